@@ -1,0 +1,127 @@
+#include "common/ProgramFolder.h"
+
+#include "common/Failure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace quillon {
+namespace {
+
+QString& folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+bool isRefusedComponent(const QString& part)
+{
+    return part == QLatin1String("..") || part == QLatin1String(".") || part.contains(QLatin1Char(':'))
+        || part.startsWith(QLatin1Char('~'));
+}
+
+// The entry of `dir` named `name` in any letter case: the exact spelling first.
+std::optional<QString> findEntry(const QString& dir, const QString& name)
+{
+    const QString exact = dir + QLatin1Char('/') + name;
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir + QLatin1Char('/') + entry;
+    }
+    return std::nullopt;
+}
+
+struct Walk {
+    QString path;           // as far as it was found
+    qsizetype missingAt = -1; // index of the first component not found, or -1
+};
+
+Walk walk(const QStringList& parts)
+{
+    Walk result{ProgramFolder()};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        std::optional<QString> next = findEntry(result.path, parts[i]);
+        if (!next) {
+            result.missingAt = i;
+            return result;
+        }
+        result.path = *next;
+    }
+    return result;
+}
+
+} // namespace
+
+QString ProgramFolder()
+{
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString& folder)
+{
+    QString cleaned = QDir::cleanPath(folder);
+    while (cleaned.size() > 1 && cleaned.endsWith(QLatin1Char('/')))
+        cleaned.chop(1);
+    folderOverride() = cleaned;
+}
+
+QStringList SplitRelativePath(const QString& relative)
+{
+    // Stored paths use the backslash; a doubled separator names the same place.
+    QString unified = relative;
+    unified.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QStringList parts = unified.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        if (isRefusedComponent(part))
+            throw Failure(Failure::Action::ResolvePath, relative,
+                          QStringLiteral("only paths inside the program folder are allowed"));
+    }
+    if (parts.isEmpty())
+        throw Failure(Failure::Action::ResolvePath, relative, QStringLiteral("the path names no file"));
+    return parts;
+}
+
+QString ResolvePath(const QString& relative, PathUse use)
+{
+    const QStringList parts = SplitRelativePath(relative);
+    const Walk found = walk(parts);
+    if (found.missingAt < 0)
+        return found.path;
+    const bool lastIsNew = use == PathUse::NewOrExisting && found.missingAt == parts.size() - 1;
+    if (lastIsNew)
+        return found.path + QLatin1Char('/') + parts.last();
+    const bool folderMissing = found.missingAt < parts.size() - 1;
+    throw Failure(use == PathUse::NewOrExisting ? Failure::Action::Write : Failure::Action::Read, relative,
+                  folderMissing ? QStringLiteral("its folder \"%1\" is missing").arg(parts[found.missingAt])
+                                : QStringLiteral("it is missing"));
+}
+
+std::optional<QString> FindPath(const QString& relative)
+{
+    try {
+        const Walk found = walk(SplitRelativePath(relative));
+        if (found.missingAt < 0)
+            return found.path;
+    } catch (const Failure&) {
+    }
+    return std::nullopt;
+}
+
+QStringList ListFolder(const QString& relativeFolder)
+{
+    QString folder;
+    try {
+        folder = ResolvePath(relativeFolder);
+    } catch (const Failure& f) {
+        throw Failure(Failure::Action::List, relativeFolder, f.reason());
+    }
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace quillon

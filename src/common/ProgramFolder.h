@@ -1,0 +1,33 @@
+#pragma once
+// The program folder and the relative paths under it ("\StudentRosters\RosterNumber.txt").
+// Every component is found whatever its letter case; ".." and drive forms are refused.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace quillon {
+
+// The folder that holds the executable, without a trailing separator.
+QString ProgramFolder();
+// Tests and tools point the program at another folder.
+void SetProgramFolder(const QString& folder);
+
+enum class PathUse {
+    Existing,   // the file or folder must exist
+    NewOrExisting, // the folder must exist; the last component may be new (written files)
+};
+
+// The absolute path of a relative program path. Throws Failure when the path is refused,
+// or when what `use` requires does not exist.
+QString ResolvePath(const QString& relative, PathUse use = PathUse::Existing);
+
+// The absolute path of an existing file, or nothing. Refused paths give nothing too.
+std::optional<QString> FindPath(const QString& relative);
+
+// The components of a relative path; throws Failure for "..", "." or a drive form.
+QStringList SplitRelativePath(const QString& relative);
+
+// File names in a program folder, in the folder's order; throws Failure when it is missing.
+QStringList ListFolder(const QString& relativeFolder);
+
+} // namespace quillon

@@ -1,0 +1,574 @@
+#include "forms/Controls.h"
+
+#include "forms/Form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace forms {
+namespace {
+
+Qt::Alignment qtAlignment(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Left: return Qt::AlignLeft | Qt::AlignTop;
+    case Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
+    case Alignment::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    }
+    return Qt::AlignLeft;
+}
+
+QSize pictureTwips(const Picture& picture)
+{
+    return QSize(PixelsToTwips(picture.pixmap.width()), PixelsToTwips(picture.pixmap.height()));
+}
+
+} // namespace
+
+// ---- Field
+
+void Field::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    if (onChange)
+        Dispatch(EventSource{nullptr, nullptr, "change"}, onChange);
+}
+
+// ---- Label
+
+Label::Label() : Control(new Hooked<QLabel>(this), true), label_(static_cast<QLabel*>(widget()))
+{
+    label_->setWordWrap(true);
+    label_->setAlignment(qtAlignment(Alignment::Left));
+}
+
+QString Label::caption() const
+{
+    return label_->text();
+}
+
+void Label::setCaption(const QString& caption)
+{
+    label_->setText(caption);
+    if (autoSize_)
+        fitCaption();
+}
+
+void Label::setAlignment(Alignment alignment)
+{
+    label_->setAlignment(qtAlignment(alignment));
+}
+
+void Label::setWordWrap(bool wrap)
+{
+    label_->setWordWrap(wrap);
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    if (autoSize_)
+        fitCaption();
+}
+
+void Label::fitCaption()
+{
+    const QSize size = label_->sizeHint();
+    setNaturalSize(PixelsToTwips(size.width()), PixelsToTwips(size.height()));
+}
+
+void Label::setTransparent(bool transparent)
+{
+    label_->setAutoFillBackground(!transparent);
+    label_->setAttribute(Qt::WA_TranslucentBackground, transparent);
+}
+
+void Label::setBorder(bool border)
+{
+    label_->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+}
+
+// ---- Image
+
+Image::Image() : Control(new Hooked<QLabel>(this), true), label_(static_cast<QLabel*>(widget()))
+{
+    label_->setScaledContents(false);
+}
+
+void Image::setPicture(const Picture& picture)
+{
+    picture_ = picture;
+    refresh();
+}
+
+void Image::clearPicture()
+{
+    picture_ = Picture{};
+    refresh();
+}
+
+void Image::setStretch(bool stretch)
+{
+    stretch_ = stretch;
+    refresh();
+}
+
+void Image::refresh()
+{
+    label_->setScaledContents(stretch_);
+    label_->setPixmap(picture_.pixmap);
+    if (!stretch_ && !picture_.isNull()) {
+        const QSize size = pictureTwips(picture_);
+        setNaturalSize(size.width(), size.height());
+    }
+}
+
+// ---- PictureBox
+
+class PictureBox::Surface : public Hooked<QFrame> {
+public:
+    explicit Surface(Control* owner) : Hooked<QFrame>(owner) {}
+    QPixmap pixmap;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFrame::paintEvent(event);
+        if (!pixmap.isNull()) {
+            QPainter painter(this);
+            painter.drawPixmap(0, 0, pixmap);
+        }
+    }
+};
+
+PictureBox::PictureBox() : Control(new Surface(this), true), surface_(static_cast<Surface*>(widget()))
+{
+}
+
+void PictureBox::setPicture(const Picture& picture)
+{
+    picture_ = picture;
+    surface_->pixmap = picture.pixmap;
+    if (autoSize_ && !picture.isNull()) {
+        const QSize size = pictureTwips(picture);
+        setNaturalSize(size.width(), size.height());
+    }
+    surface_->update();
+}
+
+void PictureBox::clearPicture()
+{
+    setPicture(Picture{});
+}
+
+void PictureBox::setBorder(bool border)
+{
+    surface_->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+}
+
+void PictureBox::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    if (autoSize_)
+        setPicture(picture_);
+}
+
+// ---- CommandButton
+
+CommandButton::CommandButton()
+    : Control(new Hooked<QPushButton>(this), false), button_(static_cast<QPushButton*>(widget()))
+{
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { fire("click", onClick); });
+}
+
+QString CommandButton::caption() const
+{
+    return button_->text();
+}
+
+void CommandButton::setCaption(const QString& caption)
+{
+    button_->setText(caption);
+}
+
+void CommandButton::setPicture(const Picture& picture)
+{
+    picture_ = picture;
+    button_->setIcon(QIcon(picture.pixmap));
+    button_->setIconSize(picture.pixmap.size());
+    button_->setFlat(!picture.isNull());
+}
+
+// ---- TextBox
+
+TextBox::TextBox() : Control(new Hooked<QLineEdit>(this), false), edit_(static_cast<QLineEdit*>(widget()))
+{
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { fire("change", onChange); });
+}
+
+QString TextBox::text() const
+{
+    return edit_->text();
+}
+
+void TextBox::setText(const QString& text)
+{
+    if (text != edit_->text())
+        edit_->setText(text);
+}
+
+void TextBox::setAlignment(Alignment alignment)
+{
+    edit_->setAlignment(qtAlignment(alignment) & Qt::AlignHorizontal_Mask);
+}
+
+void TextBox::setLocked(bool locked)
+{
+    edit_->setReadOnly(locked);
+}
+
+void TextBox::setMaxLength(int length)
+{
+    edit_->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TextBox::setFocus()
+{
+    edit_->setFocus();
+}
+
+// ---- TextArea
+
+TextArea::TextArea() : Control(new Hooked<QTextEdit>(this), false), edit_(static_cast<QTextEdit*>(widget()))
+{
+    edit_->setAcceptRichText(false);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { fire("change", onChange); });
+}
+
+QString TextArea::text() const
+{
+    // Lines come back with CR LF, as the program's texts hold them.
+    QString text = edit_->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+void TextArea::setText(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (plain == edit_->toPlainText())
+        return;
+    edit_->setPlainText(plain);
+    alignAll();
+}
+
+void TextArea::setAlignment(Alignment alignment)
+{
+    alignment_ = alignment;
+    alignAll();
+}
+
+void TextArea::alignAll()
+{
+    const QSignalBlocker quiet(edit_);
+    QTextCursor cursor(edit_->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(qtAlignment(alignment_) & Qt::AlignHorizontal_Mask);
+    cursor.mergeBlockFormat(format);
+}
+
+void TextArea::setLocked(bool locked)
+{
+    edit_->setReadOnly(locked);
+}
+
+// ---- CheckBox
+
+CheckBox::CheckBox() : Control(new Hooked<QCheckBox>(this), false), box_(static_cast<QCheckBox*>(widget()))
+{
+    QObject::connect(box_, &QCheckBox::toggled, box_, [this] { fire("click", onClick); });
+}
+
+QString CheckBox::caption() const
+{
+    return box_->text();
+}
+
+void CheckBox::setCaption(const QString& caption)
+{
+    box_->setText(caption);
+}
+
+int CheckBox::value() const
+{
+    return box_->isChecked() ? 1 : 0;
+}
+
+void CheckBox::setValue(int value)
+{
+    box_->setChecked(value != 0);
+}
+
+// ---- ListBox
+
+ListBox::ListBox() : Control(new Hooked<QListWidget>(this), false), list_(static_cast<QListWidget*>(widget()))
+{
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Click is raised when the selection changes (by code or by hand) and when the selected
+    // item is clicked again.
+    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
+        rowChangedInClick_ = true;
+        if (row >= 0)
+            fire("click", onClick);
+    });
+    QObject::connect(list_, &QListWidget::itemPressed, list_, [this] { rowChangedInClick_ = false; });
+    QObject::connect(list_, &QListWidget::itemClicked, list_, [this] {
+        if (!rowChangedInClick_)
+            fire("click", onClick);
+        rowChangedInClick_ = false;
+    });
+    QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this] { fire("double click", onDblClick); });
+}
+
+void ListBox::addItem(const QString& item)
+{
+    list_->addItem(item);
+    if (sorted_)
+        list_->sortItems();
+}
+
+void ListBox::addItem(const QString& item, int index)
+{
+    list_->insertItem(index, item);
+}
+
+void ListBox::removeItem(int index)
+{
+    if (index >= 0 && index < list_->count())
+        delete list_->takeItem(index);
+}
+
+void ListBox::clear()
+{
+    list_->clear();
+}
+
+int ListBox::listCount() const
+{
+    return list_->count();
+}
+
+QString ListBox::list(int index) const
+{
+    const QListWidgetItem* item = list_->item(index);
+    return item ? item->text() : QString();
+}
+
+void ListBox::setList(int index, const QString& text)
+{
+    if (QListWidgetItem* item = list_->item(index))
+        item->setText(text);
+}
+
+QStringList ListBox::items() const
+{
+    QStringList result;
+    for (int i = 0; i < list_->count(); ++i)
+        result << list_->item(i)->text();
+    return result;
+}
+
+int ListBox::listIndex() const
+{
+    return list_->currentRow();
+}
+
+void ListBox::setListIndex(int index)
+{
+    list_->setCurrentRow(index);
+}
+
+QString ListBox::text() const
+{
+    return list(listIndex());
+}
+
+void ListBox::setSorted(bool sorted)
+{
+    sorted_ = sorted;
+    if (sorted_)
+        list_->sortItems();
+}
+
+// ---- ComboBox
+
+ComboBox::ComboBox() : Control(new Hooked<QComboBox>(this), false), combo_(static_cast<QComboBox*>(widget()))
+{
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this] { fire("click", onClick); });
+    QObject::connect(combo_, &QComboBox::editTextChanged, combo_, [this] { fire("change", onChange); });
+}
+
+void ComboBox::addItem(const QString& item)
+{
+    const QString keep = combo_->currentText();
+    combo_->addItem(item);
+    if (combo_->isEditable())
+        combo_->setEditText(keep);
+}
+
+void ComboBox::clear()
+{
+    const QString keep = combo_->currentText();
+    combo_->clear();
+    if (combo_->isEditable())
+        combo_->setEditText(keep);
+}
+
+int ComboBox::listCount() const
+{
+    return combo_->count();
+}
+
+QString ComboBox::list(int index) const
+{
+    return combo_->itemText(index);
+}
+
+int ComboBox::listIndex() const
+{
+    return combo_->currentIndex();
+}
+
+void ComboBox::setListIndex(int index)
+{
+    combo_->setCurrentIndex(index);
+}
+
+void ComboBox::setDropDownList(bool listOnly)
+{
+    combo_->setEditable(!listOnly);
+}
+
+QString ComboBox::text() const
+{
+    return combo_->currentText();
+}
+
+void ComboBox::setText(const QString& text)
+{
+    if (combo_->isEditable())
+        combo_->setEditText(text);
+    else
+        combo_->setCurrentIndex(combo_->findText(text));
+}
+
+// ---- ListView
+
+ListView::ListView() : Control(new Hooked<QTreeWidget>(this), false), view_(static_cast<QTreeWidget*>(widget()))
+{
+    view_->setRootIsDecorated(false);
+    view_->setColumnCount(0);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void ListView::addColumn(const QString& header, int widthTwips)
+{
+    const int column = view_->columnCount();
+    view_->setColumnCount(column + 1);
+    view_->headerItem()->setText(column, header);
+    view_->setColumnWidth(column, TwipsToPixels(widthTwips));
+}
+
+int ListView::columnCount() const
+{
+    return view_->columnCount();
+}
+
+void ListView::clearColumns()
+{
+    view_->clear();
+    view_->setColumnCount(0);
+}
+
+int ListView::addRow(const QStringList& cells)
+{
+    auto* item = new QTreeWidgetItem(view_, cells);
+    return view_->indexOfTopLevelItem(item);
+}
+
+void ListView::clearRows()
+{
+    view_->clear();
+}
+
+int ListView::rowCount() const
+{
+    return view_->topLevelItemCount();
+}
+
+QString ListView::cell(int row, int column) const
+{
+    const QTreeWidgetItem* item = view_->topLevelItem(row);
+    return item ? item->text(column) : QString();
+}
+
+void ListView::setGridLines(bool on)
+{
+    view_->setStyleSheet(on ? QStringLiteral("QTreeWidget::item { border: 1px solid #c0c0c0; }") : QString());
+}
+
+// ---- Timer
+
+Timer::Timer()
+{
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+        if (onTimer)
+            Dispatch(EventSource{form_, &name_, "timer"}, onTimer);
+    });
+}
+
+void Timer::place(Container& parent, const QString& name, int intervalMs, bool enabled)
+{
+    name_ = name;
+    form_ = parent.form();
+    interval_ = intervalMs;
+    enabled_ = enabled;
+    apply();
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = ms;
+    apply();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    apply();
+}
+
+void Timer::apply()
+{
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}
+
+} // namespace forms

@@ -1,0 +1,234 @@
+#pragma once
+// The controls the windows are designed with. Each keeps its properties in design terms
+// (twips, captions, pictures with their paths) and raises its events through Dispatch.
+#include "common/Pictures.h"
+#include "forms/Control.h"
+
+#include <QStringList>
+#include <QTimer>
+
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class QPushButton;
+class QCheckBox;
+class QListWidget;
+class QComboBox;
+class QTreeWidget;
+
+namespace forms {
+
+enum class Alignment { Left, Right, Center };
+
+// A field that other code reads and writes: a text with an optional change handler, which
+// runs whenever the text changes, by code or otherwise.
+class Field {
+public:
+    Field() = default;
+    explicit Field(QString design) : text_(std::move(design)) {}
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    std::function<void()> onChange;
+
+private:
+    QString text_;
+};
+
+class Label : public Control {
+public:
+    Label();
+    QString caption() const;
+    void setCaption(const QString& caption);
+    void setAlignment(Alignment alignment);
+    void setWordWrap(bool wrap);
+    // Grows or shrinks to its caption.
+    void setAutoSize(bool autoSize);
+    // Transparent labels show what lies beneath; opaque ones fill with their back colour.
+    void setTransparent(bool transparent);
+    void setBorder(bool border);
+
+private:
+    void fitCaption();
+    QLabel* label_;
+    bool autoSize_ = false;
+};
+
+// Shows a picture at the picture's own size, unless stretched to the control's size.
+class Image : public Control {
+public:
+    Image();
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    void clearPicture();
+    void setStretch(bool stretch);
+
+private:
+    void refresh();
+    QLabel* label_;
+    Picture picture_;
+    bool stretch_ = false;
+};
+
+// A box with a background picture and colour that holds other controls.
+class PictureBox : public Control, public Container {
+public:
+    PictureBox();
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    void clearPicture();
+    void setBorder(bool border);
+    // Takes the size of its picture when one is set.
+    void setAutoSize(bool autoSize);
+    QWidget* host() override { return widget(); }
+    Form* form() override { return Control::form(); }
+
+private:
+    class Surface;
+    Surface* surface_;
+    Picture picture_;
+    bool autoSize_ = false;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton();
+    QString caption() const;
+    void setCaption(const QString& caption);
+    // A graphical button shows its picture instead of the system's face.
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+
+private:
+    QPushButton* button_;
+    Picture picture_;
+};
+
+// Single-line text box; `onChange` runs for every change of its text, typed or set.
+class TextBox : public Control {
+public:
+    TextBox();
+    QString text() const;
+    void setText(const QString& text);
+    void setAlignment(Alignment alignment);
+    void setLocked(bool locked);
+    void setMaxLength(int length);
+    void setFocus();
+    std::function<void()> onChange;
+
+private:
+    QLineEdit* edit_;
+};
+
+// Multi-line text box with a vertical scroll bar.
+class TextArea : public Control {
+public:
+    TextArea();
+    QString text() const;
+    void setText(const QString& text);
+    void setAlignment(Alignment alignment);
+    void setLocked(bool locked);
+    std::function<void()> onChange;
+
+private:
+    void alignAll();
+    QTextEdit* edit_;
+    Alignment alignment_ = Alignment::Left;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox();
+    QString caption() const;
+    void setCaption(const QString& caption);
+    // 0 unchecked, 1 checked. Setting it raises Click when it changes.
+    int value() const;
+    void setValue(int value);
+
+private:
+    QCheckBox* box_;
+};
+
+class ListBox : public Control {
+public:
+    ListBox();
+    void addItem(const QString& item);
+    void addItem(const QString& item, int index);
+    void removeItem(int index);
+    void clear();
+    int listCount() const;
+    QString list(int index) const;
+    void setList(int index, const QString& item);
+    QStringList items() const;
+    // -1 when nothing is selected. Setting it raises Click when it changes.
+    int listIndex() const;
+    void setListIndex(int index);
+    // The text of the selected item, or empty.
+    QString text() const;
+    void setSorted(bool sorted);
+
+private:
+    QListWidget* list_;
+    bool sorted_ = false;
+    bool rowChangedInClick_ = false;
+};
+
+class ComboBox : public Control {
+public:
+    ComboBox();
+    void addItem(const QString& item);
+    void clear();
+    int listCount() const;
+    QString list(int index) const;
+    int listIndex() const;
+    void setListIndex(int index);
+    // Typing is allowed unless the box is a drop-down list.
+    void setDropDownList(bool listOnly);
+    QString text() const;
+    void setText(const QString& text);
+    std::function<void()> onChange;
+
+private:
+    QComboBox* combo_;
+};
+
+// A report-style list with column headers.
+class ListView : public Control {
+public:
+    ListView();
+    void addColumn(const QString& header, int widthTwips);
+    int columnCount() const;
+    void clearColumns();
+    // Adds a row; returns its index.
+    int addRow(const QStringList& cells);
+    void clearRows();
+    int rowCount() const;
+    QString cell(int row, int column) const;
+    void setGridLines(bool on);
+    QTreeWidget* view() const { return view_; }
+
+private:
+    QTreeWidget* view_;
+};
+
+// Raises `onTimer` every interval while enabled; an interval of 0 never fires.
+class Timer {
+public:
+    Timer();
+    void place(Container& parent, const QString& name, int intervalMs, bool enabled);
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    const QString& name() const { return name_; }
+    std::function<void()> onTimer;
+
+private:
+    void apply();
+    QTimer timer_;
+    QString name_;
+    Form* form_ = nullptr;
+    int interval_ = 0;
+    bool enabled_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,288 @@
+#include "forms/Form.h"
+
+#include "forms/Registry.h"
+#include "forms/Screen.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace forms {
+
+// The Qt window behind a Form: paints the background picture, passes mouse events to the
+// form's handlers and turns the close box into a close with the user's reason.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(Form* owner) : owner_(owner)
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    void release() { owner_ = nullptr; }
+    QPixmap background;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (background.isNull())
+            return;
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, background);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override { mouse(event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mouse(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { mouse(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { mouse(event); }
+
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        if (owner_ && isVisible())
+            owner_->frameMovedTo(frameGeometry().x(), frameGeometry().y());
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        if (!owner_)
+            return;
+        Form* form = owner_;
+        Dispatch(EventSource{form, nullptr, "closing"}, [form] { form->Close(CloseReason::User); });
+    }
+
+private:
+    void mouse(QMouseEvent* event)
+    {
+        event->accept();
+        if (!owner_)
+            return;
+        Form* form = owner_;
+        const MouseEvent e = MakeMouseEvent(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            pressed_ = e.button == LeftButton;
+            Dispatch(EventSource{form, nullptr, "mouse down"}, [&] { form->Form_MouseDown(e); });
+            break;
+        case QEvent::MouseButtonDblClick:
+            pressed_ = false;
+            Dispatch(EventSource{form, nullptr, "mouse down"}, [&] { form->Form_MouseDown(e); });
+            Dispatch(EventSource{form, nullptr, "double click"}, [&] { form->Form_DblClick(); });
+            break;
+        case QEvent::MouseMove:
+            Dispatch(EventSource{form, nullptr, "mouse move"}, [&] { form->Form_MouseMove(e); });
+            break;
+        case QEvent::MouseButtonRelease:
+            Dispatch(EventSource{form, nullptr, "mouse up"}, [&] { form->Form_MouseUp(e); });
+            if (pressed_ && e.button == LeftButton && rect().contains(event->position().toPoint()))
+                Dispatch(EventSource{form, nullptr, "click"}, [&] { form->Form_Click(); });
+            pressed_ = false;
+            break;
+        default:
+            break;
+        }
+    }
+
+    Form* owner_;
+    bool pressed_ = false;
+};
+
+Form::Form(QString className) : className_(std::move(className)), widget_(new FormWidget(this))
+{
+    widget_->setObjectName(className_);
+    applyFlags();
+    applyGeometry();
+}
+
+Form::~Form()
+{
+    widget_->release();
+    delete widget_;
+}
+
+QWidget* Form::host()
+{
+    return widget_;
+}
+
+QWidget* Form::widget() const
+{
+    return widget_;
+}
+
+void Form::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    widget_->setWindowTitle(caption);
+}
+
+int Form::frameWidth() const
+{
+    return borderStyle_ == BorderStyle::None ? 0 : kFrameWidthTwips;
+}
+
+int Form::frameHeight() const
+{
+    return borderStyle_ == BorderStyle::None ? 0 : kFrameHeightTwips;
+}
+
+int Form::width() const
+{
+    return clientWidth_ + frameWidth();
+}
+
+int Form::height() const
+{
+    return clientHeight_ + frameHeight();
+}
+
+void Form::setLeft(int twips)
+{
+    move(twips, top_);
+}
+
+void Form::setTop(int twips)
+{
+    move(left_, twips);
+}
+
+void Form::move(int left, int top)
+{
+    left_ = left;
+    top_ = top;
+    placed_ = true;
+    widget_->move(TwipsToPixels(left_), TwipsToPixels(top_));
+}
+
+void Form::setWidth(int twips)
+{
+    clientWidth_ = std::max(0, twips - frameWidth());
+    applyGeometry();
+}
+
+void Form::setHeight(int twips)
+{
+    clientHeight_ = std::max(0, twips - frameHeight());
+    applyGeometry();
+}
+
+void Form::setClientSize(int width, int height)
+{
+    clientWidth_ = width;
+    clientHeight_ = height;
+    applyGeometry();
+}
+
+void Form::applyGeometry()
+{
+    const QSize size(TwipsToPixels(clientWidth_), TwipsToPixels(clientHeight_));
+    if (borderStyle_ == BorderStyle::Sizable)
+        widget_->resize(size);
+    else
+        widget_->setFixedSize(size);
+}
+
+void Form::frameMovedTo(int leftPixels, int topPixels)
+{
+    left_ = PixelsToTwips(leftPixels);
+    top_ = PixelsToTwips(topPixels);
+}
+
+void Form::setBorderStyle(BorderStyle style)
+{
+    borderStyle_ = style;
+    applyFlags();
+    applyGeometry();
+}
+
+void Form::setTopmost(bool topmost)
+{
+    topmost_ = topmost;
+    applyFlags();
+}
+
+void Form::setMinButton(bool on)
+{
+    minButton_ = on;
+    applyFlags();
+}
+
+void Form::applyFlags()
+{
+    Qt::WindowFlags flags = Qt::Window;
+    switch (borderStyle_) {
+    case BorderStyle::None:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case BorderStyle::Sizable:
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        break;
+    case BorderStyle::FixedSingle:
+    case BorderStyle::FixedDialog:
+    case BorderStyle::FixedToolWindow:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (minButton_)
+            flags |= Qt::WindowMinimizeButtonHint;
+        break;
+    }
+    if (topmost_)
+        flags |= Qt::WindowStaysOnTopHint;
+    const bool wasVisible = widget_->isVisible();
+    widget_->setWindowFlags(flags);
+    if (wasVisible)
+        widget_->show();
+}
+
+void Form::setPicture(const Picture& picture)
+{
+    picture_ = picture;
+    widget_->background = picture.pixmap;
+    widget_->update();
+}
+
+void Form::setBackColor(const QColor& color)
+{
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, color);
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+}
+
+Picture Form::design(const QString& name) const
+{
+    return quillon::DesignPicture(className_, name);
+}
+
+bool Form::visible() const
+{
+    return widget_->isVisible();
+}
+
+void Form::centre()
+{
+    const QSize screen = ScreenSizeTwips();
+    left_ = (screen.width() - width()) / 2;
+    top_ = (screen.height() - height()) / 2;
+    widget_->move(TwipsToPixels(left_), TwipsToPixels(top_));
+}
+
+void Form::Show()
+{
+    if (!placed_ && startUpPosition_ == StartUpPosition::CenterScreen)
+        centre();
+    placed_ = true;
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void Form::Hide()
+{
+    widget_->hide();
+}
+
+void Form::Close(CloseReason reason)
+{
+    Registry::instance().close(*this, reason);
+}
+
+} // namespace forms

@@ -1,0 +1,106 @@
+#pragma once
+// A top-level window. Geometry is in twips; where a window's width or height is given it is
+// the outer size, frame and title bar included, and the client area is that less the frame
+// allowance. Windows are created, found and closed through the Registry.
+#include "common/Pictures.h"
+#include "forms/Control.h"
+
+namespace forms {
+
+enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow };
+enum class StartUpPosition { Manual, CenterScreen };
+// Why a window is being closed: the user's close box, the program, or the system ending it.
+enum class CloseReason { User, Program, System };
+
+// What a frame and title bar add to the client area, in twips.
+inline constexpr int kFrameWidthTwips = 90;
+inline constexpr int kFrameHeightTwips = 465;
+
+class FormWidget;
+
+class Form : public Container {
+public:
+    explicit Form(QString className);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& className() const { return className_; }
+
+    // Events a window may handle.
+    virtual void Form_Load() {}
+    virtual void Form_QueryUnload(CloseReason reason) {}
+    virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
+    virtual void Form_MouseDown(const MouseEvent& e) {}
+    virtual void Form_MouseMove(const MouseEvent& e) {}
+    virtual void Form_MouseUp(const MouseEvent& e) {}
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    // Outer position and size, in twips.
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const;
+    int height() const;
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void move(int left, int top);
+    // Client area, in twips.
+    int clientWidth() const { return clientWidth_; }
+    int clientHeight() const { return clientHeight_; }
+    void setClientSize(int width, int height);
+
+    void setBorderStyle(BorderStyle style);
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setStartUpPosition(StartUpPosition position) { startUpPosition_ = position; }
+    void setTopmost(bool topmost);
+    bool topmost() const { return topmost_; }
+    void setMinButton(bool on);
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    void setBackColor(const QColor& color);
+    // This window's design picture `name` (":/design/<class>/<name>.png").
+    Picture design(const QString& name) const;
+
+    bool visible() const;
+    // Shows and raises the window; never waits.
+    void Show();
+    void Hide();
+    // Runs the close handler and discards the window; the next touch creates it afresh.
+    void Close(CloseReason reason = CloseReason::Program);
+    bool isClosed() const { return closed_; }
+
+    QWidget* host() override;
+    Form* form() override { return this; }
+    QWidget* widget() const;
+
+private:
+    friend class Registry;
+    friend class FormWidget;
+    void applyFlags();
+    void applyGeometry();
+    void centre();
+    void frameMovedTo(int leftPixels, int topPixels);
+    int frameWidth() const;
+    int frameHeight() const;
+
+    QString className_;
+    FormWidget* widget_;
+    QString caption_;
+    Picture picture_;
+    int left_ = 0, top_ = 0;
+    int clientWidth_ = 4800, clientHeight_ = 3600;
+    BorderStyle borderStyle_ = BorderStyle::FixedSingle;
+    StartUpPosition startUpPosition_ = StartUpPosition::CenterScreen;
+    bool topmost_ = false;
+    bool minButton_ = false;
+    bool placed_ = false;
+    bool closed_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,15 @@
+#pragma once
+// Everything a window needs: the forms layer and the common facilities.
+#include "common/Clock.h"
+#include "common/Failure.h"
+#include "common/ListFiles.h"
+#include "common/Numbers.h"
+#include "common/Pictures.h"
+#include "common/ProgramFolder.h"
+#include "common/Sound.h"
+#include "forms/Controls.h"
+#include "forms/Dispatch.h"
+#include "forms/Form.h"
+#include "forms/Registry.h"
+#include "forms/Screen.h"
+#include "forms/Units.h"

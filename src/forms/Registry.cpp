@@ -1,0 +1,97 @@
+#include "forms/Registry.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace forms {
+
+Registry& Registry::instance()
+{
+    static Registry registry;
+    return registry;
+}
+
+void Registry::add(std::type_index type, std::unique_ptr<Form> form)
+{
+    open_.push_back(Entry{type, std::move(form)});
+}
+
+void Registry::load(Form& form)
+{
+    Dispatch(EventSource{&form, nullptr, "opening"}, [&form] { form.Form_Load(); });
+}
+
+Form* Registry::findByType(std::type_index type) const
+{
+    for (const Entry& entry : open_) {
+        if (entry.type == type)
+            return entry.form.get();
+    }
+    return nullptr;
+}
+
+void Registry::close(Form& form, CloseReason reason)
+{
+    auto isThis = [&form](const Entry& entry) { return entry.form.get() == &form; };
+    if (std::find_if(open_.begin(), open_.end(), isThis) == open_.end())
+        return;
+    form.Form_QueryUnload(reason);
+    // The handler may have closed the window itself.
+    auto at = std::find_if(open_.begin(), open_.end(), isThis);
+    if (at == open_.end())
+        return;
+    form.closed_ = true;
+    form.widget()->hide();
+    closed_.push_back(std::move(at->form));
+    open_.erase(at);
+    scheduleDestroy();
+    if (open_.empty() && onLastWindowClosed_)
+        onLastWindowClosed_();
+}
+
+void Registry::closeAllExcept(const Form* keep, CloseReason reason)
+{
+    std::vector<Form*> forms = openForms();
+    std::reverse(forms.begin(), forms.end());
+    for (Form* form : forms) {
+        if (form != keep)
+            close(*form, reason);
+    }
+}
+
+std::vector<Form*> Registry::openForms() const
+{
+    std::vector<Form*> forms;
+    forms.reserve(open_.size());
+    for (const Entry& entry : open_)
+        forms.push_back(entry.form.get());
+    return forms;
+}
+
+void Registry::scheduleDestroy()
+{
+    if (destroyScheduled_)
+        return;
+    destroyScheduled_ = true;
+    QTimer::singleShot(0, [this] { destroyClosed(); });
+}
+
+void Registry::destroyClosed()
+{
+    destroyScheduled_ = false;
+    std::vector<std::unique_ptr<Form>> doomed;
+    doomed.swap(closed_);
+    doomed.clear();
+}
+
+void Registry::reset()
+{
+    std::vector<Entry> open;
+    open.swap(open_);
+    while (!open.empty())
+        open.pop_back();
+    destroyClosed();
+}
+
+} // namespace forms
+

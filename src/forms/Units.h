@@ -1,0 +1,37 @@
+#pragma once
+// Twips, colours, fonts and mouse events in the terms the windows are designed in.
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QString>
+#include <QtGlobal>
+
+namespace forms {
+
+// 1440 twips to the inch, 15 to a logical pixel; Qt scales logical pixels for the screen.
+inline constexpr int kTwipsPerPixel = 15;
+
+inline int TwipsToPixels(int twips) { return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                                                        : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel); }
+inline int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+// A colour written as the designs write it: 0x00BBGGRR.
+inline QColor BgrColor(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+// The designs' fonts by name, size in points and weight; "Arial" is drawn as Liberation Sans,
+// which has its metrics. Sizes are fixed in logical pixels so text fits the design at any DPI.
+QFont DesignFont(const QString& family, double points, bool bold = false, bool italic = false,
+                 bool underline = false);
+
+// Mouse buttons as the handlers test them.
+enum MouseButton : int { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum ShiftState : int { NoShift = 0, ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
+
+struct MouseEvent {
+    int button = NoButton; // the button pressed or released; on a move, every button held
+    int shift = NoShift;
+    int x = 0; // twips from the control's (or window client area's) top-left corner
+    int y = 0;
+};
+
+} // namespace forms

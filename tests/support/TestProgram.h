@@ -1,0 +1,75 @@
+#pragma once
+// What every window test stands on: a fresh program folder, a recorder for sounds and
+// failures, a fixed clock and random source, and a fixed screen.
+#include "forms/Forms.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace quillon::test {
+
+// The built program folder (pictures and sounds) and the shipped data files.
+QString BuiltProgramFolder();
+QString ShippedDataFolder();
+
+// Registers the design pictures once per test process.
+class ToolkitEnvironment : public testing::Environment {
+public:
+    void SetUp() override;
+};
+
+struct PlayedSound {
+    QString relative;
+    QString file;
+};
+
+class SoundRecorder final : public SoundPlayer {
+public:
+    explicit SoundRecorder(std::vector<PlayedSound>* played, int* stops) : played_(played), stops_(stops) {}
+    void play(const QString& relative, const QString& file) override { played_->push_back({relative, file}); }
+    void stop() override { ++*stops_; }
+
+private:
+    std::vector<PlayedSound>* played_;
+    int* stops_;
+};
+
+struct ReportedFailure {
+    Failure failure;
+    QString doing;
+};
+
+// A temporary program folder: the built tree's folders, with the data files copied fresh and
+// the pictures and sounds linked read-only. Sounds and failures are recorded; the clock is
+// fixed at `now` and the random source seeded.
+class ProgramFixture : public testing::Test {
+protected:
+    ProgramFixture();
+    ~ProgramFixture() override;
+
+    // The absolute path of a relative program path in this test's folder.
+    QString pathOf(const QString& relative) const;
+    // The bytes of a file in this test's folder.
+    QByteArray bytesOf(const QString& relative) const;
+    void writeBytes(const QString& relative, const QByteArray& bytes) const;
+    void removeFile(const QString& relative) const;
+    // Sets the clock to a fixed moment.
+    void setNow(const QDateTime& now);
+    // Deletes closed windows and runs pending events.
+    void settle();
+
+    QString folder;
+    std::vector<PlayedSound> played;
+    int stops = 0;
+    std::vector<ReportedFailure> failures;
+    QDateTime now;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The lines of a file as written: CR LF separated, the last break required.
+QStringList CrLfLines(const QByteArray& bytes);
+
+} // namespace quillon::test
