@@ -88,10 +88,13 @@ void SaveListFile(const QString& relative, const QStringList& values)
         bytes += "\r\n";
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a disk that refuses part of the write is seen before the old file is
+    // replaced (buffered, the toolkit commits the truncated file).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Failure(Failure::Action::Write, relative, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw Failure(Failure::Action::Write, relative, file.errorString());
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError || !file.commit())
+        throw Failure(Failure::Action::Write, relative,
+                      file.errorString().isEmpty() ? QStringLiteral("the disk refused it") : file.errorString());
 }
 
 } // namespace quillon

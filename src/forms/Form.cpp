@@ -4,6 +4,7 @@
 #include "forms/Screen.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace forms {
@@ -271,8 +272,11 @@ void Form::Show()
         centre();
     placed_ = true;
     widget_->show();
-    widget_->raise();
-    widget_->activateWindow();
+    // The offscreen platform of the tests has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        widget_->raise();
+        widget_->activateWindow();
+    }
 }
 
 void Form::Hide()

@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <filesystem>
+
 namespace quillon::test {
 namespace {
 
@@ -15,21 +17,36 @@ bool isDataFile(const QString& name)
     return name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
 }
 
-// Mirrors `from` into `to`: folders made, text files copied, everything else linked.
+// A plain copy: the toolkit's copies sync every file to disk, far too slow for a fixture.
+void copyFile(const QString& from, const QString& to)
+{
+    std::error_code ignored;
+    std::filesystem::copy_file(from.toStdString(), to.toStdString(),
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+    std::filesystem::permissions(to.toStdString(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 ignored);
+}
+
+bool holdsDataFiles(const QString& dir)
+{
+    QDirIterator it(dir, {QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    return it.hasNext();
+}
+
+// Mirrors `from` into `to`: data files copied, so each test writes its own; folders without
+// data files, pictures and sounds linked, read-only in effect.
 void mirror(const QString& from, const QString& to)
 {
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    const QDir source(from);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
-        if (info.isDir())
-            QDir().mkpath(target);
-        else if (isDataFile(info.fileName()))
-            QFile::copy(path, target);
-        else if (!info.isExecutable())
-            QFile::link(path, target);
+    QDir().mkpath(to);
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& entry : entries) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && holdsDataFiles(entry.filePath()))
+            mirror(entry.filePath(), target);
+        else if (isDataFile(entry.fileName()))
+            copyFile(entry.filePath(), target);
+        else if (!entry.isExecutable() || entry.isDir())
+            QFile::link(entry.filePath(), target);
     }
 }
 
@@ -61,9 +78,7 @@ ProgramFixture::ProgramFixture()
         const QString path = data.next();
         const QString target = folder + QLatin1Char('/') + shipped.relativeFilePath(path);
         QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(target);
-        QFile::copy(path, target);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        copyFile(path, target);
     }
     SetProgramFolder(folder);
     SetSoundPlayer(std::make_unique<SoundRecorder>(&played, &stops));

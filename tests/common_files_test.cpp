@@ -1,0 +1,205 @@
+// The list-file reader and writer, the whole-file readers, and the path rules.
+#include "support/TestProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <array>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace quillon::test {
+namespace {
+
+class ListFiles : public ProgramFixture {
+protected:
+    ListFiles() { QDir(folder).mkpath(QStringLiteral("Scratch")); }
+    const QString file = QStringLiteral("\\Scratch\\list.txt");
+};
+
+struct ReadCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList items;
+};
+
+TEST_F(ListFiles, ReadsOneItemPerLine)
+{
+    const std::vector<ReadCase> cases = {
+        {"empty file", "", {}},
+        {"one empty line", "\r\n", {QString()}},
+        {"two lines", "first\r\nsecond\r\n", {"first", "second"}},
+        {"last line without a break", "a\r\nb", {"a", "b"}},
+        {"blanks around are dropped", "  Sam Lee  \r\n", {"Sam Lee"}},
+        {"trailing blank of the new roster name", "NEW - Click To Add Students \r\n", {"NEW - Click To Add Students"}},
+        {"quoted item loses its quotes", "\"Sam\"\r\n", {"Sam"}},
+        {"text after the closing quote is dropped", "\"Sam\" rest\r\n", {"Sam"}},
+        {"unclosed quote runs to the line end", "\"Sam Lee\r\nnext\r\n", {"Sam Lee", "next"}},
+        {"comma stays inside the item", "Smith, John\r\nPizza, milk\r\n", {"Smith, John", "Pizza, milk"}},
+        {"bare LF line ends", "a\nb\n", {"a", "b"}},
+        {"Windows-1252 accents and quotes", "Ren\xE9\r\n\x93Zo\xEB\x94\r\n", {QStringLiteral("René"), QStringLiteral("“Zoë”")}},
+    };
+    for (const ReadCase& c : cases) {
+        writeBytes(file, c.bytes);
+        EXPECT_EQ(LoadListFile(file), c.items) << c.name;
+    }
+}
+
+TEST_F(ListFiles, SingleValueKeepsTheLastItemAndAnEmptyFileChangesNothing)
+{
+    forms::Field field(QStringLiteral("design"));
+    int changes = 0;
+    field.onChange = [&] { ++changes; };
+
+    writeBytes(file, "");
+    LoadListValue(file, field);
+    EXPECT_EQ(field.text(), "design");
+    EXPECT_EQ(changes, 0);
+
+    writeBytes(file, "one\r\ntwo\r\n");
+    LoadListValue(file, field);
+    EXPECT_EQ(field.text(), "two");
+    EXPECT_EQ(changes, 2) << "every item that changes the text runs the change handler";
+
+    writeBytes(file, "\r\n");
+    LoadListValue(file, field);
+    EXPECT_EQ(field.text(), "");
+}
+
+TEST_F(ListFiles, SlotsPastTheLastItemKeepTheirValuesAndExtraItemsAreIgnored)
+{
+    std::array<forms::Field, 31> slots;
+    for (auto& slot : slots)
+        slot.setText(QStringLiteral("before"));
+
+    writeBytes(file, "a\r\nb\r\nc\r\n");
+    LoadListSlots(file, slots);
+    EXPECT_EQ(slots[0].text(), "a");
+    EXPECT_EQ(slots[2].text(), "c");
+    EXPECT_EQ(slots[3].text(), "before");
+    EXPECT_EQ(slots[30].text(), "before");
+
+    QByteArray longFile;
+    for (int line = 1; line <= 33; ++line)
+        longFile += (line == 5 ? QByteArray("Smith, John") : QByteArray::number(line)) + "\r\n";
+    writeBytes(file, longFile);
+    LoadListSlots(file, slots);
+    EXPECT_EQ(slots[4].text(), "Smith, John");
+    EXPECT_EQ(slots[5].text(), "6") << "a comma moves no later slot";
+    EXPECT_EQ(slots[30].text(), "31");
+}
+
+TEST_F(ListFiles, WritesEveryValueWithCrLfInWindows1252)
+{
+    SaveListFile(file, {QStringLiteral("3"), QString(), QStringLiteral("Zoë, “Jo”"), QStringLiteral("two\r\nlines\nhere")});
+    EXPECT_EQ(bytesOf(file), QByteArray("3\r\n\r\nZo\xEB, \x93Jo\x94\r\ntwo lines here\r\n"));
+
+    SaveListFile(file, {});
+    EXPECT_TRUE(QFile::exists(pathOf(file)));
+    EXPECT_EQ(bytesOf(file), QByteArray());
+
+    SaveListFile(file, {QStringLiteral("日本")});
+    EXPECT_EQ(bytesOf(file), QByteArray("??\r\n")) << "characters the code page lacks";
+}
+
+TEST_F(ListFiles, WhatIsWrittenReadsBackTheSame)
+{
+    const QStringList values = {QStringLiteral("Smith, John"), QStringLiteral("René"), QString(), QStringLiteral("-1")};
+    SaveListFile(file, values);
+    EXPECT_EQ(LoadListFile(file), values);
+}
+
+TEST_F(ListFiles, AnInterruptedWriteLeavesTheOldFileWhole)
+{
+    SaveListFile(file, {QStringLiteral("kept")});
+    // The disk refuses the write part-way: file size limited to a few bytes.
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    bool failed = false;
+    try {
+        SaveListFile(file, {QStringLiteral("a much longer value than the limit allows")});
+    } catch (const Failure& failure) {
+        failed = failure.action() == Failure::Action::Write;
+    }
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(failed) << "the failed write is reported";
+    EXPECT_EQ(bytesOf(file), QByteArray("kept\r\n"));
+    EXPECT_EQ(QDir(folder + QStringLiteral("/Scratch")).entryList(QDir::Files), QStringList{QStringLiteral("list.txt")})
+        << "no half-written file is left beside it";
+}
+
+TEST_F(ListFiles, MissingFilesAndFoldersFailAndNothingIsCreated)
+{
+    EXPECT_THROW(LoadListFile(QStringLiteral("\\Scratch\\absent.txt")), Failure);
+    EXPECT_THROW(LoadWholeTextFile(QStringLiteral("\\Scratch\\absent.txt")), Failure);
+    EXPECT_THROW(SaveListFile(QStringLiteral("\\NoSuchFolder\\x.txt"), {QStringLiteral("1")}), Failure);
+    EXPECT_FALSE(QDir(folder + QStringLiteral("/NoSuchFolder")).exists());
+}
+
+TEST_F(ListFiles, WholeTextKeepsLineBreaksAndWholeLinesKeepCommas)
+{
+    writeBytes(file, "Smith, John  \r\n\"Q\"\r\n");
+    EXPECT_EQ(LoadWholeTextFile(file), QStringLiteral("Smith, John  \r\n\"Q\"\r\n"));
+    EXPECT_EQ(LoadWholeLines(file), QStringList({QStringLiteral("Smith, John  "), QStringLiteral("\"Q\"")}));
+    writeBytes(file, "");
+    EXPECT_EQ(LoadWholeTextFile(file), QString());
+}
+
+TEST_F(ListFiles, PathsAreFoundWhateverTheirLetterCase)
+{
+    writeBytes(QStringLiteral("\\Scratch\\NameBackBirthday.txt"), "x\r\n");
+    EXPECT_EQ(LoadListFile(QStringLiteral("\\SCRATCH\\namebackBIRTHDAY.TXT")), QStringList{QStringLiteral("x")});
+    EXPECT_EQ(LoadListFile(QStringLiteral("\\\\Scratch\\\\NameBackBirthday.txt")), QStringList{QStringLiteral("x")})
+        << "a doubled backslash names the same place";
+    // Writing through another spelling replaces the existing file rather than adding a twin.
+    SaveListFile(QStringLiteral("\\scratch\\NAMEBACKBIRTHDAY.txt"), {QStringLiteral("y")});
+    EXPECT_EQ(QDir(folder + QStringLiteral("/Scratch")).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(bytesOf(QStringLiteral("\\Scratch\\NameBackBirthday.txt")), QByteArray("y\r\n"));
+}
+
+TEST_F(ListFiles, PathsLeavingTheProgramFolderAreRefused)
+{
+    for (const char* path : {"\\..\\outside.txt", "\\Scratch\\..\\..\\x.txt", "C:\\Windows\\win.ini", "\\.\\x.txt", "\\"}) {
+        EXPECT_THROW(ResolvePath(QString::fromLatin1(path), PathUse::NewOrExisting), Failure) << path;
+        EXPECT_FALSE(FindPath(QString::fromLatin1(path)).has_value()) << path;
+    }
+}
+
+TEST_F(ListFiles, PicturesLoadInAnyLetterCaseAndAMissingOneFails)
+{
+    const QString picture = QStringLiteral("\\Scratch\\Blue.bmp");
+    QImage image(12, 7, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(pathOf(picture), "BMP"));
+
+    const Picture loaded = LoadPictureFile(QStringLiteral("\\scratch\\BLUE.BMP"));
+    EXPECT_EQ(loaded.pixmap.size(), QSize(12, 7));
+    EXPECT_EQ(loaded.path, QStringLiteral("\\scratch\\BLUE.BMP"));
+    EXPECT_THROW(LoadPictureFile(QStringLiteral("\\Scratch\\Absent.bmp")), Failure);
+    writeBytes(QStringLiteral("\\Scratch\\NotAPicture.bmp"), "hello");
+    EXPECT_THROW(LoadPictureFile(QStringLiteral("\\Scratch\\NotAPicture.bmp")), Failure);
+}
+
+TEST_F(ListFiles, SoundsPlayByPathAndAMissingOnePlaysTheDefault)
+{
+    writeBytes(QStringLiteral("\\Scratch\\Chime.WAV"), "RIFF");
+    PlaySoundFile(QStringLiteral("\\scratch\\chime.wav"));
+    PlaySoundFile(QStringLiteral("\\Scratch\\Chime"));
+    PlaySoundFile(QStringLiteral("\\Scratch\\Absent.WAV"));
+    PlaySoundFile(QStringLiteral("\\..\\Absent.WAV"));
+    ASSERT_EQ(played.size(), 4u);
+    EXPECT_EQ(played[0].file, pathOf(QStringLiteral("\\Scratch\\Chime.WAV")));
+    EXPECT_EQ(played[1].file, pathOf(QStringLiteral("\\Scratch\\Chime.WAV"))) << "a path without extension tries .WAV";
+    EXPECT_EQ(played[2].file, kDefaultSound);
+    EXPECT_EQ(played[3].file, kDefaultSound);
+    StopAllSound();
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(failures.empty());
+}
+
+} // namespace
+} // namespace quillon::test
