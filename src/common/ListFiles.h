@@ -50,11 +50,11 @@ void LoadListValue(const QString& relative, Target& target)
 // Slot form: item k goes into slot k-1; slots past the last item keep their values and items
 // past the last slot are ignored.
 template <class Slots>
-void LoadListSlots(const QString& relative, Slots& slots)
+void LoadListSlots(const QString& relative, Slots& targets)
 {
     const QStringList items = LoadListFile(relative);
-    const std::size_t count = std::min<std::size_t>(items.size(), std::size(slots));
-    auto slot = std::begin(slots);
+    const std::size_t count = std::min<std::size_t>(items.size(), std::size(targets));
+    auto slot = std::begin(targets);
     for (std::size_t i = 0; i < count; ++i, ++slot)
         detail::assignText(*slot, items[static_cast<qsizetype>(i)]);
 }
