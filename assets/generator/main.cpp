@@ -1,0 +1,229 @@
+// Makes the program folder: copies the shipped data files where missing, draws every picture and
+// speaks every sound of the manifest, makes the literacy pick files, and bundles the design
+// pictures into design.rcc. Only outputs older than their manifest file or this program are redone.
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
+#include <QProcess>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrent>
+#include <cstdio>
+
+#include "manifest.h"
+#include "painter.h"
+#include "sound.h"
+
+using namespace assetgen;
+
+namespace {
+
+struct Options {
+    QString manifest, data, out, stage, rcc;
+    SoundTools tools;
+};
+
+void say(const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); }
+
+QStringList checkManifest(const Manifest& manifest) {
+    QStringList errors = manifest.errors;
+    QHash<QString, QString> seen;  // the resolver ignores letter case, so two spellings are one file
+    for (const Asset& a : manifest.assets) {
+        const QString key = a.path.toLower();
+        if (seen.contains(key)) errors << QStringLiteral("%1: %2 is already made by %3").arg(a.source, a.path, seen[key]);
+        seen.insert(key, a.source);
+        const bool picture = a.kind == Kind::Picture || a.kind == Kind::Design;
+        if (picture && !pictureStyles().contains(a.style))
+            errors << QStringLiteral("%1: unknown picture style '%2'").arg(a.source, a.style);
+        if (a.kind == Kind::Effect && !effectStyles().contains(a.style))
+            errors << QStringLiteral("%1: unknown effect '%2'").arg(a.source, a.style);
+        if (a.kind == Kind::Sound && a.text.isEmpty()) errors << QStringLiteral("%1: a sound needs a phrase").arg(a.source);
+        const QString ext = QFileInfo(a.path).suffix().toLower();
+        if (picture && !QStringList{"bmp", "jpg", "png"}.contains(ext))
+            errors << QStringLiteral("%1: a picture is .bmp, .jpg or .png").arg(a.source);
+        if (!picture && ext != QLatin1String("wav")) errors << QStringLiteral("%1: a sound is .wav").arg(a.source);
+    }
+    return errors;
+}
+
+QString targetOf(const Asset& a, const Options& o) {
+    return a.inDesignResource() ? QDir(o.stage).filePath(a.path.mid(2)) : QDir(o.out).filePath(a.path);
+}
+
+bool isStale(const Asset& a, const QString& target, qint64 generatorTime) {
+    const QFileInfo info(target);
+    return !info.exists() || info.lastModified().toMSecsSinceEpoch() < std::max(a.sourceTime, generatorTime);
+}
+
+QString savePicture(const Asset& a, const QString& target) {
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    const QImage image = paint(a);
+    const QString ext = QFileInfo(target).suffix().toLower();
+    bool ok = false;
+    if (ext == QLatin1String("png"))
+        ok = image.save(target, "PNG");
+    else if (ext == QLatin1String("jpg"))
+        ok = image.convertToFormat(QImage::Format_RGB888).save(target, "JPG", 90);
+    else
+        ok = image.convertToFormat(QImage::Format_RGB888).save(target, "BMP");
+    return ok ? QString() : QStringLiteral("cannot write %1").arg(target);
+}
+
+// Data files are the teacher's: copied only where the program folder has none.
+int copyMissingData(const Options& o) {
+    int copied = 0;
+    QDirIterator it(o.data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString rel = QDir(o.data).relativeFilePath(from);
+        if (rel == QLatin1String(".keep")) continue;
+        const QString to = QDir(o.out).filePath(rel);
+        if (QFileInfo::exists(to)) continue;
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        if (QFile::copy(from, to)) {
+            QFile(to).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                     QFileDevice::ReadOther);
+            ++copied;
+        } else {
+            say(QStringLiteral("cannot copy %1").arg(rel));
+        }
+    }
+    return copied;
+}
+
+// Every roster, student slot and weekday has its (empty) literacy pick file; a roster's saved charts
+// have their folder. The program creates no folders, so the tree must hold them.
+int makeTrackerFolders(const Options& o) {
+    static const char* days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    int made = 0;
+    for (int n = 1; n <= 6; ++n) {
+        const QString roster = QDir(o.out).filePath(QStringLiteral("TrackerSettings/Roster%1").arg(n));
+        QDir().mkpath(roster + QStringLiteral("/SavedTrackerCharts"));
+        for (int k = 1; k <= 31; ++k) {
+            const QString slot = roster + QStringLiteral("/StudentLiteracyStationPicks/Student%1").arg(k);
+            QDir().mkpath(slot);
+            for (const char* day : days) {
+                QFile file(slot + QStringLiteral("/StudentPICK%1.txt").arg(QLatin1String(day)));
+                if (file.exists()) continue;
+                if (file.open(QIODevice::WriteOnly)) ++made;
+            }
+        }
+    }
+    return made;
+}
+
+// Writes the resource list; returns whether it changed.
+bool writeQrc(const QList<Asset>& design, const QString& qrcFile) {
+    QStringList paths;
+    for (const Asset& a : design) paths << a.path.mid(2);
+    paths.sort();
+    QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (const QString& p : paths) text += QStringLiteral("  <file alias=\"%1\">%1</file>\n").arg(p.toHtmlEscaped()).toUtf8();
+    text += "</qresource>\n</RCC>\n";
+    QFile old(qrcFile);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == text) return false;
+    old.close();
+    QSaveFile f(qrcFile);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(text);
+        f.commit();
+    }
+    return true;
+}
+
+int runRcc(const Options& o, const QString& qrcFile) {
+    const QString target = QDir(o.out).filePath(QStringLiteral("design.rcc"));
+    QProcess rcc;
+    rcc.setWorkingDirectory(o.stage);
+    rcc.start(o.rcc, {"--binary", "--no-compress-algo", "--format-version", "2", "-o", target, qrcFile});
+    // Pictures are PNG already; compressing them again only costs time.
+    if (!rcc.waitForFinished(120000) || rcc.exitCode() != 0) {
+        // Older rcc builds lack the options above: retry plainly.
+        rcc.start(o.rcc, {"--binary", "-o", target, qrcFile});
+        if (!rcc.waitForFinished(120000) || rcc.exitCode() != 0) {
+            say(QStringLiteral("rcc failed: %1").arg(QString::fromLocal8Bit(rcc.readAllStandardError())));
+            QFile::remove(qrcFile);  // so that the next run tries again
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Makes Quillon's program folder from the asset manifest."));
+    parser.addHelpOption();
+    const QCommandLineOption manifestOpt("manifest", "Folder of the manifest TSV files.", "dir");
+    const QCommandLineOption dataOpt("data", "Folder of the shipped data files.", "dir");
+    const QCommandLineOption outOpt("out", "The program folder to fill.", "dir");
+    const QCommandLineOption stageOpt("stage", "Work folder for the design resource.", "dir");
+    const QCommandLineOption rccOpt("rcc", "Qt's resource compiler.", "path", "rcc");
+    const QCommandLineOption espeakOpt("espeak", "espeak-ng.", "path", "espeak-ng");
+    const QCommandLineOption soxOpt("sox", "sox.", "path", "sox");
+    const QCommandLineOption checkOpt("check", "Only check the manifest.");
+    parser.addOptions({manifestOpt, dataOpt, outOpt, stageOpt, rccOpt, espeakOpt, soxOpt, checkOpt});
+    parser.process(app);
+
+    const Options o{parser.value(manifestOpt), parser.value(dataOpt), parser.value(outOpt), parser.value(stageOpt),
+                    parser.value(rccOpt), {parser.value(espeakOpt), parser.value(soxOpt)}};
+    if (o.manifest.isEmpty() || (!parser.isSet(checkOpt) && (o.out.isEmpty() || o.stage.isEmpty()))) {
+        say(QStringLiteral("--manifest, --out and --stage are needed"));
+        return 2;
+    }
+
+    loadFonts();
+    const Manifest manifest = readManifest(o.manifest);
+    if (const QStringList errors = checkManifest(manifest); !errors.isEmpty()) {
+        for (const QString& e : errors) say(e);
+        return 1;
+    }
+    if (parser.isSet(checkOpt)) return 0;
+
+    QDir().mkpath(o.out);
+    QDir().mkpath(o.stage);
+    const int copied = o.data.isEmpty() ? 0 : copyMissingData(o);
+    const int picks = makeTrackerFolders(o);
+
+    const qint64 generatorTime = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toMSecsSinceEpoch();
+    QList<Asset> stale, design;
+    for (const Asset& a : manifest.assets) {
+        if (a.inDesignResource()) design << a;
+        if (isStale(a, targetOf(a, o), generatorTime)) stale << a;
+    }
+
+    QMutex lock;
+    QStringList failures;
+    QtConcurrent::blockingMap(stale, [&](const Asset& a) {
+        const QString target = targetOf(a, o);
+        const bool picture = a.kind == Kind::Picture || a.kind == Kind::Design;
+        const QString error = picture ? savePicture(a, target) : makeSound(a, target, o.tools);
+        if (!error.isEmpty()) {
+            QMutexLocker hold(&lock);
+            failures << QStringLiteral("%1: %2").arg(a.source, error);
+        }
+    });
+    for (const QString& f : failures) say(f);
+
+    const QString qrcFile = QDir(o.stage).filePath(QStringLiteral("design.qrc"));
+    const bool listChanged = writeQrc(design, qrcFile);
+    const bool designChanged = std::any_of(stale.begin(), stale.end(), [](const Asset& a) { return a.inDesignResource(); });
+    int rccResult = 0;
+    if (listChanged || designChanged || !QFileInfo::exists(QDir(o.out).filePath(QStringLiteral("design.rcc"))))
+        rccResult = runRcc(o, qrcFile);
+
+    say(QStringLiteral("program folder: %1 made, %2 up to date, %3 data files copied, %4 pick files made")
+            .arg(stale.size() - failures.size())
+            .arg(manifest.assets.size() - stale.size())
+            .arg(copied)
+            .arg(picks));
+    return failures.isEmpty() && rccResult == 0 ? 0 : 1;
+}
