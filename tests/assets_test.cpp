@@ -1,0 +1,200 @@
+// The generated program folder holds every file of the asset manifest, each a picture of the
+// stated size or a playable WAV, and the shipped data files at their defaults.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QResource>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+// The one manifest reader, shared with the generator.
+#include "../assets/generator/manifest.cpp"
+
+namespace {
+
+const QString kManifestDir = QStringLiteral(QUILLON_SOURCE_DIR "/assets/manifest");
+const QString kProgramDir = QStringLiteral(QUILLON_BUILT_PROGRAM_DIR);
+const QString kShippedDir = QStringLiteral(QUILLON_SOURCE_DIR "/programfolder");
+const QString kResourceRoot = QStringLiteral("/assetstest");
+
+// Design pictures are read from design.rcc, mapped under a root of this test's own.
+QString locate(const assetgen::Asset& a) {
+    if (a.inDesignResource()) return QLatin1Char(':') + kResourceRoot + a.path.mid(1);
+    return QDir(kProgramDir).filePath(a.path);
+}
+
+// A WAV file: a RIFF/WAVE header and a data chunk with at least one sample.
+QString wavProblem(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("missing");
+    const QByteArray bytes = f.readAll();
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return QStringLiteral("not RIFF/WAVE");
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+        if (id == "data") return size > 0 && at + 8 + size <= quint64(bytes.size()) ? QString() : QStringLiteral("empty data");
+        at += 8 + size + (size & 1);
+    }
+    return QStringLiteral("no data chunk");
+}
+
+class GeneratedTree : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        manifest_ = new assetgen::Manifest(assetgen::readManifest(kManifestDir));
+        QResource::registerResource(kProgramDir + QStringLiteral("/design.rcc"), kResourceRoot);
+    }
+    static void TearDownTestSuite() {
+        QResource::unregisterResource(kProgramDir + QStringLiteral("/design.rcc"), kResourceRoot);
+        delete manifest_;
+        manifest_ = nullptr;
+    }
+    static assetgen::Manifest* manifest_;
+};
+assetgen::Manifest* GeneratedTree::manifest_ = nullptr;
+
+TEST_F(GeneratedTree, ManifestReadsWithoutErrors) {
+    EXPECT_TRUE(manifest_->errors.isEmpty()) << manifest_->errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(manifest_->assets.size(), 1000);
+}
+
+TEST_F(GeneratedTree, EveryPictureExistsAtItsStatedSize) {
+    QStringList problems;
+    for (const assetgen::Asset& a : manifest_->assets) {
+        if (a.kind != assetgen::Kind::Picture && a.kind != assetgen::Kind::Design) continue;
+        QImageReader reader(locate(a));
+        const QImage image = reader.read();
+        if (image.isNull())
+            problems << QStringLiteral("%1 (%2): %3").arg(a.path, a.source, reader.errorString());
+        else if (image.size() != a.pixels)
+            problems << QStringLiteral("%1: %2x%3, expected %4x%5").arg(a.path).arg(image.width()).arg(image.height())
+                            .arg(a.pixels.width()).arg(a.pixels.height());
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GeneratedTree, FilePicturesAreInTheFormatTheirExtensionNames) {
+    QStringList problems;
+    for (const assetgen::Asset& a : manifest_->assets) {
+        if (a.kind != assetgen::Kind::Picture) continue;
+        const QByteArray format = QImageReader(locate(a)).format().toLower();
+        const QByteArray expected = QFileInfo(a.path).suffix().toLower() == QLatin1String("jpg") ? "jpeg" : "bmp";
+        if (format != expected) problems << QStringLiteral("%1 is %2").arg(a.path, QString::fromLatin1(format));
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GeneratedTree, EverySoundIsAPlayableWav) {
+    QStringList problems;
+    for (const assetgen::Asset& a : manifest_->assets) {
+        if (a.kind != assetgen::Kind::Sound && a.kind != assetgen::Kind::Effect) continue;
+        if (const QString problem = wavProblem(locate(a)); !problem.isEmpty())
+            problems << QStringLiteral("%1 (%2): %3").arg(a.path, a.source, problem);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GeneratedTree, DefaultSoundIsInTheDesignResource) {
+    EXPECT_EQ(wavProblem(QLatin1Char(':') + kResourceRoot + QStringLiteral("/design/DefaultSound.wav")), QString());
+}
+
+// The tree the program expects as shipped: every data file, and the pick file of every
+// roster, student slot and weekday (the program creates no folders).
+TEST_F(GeneratedTree, HoldsEveryShippedDataFile) {
+    QStringList missing;
+    QDirIterator it(kShippedDir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString rel = QDir(kShippedDir).relativeFilePath(it.next());
+        if (!QFileInfo::exists(QDir(kProgramDir).filePath(rel))) missing << rel;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GeneratedTree, HoldsAPickFileForEveryRosterSlotAndWeekday) {
+    const QStringList days = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    int found = 0;
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_TRUE(QFileInfo(kProgramDir + QStringLiteral("/TrackerSettings/Roster%1/SavedTrackerCharts").arg(n)).isDir());
+        for (int k = 1; k <= 31; ++k)
+            for (const QString& day : days)
+                found += QFileInfo::exists(kProgramDir + QStringLiteral("/TrackerSettings/Roster%1/StudentLiteracyStationPicks/Student%2/StudentPICK%3.txt")
+                                                             .arg(n).arg(k).arg(day));
+    }
+    EXPECT_EQ(found, 1302);
+}
+
+// The shipped data files: Windows-1252 text, every line ended by CR LF, the defaults a
+// cleared roster gets.
+QByteArray shipped(const QString& rel) {
+    QFile f(kShippedDir + QLatin1Char('/') + rel);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray lines(const QList<QByteArray>& values) {
+    QByteArray text;
+    for (const QByteArray& v : values) text += v + "\r\n";
+    return text;
+}
+
+QList<QByteArray> repeated(const QByteArray& value, int count) { return QList<QByteArray>(count, value); }
+
+TEST(ShippedData, RosterFilesHoldTheClearedDefaults) {
+    for (int n = 1; n <= 6; ++n) {
+        const QString dir = QStringLiteral("StudentRosters/Roster%1/").arg(n);
+        auto file = [&](const char* stem) { return shipped(dir + QLatin1String(stem) + QString::number(n) + QStringLiteral(".txt")); };
+        SCOPED_TRACE(n);
+        EXPECT_EQ(file("Roster"), lines(repeated("", 31)));
+        EXPECT_EQ(file("StudentNumberTXT"), lines({"0"}));
+        EXPECT_EQ(file("ClassRosterName"), lines({"NEW - Click To Add Students "}));
+        EXPECT_EQ(file("RosterBankAccount"), lines(repeated("0", 31)));
+        EXPECT_EQ(file("AvatarFileNames"), lines(repeated("\\ResourceFiles\\Avatars\\BLANKAVATARSm.bmp", 31)));
+        EXPECT_EQ(file("NameBackBannerColors"),
+                  lines(repeated("\\ResourceFiles\\BankArtwork\\NameBackBlue3.bmp", 6) + repeated("\\ResourceFiles\\BankArtwork\\NameBackGreen.bmp", 6) +
+                        repeated("\\ResourceFiles\\BankArtwork\\NameBackPurple.bmp", 6) + repeated("\\ResourceFiles\\BankArtwork\\NameBackGrey.bmp", 6) +
+                        repeated("\\ResourceFiles\\BankArtwork\\NameBackRed.bmp", 7)));
+        EXPECT_EQ(file("StudentBdays"), lines(repeated("None", 31)));
+        EXPECT_EQ(file("GivePointsCategories"), lines({"Participation", "Listening", "Being Respectful", "Following Directions",
+                                                       "Working Quietly", "Ready To Start", "Is On Task", "Teamwork"}));
+        EXPECT_EQ(file("GivePointsValues"), lines(repeated("1", 8)));
+        EXPECT_EQ(file("GivePointsNumberOfCategories"), lines({"8"}));
+        EXPECT_EQ(file("TakeAwayPointsCategories"), lines({"Being Disruptive", "Talking", "Off Task", "Not waiting for their turn.",
+                                                           "Being Disrespectful", "Not Listening", "Not raising their hand", "Arguing"}));
+        EXPECT_EQ(file("TakeAwayPointsValues"), lines(repeated("-1", 8)));
+        EXPECT_EQ(file("TakeAwayPointsNumberOfCategories"), lines({"8"}));
+        EXPECT_EQ(file("PointMenuOnorOff"), lines({"ON"}));
+        EXPECT_EQ(file("ShowPoints"), lines({"ON"}));
+        EXPECT_TRUE(QFileInfo::exists(kShippedDir + QLatin1Char('/') + dir + QStringLiteral("AbsentLists/AttendanceDates.txt")));
+        EXPECT_EQ(shipped(dir + QStringLiteral("AbsentLists/AttendanceDates.txt")), QByteArray());
+    }
+    EXPECT_EQ(shipped(QStringLiteral("StudentRosters/RosterNumber.txt")), lines({"0"}));
+}
+
+TEST(ShippedData, ToolSettingsHoldTheirDefaults) {
+    EXPECT_EQ(shipped(QStringLiteral("ResourceFiles/AttendanceArt/LanguageSelect.txt")), lines({"EN"}));
+    EXPECT_EQ(shipped(QStringLiteral("ResourceFiles/Calendar/LanguageSelect.txt")), lines({"EN"}));
+    EXPECT_EQ(shipped(QStringLiteral("ResourceFiles/TheWeather/LanguageChoiceTXT.txt")), lines({"EN"}));
+    EXPECT_EQ(shipped(QStringLiteral("ResourceFiles/HotLunch/Meals1.txt")), lines(repeated("No meal avaliable.", 24)));
+    EXPECT_EQ(shipped(QStringLiteral("ResourceFiles/HotLunch/Prices1.txt")), lines(repeated("No price.", 24)));
+    EXPECT_EQ(shipped(QStringLiteral("ResourceFiles/HotLunch/WeekNumber1.txt")), lines({"1"}));
+    const char* stations[][2] = {{"ReadToSelf", "ReadToSelf"}, {"ReadToSomeone", "ReadToSomeome"}, {"ListeningCenter", "ListeningCenter"},
+                                 {"WordWork", "WordWork"}, {"Writing", "Writing"}, {"GuidedReading", "GuidedReading"}};
+    for (int n = 1; n <= 6; ++n)
+        for (const auto& [status, limit] : stations) {
+            EXPECT_EQ(shipped(QStringLiteral("TrackerSettings/Roster%1/%2STATUS.txt").arg(n).arg(QLatin1String(status))), lines({"ON"}));
+            EXPECT_EQ(shipped(QStringLiteral("TrackerSettings/Roster%1/%2LIMIT.txt").arg(n).arg(QLatin1String(limit))), lines({"10"}));
+        }
+}
+
+TEST(ShippedData, HelpTextsArePresentAndEndLinesWithCrLf) {
+    for (const char* topic : {"AddRoster", "EditRoster", "TakeAttendance", "AbsentHistory", "StudentStatus", "StudentAvatar",
+                              "ResetProgram", "FirstTime"}) {
+        const QByteArray text = shipped(QStringLiteral("ResourceFiles/WendleFiles/%1.txt").arg(QLatin1String(topic)));
+        SCOPED_TRACE(topic);
+        EXPECT_GT(text.size(), 100);
+        EXPECT_EQ(text.count('\n'), text.count("\r\n"));
+    }
+}
+
+}  // namespace
