@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
+#include <QPainter>
 #include <QProcess>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrent>
@@ -154,6 +155,65 @@ int runRcc(const Options& o, const QString& qrcFile) {
     return 0;
 }
 
+// A contact sheet of some made pictures, each with its name, for people to look at.
+int writeContactSheet(const Options& o, const QString& sheetFile, const QStringList& paths) {
+    const int width = 1400, gap = 14, captionH = 16;
+    struct Item {
+        QImage image;
+        QString name;
+    };
+    QList<Item> items;
+    for (const QString& path : paths) {
+        const QString file = path.startsWith(QLatin1String(":/")) ? QDir(o.stage).filePath(path.mid(2)) : QDir(o.out).filePath(path);
+        QImage image(file);
+        if (image.isNull()) {
+            say(QStringLiteral("contact sheet: cannot read %1").arg(path));
+            return 1;
+        }
+        // Small pictures are shown larger, large ones smaller, so all can be seen at once.
+        const qreal scale = std::min({2.0, 170.0 / image.height(), 440.0 / image.width()});
+        items.append({image.scaled(image.size() * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation), QFileInfo(path).fileName()});
+    }
+    QList<QList<Item>> rows(1);
+    int x = gap;
+    for (const Item& item : items) {
+        if (x + item.image.width() + gap > width && !rows.last().isEmpty()) {
+            rows.append(QList<Item>());
+            x = gap;
+        }
+        rows.last().append(item);
+        x += item.image.width() + gap;
+    }
+    int height = gap;
+    for (const auto& row : rows) {
+        int rowH = 0;
+        for (const Item& item : row) rowH = std::max(rowH, item.image.height());
+        height += rowH + captionH + gap;
+    }
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(QColor("#f4f4f4"));
+    QPainter p(&sheet);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(QColor("#555555"));
+    int y = gap;
+    for (const auto& row : rows) {
+        int rowH = 0;
+        for (const Item& item : row) rowH = std::max(rowH, item.image.height());
+        int left = gap;
+        for (const Item& item : row) {
+            p.drawImage(left, y + rowH - item.image.height(), item.image);
+            p.drawText(QRect(left - 4, y + rowH + 2, item.image.width() + 8, captionH), Qt::AlignHCenter | Qt::AlignTop,
+                       QFontMetrics(font).elidedText(item.name, Qt::ElideMiddle, item.image.width() + 8));
+            left += item.image.width() + gap;
+        }
+        y += rowH + captionH + gap;
+    }
+    p.end();
+    return sheet.save(sheetFile) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,7 +230,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption espeakOpt("espeak", "espeak-ng.", "path", "espeak-ng");
     const QCommandLineOption soxOpt("sox", "sox.", "path", "sox");
     const QCommandLineOption checkOpt("check", "Only check the manifest.");
-    parser.addOptions({manifestOpt, dataOpt, outOpt, stageOpt, rccOpt, espeakOpt, soxOpt, checkOpt});
+    const QCommandLineOption sheetOpt("sheet", "After making the folder, draw the pictures named as arguments into a contact sheet.", "png");
+    parser.addOptions({manifestOpt, dataOpt, outOpt, stageOpt, rccOpt, espeakOpt, soxOpt, checkOpt, sheetOpt});
+    parser.addPositionalArgument("pictures", "With --sheet: paths of made pictures (ResourceFiles/... or :/design/...).");
     parser.process(app);
 
     const Options o{parser.value(manifestOpt), parser.value(dataOpt), parser.value(outOpt), parser.value(stageOpt),
@@ -225,5 +287,6 @@ int main(int argc, char** argv) {
             .arg(manifest.assets.size() - stale.size())
             .arg(copied)
             .arg(picks));
-    return failures.isEmpty() && rccResult == 0 ? 0 : 1;
+    const int sheetResult = parser.isSet(sheetOpt) ? writeContactSheet(o, parser.value(sheetOpt), parser.positionalArguments()) : 0;
+    return failures.isEmpty() && rccResult == 0 && sheetResult == 0 ? 0 : 1;
 }

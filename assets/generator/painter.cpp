@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QtMath>
+#include <cstdio>
 #include <functional>
 
 #include "palette.h"
@@ -151,7 +152,7 @@ void iconAndText(QPainter& p, const QRectF& box, const QString& icon, const QStr
     if (box.width() >= box.height() * 1.7) {
         const qreal side = box.height();
         drawIcon(p, QRectF(box.left(), box.top(), side, side), icon, ink);
-        drawText(p, box.adjusted(side + box.height() * 0.08, 0, 0, 0), text, ink, box.height() * 0.55, Qt::AlignCenter,
+        drawText(p, box.adjusted(side + box.height() * 0.08, 0, 0, 0), text, ink, box.height() * 0.7, Qt::AlignCenter,
                  outline);
     } else {
         const qreal iconH = box.height() * 0.6;
@@ -189,14 +190,14 @@ void button(Canvas& c, bool hover) {
 
 void label(Canvas& c) {
     roundedBox(c.p, c.r, c.f.base, radiusFor(c.r) * 0.6);
-    const qreal pad = qMax<qreal>(2, c.r.height() * 0.08);
+    const qreal pad = qMax<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.08);
     iconAndText(c.p, c.r.adjusted(pad * 1.5, pad, -pad * 1.5, -pad), c.a.icon, c.text, c.f.ink);
 }
 
 void card(Canvas& c) {
     const qreal border = qMax<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.06);
     roundedBox(c.p, c.r, c.f.pale, radiusFor(c.r) * 0.7, c.f.base, border);
-    const qreal pad = border + qMax<qreal>(2, c.r.height() * 0.06);
+    const qreal pad = border + qMax<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.06);
     iconAndText(c.p, c.r.adjusted(pad * 1.5, pad, -pad * 1.5, -pad), c.a.icon, c.text, c.f.dark);
 }
 
@@ -579,6 +580,9 @@ void loadFonts() {
                              "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
                              "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    for (const QString& family : {kTextFont, kEmojiFont})
+        if (!QFontDatabase::families().contains(family))
+            std::fprintf(stderr, "warning: font '%s' is missing; pictures will lack it\n", qPrintable(family));
 }
 
 QImage paint(const Asset& asset) {
