@@ -62,7 +62,7 @@ void drawText(QPainter& p, const QRectF& box, const QString& text, const QColor&
         // A soft outline keeps light letters readable on any ground.
         p.setFont(font);
         p.setPen(outline);
-        const qreal d = qMax<qreal>(1.0, px / 16);
+        const qreal d = qBound<qreal>(1.0, px / 24, 2.5);
         for (const QPointF off : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d)})
             p.drawText(box.translated(off), flags, text);
     }
@@ -295,7 +295,11 @@ void message(Canvas& c) {
     quilt(c.p, c.r, c.f.base, c.f.light);
     const QRectF in = c.r.adjusted(c.r.width() * 0.05, c.r.height() * 0.08, -c.r.width() * 0.05, -c.r.height() * 0.08);
     QRectF words = in;
-    if (!c.a.icon.isEmpty()) {
+    if (!c.a.icon.isEmpty() && in.height() > in.width() * 0.8) {  // tall: the picture above the words
+        const qreal side = qMin(in.width() * 0.5, in.height() * 0.3);
+        drawIcon(c.p, QRectF(in.center().x() - side / 2, in.top(), side, side), c.a.icon, c.f.ink);
+        words.setTop(in.top() + side * 1.1);
+    } else if (!c.a.icon.isEmpty()) {
         const qreal side = qMin(in.height() * 0.8, in.width() * 0.28);
         drawIcon(c.p, QRectF(in.left(), in.center().y() - side / 2, side, side), c.a.icon, c.f.ink);
         words.setLeft(in.left() + side * 1.1);

@@ -31,12 +31,12 @@ const QHash<QString, QStringList>& effectRecipes() {
         // A soft single ding: played when a sound file is missing.
         {"ding", QString("synth 0.7 sine 880 vol 0.35 fade 0.005 0.7 0.65").split(' ')},
         // Clapping: bursts of noise that swell and fade.
-        {"applause", QString("synth 3.2 pinknoise band 2500 1800 tremolo 14 85 fade 0.4 3.2 1.4 vol 0.8").split(' ')},
+        {"applause", QString("synth 3.2 pinknoise band 2500 1800 tremolo 14 85 fade 0.4 3.2 1.4 vol 2.0").split(' ')},
         // Cash register: the drawer's clack, then a bright bell.
         {"register", QString("synth 0.07 whitenoise lowpass 3000 vol 0.6 : synth 0.05 sine 1 vol 0 : "
                              "synth 0.07 whitenoise lowpass 3000 vol 0.6 : synth 0.9 pluck E7 vol 0.8 fade 0 0.9 0.7").split(' ')},
         // Drum roll, rising to a cymbal-like crash.
-        {"drumroll", QString("synth 1.8 brownnoise tremolo 22 95 lowpass 900 fade 0.3 1.8 0 vol 1.4 : "
+        {"drumroll", QString("synth 1.8 brownnoise tremolo 22 95 lowpass 900 fade 0.3 1.8 0 vol 0.8 : "
                              "synth 0.9 whitenoise highpass 4000 fade 0 0.9 0.8 vol 0.5").split(' ')},
         // Sad "wah-wah": a falling tone for points taken away.
         {"takeaway", QString("synth 0.35 sine 392 vol 0.5 fade 0 0.35 0.05 : synth 0.35 sine 370 vol 0.5 fade 0 0.35 0.05 : "
