@@ -1,8 +1,30 @@
+#include "app/DockBar.h"
 #include "forms/Forms.h"
 #include "forms/Toolkit.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+bool showingMessage()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); });
+}
+
+// Without a dock the program cannot go on; it stays only until the message saying why is read.
+int untilMessageRead(QApplication& app)
+{
+    app.setQuitOnLastWindowClosed(true);
+    app.exec();
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -19,8 +41,13 @@ int main(int argc, char* argv[])
 
     forms::Registry& windows = forms::Registry::instance();
     windows.setOnLastWindowClosed([] { QCoreApplication::quit(); });
+    // The dock is the first window and the only one made at start. When a step of its start-up
+    // fails, the failure is reported and the dock is shown all the same, so Exit stays in reach.
+    forms::Dispatch(forms::EventSource{nullptr, nullptr, "starting Quillon"}, [] { forms::the<quillon::DockBar>(); });
+    if (quillon::DockBar* dock = forms::find<quillon::DockBar>())
+        dock->Show();
     if (windows.empty())
-        return 0;
+        return showingMessage() ? untilMessageRead(app) : 1;
     const int code = app.exec();
     quillon::StopAllSound();
     windows.reset();

@@ -1,0 +1,344 @@
+#include "app/DockBar.h"
+
+#include "app/FirstTime.h"
+#include "app/Wendle.h"
+#include "rosters/RosterFiles.h"
+
+#include <array>
+
+namespace quillon {
+namespace {
+
+constexpr int kDockHeight = 8475;
+constexpr int kStartUpWidth = 2310;
+constexpr int kNormalWidth = 2865;
+constexpr int kSubBarWidth = 4260;
+constexpr int kHideStripWidth = 285;
+constexpr int kButtonWidth = 1050;
+constexpr int kButtonHeight = 1005;
+
+const QString kGreyBackground = QStringLiteral("\\ResourceFiles\\DockWendle\\DockBackGREY4.bmp");
+const QString kBlueBackground = QStringLiteral("\\ResourceFiles\\DockWendle\\DockBackBLUESOUND4.bmp");
+const QString kChime = QStringLiteral("\\ResourceFiles\\Sounds\\CHIME.WAV");
+
+QString dockPicture(const char* file)
+{
+    return QStringLiteral("\\ResourceFiles\\DockWendle\\") + QLatin1String(file);
+}
+
+enum class Column { Left, Right };
+
+// The twelve tool buttons with their pictures, in the order their normal pictures load.
+struct ToolButton {
+    forms::Image DockBar::*button;
+    const char* name;
+    const char* normal;
+    const char* hover;
+    Column column;
+    int top;
+};
+
+const std::array<ToolButton, 12> kToolButtons{{
+    {&DockBar::BankButton, "BankButton", "BankButton.bmp", "BankButtonbig.bmp", Column::Left, 6120},
+    {&DockBar::TakeAttendanceButton, "TakeAttendanceButton", "AttendanceButton.bmp", "AttendanceButtonBIG.bmp", Column::Right, 6120},
+    {&DockBar::ExitButton, "ExitButton", "ExitButton.bmp", "ExitButtonbig.bmp", Column::Right, 7320},
+    {&DockBar::EditRosterButton, "EditRosterButton", "EditRosterButton.bmp", "EditRosterButtonBIG.bmp", Column::Left, 4920},
+    {&DockBar::WeatherButton, "WeatherButton", "WeatherButton.bmp", "WeatherButtonBIG.bmp", Column::Right, 4920},
+    {&DockBar::LiteracyStations, "LiteracyStations", "LiteracyStationButton.bmp", "LiteracyStationButtonBIG.bmp", Column::Left, 3720},
+    {&DockBar::TrafficLightsButton, "TrafficLightsButton", "TrafficLightButton.bmp", "TrafficLightButtonBIG.bmp", Column::Left, 2520},
+    {&DockBar::CalendarButton, "CalendarButton", "CalendarButton.bmp", "CalendarButtonBIG.bmp", Column::Right, 2520},
+    {&DockBar::HotLunchBuyerButton, "HotLunchBuyerButton", "HotLunchButton.bmp", "HotLunchButtonBIG.bmp", Column::Left, 1320},
+    {&DockBar::TimerButton, "TimerButton", "TimerButton.bmp", "TimerButtonBIG.bmp", Column::Right, 1320},
+    {&DockBar::SoundsButton, "SoundsButton", "SoundsButton.bmp", "SoundsButtonBIG.bmp", Column::Left, 120},
+    {&DockBar::WhiteBoardButton, "WhiteBoardButton", "HelpButton.bmp", "HelpButtonBIG.bmp", Column::Right, 120},
+}};
+
+constexpr int kHideRowTop = 7320;
+constexpr int kChimeLeft = 120;
+constexpr int kChimeTop = 600;
+constexpr int kCloseLeft = 120;
+
+// Where the two columns stand in a layout; the rows never move.
+struct Columns {
+    int left;
+    int right;
+};
+constexpr Columns kNormalColumns{240, 1560};
+constexpr Columns kSubBarColumns{1680, 3000};
+
+} // namespace
+
+DockBar::DockBar() : forms::Form(QStringLiteral("DockBar"))
+{
+    setCaption(QStringLiteral("Quillon"));
+    setBorderStyle(forms::BorderStyle::None);
+    setStartUpPosition(forms::StartUpPosition::Manual);
+    setWidth(6780);
+    setHeight(kDockHeight);
+    // Design pictures stand until the files load, so a failed start still shows a way out.
+    setPicture(design(QStringLiteral("Background")));
+
+    for (const ToolButton& tool : kToolButtons) {
+        forms::Image& button = this->*tool.button;
+        const int left = tool.column == Column::Left ? kNormalColumns.left : kNormalColumns.right;
+        button.place(*this, QString::fromLatin1(tool.name), left, tool.top, kButtonWidth, kButtonHeight);
+        button.onMouseMove = [this, &button](const forms::MouseEvent&) { ToolButton_MouseMove(button); };
+    }
+    ExitButton.setPicture(design(QStringLiteral("ExitButton")));
+    HideButton.place(*this, QStringLiteral("HideButton"), kNormalColumns.left, kHideRowTop, kButtonWidth, kButtonHeight);
+    HideButton.setPicture(design(QStringLiteral("HideButton")));
+    // The sounds sub-bar's buttons are hidden in the normal layout.
+    CloseButton.setVisible(false);
+    CloseButton.place(*this, QStringLiteral("CloseButton"), kCloseLeft, kHideRowTop, kButtonWidth, kButtonHeight);
+    CloseButton.setPicture(design(QStringLiteral("CloseButton")));
+    ChimeButton.setVisible(false);
+    ChimeButton.place(*this, QStringLiteral("ChimeButton"), kChimeLeft, kChimeTop, 1155, 390);
+    ChimeButton.setPicture(design(QStringLiteral("ChimeButton")));
+
+    SoundsButton.onClick = [this] { SoundsButton_Click(); };
+    ChimeButton.onClick = [this] { ChimeButton_Click(); };
+    CloseButton.onClick = [this] { CloseButton_Click(); };
+    HideButton.onClick = [this] { HideButton_Click(); };
+    ExitButton.onClick = [this] { ExitButton_Click(); };
+    TakeAttendanceButton.onClick = [this] { TakeAttendanceButton_Click(); };
+    BankButton.onClick = [this] { BankButton_Click(); };
+    LiteracyStations.onClick = [this] { LiteracyStations_Click(); };
+    TrafficLightsButton.onClick = [this] { TrafficLightsButton_Click(); };
+    EditRosterButton.onClick = [this] { EditRosterButton_Click(); };
+    CalendarButton.onClick = [this] { CalendarButton_Click(); };
+    HotLunchBuyerButton.onClick = [this] { HotLunchBuyerButton_Click(); };
+    TimerButton.onClick = [this] { TimerButton_Click(); };
+    WeatherButton.onClick = [this] { WeatherButton_Click(); };
+    WhiteBoardButton.onClick = [this] { WhiteBoardButton_Click(); };
+}
+
+void DockBar::Form_Load()
+{
+    SetDockWidth(kStartUpWidth);
+    setTopmost(true);
+    setPicture(LoadPictureFile(kGreyBackground));
+    NormalizeTheButtons();
+    GetResolution();
+    LoadUpNumberOfRosters();
+    NormalButtonPositons();
+    CloseButton.setVisible(false);
+    ChimeButton.setVisible(false);
+    SuborFullTXT.setText(QStringLiteral("Full"));
+}
+
+// ---- The dock's place on the screen
+
+void DockBar::SetDockWidth(int twips)
+{
+    setWidth(twips);
+    ReDock();
+}
+
+void DockBar::ReDock()
+{
+    const QSize screen = forms::ScreenSizeTwips();
+    move(screen.width() - width(), (screen.height() - height()) / 2);
+}
+
+// ---- Fields
+
+void DockBar::GetResolution()
+{
+    ResolutionTXT.setText(NumberToText(forms::ScreenSizePixels().height()));
+}
+
+void DockBar::LoadUpNumberOfRosters()
+{
+    LoadListValue(rosters::kRosterNumberFile, RosNumTXT);
+}
+
+void DockBar::SAVENumberOfRosters()
+{
+    SaveListFile(rosters::kRosterNumberFile, {RosNumTXT.text()});
+}
+
+// ---- Layouts
+
+void DockBar::NormalizeTheButtons()
+{
+    for (const ToolButton& tool : kToolButtons)
+        (this->*tool.button).setPicture(LoadPictureFile(dockPicture(tool.normal)));
+}
+
+void DockBar::PlaceColumns(int left, int right)
+{
+    for (const ToolButton& tool : kToolButtons)
+        (this->*tool.button).setLeft(tool.column == Column::Left ? left : right);
+    HideButton.setLeft(left);
+}
+
+void DockBar::NormalButtonPositons()
+{
+    PlaceColumns(kNormalColumns.left, kNormalColumns.right);
+    CloseButton.setVisible(false);
+    setPicture(LoadPictureFile(kGreyBackground));
+    SetDockWidth(kNormalWidth);
+    ChimeButton.setVisible(false);
+}
+
+void DockBar::SubSideBarPosition()
+{
+    PlaceColumns(kSubBarColumns.left, kSubBarColumns.right);
+    CloseButton.setLeft(kCloseLeft);
+    CloseButton.setVisible(true);
+}
+
+void DockBar::SoundsButton_Click()
+{
+    setPicture(LoadPictureFile(kBlueBackground));
+    SetDockWidth(kSubBarWidth);
+    SubSideBarPosition();
+    ReDock();
+    ChimeButton.move(kChimeLeft, kChimeTop);
+    ChimeButton.setVisible(true);
+}
+
+void DockBar::ChimeButton_Click()
+{
+    PlaySoundFile(kChime);
+}
+
+void DockBar::CloseButton_Click()
+{
+    NormalButtonPositons();
+}
+
+void DockBar::HideButton_Click()
+{
+    SetDockWidth(kHideStripWidth);
+}
+
+void DockBar::Form_Click()
+{
+    if (SuborFullTXT.text() == QLatin1String("Full"))
+        NormalButtonPositons();
+    ReDock();
+}
+
+// ---- Hover pictures
+
+void DockBar::Form_MouseMove(const forms::MouseEvent&)
+{
+    NormalizeTheButtons();
+}
+
+void DockBar::ToolButton_MouseMove(forms::Image& button)
+{
+    NormalizeTheButtons();
+    for (const ToolButton& tool : kToolButtons) {
+        if (&(this->*tool.button) == &button)
+            button.setPicture(LoadPictureFile(dockPicture(tool.hover)));
+    }
+}
+
+// ---- Exit
+
+void DockBar::UnloadAllForms(const forms::Form& keep)
+{
+    forms::Registry::instance().closeAllExcept(&keep, forms::CloseReason::Program);
+}
+
+void DockBar::ExitButton_Click()
+{
+    SAVENumberOfRosters();
+    StopAllSound();
+    UnloadAllForms(*this);
+    Close(forms::CloseReason::Program);
+}
+
+void DockBar::Form_QueryUnload(forms::CloseReason reason)
+{
+    // Closed from outside (the window manager, the session ending) rather than by Exit: the
+    // program ends all the same, so no hidden window is left running without a dock.
+    if (reason == forms::CloseReason::Program)
+        return;
+    StopAllSound();
+    UnloadAllForms(*this);
+}
+
+// ---- Tool buttons
+
+void DockBar::LaunchRosterTool(RosterTool tool)
+{
+    const RosterToolLaunch& row = RosterToolLaunchOf(tool);
+    if (row.rereadsCount)
+        LoadUpNumberOfRosters();
+    const auto open = [](const std::function<void()>& action, const QString& what) {
+        if (action)
+            action();
+        else
+            ShowNotInThisBuild(what);
+    };
+    switch (ToolLaunchRule(tool, RosNumTXT.text())) {
+    case Launch::FirstTime:
+        forms::the<FirstTime>().Show();
+        break;
+    case Launch::RosterOne:
+        open(row.rosterOne, QStringLiteral("The ") + row.toolName);
+        break;
+    case Launch::Picker:
+        open(row.picker, QStringLiteral("The roster picker for the ") + row.toolName);
+        break;
+    case Launch::Nothing:
+        break;
+    }
+    if (row.last)
+        row.last();
+}
+
+void DockBar::TakeAttendanceButton_Click()
+{
+    LaunchRosterTool(RosterTool::Attendance);
+}
+
+void DockBar::BankButton_Click()
+{
+    LaunchRosterTool(RosterTool::Bank);
+}
+
+void DockBar::LiteracyStations_Click()
+{
+    LaunchRosterTool(RosterTool::Literacy);
+}
+
+void DockBar::TrafficLightsButton_Click()
+{
+    LaunchRosterTool(RosterTool::TrafficLight);
+}
+
+void DockBar::EditRosterButton_Click()
+{
+    ShowNotInThisBuild(QStringLiteral("The roster chooser"));
+}
+
+void DockBar::CalendarButton_Click()
+{
+    ShowNotInThisBuild(QStringLiteral("The talking calendar"));
+}
+
+void DockBar::HotLunchBuyerButton_Click()
+{
+    ShowNotInThisBuild(QStringLiteral("Hot lunch"));
+}
+
+void DockBar::TimerButton_Click()
+{
+    ShowNotInThisBuild(QStringLiteral("The countdown timer"));
+}
+
+void DockBar::WeatherButton_Click()
+{
+    ShowNotInThisBuild(QStringLiteral("The weather activity"));
+}
+
+void DockBar::WhiteBoardButton_Click()
+{
+    forms::the<Wendle>().Show();
+}
+
+} // namespace quillon

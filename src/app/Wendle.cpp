@@ -1,0 +1,123 @@
+#include "app/Wendle.h"
+
+namespace quillon {
+namespace {
+
+struct Topic {
+    const char* question;
+    const char* file;
+};
+
+const std::array<Topic, Wendle::kTopics> kTopicTable{{
+    {"How do I add a class roster?", "AddRoster.txt"},
+    {"How do I edit a class roster?", "EditRoster.txt"},
+    {"How do I take attendance?", "TakeAttendance.txt"},
+    {"How do I view absent history?", "AbsentHistory.txt"},
+    {"How do I change a student's sign in status?", "StudentStatus.txt"},
+    {"How do I change a student's avatar?", "StudentAvatar.txt"},
+    {"How do I reset the program?", "ResetProgram.txt"},
+    {"This is my first time! What do I do to get started?", "FirstTime.txt"},
+}};
+
+constexpr int kBarsLeft = 600;
+constexpr int kBarsTop = 2520;
+constexpr int kBarStep = 600;
+constexpr int kBarWidth = 9770;
+constexpr int kBarHeight = 580;
+constexpr int kPanelDesignTop = 8040;
+
+} // namespace
+
+Wendle::Wendle() : forms::Form(QStringLiteral("Wendle"))
+{
+    setCaption(QStringLiteral("Quillon - HELP!"));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setMinButton(true);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setPicture(design(QStringLiteral("Background")));
+
+    Image1.place(*this, QStringLiteral("Image1"), 3840, 120, 2970, 1020);
+    Image1.setPicture(design(QStringLiteral("Image1")));
+    Image2.place(*this, QStringLiteral("Image2"), 600, 1320, 9765, 1020);
+    Image2.setPicture(design(QStringLiteral("Image2")));
+
+    for (int n = 1; n <= kTopics; ++n) {
+        forms::PictureBox& bar = HelpOpt[n - 1];
+        bar.place(*this, QStringLiteral("HelpOpt%1").arg(n), kBarsLeft, kBarsTop + kBarStep * (n - 1), kBarWidth, kBarHeight);
+        bar.setBorder(false);
+        bar.setPicture(design(QStringLiteral("HelpOpt%1").arg(n)));
+        bar.onClick = [this, n] { HelpOpt_Click(n); };
+
+        forms::Label& question = HelpLBL[n - 1];
+        question.place(bar, QStringLiteral("HelpLBL%1").arg(n), 120, 120, 9495, 375);
+        question.setCaption(QString::fromUtf8(kTopicTable[n - 1].question));
+        question.setForeColor(Qt::white);
+        question.setAlignment(forms::Alignment::Center);
+        question.setTransparent(true);
+        question.setFont(forms::DesignFont(QStringLiteral("Arial"), 14.25, true));
+        question.onClick = [this, n] { HelpLBL_Click(n); };
+    }
+
+    HelpBoxBack.place(*this, QStringLiteral("HelpBoxBack"), kBarsLeft, kPanelDesignTop, kBarWidth, 4780);
+    HelpBoxBack.setBorder(false);
+    HelpBoxBack.setPicture(design(QStringLiteral("HelpBoxBack")));
+    HelpTXT.place(HelpBoxBack, QStringLiteral("HelpTXT"), 240, 240, 9375, 3255);
+    HelpTXT.setFont(forms::DesignFont(QStringLiteral("Arial"), 15.75, true));
+    HelpTXT.setAlignment(forms::Alignment::Center);
+    GoBackButton.place(HelpBoxBack, QStringLiteral("GoBackButton"), 3480, 3600, 2925, 1095);
+    GoBackButton.setPicture(design(QStringLiteral("GoBackButton")));
+    ExitButton.place(*this, QStringLiteral("ExitButton"), 11040, 6600, 1425, 1200);
+    ExitButton.setPicture(design(QStringLiteral("ExitButton")));
+
+    GoBackButton.onClick = [this] { GoBackButton_Click(); };
+    ExitButton.onClick = [this] { ExitButton_Click(); };
+}
+
+QString Wendle::HelpFile(int n)
+{
+    return QStringLiteral("\\ResourceFiles\\WendleFiles\\") + QLatin1String(kTopicTable[n - 1].file);
+}
+
+void Wendle::Form_Load()
+{
+    setWidth(12735);
+    setHeight(8340);
+    ResetHelpOptions();
+}
+
+void Wendle::ResetHelpOptions()
+{
+    HelpBoxBack.setVisible(false);
+    for (forms::PictureBox& bar : HelpOpt)
+        bar.setVisible(true);
+}
+
+void Wendle::HelpOpt_Click(int n)
+{
+    // The answer is read before the questions give way to it, so a help file that cannot be
+    // read leaves the list of questions standing.
+    const QString answer = LoadWholeTextFile(HelpFile(n));
+    for (forms::PictureBox& bar : HelpOpt)
+        bar.setVisible(false);
+    HelpBoxBack.setTop(kBarsTop);
+    HelpTXT.setText(answer);
+    HelpBoxBack.setVisible(true);
+}
+
+void Wendle::HelpLBL_Click(int n)
+{
+    HelpOpt_Click(n);
+}
+
+void Wendle::GoBackButton_Click()
+{
+    ResetHelpOptions();
+    HelpTXT.setText(QString());
+}
+
+void Wendle::ExitButton_Click()
+{
+    Close(forms::CloseReason::Program);
+}
+
+} // namespace quillon

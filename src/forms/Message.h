@@ -1,0 +1,24 @@
+#pragma once
+// A short message for the teacher that never waits: the window shows it and the class goes on.
+#include <QString>
+#include <functional>
+
+namespace forms {
+
+enum class MessageKind { Information, Warning };
+
+struct Message {
+    QString title;
+    QString text;
+    MessageKind kind = MessageKind::Information;
+};
+
+// Shows the message in a box of its own, above the other windows, and returns at once.
+void ShowMessage(const QString& title, const QString& text, MessageKind kind = MessageKind::Information);
+
+// Where messages go. Tests record them; returns the previous sink. An empty sink restores the
+// message box.
+using MessageSink = std::function<void(const Message&)>;
+MessageSink SetMessageSink(MessageSink sink);
+
+} // namespace forms

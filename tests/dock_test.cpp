@@ -1,0 +1,370 @@
+// The dock: its place at the screen's right edge, its three layouts, the hover pictures,
+// start-up failures and Exit.
+#include "app/DockBar.h"
+#include "app/FirstTime.h"
+#include "app/Wendle.h"
+#include "forms/Message.h"
+#include "support/TestProgram.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <optional>
+
+namespace quillon::test {
+namespace {
+
+const QString kDockFolder = QStringLiteral("\\ResourceFiles\\DockWendle\\");
+const QString kRosterNumber = QStringLiteral("\\StudentRosters\\RosterNumber.txt");
+
+struct ToolPictures {
+    forms::Image DockBar::*button;
+    const char* normal;
+    const char* hover;
+};
+
+const ToolPictures kTools[] = {
+    {&DockBar::BankButton, "BankButton.bmp", "BankButtonbig.bmp"},
+    {&DockBar::TakeAttendanceButton, "AttendanceButton.bmp", "AttendanceButtonBIG.bmp"},
+    {&DockBar::ExitButton, "ExitButton.bmp", "ExitButtonbig.bmp"},
+    {&DockBar::EditRosterButton, "EditRosterButton.bmp", "EditRosterButtonBIG.bmp"},
+    {&DockBar::WeatherButton, "WeatherButton.bmp", "WeatherButtonBIG.bmp"},
+    {&DockBar::LiteracyStations, "LiteracyStationButton.bmp", "LiteracyStationButtonBIG.bmp"},
+    {&DockBar::TrafficLightsButton, "TrafficLightButton.bmp", "TrafficLightButtonBIG.bmp"},
+    {&DockBar::CalendarButton, "CalendarButton.bmp", "CalendarButtonBIG.bmp"},
+    {&DockBar::HotLunchBuyerButton, "HotLunchButton.bmp", "HotLunchButtonBIG.bmp"},
+    {&DockBar::TimerButton, "TimerButton.bmp", "TimerButtonBIG.bmp"},
+    {&DockBar::SoundsButton, "SoundsButton.bmp", "SoundsButtonBIG.bmp"},
+    {&DockBar::WhiteBoardButton, "HelpButton.bmp", "HelpButtonBIG.bmp"},
+};
+
+// The left column with Hide, and the right column with Exit.
+std::vector<forms::Image*> leftColumn(DockBar& dock)
+{
+    return {&dock.SoundsButton, &dock.HotLunchBuyerButton, &dock.TrafficLightsButton,
+            &dock.LiteracyStations, &dock.EditRosterButton, &dock.BankButton, &dock.HideButton};
+}
+
+std::vector<forms::Image*> rightColumn(DockBar& dock)
+{
+    return {&dock.WhiteBoardButton, &dock.TimerButton, &dock.CalendarButton,
+            &dock.WeatherButton, &dock.TakeAttendanceButton, &dock.ExitButton};
+}
+
+class Dock : public ProgramFixture {
+protected:
+    Dock()
+    {
+        forms::SetMessageSink([this](const forms::Message& m) { messages.push_back(m); });
+    }
+    ~Dock() override { forms::SetMessageSink(nullptr); }
+
+    // The dock's right edge on the screen's, vertically centred, at this width.
+    void expectDocked(const DockBar& dock, int width)
+    {
+        const QSize screen = forms::ScreenSizeTwips();
+        EXPECT_EQ(dock.width(), width);
+        EXPECT_EQ(dock.height(), 8475);
+        EXPECT_EQ(dock.left() + dock.width(), screen.width());
+        // Within a pixel: a shown window's place is counted in whole pixels.
+        EXPECT_NEAR(dock.top(), (screen.height() - 8475) / 2, forms::kTwipsPerPixel - 1);
+    }
+
+    void expectColumnsAt(DockBar& dock, int left, int right)
+    {
+        for (forms::Image* button : leftColumn(dock))
+            EXPECT_EQ(button->left(), left) << qPrintable(button->name());
+        for (forms::Image* button : rightColumn(dock))
+            EXPECT_EQ(button->left(), right) << qPrintable(button->name());
+    }
+
+    void expectNormalLayout(DockBar& dock)
+    {
+        expectDocked(dock, 2865);
+        expectColumnsAt(dock, 240, 1560);
+        EXPECT_FALSE(dock.ChimeButton.visible());
+        EXPECT_FALSE(dock.CloseButton.visible());
+        EXPECT_EQ(dock.picture().path, kDockFolder + "DockBackGREY4.bmp");
+    }
+
+    void expectSubBarLayout(DockBar& dock)
+    {
+        expectDocked(dock, 4260);
+        expectColumnsAt(dock, 1680, 3000);
+        EXPECT_TRUE(dock.ChimeButton.visible());
+        EXPECT_EQ(dock.ChimeButton.left(), 120);
+        EXPECT_EQ(dock.ChimeButton.top(), 600);
+        EXPECT_TRUE(dock.CloseButton.visible());
+        EXPECT_EQ(dock.CloseButton.left(), 120);
+        EXPECT_EQ(dock.CloseButton.top(), 7320);
+        EXPECT_EQ(dock.picture().path, kDockFolder + "DockBackBLUESOUND4.bmp");
+    }
+
+    // The tool button showing its hover picture, or null when all show their normal ones.
+    const ToolPictures* hovered(DockBar& dock)
+    {
+        const ToolPictures* found = nullptr;
+        for (const ToolPictures& tool : kTools) {
+            const QString shown = (dock.*tool.button).picture().path;
+            if (shown == kDockFolder + tool.hover) {
+                EXPECT_EQ(found, nullptr) << "two buttons show their hover pictures";
+                found = &tool;
+            } else {
+                EXPECT_EQ(shown, kDockFolder + tool.normal);
+            }
+        }
+        return found;
+    }
+
+    static void moveMouseOver(QWidget* widget)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    }
+
+    // The failures reported so far, for a test that expects none.
+    std::string reported() const
+    {
+        std::string text;
+        for (const ReportedFailure& f : failures)
+            text += FailureMessage(f.failure, f.doing).toStdString() + "\n";
+        return text;
+    }
+
+    std::vector<forms::Message> messages;
+};
+
+TEST_F(Dock, StartsAtTheRightEdgeCentredInTheNormalLayoutOnEveryScreen)
+{
+    const QSize screens[] = {{1920, 1080}, {1024, 768}, {800, 500}};
+    for (const QSize& screen : screens) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        forms::SetScreenSizeOverride(screen);
+        DockBar& dock = forms::the<DockBar>();
+
+        expectNormalLayout(dock);
+        EXPECT_TRUE(dock.topmost());
+        EXPECT_EQ(dock.borderStyle(), forms::BorderStyle::None);
+        EXPECT_EQ(dock.caption(), "Quillon");
+        EXPECT_EQ(dock.ResolutionTXT.text(), QString::number(screen.height()));
+        EXPECT_EQ(dock.RosNumTXT.text(), "0") << "the shipped count";
+        EXPECT_EQ(dock.SuborFullTXT.text(), "Full");
+        EXPECT_EQ(hovered(dock), nullptr);
+        EXPECT_TRUE(failures.empty()) << reported();
+        dock.Close();
+        settle();
+    }
+    // A screen lower than the dock: it overhangs the top and bottom edges alike.
+    forms::SetScreenSizeOverride(QSize(800, 500));
+    EXPECT_LT(forms::the<DockBar>().top(), 0);
+}
+
+TEST_F(Dock, CountIsTheLastItemOfItsFileAndAnEmptyFileLeavesItEmpty)
+{
+    writeBytes(kRosterNumber, "2\r\n4\r\n");
+    EXPECT_EQ(forms::the<DockBar>().RosNumTXT.text(), "4");
+    forms::the<DockBar>().Close();
+
+    writeBytes(kRosterNumber, "");
+    EXPECT_EQ(forms::the<DockBar>().RosNumTXT.text(), "");
+    EXPECT_TRUE(failures.empty()) << reported();
+}
+
+TEST_F(Dock, SoundsSubBarCloseHideAndTheStripComeBackInTheNormalLayout)
+{
+    DockBar& dock = forms::the<DockBar>();
+    dock.Show();
+
+    dock.SoundsButton.onClick();
+    expectSubBarLayout(dock);
+    dock.SoundsButton.onClick();
+    expectSubBarLayout(dock);
+
+    dock.ChimeButton.onClick();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].relative, "\\ResourceFiles\\Sounds\\CHIME.WAV");
+
+    dock.CloseButton.onClick();
+    expectNormalLayout(dock);
+
+    // From the normal layout: hide, then a click on the strip.
+    dock.HideButton.onClick();
+    expectDocked(dock, 285);
+    expectColumnsAt(dock, 240, 1560);
+    dock.Form_Click();
+    expectNormalLayout(dock);
+
+    // From the sub-bar: the strip keeps the sub-bar's places, and comes back normal.
+    dock.SoundsButton.onClick();
+    dock.HideButton.onClick();
+    expectDocked(dock, 285);
+    expectColumnsAt(dock, 1680, 3000);
+    EXPECT_TRUE(dock.ChimeButton.visible());
+    dock.Form_Click();
+    expectNormalLayout(dock);
+
+    // A background click in the normal layout changes nothing.
+    dock.Form_Click();
+    expectNormalLayout(dock);
+    dock.SoundsButton.onClick();
+    dock.Form_Click();
+    expectNormalLayout(dock);
+
+    EXPECT_EQ(dock.ResolutionTXT.text(), "1080") << "read once at start-up";
+    EXPECT_TRUE(failures.empty()) << reported();
+}
+
+TEST_F(Dock, LayoutsFollowTheScreenTheyAreMadeOn)
+{
+    DockBar& dock = forms::the<DockBar>();
+    forms::SetScreenSizeOverride(QSize(1280, 720));
+    dock.SoundsButton.onClick();
+    expectDocked(dock, 4260);
+    EXPECT_EQ(dock.ResolutionTXT.text(), "1080") << "never read again after start-up";
+}
+
+TEST_F(Dock, OnlyTheToolButtonUnderTheMouseShowsItsHoverPicture)
+{
+    DockBar& dock = forms::the<DockBar>();
+    dock.Show();
+
+    for (const ToolPictures& tool : kTools) {
+        moveMouseOver((dock.*tool.button).widget());
+        EXPECT_EQ(hovered(dock), &tool) << tool.normal;
+    }
+
+    // Hide, close and chime keep their own pictures and leave the last hover picture shown.
+    dock.SoundsButton.onClick();
+    moveMouseOver(dock.BankButton.widget());
+    for (forms::Image* own : {&dock.HideButton, &dock.CloseButton, &dock.ChimeButton}) {
+        const QString design = own->picture().path;
+        moveMouseOver(own->widget());
+        EXPECT_EQ(own->picture().path, design);
+        EXPECT_EQ(hovered(dock), &kTools[0]) << qPrintable(own->name());
+    }
+
+    // The mouse over the background: every tool button is back to normal.
+    moveMouseOver(dock.widget());
+    EXPECT_EQ(hovered(dock), nullptr);
+    EXPECT_TRUE(failures.empty()) << reported();
+}
+
+// A start-up step that fails: what is missing, and the width the dock was left at.
+struct StartUpCase {
+    QString missing;
+    int width;
+};
+
+class DockStartUp : public Dock, public testing::WithParamInterface<StartUpCase> {
+protected:
+    // The pictures' folders are shared with the build; a picture is taken away from this
+    // test's own copy of its folder.
+    void takeAway(const QString& relative)
+    {
+        const QString file = pathOf(relative);
+        const QFileInfo folder(QFileInfo(file).path());
+        if (folder.isSymLink()) {
+            const QString shared = folder.symLinkTarget();
+            QFile::remove(folder.filePath());
+            QDir().mkpath(folder.filePath());
+            for (const QFileInfo& entry : QDir(shared).entryInfoList(QDir::Files))
+                QFile::link(entry.filePath(), folder.filePath() + QLatin1Char('/') + entry.fileName());
+        }
+        ASSERT_FALSE(QFileInfo(QFileInfo(file).path()).isSymLink());
+        QFile::remove(file);
+    }
+};
+
+TEST_P(DockStartUp, FailureIsReportedAndTheDockStaysWithAWayOut)
+{
+    const StartUpCase& c = GetParam();
+    takeAway(c.missing);
+
+    DockBar& dock = forms::the<DockBar>();
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].failure.file(), c.missing);
+    EXPECT_TRUE(FailureMessage(failures[0].failure, failures[0].doing).contains(c.missing));
+    EXPECT_EQ(dock.width(), c.width);
+    EXPECT_EQ(dock.left() + dock.width(), forms::ScreenSizeTwips().width());
+    EXPECT_FALSE(dock.ExitButton.picture().isNull()) << "Exit can still be seen";
+    EXPECT_TRUE(dock.ExitButton.visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingFiles, DockStartUp,
+                         testing::Values(StartUpCase{kRosterNumber, 2310},
+                                         StartUpCase{kDockFolder + "DockBackGREY4.bmp", 2310},
+                                         StartUpCase{kDockFolder + "BankButton.bmp", 2310}));
+
+// A window with save steps of its own, which Exit must not run.
+class BoardWithSave : public forms::Form {
+public:
+    BoardWithSave() : forms::Form(QStringLiteral("BoardWithSave")) {}
+    void Form_QueryUnload(forms::CloseReason reason) override { *closedWith = reason; }
+    static inline std::optional<forms::CloseReason>* closedWith = nullptr;
+};
+
+TEST_F(Dock, ExitWritesTheCountStopsTheSoundClosesEveryWindowAndEndsTheProgram)
+{
+    std::optional<forms::CloseReason> boardClosedWith;
+    BoardWithSave::closedWith = &boardClosedWith;
+    bool ended = false;
+    forms::Registry::instance().setOnLastWindowClosed([&] { ended = true; });
+
+    DockBar& dock = forms::the<DockBar>();
+    dock.Show();
+    forms::the<BoardWithSave>(); // hidden, as a board left by its Exit is
+    dock.WhiteBoardButton.onClick();
+    forms::the<FirstTime>().Show();
+    dock.RosNumTXT.setText(QStringLiteral("3"));
+    const int stopsBefore = stops;
+
+    dock.ExitButton.onClick();
+
+    EXPECT_EQ(CrLfLines(bytesOf(kRosterNumber)), QStringList{"3"});
+    EXPECT_GT(stops, stopsBefore);
+    EXPECT_EQ(boardClosedWith, forms::CloseReason::Program) << "closed by the program, not by the user";
+    EXPECT_TRUE(forms::Registry::instance().empty());
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(failures.empty()) << reported();
+}
+
+TEST_F(Dock, ExitWritesTheCountWhateverItHolds)
+{
+    writeBytes(kRosterNumber, "");
+    DockBar& dock = forms::the<DockBar>();
+    dock.ExitButton.onClick();
+    EXPECT_EQ(bytesOf(kRosterNumber), QByteArray("\r\n"));
+}
+
+TEST_F(Dock, ClosedFromOutsideTheProgramStillEnds)
+{
+    bool ended = false;
+    forms::Registry::instance().setOnLastWindowClosed([&] { ended = true; });
+    DockBar& dock = forms::the<DockBar>();
+    dock.WhiteBoardButton.onClick();
+    forms::the<Wendle>().Hide();
+
+    dock.Close(forms::CloseReason::User);
+
+    EXPECT_TRUE(forms::Registry::instance().empty());
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Dock, ToolsNotInThisBuildSayTheyAreNotHereYetAndOpenNoWindow)
+{
+    DockBar& dock = forms::the<DockBar>();
+    for (forms::Image* button : {&dock.EditRosterButton, &dock.CalendarButton, &dock.HotLunchBuyerButton,
+                                 &dock.TimerButton, &dock.WeatherButton}) {
+        messages.clear();
+        button->onClick();
+        ASSERT_EQ(messages.size(), 1u) << qPrintable(button->name());
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("not in this build")));
+        EXPECT_EQ(forms::Registry::instance().openForms().size(), 1u) << "only the dock";
+    }
+}
+
+} // namespace
+} // namespace quillon::test

@@ -1,0 +1,145 @@
+// How the roster buttons choose by the number of rosters in use, and the first-time prompt.
+#include "app/DockBar.h"
+#include "app/FirstTime.h"
+#include "app/ToolLaunchRule.h"
+#include "forms/Message.h"
+#include "support/TestProgram.h"
+
+namespace quillon::test {
+namespace {
+
+const QString kRosterNumber = QStringLiteral("\\StudentRosters\\RosterNumber.txt");
+const char* const kCounts[] = {"0", "1", "2", "6", "7", "", "abc", "01", "2.5"};
+
+// The way each button goes, in the order of kCounts.
+struct ButtonRow {
+    RosterTool tool;
+    forms::Image DockBar::*button;
+    std::array<Launch, std::size(kCounts)> ways;
+};
+
+constexpr Launch F = Launch::FirstTime, R = Launch::RosterOne, P = Launch::Picker, N = Launch::Nothing;
+const ButtonRow kButtons[] = {
+    //                                                                "0" "1" "2" "6" "7" ""  abc "01" "2.5"
+    {RosterTool::Attendance, &DockBar::TakeAttendanceButton, {F, R, P, P, N, N, N, N, P}},
+    {RosterTool::Bank, &DockBar::BankButton, {F, R, P, P, N, N, N, N, P}},
+    {RosterTool::Literacy, &DockBar::LiteracyStations, {F, R, P, P, N, N, N, N, P}},
+    {RosterTool::TrafficLight, &DockBar::TrafficLightsButton, {P, R, P, P, P, P, P, P, P}},
+};
+
+TEST(ToolLaunchRule, ChoosesByTheCountForEachRosterTool)
+{
+    for (const ButtonRow& row : kButtons) {
+        for (std::size_t i = 0; i < std::size(kCounts); ++i)
+            EXPECT_EQ(ToolLaunchRule(row.tool, QString::fromLatin1(kCounts[i])), row.ways[i])
+                << "tool " << static_cast<int>(row.tool) << ", count \"" << kCounts[i] << '"';
+    }
+}
+
+class Launching : public ProgramFixture {
+protected:
+    Launching()
+    {
+        forms::SetMessageSink([this](const forms::Message& m) { messages.push_back(m); });
+    }
+    ~Launching() override { forms::SetMessageSink(nullptr); }
+
+    // What a click did: the first-time prompt, a message naming the way, or nothing.
+    Launch outcome()
+    {
+        if (FirstTime* prompt = forms::find<FirstTime>(); prompt && prompt->visible()) {
+            EXPECT_TRUE(messages.empty());
+            return Launch::FirstTime;
+        }
+        if (messages.empty())
+            return Launch::Nothing;
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("not in this build")));
+        return messages[0].text.contains(QStringLiteral("roster picker")) ? Launch::Picker : Launch::RosterOne;
+    }
+
+    std::vector<forms::Message> messages;
+};
+
+TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
+{
+    DockBar& dock = forms::the<DockBar>();
+    for (const ButtonRow& row : kButtons) {
+        for (std::size_t i = 0; i < std::size(kCounts); ++i) {
+            SCOPED_TRACE(testing::Message() << "tool " << static_cast<int>(row.tool) << ", count \"" << kCounts[i] << '"');
+            // The attendance button reads the count from its file; the others take the dock's.
+            writeBytes(kRosterNumber, QByteArray(kCounts[i]) + "\r\n");
+            dock.RosNumTXT.setText(QString::fromLatin1(kCounts[i]));
+            messages.clear();
+
+            (dock.*row.button).onClick();
+
+            EXPECT_EQ(outcome(), row.ways[i]);
+            forms::close<FirstTime>();
+            settle();
+        }
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(Launching, AttendanceReadsTheCountAgainAndTheOthersDoNot)
+{
+    DockBar& dock = forms::the<DockBar>();
+    writeBytes(kRosterNumber, "3\r\n");
+    ASSERT_EQ(dock.RosNumTXT.text(), "0");
+
+    dock.BankButton.onClick();
+    EXPECT_EQ(outcome(), Launch::FirstTime) << "the bank goes by the dock's count";
+    forms::close<FirstTime>();
+
+    dock.TakeAttendanceButton.onClick();
+    EXPECT_EQ(dock.RosNumTXT.text(), "3");
+    EXPECT_EQ(outcome(), Launch::Picker);
+}
+
+TEST_F(Launching, AttendanceWithoutItsCountFileIsReportedAndOpensNothing)
+{
+    DockBar& dock = forms::the<DockBar>();
+    removeFile(kRosterNumber);
+    // As the teacher's click runs it: the failure stops the click and is reported.
+    forms::Dispatch(forms::EventSource{&dock, &dock.TakeAttendanceButton.name(), "click"},
+                    dock.TakeAttendanceButton.onClick);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].failure.file(), kRosterNumber);
+    EXPECT_EQ(outcome(), Launch::Nothing);
+}
+
+TEST_F(Launching, FirstTimePromptGreetsOnceAndEitherAnswerStopsTheSoundAndClosesIt)
+{
+    DockBar& dock = forms::the<DockBar>();
+    dock.BankButton.onClick();
+    FirstTime& prompt = forms::the<FirstTime>();
+    EXPECT_EQ(prompt.caption(), "First Timer User? - Quillon");
+    EXPECT_EQ(prompt.clientWidth(), 7245);
+    EXPECT_EQ(prompt.clientHeight(), 5130);
+    EXPECT_EQ(prompt.left(), (forms::ScreenSizeTwips().width() - prompt.width()) / 2);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].relative, "\\SoundEffects\\First_Time_Hello.WAV");
+
+    dock.LiteracyStations.onClick();
+    EXPECT_EQ(played.size(), 1u) << "showing it again does not greet again";
+    EXPECT_EQ(forms::find<FirstTime>(), &prompt);
+
+    int stopsBefore = stops;
+    prompt.NoButton.onClick();
+    EXPECT_GT(stops, stopsBefore);
+    EXPECT_EQ(forms::find<FirstTime>(), nullptr);
+    EXPECT_TRUE(messages.empty());
+
+    dock.TakeAttendanceButton.onClick();
+    stopsBefore = stops;
+    forms::the<FirstTime>().YesButton.onClick();
+    EXPECT_GT(stops, stopsBefore);
+    EXPECT_EQ(forms::find<FirstTime>(), nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("roster chooser")));
+    EXPECT_EQ(played.size(), 2u) << "a prompt made afresh greets again";
+}
+
+} // namespace
+} // namespace quillon::test
