@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QResource>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -195,6 +197,73 @@ TEST(ShippedData, HelpTextsArePresentAndEndLinesWithCrLf) {
         EXPECT_GT(text.size(), 100);
         EXPECT_EQ(text.count('\n'), text.count("\r\n"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The generator, run again over a program folder in use, keeps the teacher's data and redoes
+// only what is missing.
+class Regeneration : public testing::Test {
+protected:
+    void SetUp() override {
+        generator_ = QDir(kProgramDir + QStringLiteral("/../assets")).filePath(QStringLiteral("quillon_assetgen"));
+        if (!QFileInfo::exists(generator_)) GTEST_SKIP() << "no generator beside the build";
+        ASSERT_TRUE(work_.isValid());
+        QDir().mkpath(work_.filePath(QStringLiteral("manifest")));
+        writeFile(work_.filePath(QStringLiteral("manifest/lists.tsv")), "name\titems\n");
+        writeFile(work_.filePath(QStringLiteral("manifest/test.tsv")),
+                  "path\tkind\tsize\tsized\tstyle\tcolour\ticon\tlang\ttext\tnote\n"
+                  "ResourceFiles/Test/{1..2}.bmp\tpicture\t30x20px\tchosen\tnumber\tgreen\t-\t-\t{1..2}\t-\n");
+    }
+
+    static void writeFile(const QString& file, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    static QByteArray readFile(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    // Runs the generator; returns its summary line.
+    QString run() {
+        QProcess process;
+        process.start(generator_, {"--manifest", work_.filePath(QStringLiteral("manifest")), "--data", kShippedDir, "--out",
+                                   out(), "--stage", work_.filePath(QStringLiteral("stage"))});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        const QStringList lines = QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return lines.isEmpty() ? QString() : lines.last();
+    }
+
+    QString out() const { return work_.filePath(QStringLiteral("Quillon")); }
+
+    QString generator_;
+    QTemporaryDir work_;
+};
+
+TEST_F(Regeneration, KeepsTheTeachersDataAndRedoesOnlyWhatIsMissing) {
+    EXPECT_TRUE(run().contains(QLatin1String("2 made, 0 up to date")));
+    const QString roster = out() + QStringLiteral("/StudentRosters/Roster2/Roster2.txt");
+    const QString picks = out() + QStringLiteral("/TrackerSettings/Roster2/StudentLiteracyStationPicks/Student5/StudentPICKMonday.txt");
+    EXPECT_EQ(readFile(roster), shipped(QStringLiteral("StudentRosters/Roster2/Roster2.txt")));
+    EXPECT_EQ(readFile(picks), QByteArray());
+
+    writeFile(roster, "Ada\r\nGrace\r\n");
+    writeFile(picks, "Writing\r\n");
+    QFile::remove(out() + QStringLiteral("/ResourceFiles/Test/2.bmp"));
+    const QString summary = run();
+
+    EXPECT_TRUE(summary.contains(QLatin1String("1 made, 1 up to date"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QLatin1String("0 data files copied, 0 pick files made"))) << summary.toStdString();
+    EXPECT_EQ(readFile(roster), QByteArray("Ada\r\nGrace\r\n"));
+    EXPECT_EQ(readFile(picks), QByteArray("Writing\r\n"));
+    EXPECT_EQ(QImage(out() + QStringLiteral("/ResourceFiles/Test/2.bmp")).size(), QSize(30, 20));
 }
 
 }  // namespace

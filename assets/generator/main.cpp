@@ -279,7 +279,8 @@ int main(int argc, char** argv) {
     const bool listChanged = writeQrc(design, qrcFile);
     const bool designChanged = std::any_of(stale.begin(), stale.end(), [](const Asset& a) { return a.inDesignResource(); });
     int rccResult = 0;
-    if (listChanged || designChanged || !QFileInfo::exists(QDir(o.out).filePath(QStringLiteral("design.rcc"))))
+    if (!design.isEmpty() &&
+        (listChanged || designChanged || !QFileInfo::exists(QDir(o.out).filePath(QStringLiteral("design.rcc")))))
         rccResult = runRcc(o, qrcFile);
 
     say(QStringLiteral("program folder: %1 made, %2 up to date, %3 data files copied, %4 pick files made")
