@@ -214,7 +214,7 @@ void number(Canvas& c) {
 
 void ribbon(Canvas& c) {
     const QRectF r = c.r;
-    const QStringList colours = c.a.colour.split(QLatin1Char('+'));
+    const QStringList colours = c.a.colour.section(QLatin1Char('@'), 0, 0).split(QLatin1Char('+'));
     c.p.fillRect(r, c.f.base);
     if (colours.size() > 1) {  // diagonal stripes of two colours
         const Family second = family(colours[1]);
@@ -536,6 +536,22 @@ void banner(Canvas& c) {
     drawText(c.p, words, text, c.f.ink, words.height() * 0.8, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void ground(Canvas& c) {
+    // A flat ground (the dock); a number N in the text paints an N-pixel strip at the left in the
+    // second colour (the sounds sub-bar's strip).
+    c.p.fillRect(c.r, c.f.base);
+    bool ok = false;
+    const int strip = c.text.toInt(&ok);
+    const QStringList colours = c.a.colour.split(QLatin1Char('+'));
+    if (ok && colours.size() > 1) {
+        const Family second = family(colours[1].section(QLatin1Char('@'), 0, 0));
+        c.p.fillRect(QRectF(0, 0, strip, c.r.height()), second.base);
+        c.p.fillRect(QRectF(strip - 2, 0, 2, c.r.height()), second.dark);
+    }
+    c.p.fillRect(QRectF(0, 0, c.r.width(), 3), c.f.light);
+    c.p.fillRect(QRectF(0, c.r.height() - 3, c.r.width(), 3), c.f.dark);
+}
+
 using StyleFn = std::function<void(Canvas&)>;
 
 const QHash<QString, StyleFn>& styleTable() {
@@ -567,6 +583,7 @@ const QHash<QString, StyleFn>& styleTable() {
         {"cake", cake},
         {"rosterbar", rosterBar},
         {"banner", banner},
+        {"ground", ground},
     };
     return table;
 }
@@ -590,12 +607,18 @@ void loadFonts() {
 }
 
 QImage paint(const Asset& asset) {
+    // "colour@ground": the ground that shows round a shape's corners, as the picture will sit on it.
+    const QString ground = asset.colour.section(QLatin1Char('@'), 1, 1);
+    const QString colour = asset.colour.section(QLatin1Char('@'), 0, 0);
     QImage image(asset.pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(asset.inDesignResource() ? Qt::transparent : Qt::white);
+    if (!ground.isEmpty())
+        image.fill(family(ground).base);
+    else
+        image.fill(asset.inDesignResource() ? Qt::transparent : Qt::white);
     {
         QPainter p(&image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        Canvas c{p, asset, family(asset.colour.section(QLatin1Char('+'), 0, 0)), QRectF(QPointF(0, 0), QSizeF(asset.pixels)),
+        Canvas c{p, asset, family(colour.section(QLatin1Char('+'), 0, 0)), QRectF(QPointF(0, 0), QSizeF(asset.pixels)),
                  QString(asset.text).replace(QLatin1String("\\n"), QLatin1String("\n"))};
         if (const auto it = styleTable().find(asset.style); it != styleTable().end()) (*it)(c);
     }
