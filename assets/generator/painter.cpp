@@ -461,7 +461,7 @@ void nameTile(Canvas& c) {
     roundedBox(c.p, c.r, QColor("#eceff1"), radiusFor(c.r) * 0.5, c.f.dark, 2);
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(c.f.base);
-    c.p.drawRoundedRect(QRectF(2, 2, c.r.width() - 4, c.r.height() * 0.27), 4, 4);
+    c.p.drawRoundedRect(QRectF(2, 2, c.r.width() - 4, c.r.height() * 0.28), 4, 4);
 }
 
 void trafficLight(Canvas& c) {
