@@ -1,0 +1,713 @@
+#include "attendance/AttendanceV3.h"
+
+#include "app/DockBar.h"
+#include "rosters/RosterFiles.h"
+
+#include <cmath>
+
+namespace quillon {
+namespace {
+
+// ---- The window
+
+constexpr int kDesignWidth = 14780;  // the sidebar's right edge
+constexpr int kDesignHeight = 9615;  // the sidebar's height
+constexpr int kNarrowedWidth = 14865; // outer
+constexpr int kNetbookHeight = 8010;
+constexpr int kNetbookScreenHeight = 600;
+
+const QString kCaption = QStringLiteral("Attendance For ");
+const QString kBigSignInBox = QStringLiteral("\\ResourceFiles\\BigSignInBox.bmp");
+const QString kSmallSignInBox = QStringLiteral("\\ResourceFiles\\SmallSignInBox.bmp");
+const QString kAbsentBadge = QStringLiteral("\\ResourceFiles\\SignInStatus\\AbsentSignIn.bmp");
+const QString kArt = QStringLiteral("\\ResourceFiles\\AttendanceArt\\");
+const QString kLanguageFile = QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt");
+const QString kEnglish = QStringLiteral("EN");
+const QString kFrench = QStringLiteral("FR");
+
+// ---- Tiles
+
+constexpr int kTileWidth = 1995;
+constexpr int kTileHeight = 1455;
+constexpr int kSignInBoxTop = 3000;
+constexpr int kBigBoxLeft = 3370;
+constexpr int kSmallBoxLeft = 4560;
+
+struct Place {
+    int left;
+    int top;
+};
+
+// Over21Placement, tiles 1 to 31: the figure drawn close together, with tiles 20 and 21 as a
+// second left column and tiles 22 to 31 where the sidebar would stand.
+constexpr std::array<Place, 31> kOver21Placement{{
+    {120, 3000}, {120, 4560}, {120, 6120}, {120, 7680},
+    {8520, 3000}, {8520, 4560}, {8520, 6120}, {8520, 7680},
+    {2160, 6360}, {4200, 6360}, {6240, 6360},
+    {2160, 7920}, {4200, 7920}, {6240, 7920},
+    {120, 1440}, {2160, 1440}, {4200, 1440}, {6240, 1440}, {8520, 1440},
+    {2160, 3000}, {2160, 4560},
+    {10560, 1440}, {10560, 3000}, {10560, 4560}, {10560, 6120}, {10560, 7680},
+    {12600, 1440}, {12600, 3000}, {12600, 4560}, {12600, 6120}, {12600, 7680},
+}};
+
+// The places of a class of 21 or fewer: DefaultPlacement for tiles 1 to 19 around the big
+// box, and tiles 20 and 21 as a column between the left column and the small box.
+constexpr int kDefaultPlacementTiles = 19;
+constexpr std::array<Place, 21> kSmallClassPlacement{{
+    {120, 3000}, {120, 4560}, {120, 6120}, {120, 7680},
+    {9000, 3000}, {9000, 4560}, {9000, 6120}, {9000, 7680},
+    {2280, 6360}, {4560, 6360}, {6840, 6360},
+    {2280, 7920}, {4560, 7920}, {6840, 7920},
+    {120, 1440}, {2280, 1440}, {4560, 1440}, {6840, 1440}, {9000, 1440},
+    {2160, 3000}, {2160, 4560},
+}};
+
+void placeTile(AttendanceV3& screen, int slot, const Place& place)
+{
+    screen.moveTile(slot, static_cast<float>(place.left), static_cast<float>(place.top));
+}
+
+// Where the name sits on its tile.
+Place nameLabelPlace(int slot)
+{
+    if (slot == 10)
+        return {15, 0};
+    if (slot <= 9 || slot == 13 || slot == 14)
+        return {10, 30};
+    return {15, 30};
+}
+
+// ---- Sidebar
+
+constexpr int kSideBarLeft = 11220;
+constexpr int kSideBarMenuOpenLeft = 500;
+constexpr int kSideBarMenuClosedLeft = 12000;
+// Badge rows: two columns of 15 (the second row stands at 1825) and one badge below them.
+constexpr std::array<int, 15> kBadgeTops{1440, 1825, 2220, 2610, 3000, 3390, 3780, 4170,
+                                         4560, 4950, 5340, 5730, 6120, 6510, 6900};
+constexpr int kBadgeLeftColumn = 180;
+constexpr int kBadgeRightColumn = 1825;
+constexpr Place kLoneBadge{1000, 7290};
+
+// ---- Date banners
+
+const std::array<QString, 7> kWeekdayNames{
+    QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("TUESDAY"), QStringLiteral("Wednesday"),
+    QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
+const std::array<QString, 12> kMonthNames{
+    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"), QStringLiteral("April"),
+    QStringLiteral("May"), QStringLiteral("June"), QStringLiteral("July"), QStringLiteral("August"),
+    QStringLiteral("September"), QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+// Year pictures exist from 2011 to 2049.
+constexpr int kYearBannersAfter = 2010;
+constexpr int kYearBannersBefore = 2050;
+
+// The Lefts of the date row: English reads weekday, month, day, year; French Le, weekday,
+// day, month, year. The default layout leaves room for the sidebar.
+struct BannerLefts {
+    int le, weekday, month, date, year, header;
+};
+struct BannerLayout {
+    BannerLefts english;
+    BannerLefts french;
+};
+constexpr BannerLayout kDefaultSizeBanners{{1080, 1920, 4800, 7680, 8640, 660}, {1080, 1920, 5760, 4800, 8640, 660}};
+constexpr BannerLayout kBigScreenBanners{{2880, 3720, 6600, 9480, 10440, 2520}, {2880, 3720, 7560, 6600, 10440, 2520}};
+
+// The number named by a text that is exactly "1" to `last`; 0 for any other text.
+int ExactNumberUpTo(const QString& text, int last)
+{
+    for (int n = 1; n <= last; ++n) {
+        if (text == QString::number(n))
+            return n;
+    }
+    return 0;
+}
+
+QFont nameFont(double points)
+{
+    return forms::DesignFont(QStringLiteral("Arial"), points, true);
+}
+
+void styleName(forms::Label& label, double points)
+{
+    label.setFont(nameFont(points));
+    label.setForeColor(Qt::white);
+    label.setAlignment(forms::Alignment::Center);
+    label.setTransparent(true);
+}
+
+} // namespace
+
+int SlotOfText(const QString& text)
+{
+    return ExactNumberUpTo(text, AttendanceV3::kSlots);
+}
+
+bool InSignInWindow(double classSize, double left, double top)
+{
+    if (!(top > 3000 && top < 6240))
+        return false;
+    if (classSize <= 19)
+        return left > 3370 && left < 7200;
+    if (classSize >= 20)
+        return left > 4560 && left < 8280;
+    return false;
+}
+
+QString AttendanceDatesFile(const QString& rosterNum)
+{
+    return rosters::RosterFolder(rosterNum) + QStringLiteral("\\AbsentLists\\AttendanceDates.txt");
+}
+
+// ======================================================================== The window
+
+AttendanceV3::AttendanceV3() : forms::Form(QStringLiteral("AttendanceV3"))
+{
+    setCaption(kCaption);
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setClientSize(kDesignWidth, kDesignHeight);
+    setPicture(design(QStringLiteral("Background")));
+
+    designBanners();
+    SignInBox.place(*this, QStringLiteral("SignInBox"), 4320, kSignInBoxTop);
+    SignInBox.setPicture(design(QStringLiteral("SignInBox")));
+    designTiles();
+    designSideBar();
+    ReturnSideBarButton.place(*this, QStringLiteral("ReturnSideBarButton"), 14180, 0, 600, 1350);
+    ReturnSideBarButton.setPicture(design(QStringLiteral("ReturnSideBarButton")));
+    CheckDateTimer.place(*this, QStringLiteral("CheckDateTimer"), 500, false);
+
+    for (int i = 0; i < kSlots; ++i) {
+        StudentAvatarPathTXT[i].setText(QStringLiteral("Student Avatar Path"));
+        StudentBdayLBL[i].setText(QStringLiteral("Student Birthdays"));
+    }
+
+    HideSideBarButton.onClick = [this] { HideSidebarButton_Click(); };
+    BottomHideSideBarButton.onClick = [this] { HideSidebarButton_Click(); };
+    ReturnSideBarButton.onClick = [this] { ReturnSideBarButton_Click(); };
+    EnglishButton.onClick = [this] { EnglishButton_Click(); };
+    FrenchButton.onClick = [this] { FrenchButton_Click(); };
+    GoBackButton.onClick = [this] { GoBackButton_Click(); };
+}
+
+void AttendanceV3::designBanners()
+{
+    const struct {
+        forms::Image* image;
+        const char* name;
+        int left;
+        int top;
+    } banners[] = {
+        {&AttendanceHeader, "AttendanceHeader", 660, 0}, {&Le, "Le", 1080, 855},
+        {&WeekdayBanner, "WeekdayBanner", 1920, 840},    {&MonthBanner, "MonthBanner", 4800, 840},
+        {&DateBanner, "DateBanner", 7680, 840},          {&YearBanner, "YearBanner", 8640, 840},
+    };
+    for (const auto& banner : banners) {
+        const QString name = QString::fromLatin1(banner.name);
+        banner.image->place(*this, name, banner.left, banner.top);
+        banner.image->setPicture(design(name));
+    }
+}
+
+void AttendanceV3::designTiles()
+{
+    const Picture tilePicture = design(QStringLiteral("Studentimg"));
+    const Picture avatarPicture = design(QStringLiteral("Avatar"));
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const int i = slot - 1;
+        const QString k = QString::number(slot);
+        // Tile 18 is drawn a twip larger and starts a little to the right.
+        const bool eighteen = slot == 18;
+        Container[i].place(*this, QStringLiteral("Container") + k, 0, 0, eighteen ? 2000 : kTileWidth,
+                           eighteen ? 1460 : kTileHeight);
+        Container[i].setBorder(false);
+        moveTile(slot, eighteen ? 6360 : kOver21Placement[i].left, kOver21Placement[i].top);
+
+        Studentimg[i].place(Container[i], QStringLiteral("Student") + k + QStringLiteral("img"), 0, 0, kTileWidth, kTileHeight);
+        Studentimg[i].setPicture(tilePicture);
+        const Place name = nameLabelPlace(slot);
+        StudentNameLBL[i].place(Container[i], QStringLiteral("StudentNameLBL") + k, name.left, name.top, 1920, 375);
+        styleName(StudentNameLBL[i], 12);
+        StudentNameLBL[i].setCaption(slot == 27 ? QStringLiteral("StudentName27") : QStringLiteral("Student Name") + k);
+        Avatar[i].place(Container[i], QStringLiteral("Avatar") + k, 450, 530);
+        Avatar[i].setPicture(avatarPicture);
+
+        for (forms::Control* surface : {static_cast<forms::Control*>(&Studentimg[i]),
+                                        static_cast<forms::Control*>(&StudentNameLBL[i]),
+                                        static_cast<forms::Control*>(&Avatar[i])}) {
+            surface->onMouseDown = [this, slot](const forms::MouseEvent& e) { Tile_MouseDown(slot, e); };
+            surface->onMouseMove = [this, slot](const forms::MouseEvent& e) { Tile_MouseMove(slot, e); };
+            surface->onMouseUp = [this, slot](const forms::MouseEvent& e) { Tile_MouseUp(slot, e); };
+        }
+    }
+}
+
+void AttendanceV3::designSideBar()
+{
+    SideBar.place(*this, QStringLiteral("SideBar"), kSideBarLeft, 0, 3560, 9615);
+    SideBar.setPicture(design(QStringLiteral("SideBar")));
+    HideSideBarButton.place(SideBar, QStringLiteral("HideSideBarButton"), 0, 0, 600, 1350);
+    HideSideBarButton.setPicture(design(QStringLiteral("HideSideBarButton")));
+
+    const Picture badge = design(QStringLiteral("NameBackContainer"));
+    for (int i = 0; i < kSlots; ++i) {
+        const QString index = QStringLiteral("(%1)").arg(i);
+        NameBackContainer[i].place(SideBar, QStringLiteral("NameBackContainer") + index, 0, 0, 1620, 355);
+        NameBackContainer[i].setPicture(badge);
+        SignInNameLBL[i].place(NameBackContainer[i], QStringLiteral("SignInNameLBL") + index, 0, 30, 1575, 255);
+        styleName(SignInNameLBL[i], 11.25);
+        SignInNameLBL[i].setCaption(QStringLiteral("Student Name"));
+    }
+    DefaultPositionSignInStatusOnSideBar();
+
+    // The student side menu lies over the name list when it is open.
+    SideBarMenu.place(SideBar, QStringLiteral("SideBarMenu"), kSideBarMenuOpenLeft, 1440, 2640, 6000);
+    SideBarMenu.setPicture(design(QStringLiteral("SideBarMenu")));
+
+    const struct {
+        forms::Image* button;
+        const char* name;
+        int left;
+        int top;
+        int width;
+        int height;
+    } buttons[] = {
+        {&BottomHideSideBarButton, "BottomHideSideBarButton", 120, 7290, 825, 355},
+        {&ResetListButton, "ResetListButton", 120, 7680, 1650, 950},
+        {&SaveAttendanceButton, "SaveAttendanceButton", 1800, 7680, 1650, 950},
+        {&EnglishButton, "EnglishButton", 120, 8640, 1650, 950},
+        {&FrenchButton, "FrenchButton", 120, 8640, 1650, 950},
+        {&GoBackButton, "GoBackButton", 1800, 8640, 1650, 950},
+    };
+    for (const auto& b : buttons) {
+        const QString name = QString::fromLatin1(b.name);
+        b.button->place(SideBar, name, b.left, b.top, b.width, b.height);
+        b.button->setPicture(design(name));
+    }
+}
+
+QString AttendanceV3::rosterFile(const QString& stem) const
+{
+    return rosters::RosterFile(stem, RosterNumTXT.text());
+}
+
+// ======================================================================== Creation and set-up
+
+void AttendanceV3::Form_Load()
+{
+    setWidth(kNarrowedWidth);
+    StudentNum.setText(QStringLiteral("0"));
+    SetupTheClass();
+    // The set-up has just filled the date fields; the banners now show them in the saved language.
+    LoadLanguage();
+    CheckForDateBanners();
+}
+
+void AttendanceV3::SetupTheClass()
+{
+    // Today's date and birthday key.
+    GetDate();
+    if (bannersDate_.isValid() && bannersDate_ != fieldsDate_)
+        CheckForDateBanners(); // a set-up on a later day shows that day
+    StudentsBirthdayDAY.setText(MonthNames.text() + DayNum.text());
+    CheckDateTimer.setEnabled(true);
+    AttendanceHeader.setLeft(660);
+    SignInBox.setLeft(kBigBoxLeft);
+    ReturnSideBarButton.setVisible(false);
+    HideSideBarButton.setVisible(true);
+
+    // A first layout by the class size the caller expects.
+    if (TextToNumber(StudentNum.text()) <= 21) {
+        SetupDefaultStudentPlacement();
+        PutDAteInMiddleOfScreenDEFAULTSIZE();
+    } else {
+        OVER21Students();
+        PutDateInMiddleOFScreenBIGSCREEN();
+    }
+    CloseSideBarMenu();
+
+    // The class: every named student is absent, and the number of names is the class size.
+    PresentList.clear();
+    LoadStudentNumber();
+    CheckStudentNumber();
+    LoadClassRoster();
+    AddAllStudentsToAbsent();
+    StudentNum.setText(NumberToText(AbsentList.count()));
+    DefaultPositionSignInStatusOnSideBar();
+    HideBlankStudentStatus();
+
+    // The layout for that size.
+    Command1_Click();
+    const double size = TextToNumber(StudentNum.text());
+    if (size == 20 || size == 21) {
+        SetupDefaultStudentPlacement();
+        placeTile(*this, 20, kSmallClassPlacement[19]);
+        placeTile(*this, 21, kSmallClassPlacement[20]);
+    }
+    // A roster with an empty slot between its names shows exactly its students' tiles.
+    for (int slot = 1; slot <= kSlots; ++slot)
+        Container[slot - 1].setVisible(!SignInNameLBL[slot - 1].caption().isEmpty());
+    if (size <= 21) {
+        SideBar.setLeft(kSideBarLeft);
+        SideBar.setVisible(true);
+        PutDAteInMiddleOfScreenDEFAULTSIZE();
+    } else {
+        SideBar.setVisible(false);
+        ReturnSideBarButton.setVisible(true);
+        PutDateInMiddleOFScreenBIGSCREEN();
+    }
+
+    LoadClassBIRTHDAYS();
+    LoadClassAvatarPathWays();
+    LoadClassAvatars();
+    ResetStudentSignInStatusToRED();
+    if (TextToNumber(forms::the<DockBar>().ResolutionTXT.text()) <= kNetbookScreenHeight)
+        ResizeFormForNetbookRes();
+}
+
+// ======================================================================== Class data
+
+void AttendanceV3::LoadStudentNumber()
+{
+    AbsentList.clear();
+    StudentNum.setText(QStringLiteral("0"));
+    LoadListValue(rosterFile(rosters::stem::StudentNumber), StudentNum);
+}
+
+void AttendanceV3::LoadClassRoster()
+{
+    for (forms::Label& name : SignInNameLBL)
+        name.setCaption(QString());
+    LoadListSlots(rosterFile(rosters::stem::Names), SignInNameLBL);
+}
+
+void AttendanceV3::AddAllStudentsToAbsent()
+{
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const QString name = SignInNameLBL[slot - 1].caption();
+        if (name.isEmpty())
+            continue;
+        AbsentList.add(slot, name);
+        StudentNameLBL[slot - 1].setCaption(name);
+    }
+}
+
+void AttendanceV3::LoadClassBIRTHDAYS()
+{
+    LoadListSlots(rosterFile(rosters::stem::Birthdays), StudentBdayLBL);
+}
+
+void AttendanceV3::LoadClassAvatarPathWays()
+{
+    LoadListSlots(rosterFile(rosters::stem::Avatars), StudentAvatarPathTXT);
+}
+
+void AttendanceV3::LoadClassAvatars()
+{
+    for (int i = 0; i < kSlots; ++i)
+        Avatar[i].setPicture(LoadPictureFile(StudentAvatarPathTXT[i].text()));
+}
+
+void AttendanceV3::ResetStudentSignInStatusToRED()
+{
+    const Picture absent = LoadPictureFile(kAbsentBadge);
+    for (forms::PictureBox& badge : NameBackContainer)
+        badge.setPicture(absent);
+}
+
+void AttendanceV3::SaveStudentAvatarPaths()
+{
+    QStringList paths;
+    for (const forms::Field& path : StudentAvatarPathTXT)
+        paths.append(path.text());
+    SaveListFile(rosterFile(rosters::stem::Avatars), paths);
+}
+
+void AttendanceV3::LoadPreviousAttendanceDates()
+{
+    DateList.append(LoadListFile(AttendanceDatesFile(RosterNumTXT.text())));
+}
+
+void AttendanceV3::GoBackButton_Click()
+{
+    SaveStudentAvatarPaths();
+    Hide();
+}
+
+void AttendanceV3::SaveIfHoldingRoster(const QString& rosterNum)
+{
+    if (AttendanceV3* screen = forms::find<AttendanceV3>(); screen && screen->RosterNumTXT.text() == rosterNum)
+        screen->SaveStudentAvatarPaths();
+}
+
+void AttendanceV3::ForgetSetUpOfRoster(const QString& rosterNum)
+{
+    if (AttendanceV3* screen = forms::find<AttendanceV3>(); screen && screen->RosterNumTXT.text() == rosterNum)
+        screen->lastSetUp.forget();
+}
+
+// ======================================================================== Tiles and the sign-in box
+
+void AttendanceV3::moveTile(int slot, float left, float top)
+{
+    tiles_[slot - 1] = {left, top};
+    Container[slot - 1].move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}
+
+void AttendanceV3::CheckStudentNumber()
+{
+    for (forms::PictureBox& tile : Container)
+        tile.setVisible(false);
+    const int shown = SlotOfText(StudentNum.text());
+    for (int slot = 1; slot <= shown; ++slot)
+        Container[slot - 1].setVisible(true);
+    SignInBox.setPicture(LoadPictureFile(TextToNumber(StudentNum.text()) > 19 ? kSmallSignInBox : kBigSignInBox));
+}
+
+void AttendanceV3::SetupDefaultStudentPlacement()
+{
+    for (int slot = 1; slot <= kDefaultPlacementTiles; ++slot)
+        placeTile(*this, slot, kSmallClassPlacement[slot - 1]);
+}
+
+void AttendanceV3::OVER21Students()
+{
+    for (int slot = 1; slot <= kSlots; ++slot)
+        placeTile(*this, slot, kOver21Placement[slot - 1]);
+}
+
+void AttendanceV3::Command1_Click()
+{
+    CheckStudentNumber();
+    const double size = TextToNumber(StudentNum.text());
+    SignInBox.setLeft(size > 19 ? kSmallBoxLeft : kBigBoxLeft);
+    if (size <= 19)
+        SetupDefaultStudentPlacement();
+    if (size >= 22)
+        OVER21Students();
+    HideBlankStudentStatus();
+}
+
+void AttendanceV3::Position1Student()
+{
+    const int slot = SlotOfText(StudentChosenTXT.text());
+    const double size = TextToNumber(StudentNum.text());
+    if (size <= 21 && slot >= 1 && slot <= 21)
+        placeTile(*this, slot, kSmallClassPlacement[slot - 1]);
+    else if (size >= 22 && slot >= 1)
+        placeTile(*this, slot, kOver21Placement[slot - 1]);
+    else
+        return;
+    Container[slot - 1].setVisible(true);
+}
+
+// ======================================================================== Dragging and the drop
+
+void AttendanceV3::Tile_MouseDown(int slot, const forms::MouseEvent& e)
+{
+    if (e.button != forms::LeftButton)
+        return;
+    GrabX = static_cast<qint16>(e.x);
+    GrabY = static_cast<qint16>(e.y);
+    Container[slot - 1].setMousePointer(Qt::SizeAllCursor);
+}
+
+void AttendanceV3::Tile_MouseMove(int slot, const forms::MouseEvent& e)
+{
+    if (e.button != forms::LeftButton)
+        return;
+    // The grabbed spot comes back under the pointer: X and Y are measured from the surface,
+    // which moves with its tile.
+    const TilePlace& tile = tiles_[slot - 1];
+    moveTile(slot, static_cast<float>(tile.left - (GrabX - static_cast<double>(e.x))),
+             static_cast<float>(tile.top - (GrabY - static_cast<double>(e.y))));
+}
+
+void AttendanceV3::Tile_MouseUp(int slot, const forms::MouseEvent& e)
+{
+    Container[slot - 1].setMousePointer(Qt::ArrowCursor);
+    if (InSignInWindow(TextToNumber(StudentNum.text()), tileLeft(slot), tileTop(slot)))
+        SignInHandOff(slot);
+}
+
+void AttendanceV3::SignInHandOff(int slot)
+{
+    StudentChosenTXT.setText(NumberToText(slot));
+    StudentNameTXT.setText(StudentNameLBL[slot - 1].caption());
+    WhenStudentSignsInEN();
+    Container[slot - 1].setVisible(false);
+}
+
+void AttendanceV3::WhenStudentSignsInEN()
+{
+    const int slot = SlotOfText(StudentChosenTXT.text());
+    if (slot == 0)
+        return;
+    PresentList.add(slot, StudentNameTXT.text());
+    RemoveStudentFromAbsentList();
+}
+
+void AttendanceV3::RemoveStudentFromAbsentList()
+{
+    AbsentList.remove(SlotOfText(StudentChosenTXT.text()));
+}
+
+// ======================================================================== Sidebar
+
+void AttendanceV3::DefaultPositionSignInStatusOnSideBar()
+{
+    for (int i = 0; i < kSlots; ++i) {
+        if (i < 15)
+            NameBackContainer[i].move(kBadgeLeftColumn, kBadgeTops[i]);
+        else if (i < 30)
+            NameBackContainer[i].move(kBadgeRightColumn, kBadgeTops[i - 15]);
+        else
+            NameBackContainer[i].move(kLoneBadge.left, kLoneBadge.top);
+    }
+}
+
+void AttendanceV3::HideBlankStudentStatus()
+{
+    for (int i = 0; i < kSlots; ++i)
+        NameBackContainer[i].setVisible(!SignInNameLBL[i].caption().isEmpty());
+}
+
+void AttendanceV3::HideSidebarButton_Click()
+{
+    SideBar.setVisible(false);
+    ReturnSideBarButton.setVisible(true);
+    HideSideBarButton.setVisible(false);
+    PutDateInMiddleOFScreenBIGSCREEN();
+}
+
+void AttendanceV3::ReturnSideBarButton_Click()
+{
+    if (TextToNumber(StudentNum.text()) > 19)
+        SignInBox.setLeft(kSmallBoxLeft);
+    SideBar.setVisible(true);
+    ReturnSideBarButton.setVisible(false);
+    HideSideBarButton.setVisible(true);
+    PutDAteInMiddleOfScreenDEFAULTSIZE();
+}
+
+void AttendanceV3::CloseSideBarMenu()
+{
+    SideBarMenu.setVisible(false);
+    SideBarMenu.setLeft(kSideBarMenuClosedLeft);
+}
+
+void AttendanceV3::ResizeFormForNetbookRes()
+{
+    AttendanceHeader.setVisible(false);
+    CheckDateTimer.setEnabled(false);
+    HideSideBarButton.setVisible(false);
+    setHeight(kNetbookHeight);
+}
+
+// ======================================================================== Date banners
+
+void AttendanceV3::GetDate()
+{
+    const QDate today = Today();
+    // Weekday numbers run from Sunday (1) to Saturday (7).
+    WeekDaylbl.setText(NumberToText(today.dayOfWeek() % 7 + 1));
+    Yearlbl.setText(NumberToText(today.year()));
+    DayNum.setText(NumberToText(today.day()));
+    MonthNames.setText(NumberToText(today.month()));
+    TXTFileName.setText(MonthNames.text() + QLatin1Char('-') + DayNum.text() + QLatin1Char('-') + Yearlbl.text());
+    fieldsDate_ = today;
+}
+
+void AttendanceV3::CheckForDateBanners()
+{
+    const QString& language = LanguageLBL.text();
+    const bool known = language == kEnglish || language == kFrench;
+    const QString suffix = QLatin1Char('_') + language + QStringLiteral(".bmp");
+    if (const int weekday = ExactNumberUpTo(WeekDaylbl.text(), 7); known && weekday)
+        WeekdayBanner.setPicture(LoadPictureFile(kArt + kWeekdayNames[weekday - 1] + suffix));
+    if (const int month = ExactNumberUpTo(MonthNames.text(), 12); known && month)
+        MonthBanner.setPicture(LoadPictureFile(kArt + kMonthNames[month - 1] + suffix));
+    DateBanner.setPicture(LoadPictureFile(kArt + DayNum.text() + QStringLiteral(".bmp")));
+    const double year = TextToNumber(Yearlbl.text());
+    if (year > kYearBannersAfter && year < kYearBannersBefore)
+        YearBanner.setPicture(LoadPictureFile(kArt + Yearlbl.text() + QStringLiteral(".bmp")));
+    if (language == kEnglish)
+        Le.setVisible(false);
+    else if (language == kFrench)
+        Le.setVisible(true);
+    bannersDate_ = fieldsDate_;
+}
+
+void AttendanceV3::layBanners(bool bigScreen)
+{
+    const BannerLayout& layout = bigScreen ? kBigScreenBanners : kDefaultSizeBanners;
+    AttendanceHeader.setLeft(layout.english.header);
+    const QString& language = LanguageLBL.text();
+    if (language != kEnglish && language != kFrench)
+        return;
+    const BannerLefts& lefts = language == kEnglish ? layout.english : layout.french;
+    Le.setLeft(lefts.le);
+    WeekdayBanner.setLeft(lefts.weekday);
+    MonthBanner.setLeft(lefts.month);
+    DateBanner.setLeft(lefts.date);
+    YearBanner.setLeft(lefts.year);
+}
+
+void AttendanceV3::PutDAteInMiddleOfScreenDEFAULTSIZE()
+{
+    layBanners(false);
+}
+
+void AttendanceV3::PutDateInMiddleOFScreenBIGSCREEN()
+{
+    layBanners(true);
+}
+
+void AttendanceV3::LoadLanguage()
+{
+    LoadListValue(kLanguageFile, LanguageLBL);
+    Le.setVisible(false);
+    if (LanguageLBL.text() == kEnglish) {
+        EnglishButton.setVisible(true);
+        FrenchButton.setVisible(false);
+    } else if (LanguageLBL.text() == kFrench) {
+        Le.setVisible(true);
+        EnglishButton.setVisible(false);
+        FrenchButton.setVisible(true);
+    }
+}
+
+void AttendanceV3::SaveLanguage()
+{
+    SaveListFile(kLanguageFile, {LanguageLBL.text()});
+}
+
+void AttendanceV3::EnglishButton_Click()
+{
+    switchLanguage(kFrench);
+}
+
+void AttendanceV3::FrenchButton_Click()
+{
+    switchLanguage(kEnglish);
+}
+
+void AttendanceV3::switchLanguage(const QString& language)
+{
+    LanguageLBL.setText(language);
+    CheckForDateBanners();
+    SaveLanguage();
+    // The button shown names the language in force; a click on it switches to the other.
+    EnglishButton.setVisible(language == kEnglish);
+    FrenchButton.setVisible(language == kFrench);
+    // The row keeps the layout in force, in the new order.
+    if (Le.left() == kDefaultSizeBanners.french.le)
+        PutDAteInMiddleOfScreenDEFAULTSIZE();
+    if (Le.left() == kBigScreenBanners.french.le)
+        PutDateInMiddleOFScreenBIGSCREEN();
+}
+
+} // namespace quillon

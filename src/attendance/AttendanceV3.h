@@ -1,0 +1,158 @@
+#pragma once
+// The attendance screen: each student of the class drags his or her own name tile into the
+// sign-in box. The window holds the class on screen (names, lists, badges, birthdays,
+// avatars), today's date as banner pictures in English or French, and the sidebar with the
+// sign-in status list.
+#include "app/LastSetUp.h"
+#include "attendance/StudentList.h"
+#include "forms/Forms.h"
+
+#include <QDate>
+#include <array>
+
+namespace quillon {
+
+class AttendanceV3 : public forms::Form {
+public:
+    static constexpr int kSlots = 31;
+
+    AttendanceV3();
+
+    // ---- What the students see
+    forms::Image AttendanceHeader;
+    forms::Image Le, WeekdayBanner, MonthBanner, DateBanner, YearBanner;
+    forms::Image SignInBox;
+    // Tile of slot k is index k-1: the container and its three grab surfaces.
+    std::array<forms::PictureBox, kSlots> Container;
+    std::array<forms::Image, kSlots> Studentimg;
+    std::array<forms::Label, kSlots> StudentNameLBL;
+    std::array<forms::Image, kSlots> Avatar;
+
+    forms::PictureBox SideBar;
+    forms::Image HideSideBarButton;
+    std::array<forms::PictureBox, kSlots> NameBackContainer;
+    std::array<forms::Label, kSlots> SignInNameLBL;
+    forms::PictureBox SideBarMenu;
+    forms::Image BottomHideSideBarButton;
+    forms::Image ResetListButton, SaveAttendanceButton;
+    forms::Image EnglishButton, FrenchButton;
+    forms::Image GoBackButton;
+    forms::Image ReturnSideBarButton;
+    forms::Timer CheckDateTimer;
+
+    // ---- Fields
+    forms::Field RosterNumTXT{QStringLiteral("1")};
+    forms::Field StudentNum{QStringLiteral("Number Of Students In Class")};
+    forms::Field ClassName{QStringLiteral("Class Name ")};
+    forms::Field PrevClassNameTXT{QStringLiteral("Previous Class")};
+    forms::Field StudentChosenTXT{QStringLiteral("StudentChosen Number")};
+    forms::Field StudentNameTXT{QStringLiteral("Student Name")};
+    std::array<forms::Field, kSlots> StudentAvatarPathTXT;
+    std::array<forms::Field, kSlots> StudentBdayLBL;
+    forms::Field StudentsBirthdayDAY{QStringLiteral("Student Birthday")};
+    forms::Field MonthNames{QStringLiteral("Month")};
+    forms::Field DayNum{QStringLiteral("Day")};
+    forms::Field Yearlbl{QStringLiteral("Year")};
+    forms::Field WeekDaylbl{QStringLiteral("Week Day")};
+    forms::Field TXTFileName{QStringLiteral("Attendance File Name")};
+    forms::Field LanguageLBL{QStringLiteral("EN")};
+    forms::Field LanguageTXT{QStringLiteral("EN")};
+    forms::Field HotLunchTXT{QStringLiteral("Hot Lunch?")};
+    forms::Field AvatarChosenTXT{QStringLiteral("Avatar Chosen")};
+    StudentList AbsentList;
+    StudentList PresentList;
+    QStringList DateList;
+    // The roster and class of the last set-up by a launch (with PrevClassNameTXT).
+    LastSetUp lastSetUp{PrevClassNameTXT};
+    // The grab point of the last left-button press on a tile, in twips from the surface.
+    qint16 GrabX = 0;
+    qint16 GrabY = 0;
+
+    // ---- Creation and set-up
+    void Form_Load() override;
+    void SetupTheClass();
+    // The day the date fields hold: that of the last set-up.
+    QDate dateOfSetUp() const { return fieldsDate_; }
+
+    // ---- Class data
+    void LoadStudentNumber();
+    void LoadClassRoster();
+    void AddAllStudentsToAbsent();
+    void LoadClassBIRTHDAYS();
+    void LoadClassAvatarPathWays();
+    void LoadClassAvatars();
+    void ResetStudentSignInStatusToRED();
+    void SaveStudentAvatarPaths();
+    void LoadPreviousAttendanceDates();
+    void GoBackButton_Click();
+    // In step with the roster editor: before it loads a roster, the screen holding that roster
+    // saves its avatar paths; after it wrote one, the screen sets up afresh on its next launch.
+    static void SaveIfHoldingRoster(const QString& rosterNum);
+    static void ForgetSetUpOfRoster(const QString& rosterNum);
+
+    // ---- Tiles and the sign-in box
+    void CheckStudentNumber();
+    void SetupDefaultStudentPlacement();
+    void OVER21Students();
+    void Command1_Click();
+    void Position1Student();
+    // A tile's top-left corner in twips; the widget follows it.
+    float tileLeft(int slot) const { return tiles_[slot - 1].left; }
+    float tileTop(int slot) const { return tiles_[slot - 1].top; }
+    void moveTile(int slot, float left, float top);
+
+    // ---- Dragging and the sign-in drop (any of a tile's three surfaces)
+    void Tile_MouseDown(int slot, const forms::MouseEvent& e);
+    void Tile_MouseMove(int slot, const forms::MouseEvent& e);
+    void Tile_MouseUp(int slot, const forms::MouseEvent& e);
+    // The student of the slot is handed to the sign-in record and the tile hidden.
+    void SignInHandOff(int slot);
+    void WhenStudentSignsInEN();
+    void RemoveStudentFromAbsentList();
+
+    // ---- Sidebar
+    void DefaultPositionSignInStatusOnSideBar();
+    void HideBlankStudentStatus();
+    void HideSidebarButton_Click();
+    void ReturnSideBarButton_Click();
+    void ResizeFormForNetbookRes();
+    void CloseSideBarMenu();
+
+    // ---- Date banners and their language
+    void GetDate();
+    void CheckForDateBanners();
+    void PutDAteInMiddleOfScreenDEFAULTSIZE();
+    void PutDateInMiddleOFScreenBIGSCREEN();
+    void LoadLanguage();
+    void SaveLanguage();
+    void EnglishButton_Click();
+    void FrenchButton_Click();
+
+private:
+    struct TilePlace {
+        float left;
+        float top;
+    };
+    void designTiles();
+    void designSideBar();
+    void designBanners();
+    void layBanners(bool bigScreen);
+    void switchLanguage(const QString& language);
+    QString rosterFile(const QString& stem) const;
+
+    std::array<TilePlace, kSlots> tiles_{};
+    QDate fieldsDate_;
+    QDate bannersDate_;
+};
+
+// The roster's list of saved attendance days.
+QString AttendanceDatesFile(const QString& rosterNum);
+
+// The slot named by a text that is exactly "1" to "31"; 0 for any other text.
+int SlotOfText(const QString& text);
+
+// The drop rule: a tile let go with its top-left corner strictly inside the drop window of
+// the class size signs the student in.
+bool InSignInWindow(double classSize, double left, double top);
+
+} // namespace quillon
