@@ -1,0 +1,195 @@
+// Opening the attendance screen on a class: the SameClassCheck (the same roster and class keep
+// the day's sign-ins; anything else sets up afresh), the list of saved days, and the dock's
+// one-roster path and last step.
+#include "app/ChooseRosterQuick.h"
+#include "app/DockBar.h"
+#include "attendance/AttendanceLaunch.h"
+#include "attendance_fixture.h"
+
+namespace quillon::test {
+namespace {
+
+const QString kRoom12 = QStringLiteral("Room 12");
+const QString kRoom7 = QStringLiteral("Room 7");
+
+class AttendanceLaunch : public AttendanceFixture {
+protected:
+    AttendanceLaunch()
+    {
+        writeRoster(QStringLiteral("1"), ClassOf(12), kRoom12);
+        writeRoster(QStringLiteral("2"), ClassOf(22), kRoom7);
+    }
+
+    // Opens roster n as its picker row does, with the class name and count the row shows.
+    AttendanceV3& open(const QString& roster, const QString& className)
+    {
+        const QString count = LoadListFile(rosters::RosterFile(rosters::stem::StudentNumber, roster)).value(0);
+        OpenAttendanceOnRoster(roster, className, count);
+        return forms::the<AttendanceV3>();
+    }
+
+    void writeDates(const QString& roster, const QStringList& days)
+    {
+        SaveListFile(AttendanceDatesFile(roster), days);
+    }
+};
+
+TEST_F(AttendanceLaunch, TheSameRosterAndClassKeepTheSignIns)
+{
+    AttendanceV3& screen = open(QStringLiteral("2"), kRoom7);
+    EXPECT_TRUE(screen.visible());
+    EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 7"));
+    EXPECT_EQ(screen.ClassName.text(), kRoom7);
+    EXPECT_EQ(screen.PrevClassNameTXT.text(), kRoom7);
+    EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("22"));
+    dragTile(screen, 4, 5000, 4000);
+    screen.GoBackButton_Click();
+
+    open(QStringLiteral("2"), kRoom7);
+
+    EXPECT_TRUE(screen.visible());
+    EXPECT_FALSE(screen.Container[3].visible());
+    EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{4});
+    EXPECT_EQ(screen.AbsentList.count(), 21);
+}
+
+TEST_F(AttendanceLaunch, AnythingElseSetsUpAfresh)
+{
+    const struct {
+        const char* why;
+        QString roster;
+        QString className;
+        QDate day;
+    } cases[] = {
+        {"another roster", QStringLiteral("1"), kRoom12, QDate(2026, 3, 15)},
+        {"another roster with the same class name", QStringLiteral("1"), kRoom7, QDate(2026, 3, 15)},
+        {"the class renamed", QStringLiteral("2"), QStringLiteral("Room 7B"), QDate(2026, 3, 15)},
+        {"the next day", QStringLiteral("2"), kRoom7, QDate(2026, 3, 16)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        setNow(QDateTime(QDate(2026, 3, 15), QTime(8, 0)));
+        AttendanceV3& screen = open(QStringLiteral("2"), kRoom7);
+        dragTile(screen, 4, 5000, 4000);
+        setNow(QDateTime(c.day, QTime(8, 0)));
+
+        open(c.roster, c.className);
+
+        EXPECT_EQ(screen.PresentList.count(), 0);
+        EXPECT_TRUE(screen.Container[3].visible());
+        EXPECT_EQ(screen.RosterNumTXT.text(), c.roster);
+        EXPECT_EQ(screen.PrevClassNameTXT.text(), c.className);
+        EXPECT_EQ(screen.TXTFileName.text(), QStringLiteral("%1-%2-2026").arg(c.day.month()).arg(c.day.day()));
+        forms::Registry::instance().reset();
+    }
+}
+
+TEST_F(AttendanceLaunch, TheFirstChoiceAfterCreationAlwaysSetsUp)
+{
+    AttendanceV3& created = forms::the<AttendanceV3>(); // set up for roster 1 by its creation
+    dragTile(created, 2, 4000, 4000);
+    ASSERT_EQ(created.PresentList.count(), 1);
+    writeRoster(QStringLiteral("1"), ClassOf(12), QStringLiteral("Previous Class"));
+
+    AttendanceV3& screen = open(QStringLiteral("1"), QStringLiteral("Previous Class"));
+
+    EXPECT_EQ(screen.PresentList.count(), 0);
+}
+
+TEST_F(AttendanceLaunch, TheSavedDaysAreThoseOfTheChosenRosterOnly)
+{
+    writeDates(QStringLiteral("1"), {QStringLiteral("3-13-2026.txt"), QStringLiteral("3-14-2026.txt")});
+    writeDates(QStringLiteral("2"), {QStringLiteral("3-12-2026.txt")});
+
+    open(QStringLiteral("1"), kRoom12);
+    open(QStringLiteral("1"), kRoom12);
+    EXPECT_EQ(forms::the<AttendanceV3>().DateList,
+              (QStringList{QStringLiteral("3-13-2026.txt"), QStringLiteral("3-14-2026.txt")}));
+    open(QStringLiteral("2"), kRoom7);
+    EXPECT_EQ(forms::the<AttendanceV3>().DateList, QStringList{QStringLiteral("3-12-2026.txt")});
+}
+
+TEST_F(AttendanceLaunch, ShownAgainTheClassKeepsTheSizeItWasSetUpWith)
+{
+    // The editor lowered the count to 12 and left names in slots 13 to 20.
+    writeRoster(QStringLiteral("1"), ClassOf(20), kRoom12, QStringLiteral("12"));
+    AttendanceV3& screen = open(QStringLiteral("1"), kRoom12);
+    ASSERT_EQ(screen.StudentNum.text(), QStringLiteral("20"));
+
+    open(QStringLiteral("1"), kRoom12);
+
+    EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("20"));
+    dragTile(screen, 3, 8000, 4000); // the small box's window, where a class of 20 drops
+    EXPECT_FALSE(screen.Container[2].visible());
+}
+
+TEST_F(AttendanceLaunch, AfterTheEditorWroteTheRosterTheNextLaunchSetsUp)
+{
+    AttendanceV3& screen = open(QStringLiteral("2"), kRoom7);
+    dragTile(screen, 4, 5000, 4000);
+
+    AttendanceV3::ForgetSetUpOfRoster(QStringLiteral("1")); // another roster: no effect
+    open(QStringLiteral("2"), kRoom7);
+    EXPECT_EQ(screen.PresentList.count(), 1);
+
+    AttendanceV3::ForgetSetUpOfRoster(QStringLiteral("2"));
+    open(QStringLiteral("2"), kRoom7);
+    EXPECT_EQ(screen.PresentList.count(), 0);
+}
+
+TEST_F(AttendanceLaunch, BeforeTheEditorLoadsTheRosterTheScreenSavesItsAvatars)
+{
+    AttendanceV3& screen = open(QStringLiteral("2"), kRoom7);
+    screen.StudentAvatarPathTXT[0].setText(QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
+    const QString avatars = rosters::RosterFile(rosters::stem::Avatars, QStringLiteral("2"));
+
+    AttendanceV3::SaveIfHoldingRoster(QStringLiteral("1"));
+    EXPECT_EQ(CrLfLines(bytesOf(avatars)).value(0), QStringLiteral("\\ResourceFiles\\Avatars\\BLANKAVATARSm.bmp"));
+    AttendanceV3::SaveIfHoldingRoster(QStringLiteral("2"));
+    EXPECT_EQ(CrLfLines(bytesOf(avatars)).value(0), QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
+}
+
+TEST_F(AttendanceLaunch, TheDocksOneRosterPathOpensRoster1)
+{
+    OpenAttendanceOnRoster1();
+    AttendanceV3& screen = forms::the<AttendanceV3>();
+    EXPECT_TRUE(screen.visible());
+    EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 12"));
+    EXPECT_EQ(screen.lastSetUp.rosterNum(), QStringLiteral("1"));
+    dragTile(screen, 1, 4000, 4000);
+    screen.GoBackButton_Click();
+
+    OpenAttendanceOnRoster1();
+    TitleAttendanceScreen();
+
+    EXPECT_EQ(screen.PresentList.count(), 1);
+    EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 12"));
+}
+
+TEST_F(AttendanceLaunch, TheButtonsLastStepCreatesTheScreenHiddenOnRoster1)
+{
+    TitleAttendanceScreen();
+
+    AttendanceV3* screen = forms::find<AttendanceV3>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->visible());
+    EXPECT_EQ(screen->caption(), QStringLiteral("Attendance For Class Name "));
+    EXPECT_EQ(screen->AbsentList.count(), 12);
+}
+
+TEST_F(AttendanceLaunch, SeveralRostersShowThePickerWithTheDocksCount)
+{
+    SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("2")});
+    forms::the<DockBar>().RosNumTXT.setText(QStringLiteral("3"));
+
+    ShowAttendancePicker();
+
+    ChooseRosterQuick* picker = forms::find<ChooseRosterQuick>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->visible());
+    EXPECT_EQ(picker->RosNumTXT.text(), QStringLiteral("3"));
+    EXPECT_FALSE(picker->Roster[2].visible()); // laid out by the file's count when created
+}
+
+} // namespace
+} // namespace quillon::test

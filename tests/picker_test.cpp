@@ -1,0 +1,165 @@
+// The roster pickers: one row per roster in use with its class name, the layout by the count,
+// each picker's sound, Go back, the edit buttons and the attendance picker's rows.
+#include "app/ChooseRosterQuick.h"
+#include "app/DockBar.h"
+#include "attendance_fixture.h"
+#include "rosters/ChooseClassRoster.h"
+#include "rosters/EditRosterV3.h"
+
+namespace quillon::test {
+namespace {
+
+const QString kChooseSound = QStringLiteral("\\SoundEffects\\Choose_Class_Roster.WAV");
+
+class RosterPickers : public AttendanceFixture {
+protected:
+    void writeCount(const QString& count) { SaveListFile(rosters::kRosterNumberFile, {count}); }
+
+    // How often picker P asks the teacher to choose when it is created with these counts.
+    template <class P>
+    int soundsWhenCreated(const QString& dockCount, const QString& fileCount)
+    {
+        writeCount(fileCount);
+        forms::the<DockBar>().RosNumTXT.setText(dockCount);
+        played.clear();
+        forms::the<P>().Close();
+        settle();
+        return static_cast<int>(std::count_if(played.begin(), played.end(),
+                                               [](const PlayedSound& s) { return s.relative == kChooseSound; }));
+    }
+};
+
+TEST_F(RosterPickers, TheCountDecidesTheRowsTheHeightAndGoBack)
+{
+    const struct {
+        QString count;
+        int rows;
+        int height; // outer
+        int goBackTop;
+    } cases[] = {
+        {QStringLiteral("1"), 1, 3045, 1200}, {QStringLiteral("2"), 2, 4065, 2400}, {QStringLiteral("3"), 3, 5250, 3600},
+        {QStringLiteral("4"), 4, 6450, 4800}, {QStringLiteral("5"), 5, 7650, 6000}, {QStringLiteral("6"), 6, 8865, 7200},
+        // Any other text keeps the six-row design.
+        {QStringLiteral("0"), 6, 8400 + 465, 1200}, {QStringLiteral("7"), 6, 8400 + 465, 1200},
+        {QStringLiteral("02"), 6, 8400 + 465, 1200}, {QString(), 6, 8400 + 465, 1200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.count));
+        writeCount(c.count);
+        ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_EQ(picker.Roster[n - 1].visible(), n <= c.rows) << "row " << n;
+        EXPECT_EQ(picker.height(), c.height);
+        EXPECT_EQ(picker.GoBackButton.top(), c.goBackTop);
+        EXPECT_EQ(picker.GoBackButton.left(), 10560);
+        EXPECT_FALSE(picker.StudentNumberRosterLBL[0].visible());
+        picker.Close();
+        settle();
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(RosterPickers, RowsShowTheClassNamesByPositionNotByUse)
+{
+    writeRoster(QStringLiteral("1"), ClassOf(12), QStringLiteral("Room 12"));
+    writeRoster(QStringLiteral("3"), ClassOf(22), QStringLiteral("Smith, Grade 2"));
+    writeCount(QStringLiteral("2"));
+
+    ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
+
+    EXPECT_EQ(picker.RosterNameLBL[0].caption(), QStringLiteral("Room 12"));
+    EXPECT_EQ(picker.RosterNameLBL[1].caption(), QStringLiteral("NEW - Click To Add Students"));
+    EXPECT_EQ(picker.RosterNameLBL[2].caption(), QStringLiteral("Smith, Grade 2"));
+    EXPECT_FALSE(picker.Roster[2].visible());
+    EXPECT_EQ(picker.StudentNumberRosterLBL[0].caption(), QStringLiteral("12"));
+    EXPECT_EQ(picker.StudentNumberRosterLBL[2].caption(), QStringLiteral("22"));
+}
+
+TEST_F(RosterPickers, ARowOpensTheAttendanceScreenOnItsRosterAndCloses)
+{
+    writeRoster(QStringLiteral("3"), ClassOf(22), QStringLiteral("Room 3"));
+    writeCount(QStringLiteral("3"));
+    ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
+    picker.Show();
+
+    picker.RosterNameLBL[2].onClick(); // the class name acts as its row
+
+    EXPECT_EQ(forms::find<ChooseRosterQuick>(), nullptr);
+    AttendanceV3& screen = forms::the<AttendanceV3>();
+    EXPECT_TRUE(screen.visible());
+    EXPECT_EQ(screen.RosterNumTXT.text(), QStringLiteral("3"));
+    EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 3"));
+    EXPECT_EQ(screen.AbsentList.count(), 22);
+    EXPECT_FALSE(screen.SideBar.visible());
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(RosterPickers, ARowThatFailsLeavesThePickerOpen)
+{
+    writeCount(QStringLiteral("2"));
+    ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
+    removeFile(AttendanceDatesFile(QStringLiteral("2")));
+
+    forms::Dispatch(forms::EventSource{&picker, &picker.Roster[1].name(), "click"}, picker.Roster[1].onClick);
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0].failure.file().endsWith(QStringLiteral("AttendanceDates.txt")));
+    EXPECT_EQ(forms::find<ChooseRosterQuick>(), &picker);
+}
+
+TEST_F(RosterPickers, EachPickersSound)
+{
+    // The attendance picker never speaks.
+    EXPECT_EQ(soundsWhenCreated<ChooseRosterQuick>(QStringLiteral("3"), QStringLiteral("3")), 0);
+    // The bank's goes by the dock's count.
+    EXPECT_EQ(soundsWhenCreated<ChooseRosterQuickBANK>(QStringLiteral("2.5"), QStringLiteral("1")), 1);
+    EXPECT_EQ(soundsWhenCreated<ChooseRosterQuickBANK>(QStringLiteral("1"), QStringLiteral("3")), 0);
+    // The traffic light's by its own count, exactly "2" to "6".
+    EXPECT_EQ(soundsWhenCreated<ChooseRosterQuickTRAFFIC>(QStringLiteral("7"), QStringLiteral("2")), 1);
+    EXPECT_EQ(soundsWhenCreated<ChooseRosterQuickTRAFFIC>(QStringLiteral("2"), QStringLiteral("7")), 0);
+    // The literacy picker always.
+    EXPECT_EQ(soundsWhenCreated<ChooseRosterLITERACY>(QStringLiteral("0"), QStringLiteral("0")), 1);
+}
+
+TEST_F(RosterPickers, WithAnEmptyCountFileTheOthersLayOutByTheDocksCount)
+{
+    writeBytes(rosters::kRosterNumberFile, "");
+    forms::the<DockBar>().RosNumTXT.setText(QStringLiteral("2"));
+
+    EXPECT_TRUE(forms::the<ChooseRosterQuick>().Roster[5].visible());
+    ChooseRosterQuickBANK& bank = forms::the<ChooseRosterQuickBANK>();
+    EXPECT_FALSE(bank.Roster[2].visible());
+    EXPECT_EQ(bank.height(), 4065);
+    EXPECT_EQ(forms::the<ChooseRosterLITERACY>().GoBackButton.left(), 10680);
+}
+
+TEST_F(RosterPickers, GoBackClosesAndOnlyTheAttendancePickerStopsTheSound)
+{
+    forms::the<ChooseRosterQuickBANK>().GoBackButton.onClick();
+    EXPECT_EQ(forms::find<ChooseRosterQuickBANK>(), nullptr);
+    EXPECT_EQ(stops, 0);
+
+    forms::the<ChooseRosterQuick>().GoBackButton.onClick();
+    EXPECT_EQ(forms::find<ChooseRosterQuick>(), nullptr);
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(RosterPickers, AnEditButtonOpensTheEditorOnItsRosterWithoutTheChooser)
+{
+    writeRoster(QStringLiteral("4"), ClassOf(9), QStringLiteral("Room 4"));
+    writeCount(QStringLiteral("4"));
+    ChooseRosterQuickTRAFFIC& picker = forms::the<ChooseRosterQuickTRAFFIC>();
+
+    picker.EditRoster[3].onClick();
+
+    EXPECT_EQ(forms::find<ChooseRosterQuickTRAFFIC>(), nullptr);
+    EXPECT_EQ(forms::find<ChooseClassRoster>(), nullptr);
+    EditRosterV3* editor = forms::find<EditRosterV3>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->visible());
+    EXPECT_EQ(editor->RosterChosenTXT.text(), QStringLiteral("4"));
+    EXPECT_EQ(editor->ClassName.text(), QStringLiteral("Room 4"));
+}
+
+} // namespace
+} // namespace quillon::test
