@@ -1,0 +1,91 @@
+// Pictures of the attendance screen for people: both tile layouts in English and French, and
+// the attendance roster picker. Written only when QUILLON_SCREENSHOTS names a folder, e.g.
+//   QUILLON_SCREENSHOTS=docs xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb
+//       quillon_tests --gtest_filter='AttendanceScreens.*'
+#include "app/ChooseRosterQuick.h"
+#include "attendance_fixture.h"
+
+#include <QPixmap>
+
+namespace quillon::test {
+namespace {
+
+const QStringList kNames{
+    QStringLiteral("Ava"),    QStringLiteral("Liam"),   QStringLiteral("Noah"),   QStringLiteral("Emma"),
+    QStringLiteral("Mia"),    QStringLiteral("Lucas"),  QStringLiteral("Chloé"),  QStringLiteral("Ethan"),
+    QStringLiteral("Zoe"),    QStringLiteral("Omar"),   QStringLiteral("Grace"),  QStringLiteral("Leo"),
+    QStringLiteral("Sofia"),  QStringLiteral("Jack"),   QStringLiteral("Maya"),   QStringLiteral("Owen"),
+    QStringLiteral("Lily"),   QStringLiteral("Samuel"), QStringLiteral("Nora"),   QStringLiteral("Felix"),
+    QStringLiteral("Aria"),   QStringLiteral("Theo"),   QStringLiteral("Ruby"),   QStringLiteral("Hugo"),
+    QStringLiteral("Isla"),   QStringLiteral("Jonah"),  QStringLiteral("Clara"),  QStringLiteral("Eli"),
+    QStringLiteral("Hazel"),  QStringLiteral("Max"),    QStringLiteral("Wren")};
+const QStringList kAvatars{
+    QStringLiteral("Fox"), QStringLiteral("Owl"), QStringLiteral("Lion"), QStringLiteral("Panda"), QStringLiteral("Frog"),
+    QStringLiteral("Tiger"), QStringLiteral("Penguin"), QStringLiteral("Bear"), QStringLiteral("Rabbit"), QStringLiteral("Turtle")};
+
+class AttendanceScreens : public AttendanceFixture {
+protected:
+    void SetUp() override
+    {
+        folder_ = qEnvironmentVariable("QUILLON_SCREENSHOTS");
+        if (folder_.isEmpty())
+            GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
+    }
+
+    void writeClass(const QString& roster, int size, const QString& className)
+    {
+        writeRoster(roster, kNames.mid(0, size), className);
+        QStringList avatars;
+        for (int i = 0; i < rosters::kSlotCount; ++i)
+            avatars.append(QStringLiteral("\\ResourceFiles\\Avatars\\%1Avatar.bmp").arg(kAvatars[i % kAvatars.size()]));
+        SaveListFile(rosters::RosterFile(rosters::stem::Avatars, roster), avatars);
+    }
+
+    void shoot(forms::Form& form, const QString& name)
+    {
+        form.Show();
+        for (int i = 0; i < 5; ++i)
+            settle();
+        const QString file = folder_ + QStringLiteral("/attendance-%1.png").arg(name);
+        ASSERT_TRUE(form.widget()->grab().save(file)) << qPrintable(file);
+    }
+
+    void shootClass(int size, const QByteArray& language, const QString& name)
+    {
+        writeBytes(QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"), language);
+        writeClass(QStringLiteral("1"), size, QStringLiteral("Room 12"));
+        AttendanceV3& screen = forms::the<AttendanceV3>();
+        screen.setCaption(QStringLiteral("Attendance For Room 12"));
+        // Two have signed in; one is on the way to the box.
+        dragTile(screen, 2, 5000, 4000);
+        dragTile(screen, 4, 5000, 4000);
+        const float boxLeft = static_cast<float>(screen.SignInBox.left());
+        dragTile(screen, 1, boxLeft - 700, 3800);
+        shoot(screen, name);
+        forms::Registry::instance().reset();
+    }
+
+private:
+    QString folder_;
+};
+
+TEST_F(AttendanceScreens, BothLayoutsInBothLanguages)
+{
+    setNow(QDateTime(QDate(2026, 9, 23), QTime(8, 30)));
+    shootClass(18, "EN\r\n", QStringLiteral("default-en"));
+    shootClass(18, "FR\r\n", QStringLiteral("default-fr"));
+    shootClass(27, "EN\r\n", QStringLiteral("over21-en"));
+    shootClass(27, "FR\r\n", QStringLiteral("over21-fr"));
+}
+
+TEST_F(AttendanceScreens, TheRosterPicker)
+{
+    writeClass(QStringLiteral("1"), 18, QStringLiteral("Room 12"));
+    writeClass(QStringLiteral("2"), 27, QStringLiteral("Mrs. Lee's Grade 2"));
+    writeClass(QStringLiteral("3"), 21, QStringLiteral("Reading Group"));
+    SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("3")});
+    shoot(forms::the<ChooseRosterQuick>(), QStringLiteral("picker"));
+}
+
+} // namespace
+} // namespace quillon::test
