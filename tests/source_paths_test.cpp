@@ -80,21 +80,25 @@ TEST(SourcePaths, EveryLiteralFileExistsInTheProgramFolder) {
 // A window is built as forms::Form(QStringLiteral("<Window>")) and asks for its design pictures
 // with design(QStringLiteral("Name")), design(QStringLiteral("Name%1")) or
 // design(QStringLiteral("Name") + ...): the picture :/design/<Window>/<Name>.png (any number for
-// %1, anything after a "+") must be in design.rcc. Files that build no
-// window by a literal name are skipped.
+// %1, anything after a "+") must be in design.rcc for one of the windows the file names (by
+// Form(...) or by any literal that is a window's name). Files that name no window are skipped.
 TEST(SourcePaths, EveryDesignPictureAWindowNamesIsInTheResource) {
     const QString root = QStringLiteral("/sourcepathstest");
     ASSERT_TRUE(QResource::registerResource(kProgramDir + QStringLiteral("/design.rcc"), root));
     static const QRegularExpression form(QStringLiteral(R"re(\bForm\(QStringLiteral\("([A-Za-z0-9_]+)"\)\))re"));
     static const QRegularExpression call(QStringLiteral(R"re(\bdesign\((?:QStringLiteral\()?"([^"]+)"\)?\s*(\+)?)re"));
+    static const QRegularExpression literal(QStringLiteral(R"re("([A-Za-z0-9_]+)")re"));
+    const QStringList folders = QDir(QLatin1Char(':') + root + QStringLiteral("/design")).entryList(QDir::Dirs);
     QStringList missing;
     for (const SourceFile& file : sources()) {
-        QStringList present, windows;
-        for (auto it = form.globalMatch(file.text); it.hasNext();) {
-            windows << it.next().captured(1);
-            present << QDir(QLatin1Char(':') + root + QStringLiteral("/design/") + windows.last()).entryList();
-        }
+        QStringList windows;
+        for (auto it = form.globalMatch(file.text); it.hasNext();) windows << it.next().captured(1);
+        // A window named through a table of several windows: any literal that names a window.
+        for (auto it = literal.globalMatch(file.text); it.hasNext();)
+            if (const QString word = it.next().captured(1); folders.contains(word) && !windows.contains(word)) windows << word;
         if (windows.isEmpty()) continue;
+        QStringList present;
+        for (const QString& window : windows) present << QDir(QLatin1Char(':') + root + QStringLiteral("/design/") + window).entryList();
         for (auto it = call.globalMatch(file.text); it.hasNext();) {
             const auto match = it.next();
             // A name followed by "+" is the first piece of a built name: any ending will do.
