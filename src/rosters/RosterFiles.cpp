@@ -1,6 +1,44 @@
 #include "rosters/RosterFiles.h"
 
+#include "common/ListFiles.h"
+#include "common/Numbers.h"
+
+#include <algorithm>
+
 namespace quillon::rosters {
+namespace {
+
+QStringList repeated(const QString& value, int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(value);
+    return lines;
+}
+
+QStringList defaultNameBacks()
+{
+    QStringList lines;
+    for (int i = 0; i < kSlotCount; ++i)
+        lines.append(DefaultNameBack(i));
+    return lines;
+}
+
+const QStringList kGiveCategories = {
+    QStringLiteral("Participation"),    QStringLiteral("Listening"),
+    QStringLiteral("Being Respectful"), QStringLiteral("Following Directions"),
+    QStringLiteral("Working Quietly"),  QStringLiteral("Ready To Start"),
+    QStringLiteral("Is On Task"),       QStringLiteral("Teamwork"),
+};
+
+const QStringList kTakeCategories = {
+    QStringLiteral("Being Disruptive"),       QStringLiteral("Talking"),
+    QStringLiteral("Off Task"),               QStringLiteral("Not waiting for their turn."),
+    QStringLiteral("Being Disrespectful"),    QStringLiteral("Not Listening"),
+    QStringLiteral("Not raising their hand"), QStringLiteral("Arguing"),
+};
+
+} // namespace
 
 QString RosterFolder(const QString& rosterNum)
 {
@@ -10,6 +48,60 @@ QString RosterFolder(const QString& rosterNum)
 QString RosterFile(const QString& stem, const QString& rosterNum)
 {
     return RosterFolder(rosterNum) + QLatin1Char('\\') + stem + rosterNum + QStringLiteral(".txt");
+}
+
+QString DefaultNameBack(int slotIndex)
+{
+    static const std::array<QString, 5> colours = {
+        QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackBlue3.bmp"),
+        QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackGreen.bmp"),
+        QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackPurple.bmp"),
+        QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackGrey.bmp"),
+        QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackRed.bmp"),
+    };
+    return colours[static_cast<std::size_t>(std::min(slotIndex / 6, 4))];
+}
+
+const std::array<ClearedFile, 13>& ClearedRosterFiles()
+{
+    // Take-away values are negative: the take-away dialog adds them to a student's count.
+    static const std::array<ClearedFile, 13> files = {{
+        {stem::NameBacks, defaultNameBacks()},
+        {stem::Avatars, repeated(kDefaultAvatar, kSlotCount)},
+        {stem::Names, repeated(QString(), kSlotCount)},
+        {stem::BankAccount, repeated(kDefaultPoints, kSlotCount)},
+        {stem::Birthdays, repeated(kDefaultBirthday, kSlotCount)},
+        {stem::GiveCategories, kGiveCategories},
+        {stem::TakeCategories, kTakeCategories},
+        {stem::TakeValues, repeated(QStringLiteral("-1"), kCategoryCount)},
+        {stem::GiveValues, repeated(QStringLiteral("1"), kCategoryCount)},
+        {stem::StudentNumber, {QStringLiteral("0")}},
+        {stem::GiveCount, {QStringLiteral("8")}},
+        {stem::TakeCount, {QStringLiteral("8")}},
+        {stem::ClassName, {kNewRosterName}},
+    }};
+    return files;
+}
+
+bool IsRosterInUse(const QString& classNameAsRead)
+{
+    return !classNameAsRead.isEmpty() && !classNameAsRead.toUpper().contains(QLatin1String("STUDENTS"));
+}
+
+QString ReadClassName(const QString& rosterNum)
+{
+    const QStringList items = LoadListFile(RosterFile(stem::ClassName, rosterNum));
+    return items.isEmpty() ? QString() : items.last();
+}
+
+int CountRostersInUse()
+{
+    int inUse = 0;
+    for (int n = 1; n <= kRosterCount; ++n) {
+        if (IsRosterInUse(ReadClassName(NumberToText(n))))
+            ++inUse;
+    }
+    return inUse;
 }
 
 } // namespace quillon::rosters

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace quillon::rosters {
 
 inline constexpr int kRosterCount = 6;
@@ -36,5 +38,28 @@ inline const QString TakeCount = QStringLiteral("TakeAwayPointsNumberOfCategorie
 QString RosterFolder(const QString& rosterNum);
 // "\StudentRosters\Roster<n>\<stem><n>.txt"
 QString RosterFile(const QString& stem, const QString& rosterNum);
+
+// What each slot of a roster not in use holds, and what an emptied slot falls back to.
+inline const QString kDefaultPoints = QStringLiteral("0");
+inline const QString kDefaultBirthday = QStringLiteral("None");
+inline const QString kDefaultAvatar = QStringLiteral("\\ResourceFiles\\Avatars\\BLANKAVATARSm.bmp");
+// The name-back banner of slot index 0..30: six slots to a colour, the last seven red.
+QString DefaultNameBack(int slotIndex);
+
+// A cleared roster file: its stem and every line it holds.
+struct ClearedFile {
+    QString stem;
+    QStringList lines;
+};
+// The thirteen files of a roster not in use, in the order a clear writes them.
+const std::array<ClearedFile, 13>& ClearedRosterFiles();
+
+// The in-use rule of the roster count: a class name, as read back, that is not empty and,
+// upper-cased, does not contain "STUDENTS" (the name of a roster not in use does).
+bool IsRosterInUse(const QString& classNameAsRead);
+// The class name of roster n as its file gives it back; empty for a file without items.
+QString ReadClassName(const QString& rosterNum);
+// The rosters in use, counted afresh from the six class-name files.
+int CountRostersInUse();
 
 } // namespace quillon::rosters
