@@ -1,0 +1,163 @@
+#include "rosters/ChooseClassRoster.h"
+
+#include "app/DockBar.h"
+#include "rosters/AreYouSureERASEEVERYTHING.h"
+#include "rosters/EditRosterV3.h"
+#include "rosters/RosterHolders.h"
+
+namespace quillon {
+namespace {
+
+// Left and top of the roster buttons: rosters 1 to 3 down the left, 4 to 6 down the right.
+constexpr std::array<QPoint, rosters::kRosterCount> kRosterPlaces = {{
+    {360, 2760}, {360, 4200}, {360, 5640}, {9120, 2760}, {9120, 4200}, {9120, 5640},
+}};
+
+QString rosterNumber(int n)
+{
+    return NumberToText(n);
+}
+
+} // namespace
+
+ChooseClassRoster::ChooseClassRoster() : forms::Form(QStringLiteral("ChooseClassRoster"))
+{
+    setCaption(QStringLiteral("Choose Classroom Roster (If you have more than one)"));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setClientSize(12390, 8820);
+    setPicture(design(QStringLiteral("Background")));
+
+    for (int i = 0; i < rosters::kRosterCount; ++i) {
+        const int n = i + 1;
+        const QPoint at = kRosterPlaces[static_cast<std::size_t>(i)];
+        forms::Image& button = Roster[static_cast<std::size_t>(i)];
+        button.place(*this, QStringLiteral("Roster%1").arg(n), at.x(), at.y());
+        button.setPicture(design(QStringLiteral("Roster%1").arg(n)));
+        button.onClick = [n] { Roster_Click(n); };
+
+        forms::Label& label = RosterLBL[static_cast<std::size_t>(i)];
+        label.place(*this, QStringLiteral("Roster%1LBL").arg(n), at.x() + 120, at.y() + 600, 2655, 615);
+        label.setCaption(rosters::kNewRosterName);
+        label.setFont(forms::DesignFont(QStringLiteral("Arial"), 14.25, true));
+        label.setForeColor(Qt::white);
+        label.setAlignment(forms::Alignment::Center);
+        label.setTransparent(true);
+        label.onClick = [this, n] { RosterLBL_Click(n); };
+    }
+
+    RosNum.place(*this, QStringLiteral("RosNum"), 7245, 1920);
+    EraseAllRostersButton.place(*this, QStringLiteral("EraseAllRostersButton"), 120, 7320);
+    EraseAllRostersButton.setPicture(design(QStringLiteral("EraseAllRostersButton")));
+    EraseAllRostersButton.onClick = [this] { EraseAllRostersButton_Click(); };
+    GoBackButton.place(*this, QStringLiteral("GoBackButton"), 9360, 7320);
+    GoBackButton.setPicture(design(QStringLiteral("GoBackButton")));
+    GoBackButton.onClick = [this] { GoBackButton_Click(); };
+}
+
+void ChooseClassRoster::Form_Load()
+{
+    LoadRosterNumber();
+    for (int n = 1; n <= rosters::kRosterCount; ++n)
+        LoadRosterName(n);
+    for (int i = 0; i < rosters::kRosterCount; ++i) {
+        const QString& name = RosterNameTXT[static_cast<std::size_t>(i)].text();
+        RosterLBL[static_cast<std::size_t>(i)].setCaption(name.isEmpty() ? rosters::kNewRosterName : name);
+    }
+    // The file gets the final count of the rosters in use, never a count that takes the
+    // rosters not in use along.
+    AddRosterNamesToList();
+    WriteRosterNumber();
+}
+
+void ChooseClassRoster::LoadRosterNumber()
+{
+    LoadListValue(rosters::kRosterNumberFile, RosNumTXT);
+}
+
+void ChooseClassRoster::LoadRosterName(int n)
+{
+    LoadListValue(rosters::RosterFile(rosters::stem::ClassName, rosterNumber(n)),
+                  RosterNameTXT[static_cast<std::size_t>(n - 1)]);
+}
+
+void ChooseClassRoster::CheckRosterNumbers()
+{
+    RosNum.setPicture(LoadPictureFile(QStringLiteral("\\ResourceFiles\\RosterNumbers\\") + RosNumTXT.text() +
+                                      QStringLiteral(".bmp")));
+}
+
+void ChooseClassRoster::SAVENumberOfRosters()
+{
+    SaveListFile(rosters::kRosterNumberFile, {RosNumTXT.text()});
+}
+
+void ChooseClassRoster::AddRosterNamesToList()
+{
+    int inUse = 0;
+    for (const forms::Label& label : RosterLBL) {
+        if (rosters::IsRosterInUse(label.caption()))
+            ++inUse;
+    }
+    RosNumTXT.setText(NumberToText(inUse));
+    CheckRosterNumbers();
+}
+
+void ChooseClassRoster::RecountRosters()
+{
+    RosNumTXT.setText(NumberToText(rosters::CountRostersInUse()));
+    CheckRosterNumbers();
+    SAVENumberOfRosters();
+    HandCountToDock();
+}
+
+void ChooseClassRoster::HandCountToDock()
+{
+    forms::the<DockBar>().RosNumTXT.setText(RosNumTXT.text());
+}
+
+void ChooseClassRoster::GoBackButton_Click()
+{
+    HandCountToDock();
+    SAVENumberOfRosters();
+    Close();
+}
+
+void ChooseClassRoster::Roster_Click(int n)
+{
+    const QString rosterNum = rosterNumber(n);
+    rosters::BeforeEditorLoadsRoster(rosterNum);
+    EditRosterV3& editor = forms::the<EditRosterV3>();
+    editor.Show();
+    editor.RosterChosenTXT.setText(rosterNum);
+    editor.ResetToClearedDefaults();
+    editor.LoadStudentNumber();
+    editor.LoadClassRoster();
+    editor.CheckToSeeIfThereIsAClassName();
+    editor.HideAllStudentNames();
+    editor.StudentNum_Change();
+    editor.LoadClassAvatarPathWays();
+    editor.LoadClassNameBackPathWays();
+    editor.LoadRosterBANKACC();
+    editor.LoadClassBIRTHDAYS();
+}
+
+void ChooseClassRoster::EraseAllRostersButton_Click()
+{
+    forms::the<AreYouSureERASEEVERYTHING>().Show();
+}
+
+void ChooseClassRoster::ERASEEVERYTHINGV3()
+{
+    for (forms::Label& label : RosterLBL)
+        label.setCaption(rosters::kNewRosterName);
+    for (int n = 1; n <= rosters::kRosterCount; ++n) {
+        EditRosterV3& editor = forms::the<EditRosterV3>();
+        editor.RosterChosenTXT.setText(rosterNumber(n));
+        editor.ClearRosterButton_Click();
+    }
+    RosNumTXT.setText(QStringLiteral("0"));
+    SAVENumberOfRosters();
+    HandCountToDock();
+}
+
+} // namespace quillon

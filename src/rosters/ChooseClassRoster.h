@@ -1,0 +1,56 @@
+#pragma once
+// The roster chooser: six roster buttons bearing their class names, the picture of the number
+// of rosters in use, erase-everything and Go back. It keeps the working copy of the roster
+// count that the roster editor changes and Go back hands to the dock.
+#include "forms/Forms.h"
+#include "rosters/RosterFiles.h"
+
+#include <array>
+
+namespace quillon {
+
+class ChooseClassRoster : public forms::Form {
+public:
+    ChooseClassRoster();
+
+    // Roster1 to Roster6, with their class names on Roster1LBL to Roster6LBL.
+    std::array<forms::Image, rosters::kRosterCount> Roster;
+    std::array<forms::Label, rosters::kRosterCount> RosterLBL;
+    forms::Image RosNum;
+    forms::Image EraseAllRostersButton;
+    forms::Image GoBackButton;
+
+    // The chooser's count of rosters in use, "0" to "6".
+    forms::Field RosNumTXT;
+    // The class name read for roster n (RosterNameTXT1 to RosterNameTXT6).
+    std::array<forms::Field, rosters::kRosterCount> RosterNameTXT;
+
+    void Form_Load() override;
+
+    void LoadRosterNumber();
+    void LoadRosterName(int n);
+    // Shows the picture of the count in RosNumTXT; CheckRosterNum is the same under the name
+    // the dock uses.
+    void CheckRosterNumbers();
+    void CheckRosterNum() { CheckRosterNumbers(); }
+    // Both write RosNumTXT to the count file: on creation, and on Go back, erase-everything and
+    // the roster editor's Save and Clear.
+    void WriteRosterNumber() { SAVENumberOfRosters(); }
+    void SAVENumberOfRosters();
+    void AddRosterNamesToList();
+    // After the roster editor wrote a class name: the count afresh from the six class names,
+    // shown, saved and handed to the dock.
+    void RecountRosters();
+    // DockBar.RosNumTXT takes the chooser's count.
+    void HandCountToDock();
+
+    void GoBackButton_Click();
+    // Opens the roster editor on roster n (1 to 6). Touches only the editor, so the roster
+    // pickers' edit buttons call it without creating the chooser.
+    static void Roster_Click(int n);
+    void RosterLBL_Click(int n) { Roster_Click(n); }
+    void EraseAllRostersButton_Click();
+    void ERASEEVERYTHINGV3();
+};
+
+} // namespace quillon

@@ -1,0 +1,414 @@
+#include "rosters/EditRosterV3.h"
+
+#include "rosters/ChooseClassRoster.h"
+#include "rosters/RosterHolders.h"
+
+#include <QCollator>
+#include <algorithm>
+
+namespace quillon {
+namespace {
+
+constexpr int kOuterWidth = 14340;
+// The designed height, taken as the client area so that the bottom button is not cut off.
+constexpr int kClientHeight = 9240;
+constexpr int kLargestCount = rosters::kSlotCount;
+
+void placeDesigned(forms::Form& form, forms::Image& image, const QString& name, int left, int top)
+{
+    image.place(form, name, left, top);
+    image.setPicture(form.design(name));
+}
+
+QString slotName(const QString& control, int index)
+{
+    return QStringLiteral("%1(%2)").arg(control).arg(index);
+}
+
+// A count the editor keeps: empty, or one or two digits worth at most 31 ("05" included).
+bool IsAcceptedCount(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    if (text.size() > 2)
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return TextToNumber(text) <= kLargestCount;
+}
+
+template <class Fields>
+QStringList textsOf(const Fields& fields)
+{
+    QStringList texts;
+    for (const auto& field : fields)
+        texts.append(field.text());
+    return texts;
+}
+
+} // namespace
+
+EditRosterV3::EditRosterV3() : forms::Form(QStringLiteral("EditRosterV3"))
+{
+    setCaption(QStringLiteral("Edit Classroom Roster"));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setMinButton(true);
+    setClientSize(kOuterWidth - forms::kFrameWidthTwips, kClientHeight);
+    setPicture(design(QStringLiteral("Background")));
+
+    // Placing order is focus order: the class name, the count, then the names slot by slot.
+    placeDesigned(*this, Image1, QStringLiteral("Image1"), 2520, 120);
+    placeDesigned(*this, Image2, QStringLiteral("Image2"), 120, 1200);
+    ClassName.place(*this, QStringLiteral("ClassName"), 9720, 1320, 2535, 525);
+    ClassName.setFont(forms::DesignFont(QStringLiteral("Arial"), 12, true));
+    ClassName.setAlignment(forms::Alignment::Center);
+    placeDesigned(*this, EraseRosterNameButton, QStringLiteral("EraseRosterNameButton"), 12510, 1160);
+    placeDesigned(*this, Step2Banner, QStringLiteral("Step2Banner"), 120, 2120);
+    StudentNum.place(*this, QStringLiteral("StudentNum"), 10440, 2250, 1215, 525);
+    StudentNum.setFont(forms::DesignFont(QStringLiteral("Arial"), 18, true));
+    StudentNum.setAlignment(forms::Alignment::Center);
+    placeDesigned(*this, Add1StudentButton, QStringLiteral("Add1StudentButton"), 12510, 2140);
+    placeDesigned(*this, Image3, QStringLiteral("Image3"), 2040, 3030);
+
+    const Picture panel = design(QStringLiteral("NameBack"));
+    const Picture cross = design(QStringLiteral("DeleteStudent"));
+    for (int i = 0; i < rosters::kSlotCount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        // Four columns of eight, the last of seven.
+        NameBack[slot].place(*this, slotName(QStringLiteral("NameBack"), i), 120 + 3120 * (i / 8),
+                             3960 + 600 * (i % 8), 2895, 540);
+        NameBack[slot].setPicture(panel);
+        StudentNameTXT[slot].place(NameBack[slot], slotName(QStringLiteral("StudentNameTXT"), i), 720, 80, 1815, 405);
+        StudentNameTXT[slot].setFont(forms::DesignFont(QStringLiteral("Arial"), 12, true));
+        StudentNameTXT[slot].setAlignment(forms::Alignment::Center);
+        DeleteStudent[slot].place(NameBack[slot], slotName(QStringLiteral("DeleteStudent"), i), 2530, 10);
+        DeleteStudent[slot].setPicture(cross);
+        DeleteStudent[slot].onClick = [this, i] { DeleteStudent_Click(i); };
+
+        StudentAvatarPathTXT[slot].setText(QStringLiteral("Student Avatar Path"));
+        StudentNameBackPATHTxt[slot].setText(QStringLiteral("Student Name Back  Path"));
+        PointCountLBL[slot].setText(QStringLiteral("0"));
+        StudentBdayLBL[slot].setText(QStringLiteral("Student Birthdays"));
+    }
+
+    placeDesigned(*this, OrderAlpha, QStringLiteral("OrderAlpha"), 12510, 3250);
+    placeDesigned(*this, SaveRosterButton, QStringLiteral("SaveRosterButton"), 12510, 4760);
+    placeDesigned(*this, ClearRosterButton, QStringLiteral("ClearRosterButton"), 12510, 6250);
+    placeDesigned(*this, GoBackButton, QStringLiteral("GoBackButton"), 12510, 7760);
+
+    ClassName.onChange = [this] { ClassName_Change(); };
+    StudentNum.onChange = [this] { StudentNum_Change(); };
+    EraseRosterNameButton.onClick = [this] { EraseRosterNameButton_Click(); };
+    Add1StudentButton.onClick = [this] { Add1StudentButton_Click(); };
+    OrderAlpha.onClick = [this] { OrderAlpha_Click(); };
+    SaveRosterButton.onClick = [this] { SaveRosterButton_Click(); };
+    ClearRosterButton.onClick = [this] { ClearRosterButton_Click(); };
+    GoBackButton.onClick = [this] { GoBackButton_Click(); };
+}
+
+void EditRosterV3::Form_Load()
+{
+    // The fields kept beyond this width are never seen.
+    setWidth(kOuterWidth);
+    Step2Banner.setPicture(LoadPictureFile(QStringLiteral("\\ResourceFiles\\EditRosterArt\\HowManyStudents31.bmp")));
+}
+
+QString EditRosterV3::FileOf(const QString& stem) const
+{
+    return rosters::RosterFile(stem, RosterChosenTXT.text());
+}
+
+// ---- Opening a roster
+
+void EditRosterV3::ResetToClearedDefaults()
+{
+    // A file shorter than its slots leaves the rest at a cleared roster's values, never at
+    // the previous roster's.
+    ClearAllTextBoxesOnScreen();
+    ResetStudentValues();
+}
+
+void EditRosterV3::LoadStudentNumber()
+{
+    LoadListValue(FileOf(rosters::stem::StudentNumber), StudentNum);
+}
+
+void EditRosterV3::LoadClassRoster()
+{
+    LoadListSlots(FileOf(rosters::stem::Names), StudentNameTXT);
+}
+
+void EditRosterV3::CheckToSeeIfThereIsAClassName()
+{
+    LoadClassName();
+}
+
+void EditRosterV3::LoadClassName()
+{
+    LoadListValue(FileOf(rosters::stem::ClassName), ClassName);
+}
+
+void EditRosterV3::HideAllStudentNames()
+{
+    for (forms::PictureBox& panel : NameBack)
+        panel.setVisible(false);
+}
+
+void EditRosterV3::StudentNum_Change()
+{
+    // Emptying a refused count is a change of its own and lays the boxes out for "".
+    if (!IsAcceptedCount(StudentNum.text()))
+        StudentNum.setText(QString());
+    HideAllStudentNames();
+    ShowTheRightNumberOfboxes();
+}
+
+void EditRosterV3::ShowTheRightNumberOfboxes()
+{
+    const QString text = StudentNum.text();
+    if (text == QLatin1String("0")) {
+        HideAllStudentNames();
+        return;
+    }
+    // Only a plain "1" to "31" shows boxes: "05" or "" leave them as they are.
+    const int count = static_cast<int>(TextToNumber(text));
+    if (count < 1 || count > kLargestCount || NumberToText(count) != text)
+        return;
+    for (int i = 0; i < count; ++i)
+        NameBack[static_cast<std::size_t>(i)].setVisible(true);
+}
+
+void EditRosterV3::LoadClassAvatarPathWays()
+{
+    LoadListSlots(FileOf(rosters::stem::Avatars), StudentAvatarPathTXT);
+}
+
+void EditRosterV3::LoadClassNameBackPathWays()
+{
+    LoadListSlots(FileOf(rosters::stem::NameBacks), StudentNameBackPATHTxt);
+}
+
+void EditRosterV3::LoadRosterBANKACC()
+{
+    LoadListSlots(FileOf(rosters::stem::BankAccount), PointCountLBL);
+}
+
+void EditRosterV3::LoadClassBIRTHDAYS()
+{
+    LoadListSlots(FileOf(rosters::stem::Birthdays), StudentBdayLBL);
+}
+
+// ---- Small handlers
+
+void EditRosterV3::ClassName_Change()
+{
+    // A "/" in a class name becomes "-".
+    const QString text = ClassName.text();
+    if (text.contains(QLatin1Char('/')))
+        ClassName.setText(QString(text).replace(QLatin1Char('/'), QLatin1Char('-')));
+}
+
+void EditRosterV3::EraseRosterNameButton_Click()
+{
+    ClassName.setText(QString());
+}
+
+void EditRosterV3::Add1StudentButton_Click()
+{
+    const double count = TextToNumber(StudentNum.text());
+    if (count > kLargestCount - 1)
+        return;
+    StudentNum.setText(NumberToText(count + 1));
+}
+
+void EditRosterV3::GoBackButton_Click()
+{
+    forms::the<ChooseClassRoster>().HandCountToDock();
+    Close();
+}
+
+// ---- Save
+
+void EditRosterV3::SaveRosterButton_Click()
+{
+    SaveStudentNames();
+    SAVESTUDENTNUMBER();
+    SAVEClassName();
+    SaveStudentBANKACC();
+    SaveStudentAvatarPaths();
+    SaveStudentNameBackPaths();
+    SaveStudentBIRTHDAYS();
+    MatchUpTheChooseClassRosterScreenAndEdit();
+    forms::the<ChooseClassRoster>().RecountRosters();
+    rosters::AfterEditorWroteRoster(RosterChosenTXT.text());
+    Close();
+}
+
+void EditRosterV3::SaveStudentNames()
+{
+    // Typed text is stored without the blanks and line breaks around it.
+    QStringList names;
+    for (const forms::TextBox& box : StudentNameTXT)
+        names.append(box.text().trimmed());
+    SaveListFile(FileOf(rosters::stem::Names), names);
+}
+
+void EditRosterV3::SAVESTUDENTNUMBER()
+{
+    SaveListFile(FileOf(rosters::stem::StudentNumber), {StudentNum.text()});
+}
+
+void EditRosterV3::SAVEClassName()
+{
+    SaveListFile(FileOf(rosters::stem::ClassName), {ClassName.text().trimmed()});
+}
+
+void EditRosterV3::SaveSlots(const QString& stem, const PerSlot<forms::Field>& fields)
+{
+    SaveListFile(FileOf(stem), textsOf(fields));
+}
+
+void EditRosterV3::SaveStudentBANKACC()
+{
+    SaveSlots(rosters::stem::BankAccount, PointCountLBL);
+}
+
+void EditRosterV3::SaveStudentAvatarPaths()
+{
+    SaveSlots(rosters::stem::Avatars, StudentAvatarPathTXT);
+}
+
+void EditRosterV3::SaveStudentNameBackPaths()
+{
+    SaveSlots(rosters::stem::NameBacks, StudentNameBackPATHTxt);
+}
+
+void EditRosterV3::SaveStudentBIRTHDAYS()
+{
+    SaveSlots(rosters::stem::Birthdays, StudentBdayLBL);
+}
+
+void EditRosterV3::MatchUpTheChooseClassRosterScreenAndEdit()
+{
+    ChooseClassRoster& chooser = forms::the<ChooseClassRoster>();
+    if (!chooser.visible())
+        return;
+    for (int n = 1; n <= rosters::kRosterCount; ++n) {
+        if (RosterChosenTXT.text() == NumberToText(n))
+            chooser.RosterLBL[static_cast<std::size_t>(n - 1)].setCaption(ClassName.text());
+    }
+}
+
+// ---- Clear
+
+void EditRosterV3::ClearRosterButton_Click()
+{
+    ClearAllTextBoxesOnScreen();
+    ResetStudentValues();
+    for (const rosters::ClearedFile& file : rosters::ClearedRosterFiles())
+        SaveListFile(FileOf(file.stem), file.lines);
+    MatchUpTheChooseClassRosterScreenAndEdit();
+    forms::the<ChooseClassRoster>().RecountRosters();
+    rosters::AfterEditorWroteRoster(RosterChosenTXT.text());
+}
+
+void EditRosterV3::ClearAllTextBoxesOnScreen()
+{
+    for (forms::TextBox& box : StudentNameTXT)
+        box.setText(QString());
+    StudentNum.setText(QStringLiteral("0"));
+    ClassName.setText(rosters::kNewRosterName);
+}
+
+void EditRosterV3::ResetStudentValues()
+{
+    Students students = TakeStudents();
+    for (int i = 0; i < rosters::kSlotCount; ++i) {
+        Student& student = students[static_cast<std::size_t>(i)];
+        Student cleared = EmptySlot(i);
+        cleared.name = student.name;
+        student = cleared;
+    }
+    PutStudents(students);
+}
+
+// ---- Students as slots: delete and sort
+
+EditRosterV3::Student EditRosterV3::EmptySlot(int index)
+{
+    return Student{QString(), rosters::kDefaultPoints, rosters::kDefaultBirthday, rosters::kDefaultAvatar,
+                   rosters::DefaultNameBack(index)};
+}
+
+EditRosterV3::Students EditRosterV3::TakeStudents() const
+{
+    Students students;
+    for (std::size_t i = 0; i < students.size(); ++i) {
+        students[i] = Student{StudentNameTXT[i].text(), PointCountLBL[i].text(), StudentBdayLBL[i].text(),
+                              StudentAvatarPathTXT[i].text(), StudentNameBackPATHTxt[i].text()};
+    }
+    return students;
+}
+
+void EditRosterV3::PutStudents(const Students& students)
+{
+    for (std::size_t i = 0; i < students.size(); ++i) {
+        StudentNameTXT[i].setText(students[i].name);
+        PointCountLBL[i].setText(students[i].points);
+        StudentBdayLBL[i].setText(students[i].birthday);
+        StudentAvatarPathTXT[i].setText(students[i].avatar);
+        StudentNameBackPATHTxt[i].setText(students[i].nameBack);
+    }
+}
+
+void EditRosterV3::DeleteStudent_Click(int index)
+{
+    Students students = TakeStudents();
+    const auto clicked = students.begin() + index;
+    // By slot: the clicked student goes with his or her values, every later slot moves up one
+    // with its own, and the last slot is left empty. Gaps before the clicked box stay put.
+    if (!clicked->name.isEmpty()) {
+        std::move(clicked + 1, students.end(), clicked);
+        students.back() = EmptySlot(rosters::kSlotCount - 1);
+    }
+    // A value left empty falls back to its slot's default.
+    const auto fill = [](QString& value, const QString& fallback) {
+        if (value.isEmpty())
+            value = fallback;
+    };
+    for (int i = 0; i < rosters::kSlotCount; ++i) {
+        Student& student = students[static_cast<std::size_t>(i)];
+        const Student empty = EmptySlot(i);
+        fill(student.points, empty.points);
+        fill(student.birthday, empty.birthday);
+        fill(student.avatar, empty.avatar);
+        fill(student.nameBack, empty.nameBack);
+    }
+    PutStudents(students);
+    StudentNum.setText(NumberToText(TextToNumber(StudentNum.text()) - 1));
+}
+
+void EditRosterV3::OrderAlpha_Click()
+{
+    AtoZNameReorder();
+}
+
+void EditRosterV3::AtoZNameReorder()
+{
+    // Every named box counts, shown or hidden; the names close up from the first slot in A to
+    // Z order and each student takes his or her points, avatar, banner and birthday along.
+    // Equal names keep their order. Nothing is written until Save.
+    Students students = TakeStudents();
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(students.begin(), students.end(), [&collator](const Student& a, const Student& b) {
+        if (a.name.isEmpty() || b.name.isEmpty())
+            return !a.name.isEmpty() && b.name.isEmpty();
+        return collator.compare(a.name, b.name) < 0;
+    });
+    PutStudents(students);
+}
+
+} // namespace quillon
