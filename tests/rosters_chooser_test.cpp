@@ -1,0 +1,260 @@
+// The roster chooser, the count of rosters in use and erase-everything.
+#include "app/DockBar.h"
+#include "rosters/AreYouSureERASEEVERYTHING.h"
+#include "rosters/ChooseClassRoster.h"
+#include "rosters/EditRosterV3.h"
+#include "support/TestProgram.h"
+
+namespace quillon {
+namespace {
+
+using rosters::RosterFile;
+namespace stem = rosters::stem;
+
+const QString kShownNewName = QStringLiteral("NEW - Click To Add Students");
+
+class RosterChooserTest : public test::ProgramFixture {
+protected:
+    static QString number(int n) { return NumberToText(n); }
+
+    void nameClass(int n, const QString& className) const
+    {
+        SaveListFile(RosterFile(stem::ClassName, number(n)), {className});
+    }
+
+    QString countFile() const { return test::CrLfLines(bytesOf(rosters::kRosterNumberFile)).join(QLatin1Char('|')); }
+
+    static ChooseClassRoster& chooser() { return forms::the<ChooseClassRoster>(); }
+    static DockBar& dock() { return forms::the<DockBar>(); }
+
+    // The count as the chooser, its picture, the count file and the dock hold it.
+    void expectCount(const QString& count, const char* after) const
+    {
+        ASSERT_NE(forms::find<ChooseClassRoster>(), nullptr) << after;
+        EXPECT_EQ(chooser().RosNumTXT.text(), count) << after;
+        EXPECT_EQ(chooser().RosNum.picture().path, QStringLiteral("\\ResourceFiles\\RosterNumbers\\") + count + QStringLiteral(".bmp"))
+            << after;
+        EXPECT_EQ(countFile(), count) << after;
+        EXPECT_EQ(dock().RosNumTXT.text(), count) << after;
+    }
+
+    static EditRosterV3& openEditor(int n)
+    {
+        ChooseClassRoster::Roster_Click(n);
+        return *forms::find<EditRosterV3>();
+    }
+
+    void saveClass(int n, const QString& className)
+    {
+        EditRosterV3& editor = openEditor(n);
+        editor.ClassName.setText(className);
+        editor.SaveRosterButton.onClick();
+        settle();
+    }
+
+    void clearRoster(int n)
+    {
+        openEditor(n).ClearRosterButton.onClick();
+    }
+
+    void expectCleared(int n) const
+    {
+        for (const rosters::ClearedFile& file : rosters::ClearedRosterFiles())
+            EXPECT_EQ(test::CrLfLines(bytesOf(RosterFile(file.stem, number(n)))), file.lines) << file.stem.toStdString() << n;
+    }
+
+    QStringList labels() const
+    {
+        QStringList captions;
+        for (const forms::Label& label : chooser().RosterLBL)
+            captions << label.caption();
+        return captions;
+    }
+};
+
+TEST_F(RosterChooserTest, WithNoRosterInUseEveryButtonIsNewAndTheCountIsZero)
+{
+    chooser().Show();
+
+    EXPECT_EQ(chooser().caption(), QStringLiteral("Choose Classroom Roster (If you have more than one)"));
+    EXPECT_EQ(labels(), QStringList(QVector<QString>(6, kShownNewName)));
+    EXPECT_EQ(chooser().RosNumTXT.text(), QStringLiteral("0"));
+    EXPECT_EQ(countFile(), QStringLiteral("0")); // never the six names that are not empty
+
+    chooser().GoBackButton.onClick();
+    settle();
+    EXPECT_EQ(forms::find<ChooseClassRoster>(), nullptr);
+    EXPECT_EQ(countFile(), QStringLiteral("0"));
+    EXPECT_EQ(dock().RosNumTXT.text(), QStringLiteral("0"));
+}
+
+TEST_F(RosterChooserTest, CountsTheRostersWhoseClassNameIsNotEmptyAndNamesNoStudents)
+{
+    nameClass(1, QStringLiteral("Room 1"));
+    SaveListFile(RosterFile(stem::ClassName, number(2)), {QString()});
+    nameClass(3, QStringLiteral("Grade 2 Students"));
+    nameClass(4, QStringLiteral("Smith, Jones"));
+    writeBytes(RosterFile(stem::ClassName, number(5)), QByteArray());
+
+    chooser().Show();
+
+    EXPECT_EQ(labels(), (QStringList{QStringLiteral("Room 1"), rosters::kNewRosterName, QStringLiteral("Grade 2 Students"),
+                                     QStringLiteral("Smith, Jones"), rosters::kNewRosterName, kShownNewName}));
+    expectCount(QStringLiteral("2"), "opening");
+}
+
+TEST_F(RosterChooserTest, GoBackHandsTheChoosersCountToTheDock)
+{
+    nameClass(1, QStringLiteral("Room 1"));
+    nameClass(2, QStringLiteral("Room 2"));
+    nameClass(3, QStringLiteral("Room 3"));
+    dock();
+    // As the dock's rosters button does it: its own count wins over the recount.
+    chooser().Show();
+    chooser().RosNumTXT.setText(QStringLiteral("2"));
+    chooser().CheckRosterNum();
+    EXPECT_EQ(chooser().RosNum.picture().path, QStringLiteral("\\ResourceFiles\\RosterNumbers\\2.bmp"));
+
+    chooser().GoBackButton.onClick();
+
+    EXPECT_EQ(countFile(), QStringLiteral("2"));
+    EXPECT_EQ(dock().RosNumTXT.text(), QStringLiteral("2"));
+}
+
+TEST_F(RosterChooserTest, APickersEditButtonOpensTheEditorWithoutCreatingTheChooser)
+{
+    nameClass(3, QStringLiteral("Room 3"));
+    ChooseClassRoster::Roster_Click(3);
+    ASSERT_NE(forms::find<EditRosterV3>(), nullptr);
+    EXPECT_TRUE(forms::find<EditRosterV3>()->visible());
+    EXPECT_EQ(forms::find<EditRosterV3>()->ClassName.text(), QStringLiteral("Room 3"));
+    EXPECT_EQ(forms::find<ChooseClassRoster>(), nullptr);
+}
+
+TEST_F(RosterChooserTest, ALabelClickOpensItsRosterAndTheChooserStaysOpen)
+{
+    nameClass(5, QStringLiteral("Room 5"));
+    chooser().Show();
+    chooser().RosterLBL[4].onClick();
+    EXPECT_EQ(forms::find<EditRosterV3>()->RosterChosenTXT.text(), QStringLiteral("5"));
+    EXPECT_EQ(forms::find<EditRosterV3>()->ClassName.text(), QStringLiteral("Room 5"));
+    EXPECT_TRUE(chooser().visible());
+    chooser().Roster[0].onClick();
+    EXPECT_EQ(forms::find<EditRosterV3>()->RosterChosenTXT.text(), QStringLiteral("1"));
+}
+
+TEST_F(RosterChooserTest, TheCountIsRecountedFromTheClassNamesAfterEverySaveAndClear)
+{
+    nameClass(1, QStringLiteral("Room 1"));
+    dock();
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        const char* count;
+    };
+    const Step steps[] = {
+        {"saving a new roster", [this] { saveClass(2, QStringLiteral("Room 2")); }, "2"},
+        {"saving it again", [this] { saveClass(2, QStringLiteral("Room 2b")); }, "2"},
+        {"saving a class named for its students", [this] { saveClass(3, QStringLiteral("Year 3 students")); }, "2"},
+        {"saving an empty class name", [this] { saveClass(4, QString()); }, "2"},
+        {"clearing a roster not in use", [this] { clearRoster(3); }, "2"},
+        {"clearing a roster in use", [this] { clearRoster(1); }, "1"},
+        {"deleting a student", [] { forms::find<EditRosterV3>()->DeleteStudent[0].onClick(); }, "1"},
+        {"sorting", [] { forms::find<EditRosterV3>()->OrderAlpha.onClick(); }, "1"},
+        {"saving the cleared roster with a name", [this] { saveClass(1, QStringLiteral("Room 1 again")); }, "2"},
+        {"erasing everything", [this] { chooser().ERASEEVERYTHINGV3(); }, "0"},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        expectCount(QString::fromLatin1(step.count), step.what);
+    }
+}
+
+TEST_F(RosterChooserTest, SaveAndClearRenameTheButtonOnlyWhileTheChooserIsShown)
+{
+    chooser(); // created hidden
+    saveClass(2, QStringLiteral("Room 2"));
+    EXPECT_EQ(chooser().RosterLBL[1].caption(), kShownNewName);
+
+    chooser().Show();
+    saveClass(2, QStringLiteral("Room 2b"));
+    EXPECT_EQ(chooser().RosterLBL[1].caption(), QStringLiteral("Room 2b"));
+    clearRoster(2);
+    EXPECT_EQ(chooser().RosterLBL[1].caption(), rosters::kNewRosterName);
+}
+
+TEST_F(RosterChooserTest, EraseEverythingAfterYesClearsEveryRosterAndTheCount)
+{
+    for (int n = 1; n <= 3; ++n) {
+        EditRosterV3& editor = openEditor(n);
+        editor.ClassName.setText(QStringLiteral("Room %1").arg(n));
+        editor.StudentNum.setText(QStringLiteral("2"));
+        editor.StudentNameTXT[0].setText(QStringLiteral("Ava"));
+        editor.PointCountLBL[0].setText(QStringLiteral("12"));
+        editor.SaveRosterButton.onClick();
+        settle();
+    }
+    const QByteArray switches = bytesOf(QStringLiteral("\\StudentRosters\\Roster2\\PointMenuOnorOff2.txt"));
+    chooser().Show();
+    expectCount(QStringLiteral("3"), "before");
+
+    chooser().EraseAllRostersButton.onClick();
+    AreYouSureERASEEVERYTHING* prompt = forms::find<AreYouSureERASEEVERYTHING>();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->visible());
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back().relative, QStringLiteral("\\SoundEffects\\Erase_rosters.WAV"));
+
+    prompt->YesButton.onClick();
+    settle();
+
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(forms::find<AreYouSureERASEEVERYTHING>(), nullptr);
+    for (int n = 1; n <= rosters::kRosterCount; ++n)
+        expectCleared(n);
+    expectCount(QStringLiteral("0"), "erase");
+    EXPECT_EQ(labels(), QStringList(QVector<QString>(6, rosters::kNewRosterName)));
+    EXPECT_EQ(bytesOf(QStringLiteral("\\StudentRosters\\Roster2\\PointMenuOnorOff2.txt")), switches);
+    ASSERT_NE(forms::find<EditRosterV3>(), nullptr);
+    EXPECT_EQ(forms::find<EditRosterV3>()->RosterChosenTXT.text(), QStringLiteral("6"));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(RosterChooserTest, NoChangesNothingAndStopsTheSound)
+{
+    nameClass(1, QStringLiteral("Room 1"));
+    chooser().Show();
+    const QByteArray before = bytesOf(RosterFile(stem::ClassName, number(1))) + bytesOf(rosters::kRosterNumberFile);
+
+    chooser().EraseAllRostersButton.onClick();
+    forms::find<AreYouSureERASEEVERYTHING>()->NoButton.onClick();
+    settle();
+
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(forms::find<AreYouSureERASEEVERYTHING>(), nullptr);
+    EXPECT_EQ(bytesOf(RosterFile(stem::ClassName, number(1))) + bytesOf(rosters::kRosterNumberFile), before);
+    EXPECT_EQ(chooser().RosterLBL[0].caption(), QStringLiteral("Room 1"));
+    EXPECT_EQ(forms::find<EditRosterV3>(), nullptr);
+}
+
+TEST_F(RosterChooserTest, YesAfterTheChooserWasClosedErasesThroughAHiddenChooser)
+{
+    nameClass(1, QStringLiteral("Room 1"));
+    nameClass(2, QStringLiteral("Room 2"));
+    chooser().Show();
+    chooser().EraseAllRostersButton.onClick();
+    chooser().GoBackButton.onClick();
+    settle();
+    ASSERT_EQ(forms::find<ChooseClassRoster>(), nullptr);
+
+    forms::find<AreYouSureERASEEVERYTHING>()->YesButton.onClick();
+    settle();
+
+    expectCount(QStringLiteral("0"), "erase");
+    EXPECT_FALSE(chooser().visible());
+    for (int n = 1; n <= rosters::kRosterCount; ++n)
+        expectCleared(n);
+}
+
+} // namespace
+} // namespace quillon

@@ -1,0 +1,554 @@
+// The roster editor: opening a roster, the count rule, Save, Clear, delete and the A to Z sort.
+#include "rosters/ChooseClassRoster.h"
+#include "rosters/EditRosterV3.h"
+#include "support/TestProgram.h"
+
+#include "app/DockBar.h"
+#include "attendance/AttendanceLaunch.h"
+#include "attendance/AttendanceV3.h"
+
+namespace quillon {
+namespace {
+
+using rosters::RosterFile;
+namespace stem = rosters::stem;
+
+const QString kBlankAvatar = QStringLiteral("\\ResourceFiles\\Avatars\\BLANKAVATARSm.bmp");
+const QString kRed = QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackRed.bmp");
+
+// One slot as the editor holds it.
+struct Slot {
+    QString name, points, birthday, avatar, nameBack;
+    bool operator==(const Slot&) const = default;
+};
+
+void PrintTo(const Slot& s, std::ostream* os)
+{
+    *os << "{" << s.name.toStdString() << ", " << s.points.toStdString() << ", " << s.birthday.toStdString() << ", "
+        << s.avatar.toStdString() << ", " << s.nameBack.toStdString() << "}";
+}
+
+// A student's own values, told apart by the name.
+Slot student(const QString& name)
+{
+    return Slot{name, QString::number(name.size() * 7 + name.front().unicode() % 10), QStringLiteral("3") + QString::number(name.size()),
+                QStringLiteral("\\ResourceFiles\\Avatars\\") + name + QStringLiteral(".bmp"),
+                QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBack") + name + QStringLiteral(".bmp")};
+}
+
+// What a slot without a student falls back to.
+Slot emptySlot(int index)
+{
+    return Slot{QString(), QStringLiteral("0"), QStringLiteral("None"), kBlankAvatar, rosters::DefaultNameBack(index)};
+}
+
+class RosterEditorTest : public test::ProgramFixture {
+protected:
+    QString file(const QString& fileStem, int n) const { return RosterFile(fileStem, NumberToText(n)); }
+    QStringList lines(const QString& fileStem, int n) const { return test::CrLfLines(bytesOf(file(fileStem, n))); }
+
+    // Writes roster n: slot k holds names[k] (empty for none) with that student's values.
+    void writeRoster(int n, const QString& className, const QString& count, const QStringList& names) const
+    {
+        QStringList nameLines, points, birthdays, avatars, nameBacks;
+        for (int i = 0; i < rosters::kSlotCount; ++i) {
+            const QString name = names.value(i);
+            const Slot slot = name.isEmpty() ? emptySlot(i) : student(name);
+            nameLines << slot.name;
+            points << slot.points;
+            birthdays << slot.birthday;
+            avatars << slot.avatar;
+            nameBacks << slot.nameBack;
+        }
+        SaveListFile(file(stem::Names, n), nameLines);
+        SaveListFile(file(stem::StudentNumber, n), {count});
+        SaveListFile(file(stem::ClassName, n), {className});
+        SaveListFile(file(stem::BankAccount, n), points);
+        SaveListFile(file(stem::Birthdays, n), birthdays);
+        SaveListFile(file(stem::Avatars, n), avatars);
+        SaveListFile(file(stem::NameBacks, n), nameBacks);
+    }
+
+    EditRosterV3& open(int n)
+    {
+        ChooseClassRoster::Roster_Click(n);
+        EditRosterV3* editor = forms::find<EditRosterV3>();
+        EXPECT_NE(editor, nullptr);
+        return *editor;
+    }
+
+    static Slot slotOf(const EditRosterV3& editor, int index)
+    {
+        const auto i = static_cast<std::size_t>(index);
+        return Slot{editor.StudentNameTXT[i].text(), editor.PointCountLBL[i].text(), editor.StudentBdayLBL[i].text(),
+                    editor.StudentAvatarPathTXT[i].text(), editor.StudentNameBackPATHTxt[i].text()};
+    }
+
+    // The slots 0..30 a roster of these names (empty for none) is expected to hold.
+    static std::vector<Slot> slotsOf(const QStringList& names)
+    {
+        std::vector<Slot> slots;
+        for (int i = 0; i < rosters::kSlotCount; ++i)
+            slots.push_back(names.value(i).isEmpty() ? emptySlot(i) : student(names.value(i)));
+        return slots;
+    }
+
+    static std::vector<Slot> slotsIn(const EditRosterV3& editor)
+    {
+        std::vector<Slot> slots;
+        for (int i = 0; i < rosters::kSlotCount; ++i)
+            slots.push_back(slotOf(editor, i));
+        return slots;
+    }
+
+    static int shownPanels(const EditRosterV3& editor)
+    {
+        int shown = 0;
+        for (const forms::PictureBox& panel : editor.NameBack)
+            shown += panel.visible() ? 1 : 0;
+        return shown;
+    }
+
+    // True when exactly the first `count` panels are shown.
+    static bool showsFirst(const EditRosterV3& editor, int count)
+    {
+        for (int i = 0; i < rosters::kSlotCount; ++i) {
+            if (editor.NameBack[static_cast<std::size_t>(i)].visible() != (i < count))
+                return false;
+        }
+        return true;
+    }
+
+    QByteArray perStudentFiles(int n) const
+    {
+        QByteArray all;
+        for (const QString& fileStem : {stem::Names, stem::BankAccount, stem::Birthdays, stem::Avatars, stem::NameBacks})
+            all += bytesOf(file(fileStem, n));
+        return all;
+    }
+};
+
+QStringList fullClass()
+{
+    QStringList names;
+    for (int i = 0; i < rosters::kSlotCount; ++i)
+        names << QStringLiteral("Student%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    return names;
+}
+
+// ---- Opening a roster
+
+TEST_F(RosterEditorTest, OpensARosterWithItsCountNamesClassNameAndValues)
+{
+    const QStringList names = {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo")};
+    writeRoster(3, QStringLiteral("Room 12"), QStringLiteral("3"), names);
+
+    EditRosterV3& editor = open(3);
+
+    EXPECT_TRUE(editor.visible());
+    EXPECT_EQ(editor.caption(), QStringLiteral("Edit Classroom Roster"));
+    EXPECT_EQ(editor.width(), 14340);
+    EXPECT_EQ(editor.RosterChosenTXT.text(), QStringLiteral("3"));
+    EXPECT_EQ(editor.StudentNum.text(), QStringLiteral("3"));
+    EXPECT_EQ(editor.ClassName.text(), QStringLiteral("Room 12"));
+    EXPECT_EQ(slotsIn(editor), slotsOf(names));
+    EXPECT_TRUE(showsFirst(editor, 3));
+    EXPECT_EQ(editor.Step2Banner.picture().path, QStringLiteral("\\ResourceFiles\\EditRosterArt\\HowManyStudents31.bmp"));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(RosterEditorTest, ANewlyClearedRosterReadsBackItsNameWithoutTheTrailingBlank)
+{
+    EditRosterV3& editor = open(2); // shipped as a roster not in use
+    EXPECT_EQ(editor.ClassName.text(), QStringLiteral("NEW - Click To Add Students"));
+    EXPECT_EQ(editor.StudentNum.text(), QStringLiteral("0"));
+    EXPECT_EQ(shownPanels(editor), 0);
+}
+
+TEST_F(RosterEditorTest, NothingOfThePreviousRosterLeaksIntoShortFiles)
+{
+    writeRoster(1, QStringLiteral("Full"), QStringLiteral("31"), fullClass());
+    open(1);
+    // Roster 4: five names, and an avatar file of only two lines.
+    const QStringList names = {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo"), QStringLiteral("Dev"),
+                               QStringLiteral("Eli")};
+    writeRoster(4, QStringLiteral("Short"), QStringLiteral("5"), names);
+    SaveListFile(file(stem::Names, 4), names);
+    SaveListFile(file(stem::Avatars, 4), {student(QStringLiteral("Ava")).avatar, student(QStringLiteral("Ben")).avatar});
+
+    EditRosterV3& editor = open(4);
+
+    std::vector<Slot> expected = slotsOf(names);
+    for (int i = 2; i < 5; ++i)
+        expected[static_cast<std::size_t>(i)].avatar = kBlankAvatar;
+    EXPECT_EQ(slotsIn(editor), expected);
+    EXPECT_TRUE(showsFirst(editor, 5));
+}
+
+TEST_F(RosterEditorTest, AStoredNameWithACommaKeepsItsSlot)
+{
+    writeRoster(1, QStringLiteral("Smith, Jones & Co"), QStringLiteral("3"),
+                {QStringLiteral("Ava"), QStringLiteral("Smith, John"), QStringLiteral("Cleo")});
+    EditRosterV3& editor = open(1);
+    EXPECT_EQ(editor.StudentNameTXT[1].text(), QStringLiteral("Smith, John"));
+    EXPECT_EQ(editor.StudentNameTXT[2].text(), QStringLiteral("Cleo"));
+    EXPECT_EQ(editor.ClassName.text(), QStringLiteral("Smith, Jones & Co"));
+}
+
+TEST_F(RosterEditorTest, AMissingFileStopsTheOpeningAndIsReported)
+{
+    removeFile(file(stem::Names, 5));
+    forms::Dispatch(forms::EventSource{}, [] { ChooseClassRoster::Roster_Click(5); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].failure.file(), file(stem::Names, 5));
+    ASSERT_NE(forms::find<EditRosterV3>(), nullptr);
+    EXPECT_TRUE(forms::find<EditRosterV3>()->visible());
+}
+
+// ---- The student count
+
+struct CountCase {
+    const char* typed;
+    const char* kept;
+    int shown;
+};
+
+TEST_F(RosterEditorTest, TheCountRuleKeepsOneOrTwoDigitsUpTo31)
+{
+    const CountCase cases[] = {
+        {"31", "31", 31}, {"32", "", 0},  {"0", "0", 0},   {"05", "05", 0}, {"12", "12", 12}, {"1", "1", 1},
+        {"5a", "", 0},    {"-1", "", 0},  {" 7", "", 0},   {"3.5", "", 0},  {"100", "", 0},   {"", "", 0},
+    };
+    EditRosterV3& editor = open(1);
+    for (const CountCase& c : cases) {
+        editor.StudentNum.setText(QStringLiteral("4"));
+        editor.StudentNum.setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(editor.StudentNum.text(), QString::fromLatin1(c.kept)) << c.typed;
+        EXPECT_TRUE(showsFirst(editor, c.shown)) << c.typed;
+    }
+}
+
+TEST_F(RosterEditorTest, LoweringTheCountHidesNamesWithoutErasingThem)
+{
+    writeRoster(1, QStringLiteral("Room"), QStringLiteral("10"), fullClass().mid(0, 10));
+    EditRosterV3& editor = open(1);
+    editor.StudentNum.setText(QStringLiteral("4"));
+    EXPECT_TRUE(showsFirst(editor, 4));
+    editor.StudentNum.setText(QStringLiteral("10"));
+    EXPECT_TRUE(showsFirst(editor, 10));
+    EXPECT_EQ(editor.StudentNameTXT[9].text(), QStringLiteral("Student10"));
+}
+
+TEST_F(RosterEditorTest, AddOneStudentCountsUpTo31)
+{
+    const CountCase cases[] = {{"", "1", 1}, {"0", "1", 1}, {"05", "6", 6}, {"12", "13", 13}, {"30", "31", 31}, {"31", "31", 31}};
+    EditRosterV3& editor = open(1);
+    for (const CountCase& c : cases) {
+        editor.StudentNum.setText(QString::fromLatin1(c.typed));
+        editor.Add1StudentButton.onClick();
+        EXPECT_EQ(editor.StudentNum.text(), QString::fromLatin1(c.kept)) << c.typed;
+        EXPECT_TRUE(showsFirst(editor, c.shown)) << c.typed;
+    }
+}
+
+TEST_F(RosterEditorTest, ASlashInTheClassNameBecomesAHyphen)
+{
+    EditRosterV3& editor = open(1);
+    editor.ClassName.setText(QStringLiteral("Grade 2/3"));
+    EXPECT_EQ(editor.ClassName.text(), QStringLiteral("Grade 2-3"));
+    editor.EraseRosterNameButton.onClick();
+    EXPECT_EQ(editor.ClassName.text(), QString());
+}
+
+// ---- Save
+
+TEST_F(RosterEditorTest, SaveWritesTheSevenFilesExactlyAndTheyReadBackTheSame)
+{
+    const QByteArray categoriesBefore = bytesOf(file(stem::GiveCategories, 2)) + bytesOf(file(stem::TakeValues, 2));
+    EditRosterV3& editor = open(2);
+    editor.ClassName.setText(QStringLiteral("Mme Lefèvre"));
+    editor.StudentNum.setText(QStringLiteral("3"));
+    editor.StudentNameTXT[0].setText(QStringLiteral("Zoé"));
+    editor.StudentNameTXT[1].setText(QStringLiteral("Smith, John"));
+    editor.StudentNameTXT[2].setText(QStringLiteral("  Ava  "));
+    editor.StudentNameTXT[4].setText(QStringLiteral("Beyond the count"));
+    editor.PointCountLBL[1].setText(QStringLiteral("17"));
+    editor.StudentBdayLBL[0].setText(QStringLiteral("315"));
+
+    editor.SaveRosterButton.onClick();
+    settle();
+
+    EXPECT_EQ(forms::find<EditRosterV3>(), nullptr);
+    QByteArray names = "Zo\xe9\r\nSmith, John\r\nAva\r\n\r\nBeyond the count\r\n";
+    for (int i = 5; i < rosters::kSlotCount; ++i)
+        names += "\r\n";
+    EXPECT_EQ(bytesOf(file(stem::Names, 2)), names);
+    EXPECT_EQ(bytesOf(file(stem::StudentNumber, 2)), QByteArray("3\r\n"));
+    EXPECT_EQ(bytesOf(file(stem::ClassName, 2)), QByteArray("Mme Lef\xe8vre\r\n"));
+    const QStringList points = lines(stem::BankAccount, 2);
+    ASSERT_EQ(points.size(), rosters::kSlotCount);
+    EXPECT_EQ(points[1], QStringLiteral("17"));
+    EXPECT_EQ(points.count(QStringLiteral("0")), rosters::kSlotCount - 1);
+    EXPECT_EQ(lines(stem::Birthdays, 2).value(0), QStringLiteral("315"));
+    EXPECT_EQ(lines(stem::Avatars, 2), QStringList(QVector<QString>(rosters::kSlotCount, kBlankAvatar)));
+    EXPECT_EQ(lines(stem::NameBacks, 2).size(), rosters::kSlotCount);
+    EXPECT_EQ(bytesOf(file(stem::GiveCategories, 2)) + bytesOf(file(stem::TakeValues, 2)), categoriesBefore);
+
+    EditRosterV3& reopened = open(2);
+    EXPECT_EQ(reopened.StudentNameTXT[0].text(), QStringLiteral("Zoé"));
+    EXPECT_EQ(reopened.StudentNameTXT[1].text(), QStringLiteral("Smith, John"));
+    EXPECT_EQ(reopened.StudentNameTXT[2].text(), QStringLiteral("Ava"));
+    EXPECT_EQ(reopened.StudentNameTXT[4].text(), QStringLiteral("Beyond the count"));
+    EXPECT_EQ(reopened.ClassName.text(), QStringLiteral("Mme Lefèvre"));
+    EXPECT_EQ(reopened.StudentNum.text(), QStringLiteral("3"));
+    EXPECT_EQ(reopened.PointCountLBL[1].text(), QStringLiteral("17"));
+}
+
+TEST_F(RosterEditorTest, SaveWritesAnEmptyCountAndAnErasedNameAsEmptyLines)
+{
+    EditRosterV3& editor = open(1);
+    editor.StudentNum.setText(QStringLiteral("x"));
+    editor.EraseRosterNameButton.onClick();
+    editor.SaveRosterButton.onClick();
+    EXPECT_EQ(bytesOf(file(stem::StudentNumber, 1)), QByteArray("\r\n"));
+    EXPECT_EQ(bytesOf(file(stem::ClassName, 1)), QByteArray("\r\n"));
+}
+
+TEST_F(RosterEditorTest, GoBackWritesNoRosterFile)
+{
+    writeRoster(1, QStringLiteral("Room"), QStringLiteral("2"), {QStringLiteral("Ava"), QStringLiteral("Ben")});
+    const QByteArray before = perStudentFiles(1) + bytesOf(file(stem::ClassName, 1)) + bytesOf(file(stem::StudentNumber, 1));
+    EditRosterV3& editor = open(1);
+    editor.StudentNameTXT[0].setText(QStringLiteral("Changed"));
+    editor.ClassName.setText(QStringLiteral("Changed"));
+    editor.StudentNum.setText(QStringLiteral("9"));
+    editor.GoBackButton.onClick();
+    settle();
+    EXPECT_EQ(forms::find<EditRosterV3>(), nullptr);
+    EXPECT_EQ(perStudentFiles(1) + bytesOf(file(stem::ClassName, 1)) + bytesOf(file(stem::StudentNumber, 1)), before);
+    EXPECT_EQ(forms::the<DockBar>().RosNumTXT.text(), QStringLiteral("1"));
+    EXPECT_EQ(forms::the<ChooseClassRoster>().RosNumTXT.text(), QStringLiteral("1"));
+}
+
+// ---- Clear
+
+TEST_F(RosterEditorTest, ClearWritesEveryFileOfARosterNotInUse)
+{
+    writeRoster(4, QStringLiteral("Room 4"), QStringLiteral("3"), {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo")});
+    SaveListFile(file(stem::GiveCategories, 4), {QStringLiteral("Mine")});
+    SaveListFile(file(stem::TakeValues, 4), {QStringLiteral("5")});
+    EditRosterV3& editor = open(4);
+
+    editor.ClearRosterButton.onClick();
+
+    const auto times = [](const QByteArray& line, int count) {
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += line + "\r\n";
+        return bytes;
+    };
+    const QByteArray bank = "\\ResourceFiles\\BankArtwork\\";
+    EXPECT_EQ(bytesOf(file(stem::Names, 4)), times("", 31));
+    EXPECT_EQ(bytesOf(file(stem::StudentNumber, 4)), QByteArray("0\r\n"));
+    EXPECT_EQ(bytesOf(file(stem::ClassName, 4)), QByteArray("NEW - Click To Add Students \r\n"));
+    EXPECT_EQ(bytesOf(file(stem::BankAccount, 4)), times("0", 31));
+    EXPECT_EQ(bytesOf(file(stem::Avatars, 4)), times("\\ResourceFiles\\Avatars\\BLANKAVATARSm.bmp", 31));
+    EXPECT_EQ(bytesOf(file(stem::NameBacks, 4)), times(bank + "NameBackBlue3.bmp", 6) + times(bank + "NameBackGreen.bmp", 6) +
+                                                    times(bank + "NameBackPurple.bmp", 6) + times(bank + "NameBackGrey.bmp", 6) +
+                                                    times(bank + "NameBackRed.bmp", 7));
+    EXPECT_EQ(bytesOf(file(stem::Birthdays, 4)), times("None", 31));
+    EXPECT_EQ(bytesOf(file(stem::GiveCategories, 4)),
+              QByteArray("Participation\r\nListening\r\nBeing Respectful\r\nFollowing Directions\r\nWorking Quietly\r\n"
+                         "Ready To Start\r\nIs On Task\r\nTeamwork\r\n"));
+    EXPECT_EQ(bytesOf(file(stem::GiveValues, 4)), times("1", 8));
+    EXPECT_EQ(bytesOf(file(stem::GiveCount, 4)), QByteArray("8\r\n"));
+    EXPECT_EQ(bytesOf(file(stem::TakeCategories, 4)),
+              QByteArray("Being Disruptive\r\nTalking\r\nOff Task\r\nNot waiting for their turn.\r\nBeing Disrespectful\r\n"
+                         "Not Listening\r\nNot raising their hand\r\nArguing\r\n"));
+    EXPECT_EQ(bytesOf(file(stem::TakeValues, 4)), times("-1", 8));
+    EXPECT_EQ(bytesOf(file(stem::TakeCount, 4)), QByteArray("8\r\n"));
+
+    // The editor stays open on the cleared roster.
+    ASSERT_EQ(forms::find<EditRosterV3>(), &editor);
+    EXPECT_EQ(editor.StudentNum.text(), QStringLiteral("0"));
+    EXPECT_EQ(editor.ClassName.text(), rosters::kNewRosterName);
+    EXPECT_EQ(shownPanels(editor), 0);
+    EXPECT_EQ(slotsIn(editor), slotsOf({}));
+}
+
+TEST_F(RosterEditorTest, ClearThenSaveWritesTheTypedNamesBesideTheDefaults)
+{
+    writeRoster(1, QStringLiteral("Room"), QStringLiteral("2"), {QStringLiteral("Ava"), QStringLiteral("Ben")});
+    EditRosterV3& editor = open(1);
+    editor.ClearRosterButton.onClick();
+    editor.ClassName.setText(QStringLiteral("New class"));
+    editor.Add1StudentButton.onClick();
+    editor.StudentNameTXT[0].setText(QStringLiteral("Zed"));
+    editor.SaveRosterButton.onClick();
+
+    EXPECT_EQ(lines(stem::Names, 1).value(0), QStringLiteral("Zed"));
+    EXPECT_EQ(lines(stem::BankAccount, 1).value(0), QStringLiteral("0"));
+    EXPECT_EQ(lines(stem::Avatars, 1).value(0), kBlankAvatar);
+    EXPECT_EQ(lines(stem::Birthdays, 1).value(0), QStringLiteral("None"));
+    EXPECT_EQ(lines(stem::NameBacks, 1).value(1), rosters::DefaultNameBack(1));
+}
+
+// ---- Delete
+
+struct DeleteCase {
+    const char* what;
+    QStringList names;
+    QString count;
+    int clicked;
+    QStringList namesAfter;
+    QString countAfter;
+};
+
+TEST_F(RosterEditorTest, DeleteRemovesTheClickedSlotAndMovesTheLaterStudentsUpWithTheirValues)
+{
+    const QString a = QStringLiteral("Ava"), b = QStringLiteral("Ben"), c = QStringLiteral("Cleo"), d = QStringLiteral("Dev"),
+                  e = QStringLiteral("Eli");
+    QStringList full = fullClass();
+    const DeleteCase cases[] = {
+        {"in the middle", {a, b, c, d, e}, "5", 1, {a, c, d, e}, "4"},
+        {"at the end", {a, b, c, d, e}, "5", 4, {a, b, c, d}, "4"},
+        {"the first of a full class", full, "31", 0, full.mid(1), "30"},
+        {"after a gap", {a, b, QString(), d, e}, "5", 3, {a, b, QString(), e}, "4"},
+        {"before a gap", {a, b, QString(), d, e}, "5", 1, {a, QString(), d, e}, "4"},
+        {"an empty box", {a, b, c}, "5", 4, {a, b, c}, "4"},
+        {"a namesake", {a, b, a}, "3", 2, {a, b}, "2"},
+        {"names beyond the count", {a, b, c, d, e}, "3", 1, {a, c, d, e}, "2"},
+        {"the only student", {a}, "1", 0, {}, "0"},
+    };
+    for (const DeleteCase& test : cases) {
+        writeRoster(1, QStringLiteral("Room"), test.count, test.names);
+        const QByteArray filesBefore = perStudentFiles(1);
+        EditRosterV3& editor = open(1);
+
+        editor.DeleteStudent[static_cast<std::size_t>(test.clicked)].onClick();
+
+        for (int i = 0; i < rosters::kSlotCount; ++i) {
+            const QString name = test.namesAfter.value(i);
+            if (name.isEmpty())
+                EXPECT_EQ(slotOf(editor, i).name, QString()) << test.what << " slot " << i;
+            else
+                EXPECT_EQ(slotOf(editor, i), student(name)) << test.what << " slot " << i;
+        }
+        if (test.names.value(test.clicked).isEmpty())
+            EXPECT_EQ(slotsIn(editor), slotsOf(test.names)) << test.what;
+        else
+            EXPECT_EQ(slotOf(editor, rosters::kSlotCount - 1), emptySlot(rosters::kSlotCount - 1)) << test.what;
+        EXPECT_EQ(editor.StudentNum.text(), test.countAfter) << test.what;
+        EXPECT_TRUE(showsFirst(editor, static_cast<int>(TextToNumber(test.countAfter)))) << test.what;
+        EXPECT_EQ(perStudentFiles(1), filesBefore) << test.what;
+    }
+}
+
+TEST_F(RosterEditorTest, EmptySlotsMoveUpWithTheirBannersAndTheLastTakesRed)
+{
+    writeRoster(1, QStringLiteral("Room"), QStringLiteral("5"),
+                {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo"), QStringLiteral("Dev"), QStringLiteral("Eli")});
+    EditRosterV3& editor = open(1);
+    editor.DeleteStudent[1].onClick();
+    const QString bank = QStringLiteral("\\ResourceFiles\\BankArtwork\\");
+    EXPECT_EQ(editor.StudentNameBackPATHTxt[5].text(), bank + QStringLiteral("NameBackGreen.bmp"));
+    EXPECT_EQ(editor.StudentNameBackPATHTxt[11].text(), bank + QStringLiteral("NameBackPurple.bmp"));
+    EXPECT_EQ(editor.StudentNameBackPATHTxt[17].text(), bank + QStringLiteral("NameBackGrey.bmp"));
+    EXPECT_EQ(editor.StudentNameBackPATHTxt[23].text(), kRed);
+    EXPECT_EQ(editor.StudentNameBackPATHTxt[30].text(), kRed);
+}
+
+TEST_F(RosterEditorTest, DeleteGivesEmptiedValuesTheirSlotDefaults)
+{
+    writeRoster(1, QStringLiteral("Room"), QStringLiteral("2"), {QStringLiteral("Ava"), QStringLiteral("Ben")});
+    SaveListFile(file(stem::BankAccount, 1), {QStringLiteral(""), QStringLiteral("4")});
+    EditRosterV3& editor = open(1);
+    editor.PointCountLBL[10].setText(QString());
+    editor.StudentNameBackPATHTxt[30].setText(QString());
+
+    editor.DeleteStudent[5].onClick(); // an empty box: nothing moves
+
+    EXPECT_EQ(editor.PointCountLBL[0].text(), QStringLiteral("0"));
+    EXPECT_EQ(editor.PointCountLBL[1].text(), QStringLiteral("4"));
+    EXPECT_EQ(editor.PointCountLBL[10].text(), QStringLiteral("0"));
+    EXPECT_EQ(editor.StudentNameBackPATHTxt[30].text(), kRed);
+}
+
+TEST_F(RosterEditorTest, ADeletionReachesTheFilesOnSave)
+{
+    writeRoster(1, QStringLiteral("Room"), QStringLiteral("3"), {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo")});
+    EditRosterV3& editor = open(1);
+    editor.DeleteStudent[0].onClick();
+    editor.SaveRosterButton.onClick();
+
+    EXPECT_EQ(lines(stem::Names, 1).mid(0, 3), (QStringList{QStringLiteral("Ben"), QStringLiteral("Cleo"), QString()}));
+    EXPECT_EQ(lines(stem::BankAccount, 1).value(0), student(QStringLiteral("Ben")).points);
+    EXPECT_EQ(lines(stem::Avatars, 1).value(1), student(QStringLiteral("Cleo")).avatar);
+    EXPECT_EQ(lines(stem::StudentNumber, 1), QStringList{QStringLiteral("2")});
+}
+
+// ---- A to Z
+
+TEST_F(RosterEditorTest, SortingPutsTheNamesInOrderAndEachStudentKeepsHisOrHerValues)
+{
+    // Box 1 empty, Di hidden beyond the count, two students with one name.
+    const QStringList names = {QStringLiteral("cy"), QString(), QStringLiteral("Al"), QStringLiteral("Bo"), QString(),
+                               QStringLiteral("Di"), QStringLiteral("Al")};
+    writeRoster(1, QStringLiteral("Room"), QStringLiteral("4"), names);
+    SaveListFile(file(stem::BankAccount, 1), {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2"),
+                                              QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("5")});
+    const QByteArray filesBefore = perStudentFiles(1);
+    EditRosterV3& editor = open(1);
+
+    editor.OrderAlpha.onClick();
+
+    EXPECT_EQ(editor.StudentNameTXT[0].text(), QStringLiteral("Al"));
+    EXPECT_EQ(editor.PointCountLBL[0].text(), QStringLiteral("2"));
+    EXPECT_EQ(editor.StudentNameTXT[1].text(), QStringLiteral("Al"));
+    EXPECT_EQ(editor.PointCountLBL[1].text(), QStringLiteral("5"));
+    const QStringList order = {QStringLiteral("Al"), QStringLiteral("Al"), QStringLiteral("Bo"), QStringLiteral("cy"), QStringLiteral("Di")};
+    for (int i = 0; i < order.size(); ++i) {
+        Slot moved = slotOf(editor, i);
+        moved.points.clear();
+        Slot own = student(order[i]);
+        own.points.clear();
+        EXPECT_EQ(moved, own) << i;
+    }
+    for (int i = static_cast<int>(order.size()); i < rosters::kSlotCount; ++i)
+        EXPECT_EQ(editor.StudentNameTXT[static_cast<std::size_t>(i)].text(), QString()) << i;
+    EXPECT_EQ(editor.StudentNum.text(), QStringLiteral("4"));
+    EXPECT_TRUE(showsFirst(editor, 4));
+    EXPECT_EQ(perStudentFiles(1), filesBefore);
+
+    editor.SaveRosterButton.onClick();
+    EXPECT_EQ(lines(stem::Names, 1).mid(0, 6), (QStringList{QStringLiteral("Al"), QStringLiteral("Al"), QStringLiteral("Bo"),
+                                                             QStringLiteral("cy"), QStringLiteral("Di"), QString()}));
+    EXPECT_EQ(lines(stem::BankAccount, 1).mid(0, 5),
+              (QStringList{QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("4")}));
+    EXPECT_EQ(lines(stem::Birthdays, 1).value(4), student(QStringLiteral("Di")).birthday);
+    EXPECT_EQ(lines(stem::NameBacks, 1).value(3), student(QStringLiteral("cy")).nameBack);
+}
+
+// ---- One roster, one truth
+
+TEST_F(RosterEditorTest, TheAttendanceScreenSavesBeforeTheEditorLoadsAndSetsUpAfreshAfterASave)
+{
+    writeRoster(2, QStringLiteral("Room 2"), QStringLiteral("2"), {QStringLiteral("Ava"), QStringLiteral("Ben")});
+    SaveListFile(file(stem::Avatars, 2), QStringList(QVector<QString>(rosters::kSlotCount, kBlankAvatar)));
+    OpenAttendanceOnRoster(QStringLiteral("2"), QStringLiteral("Room 2"), QStringLiteral("2"));
+    AttendanceV3& screen = forms::the<AttendanceV3>();
+    const QString chosen = QStringLiteral("\\ResourceFiles\\Avatars\\BearAvatar.bmp");
+    screen.StudentAvatarPathTXT[1].setText(chosen); // as the avatar chooser leaves it
+
+    EditRosterV3& editor = open(2);
+    EXPECT_EQ(editor.StudentAvatarPathTXT[1].text(), chosen);
+    ASSERT_TRUE(screen.lastSetUp.rosterNum().has_value());
+
+    editor.SaveRosterButton.onClick();
+    EXPECT_FALSE(screen.lastSetUp.rosterNum().has_value());
+    EXPECT_EQ(lines(stem::Avatars, 2).value(1), chosen);
+    EXPECT_TRUE(failures.empty());
+}
+
+} // namespace
+} // namespace quillon
