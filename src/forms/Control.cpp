@@ -47,10 +47,14 @@ MouseEvent MakeMouseEvent(const QEvent* event)
 
 Control::Control(QWidget* widget, bool passive) : widget_(widget), passive_(passive)
 {
+    if (auto* hook = dynamic_cast<WidgetHook*>(widget))
+        hook->setOwner(this);
 }
 
 Control::~Control()
 {
+    if (auto* hook = dynamic_cast<WidgetHook*>(widget_.data()))
+        hook->setOwner(nullptr);
     delete widget_.data();
 }
 

@@ -101,12 +101,22 @@ private:
     bool doubleClickPending_ = false;
 };
 
+// The link from a control's widget back to the control, set once the control is built and
+// cut before it is destroyed, so no event reaches a control that is not whole.
+class WidgetHook {
+public:
+    virtual ~WidgetHook() = default;
+    void setOwner(Control* owner) { owner_ = owner; }
+
+protected:
+    Control* owner_ = nullptr;
+};
+
 // Wraps a Qt widget class so its events reach the owning control first.
 template <class Base>
-class Hooked : public Base {
+class Hooked : public Base, public WidgetHook {
 public:
-    explicit Hooked(Control* owner) : owner_(owner) { this->setMouseTracking(true); }
-    void release() { owner_ = nullptr; }
+    Hooked() { this->setMouseTracking(true); }
 
 protected:
     bool event(QEvent* event) override
@@ -115,9 +125,6 @@ protected:
             return true;
         return Base::event(event);
     }
-
-private:
-    Control* owner_;
 };
 
 MouseEvent MakeMouseEvent(const QEvent* event);

@@ -46,7 +46,7 @@ void Field::setText(const QString& text)
 
 // ---- Label
 
-Label::Label() : Control(new Hooked<QLabel>(this), true), label_(static_cast<QLabel*>(widget()))
+Label::Label() : Control(new Hooked<QLabel>(), true), label_(static_cast<QLabel*>(widget()))
 {
     label_->setWordWrap(true);
     label_->setAlignment(qtAlignment(Alignment::Left));
@@ -100,7 +100,7 @@ void Label::setBorder(bool border)
 
 // ---- Image
 
-Image::Image() : Control(new Hooked<QLabel>(this), true), label_(static_cast<QLabel*>(widget()))
+Image::Image() : Control(new Hooked<QLabel>(), true), label_(static_cast<QLabel*>(widget()))
 {
     label_->setScaledContents(false);
 }
@@ -137,7 +137,7 @@ void Image::refresh()
 
 class PictureBox::Surface : public Hooked<QFrame> {
 public:
-    explicit Surface(Control* owner) : Hooked<QFrame>(owner) {}
+    Surface() = default;
     QPixmap pixmap;
 
 protected:
@@ -151,7 +151,7 @@ protected:
     }
 };
 
-PictureBox::PictureBox() : Control(new Surface(this), true), surface_(static_cast<Surface*>(widget()))
+PictureBox::PictureBox() : Control(new Surface(), true), surface_(static_cast<Surface*>(widget()))
 {
 }
 
@@ -186,7 +186,7 @@ void PictureBox::setAutoSize(bool autoSize)
 // ---- CommandButton
 
 CommandButton::CommandButton()
-    : Control(new Hooked<QPushButton>(this), false), button_(static_cast<QPushButton*>(widget()))
+    : Control(new Hooked<QPushButton>(), false), button_(static_cast<QPushButton*>(widget()))
 {
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { fire("click", onClick); });
 }
@@ -211,7 +211,7 @@ void CommandButton::setPicture(const Picture& picture)
 
 // ---- TextBox
 
-TextBox::TextBox() : Control(new Hooked<QLineEdit>(this), false), edit_(static_cast<QLineEdit*>(widget()))
+TextBox::TextBox() : Control(new Hooked<QLineEdit>(), false), edit_(static_cast<QLineEdit*>(widget()))
 {
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { fire("change", onChange); });
 }
@@ -249,7 +249,7 @@ void TextBox::setFocus()
 
 // ---- TextArea
 
-TextArea::TextArea() : Control(new Hooked<QTextEdit>(this), false), edit_(static_cast<QTextEdit*>(widget()))
+TextArea::TextArea() : Control(new Hooked<QTextEdit>(), false), edit_(static_cast<QTextEdit*>(widget()))
 {
     edit_->setAcceptRichText(false);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -297,7 +297,7 @@ void TextArea::setLocked(bool locked)
 
 // ---- CheckBox
 
-CheckBox::CheckBox() : Control(new Hooked<QCheckBox>(this), false), box_(static_cast<QCheckBox*>(widget()))
+CheckBox::CheckBox() : Control(new Hooked<QCheckBox>(), false), box_(static_cast<QCheckBox*>(widget()))
 {
     QObject::connect(box_, &QCheckBox::toggled, box_, [this] { fire("click", onClick); });
 }
@@ -324,7 +324,7 @@ void CheckBox::setValue(int value)
 
 // ---- ListBox
 
-ListBox::ListBox() : Control(new Hooked<QListWidget>(this), false), list_(static_cast<QListWidget*>(widget()))
+ListBox::ListBox() : Control(new Hooked<QListWidget>(), false), list_(static_cast<QListWidget*>(widget()))
 {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Click is raised when the selection changes (by code or by hand) and when the selected
@@ -415,7 +415,7 @@ void ListBox::setSorted(bool sorted)
 
 // ---- ComboBox
 
-ComboBox::ComboBox() : Control(new Hooked<QComboBox>(this), false), combo_(static_cast<QComboBox*>(widget()))
+ComboBox::ComboBox() : Control(new Hooked<QComboBox>(), false), combo_(static_cast<QComboBox*>(widget()))
 {
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -479,7 +479,7 @@ void ComboBox::setText(const QString& text)
 
 // ---- ListView
 
-ListView::ListView() : Control(new Hooked<QTreeWidget>(this), false), view_(static_cast<QTreeWidget*>(widget()))
+ListView::ListView() : Control(new Hooked<QTreeWidget>(), false), view_(static_cast<QTreeWidget*>(widget()))
 {
     view_->setRootIsDecorated(false);
     view_->setColumnCount(0);

@@ -10,6 +10,7 @@
 #include "forms/Controls.h"
 #include "forms/Dispatch.h"
 #include "forms/Form.h"
+#include "forms/Message.h"
 #include "forms/Registry.h"
 #include "forms/Screen.h"
 #include "forms/Units.h"

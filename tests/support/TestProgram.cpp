@@ -27,25 +27,19 @@ void copyFile(const QString& from, const QString& to)
                                  ignored);
 }
 
-bool holdsDataFiles(const QString& dir)
-{
-    QDirIterator it(dir, {QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    return it.hasNext();
-}
-
-// Mirrors `from` into `to`: data files copied, so each test writes its own; folders without
-// data files, pictures and sounds linked, read-only in effect.
+// Mirrors `from` into `to`: every folder made anew (so nothing a test writes reaches the build),
+// data files copied, pictures and sounds linked.
 void mirror(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
     const QFileInfoList entries = QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo& entry : entries) {
         const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir() && holdsDataFiles(entry.filePath()))
+        if (entry.isDir())
             mirror(entry.filePath(), target);
         else if (isDataFile(entry.fileName()))
             copyFile(entry.filePath(), target);
-        else if (!entry.isExecutable() || entry.isDir())
+        else if (!entry.isExecutable())
             QFile::link(entry.filePath(), target);
     }
 }
@@ -67,7 +61,15 @@ void ToolkitEnvironment::SetUp()
     forms::InitialiseToolkit(BuiltProgramFolder());
 }
 
-ProgramFixture::ProgramFixture()
+// Memory-backed when the machine has it: each test makes and removes thousands of files.
+static QString temporaryTemplate()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    const QString base = QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+    return base + QStringLiteral("/quillon-test-XXXXXX");
+}
+
+ProgramFixture::ProgramFixture() : dir_(temporaryTemplate())
 {
     folder = dir_.path();
     mirror(BuiltProgramFolder(), folder);
@@ -83,6 +85,7 @@ ProgramFixture::ProgramFixture()
     SetProgramFolder(folder);
     SetSoundPlayer(std::make_unique<SoundRecorder>(&played, &stops));
     SetFailureSink([this](const Failure& failure, const QString& doing) { failures.push_back({failure, doing}); });
+    forms::SetMessageSink([this](const forms::Message& message) { messages.push_back(message); });
     setNow(QDateTime(QDate(2026, 3, 15), QTime(9, 0)));
     SeedRandom(1234);
     forms::SetScreenSizeOverride(QSize(1920, 1080));
@@ -94,6 +97,7 @@ ProgramFixture::~ProgramFixture()
     forms::Registry::instance().setOnLastWindowClosed(nullptr);
     SetSoundPlayer(nullptr);
     SetFailureSink(nullptr);
+    forms::SetMessageSink(nullptr);
     SetClock(nullptr);
     forms::SetScreenSizeOverride(QSize());
 }

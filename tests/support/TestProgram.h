@@ -5,7 +5,21 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
+
+// Readable texts in failed comparisons.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '{';
+    for (const QString& text : list)
+        *out << " \"" << text.toStdString() << '"';
+    *out << " }";
+}
 
 namespace quillon::test {
 
@@ -63,6 +77,7 @@ protected:
     std::vector<PlayedSound> played;
     int stops = 0;
     std::vector<ReportedFailure> failures;
+    std::vector<forms::Message> messages;
     QDateTime now;
 
 private:
