@@ -103,16 +103,16 @@ TEST_F(RosterChooserTest, CountsTheRostersWhoseClassNameIsNotEmptyAndNamesNoStud
     expectCount(QStringLiteral("2"), "opening");
 }
 
-TEST_F(RosterChooserTest, GoBackHandsTheChoosersCountToTheDock)
+TEST_F(RosterChooserTest, FromTheDockTheDocksCountWinsAndGoBackHandsItBack)
 {
     nameClass(1, QStringLiteral("Room 1"));
     nameClass(2, QStringLiteral("Room 2"));
     nameClass(3, QStringLiteral("Room 3"));
-    dock();
-    // As the dock's rosters button does it: its own count wins over the recount.
-    chooser().Show();
-    chooser().RosNumTXT.setText(QStringLiteral("2"));
-    chooser().CheckRosterNum();
+    dock().RosNumTXT.setText(QStringLiteral("2"));
+
+    ChooseClassRoster::ShowWithDockCount(dock().RosNumTXT.text());
+    EXPECT_TRUE(chooser().visible());
+    EXPECT_EQ(chooser().RosNumTXT.text(), QStringLiteral("2"));
     EXPECT_EQ(chooser().RosNum.picture().path, QStringLiteral("\\ResourceFiles\\RosterNumbers\\2.bmp"));
 
     chooser().GoBackButton.onClick();
