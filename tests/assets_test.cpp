@@ -57,6 +57,33 @@ protected:
 };
 assetgen::Manifest* GeneratedTree::manifest_ = nullptr;
 
+TEST(Manifest, SizesAreReadInTwipsOrPixels) {
+    EXPECT_EQ(assetgen::parseSize(QStringLiteral("915x720tw")), QSize(61, 48));
+    EXPECT_EQ(assetgen::parseSize(QStringLiteral("1055x900tw")), QSize(70, 60));
+    EXPECT_EQ(assetgen::parseSize(QStringLiteral("61x48px")), QSize(61, 48));
+    for (const char* bad : {"61x48", "0x48px", "61 x 48px", "-"}) EXPECT_FALSE(assetgen::parseSize(QLatin1String(bad)).isValid()) << bad;
+}
+
+TEST(Manifest, PatternsOfARowExpandInStep) {
+    const assetgen::Lists lists{{QStringLiteral("day"), {QStringLiteral("Sunday"), QStringLiteral("Monday")}},
+                                {QStringLiteral("jour"), {QStringLiteral("dimanche"), QStringLiteral("lundi")}}};
+    QString error;
+    EXPECT_EQ(assetgen::expandRow({QStringLiteral("W/{@day}_FR.bmp"), QStringLiteral("{@jour}")}, lists, error),
+              (QList<QStringList>{{QStringLiteral("W/Sunday_FR.bmp"), QStringLiteral("dimanche")},
+                                  {QStringLiteral("W/Monday_FR.bmp"), QStringLiteral("lundi")}}));
+    EXPECT_EQ(assetgen::expandRow({QStringLiteral("N/{8..10}.bmp"), QStringLiteral("{a|b|c}")}, lists, error).value(2),
+              (QStringList{QStringLiteral("N/10.bmp"), QStringLiteral("c")}));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(assetgen::expandRow({QStringLiteral("plain.bmp")}, lists, error).size(), 1);
+
+    for (const QStringList& bad : {QStringList{QStringLiteral("{1..3}"), QStringLiteral("{@day}")}, QStringList{QStringLiteral("{@nolist}")},
+                                   QStringList{QStringLiteral("{5..1}")}}) {
+        error.clear();
+        EXPECT_TRUE(assetgen::expandRow(bad, lists, error).isEmpty());
+        EXPECT_FALSE(error.isEmpty()) << bad.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 TEST_F(GeneratedTree, ManifestReadsWithoutErrors) {
     EXPECT_TRUE(manifest_->errors.isEmpty()) << manifest_->errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(manifest_->assets.size(), 1000);

@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrent>
 #include <cstdio>
+#include <unistd.h>
 
 #include "manifest.h"
 #include "painter.h"
@@ -218,6 +219,13 @@ int writeContactSheet(const Options& o, const QString& sheetFile, const QStringL
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Qt wants a private runtime folder even offscreen; a build machine may have none.
+        const QString runtime = QDir::temp().filePath(QStringLiteral("quillon-assetgen-%1").arg(getuid()));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Makes Quillon's program folder from the asset manifest."));
