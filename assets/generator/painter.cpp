@@ -281,13 +281,28 @@ void picture(Canvas& c) {
 
 void background(Canvas& c) {
     quilt(c.p, c.r, c.f.base, c.f.light);
+    // "base+grey:107": a strip of the second colour down the right side, 107 pixels wide.
+    const QString second = c.a.colour.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('+'), 1, 1);
+    const qreal w = second.section(QLatin1Char(':'), 1, 1).toDouble();
+    if (!second.isEmpty()) {
+        const Family strip = family(second.section(QLatin1Char(':'), 0, 0));
+        c.p.fillRect(QRectF(c.r.width() - w, 0, w, c.r.height()), strip.light);
+        c.p.fillRect(QRectF(c.r.width() - w, 0, 3, c.r.height()), strip.base);
+    }
     if (c.text.isEmpty() && c.a.icon.isEmpty()) return;
     // A title ribbon across the top.
     const qreal h = qBound<qreal>(28, c.r.height() * 0.13, 70);
-    const QRectF band(c.r.width() * 0.1, h * 0.3, c.r.width() * 0.8, h);
+    const qreal room = c.r.width() - w;  // the title stays clear of the strip
+    const QRectF band(room * 0.1, h * 0.3, room * 0.8, h);
     roundedBox(c.p, band.translated(0, 3), c.f.dark, h * 0.3);
     roundedBox(c.p, band, c.f.pale, h * 0.3);
-    iconAndText(c.p, band.adjusted(h * 0.3, h * 0.12, -h * 0.3, -h * 0.12), c.a.icon, c.text, c.f.dark);
+    // The first line is the title; a second line stands under the ribbon in white.
+    const QString title = c.text.section(QLatin1Char('\n'), 0, 0);
+    const QString below = c.text.section(QLatin1Char('\n'), 1);
+    iconAndText(c.p, band.adjusted(h * 0.3, h * 0.12, -h * 0.3, -h * 0.12), c.a.icon, title, c.f.dark);
+    if (!below.isEmpty())
+        drawText(c.p, QRectF(band.left(), band.bottom() + h * 0.3, band.width(), h * 0.8), below, Qt::white, h * 0.6,
+                 Qt::AlignCenter, c.f.dark);
 }
 
 void message(Canvas& c) {
