@@ -356,7 +356,7 @@ TEST_F(Dock, ClosedFromOutsideTheProgramStillEnds)
 TEST_F(Dock, ToolsNotInThisBuildSayTheyAreNotHereYetAndOpenNoWindow)
 {
     DockBar& dock = forms::the<DockBar>();
-    for (forms::Image* button : {&dock.EditRosterButton, &dock.CalendarButton, &dock.HotLunchBuyerButton,
+    for (forms::Image* button : {&dock.CalendarButton, &dock.HotLunchBuyerButton,
                                  &dock.TimerButton, &dock.WeatherButton}) {
         messages.clear();
         button->onClick();

@@ -2,6 +2,9 @@
 #include "app/DockBar.h"
 #include "app/FirstTime.h"
 #include "app/ToolLaunchRule.h"
+#include "app/ChooseRosterQuick.h"
+#include "attendance/AttendanceV3.h"
+#include "rosters/ChooseClassRoster.h"
 #include "forms/Message.h"
 #include "support/TestProgram.h"
 
@@ -44,13 +47,19 @@ protected:
     }
     ~Launching() override { forms::SetMessageSink(nullptr); }
 
-    // What a click did: the first-time prompt, a message naming the way, or nothing.
+    // What a click did: the first-time prompt, the attendance picker or screen, a message
+    // naming the way of a tool not in this build, or nothing.
     Launch outcome()
     {
-        if (FirstTime* prompt = forms::find<FirstTime>(); prompt && prompt->visible()) {
+        auto shown = [](const forms::Form* form) { return form && form->visible(); };
+        if (shown(forms::find<FirstTime>())) {
             EXPECT_TRUE(messages.empty());
             return Launch::FirstTime;
         }
+        if (shown(forms::find<ChooseRosterQuick>()))
+            return Launch::Picker;
+        if (shown(forms::find<AttendanceV3>()))
+            return Launch::RosterOne;
         if (messages.empty())
             return Launch::Nothing;
         EXPECT_EQ(messages.size(), 1u);
@@ -76,6 +85,8 @@ TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
 
             EXPECT_EQ(outcome(), row.ways[i]);
             forms::close<FirstTime>();
+            forms::close<ChooseRosterQuick>();
+            forms::close<AttendanceV3>();
             settle();
         }
     }
@@ -136,8 +147,9 @@ TEST_F(Launching, FirstTimePromptGreetsOnceAndEitherAnswerStopsTheSoundAndCloses
     forms::the<FirstTime>().YesButton.onClick();
     EXPECT_GT(stops, stopsBefore);
     EXPECT_EQ(forms::find<FirstTime>(), nullptr);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("roster chooser")));
+    ASSERT_NE(forms::find<ChooseClassRoster>(), nullptr);
+    EXPECT_TRUE(forms::find<ChooseClassRoster>()->visible()) << "Yes opens the roster chooser";
+    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(played.size(), 2u) << "a prompt made afresh greets again";
 }
 

@@ -110,7 +110,7 @@ TEST_F(RosterChooserTest, FromTheDockTheDocksCountWinsAndGoBackHandsItBack)
     nameClass(3, QStringLiteral("Room 3"));
     dock().RosNumTXT.setText(QStringLiteral("2"));
 
-    ChooseClassRoster::ShowWithDockCount(dock().RosNumTXT.text());
+    dock().EditRosterButton_Click();
     EXPECT_TRUE(chooser().visible());
     EXPECT_EQ(chooser().RosNumTXT.text(), QStringLiteral("2"));
     EXPECT_EQ(chooser().RosNum.picture().path, QStringLiteral("\\ResourceFiles\\RosterNumbers\\2.bmp"));

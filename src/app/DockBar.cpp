@@ -2,6 +2,7 @@
 
 #include "app/FirstTime.h"
 #include "app/Wendle.h"
+#include "rosters/ChooseClassRoster.h"
 #include "rosters/RosterFiles.h"
 
 #include <array>
@@ -313,7 +314,11 @@ void DockBar::TrafficLightsButton_Click()
 
 void DockBar::EditRosterButton_Click()
 {
-    ShowNotInThisBuild(QStringLiteral("The roster chooser"));
+    // The dock's count wins over the recount the chooser makes when it is created.
+    ChooseClassRoster& chooser = forms::the<ChooseClassRoster>();
+    chooser.Show();
+    chooser.RosNumTXT.setText(RosNumTXT.text());
+    chooser.CheckRosterNum();
 }
 
 void DockBar::CalendarButton_Click()

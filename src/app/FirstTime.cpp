@@ -1,6 +1,7 @@
 #include "app/FirstTime.h"
 
-#include "app/ToolLaunchRule.h"
+#include "forms/Forms.h"
+#include "rosters/ChooseClassRoster.h"
 
 namespace quillon {
 
@@ -29,7 +30,7 @@ void FirstTime::Form_Load()
 void FirstTime::YesButton_Click()
 {
     StopAllSound();
-    ShowNotInThisBuild(QStringLiteral("The roster chooser"));
+    forms::the<ChooseClassRoster>().Show();
     Close(forms::CloseReason::Program);
 }
 

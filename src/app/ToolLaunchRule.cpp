@@ -1,5 +1,6 @@
 #include "app/ToolLaunchRule.h"
 
+#include "attendance/AttendanceLaunch.h"
 #include "common/Numbers.h"
 #include "forms/Message.h"
 
@@ -16,7 +17,8 @@ const std::array<RosterToolLaunch, 4>& rows()
 {
     static const std::array<RosterToolLaunch, 4> table{{
         // tool, name, re-reads the count, ways, on roster 1, picker, last
-        {RosterTool::Attendance, QStringLiteral("attendance screen"), true, kRosterToolWays, {}, {}, {}},
+        {RosterTool::Attendance, QStringLiteral("attendance screen"), true, kRosterToolWays, OpenAttendanceOnRoster1,
+         ShowAttendancePicker, TitleAttendanceScreen},
         {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, {}, {}, {}},
         {RosterTool::Literacy, QStringLiteral("literacy station tracker"), false, kRosterToolWays, {}, {}, {}},
         {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, {}, {}, {}},

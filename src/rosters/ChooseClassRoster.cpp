@@ -115,14 +115,6 @@ void ChooseClassRoster::HandCountToDock()
     forms::the<DockBar>().RosNumTXT.setText(RosNumTXT.text());
 }
 
-void ChooseClassRoster::ShowWithDockCount(const QString& dockCount)
-{
-    ChooseClassRoster& chooser = forms::the<ChooseClassRoster>();
-    chooser.Show();
-    chooser.RosNumTXT.setText(dockCount);
-    chooser.CheckRosterNum();
-}
-
 void ChooseClassRoster::GoBackButton_Click()
 {
     HandCountToDock();

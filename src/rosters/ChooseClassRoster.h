@@ -44,10 +44,6 @@ public:
     // DockBar.RosNumTXT takes the chooser's count.
     void HandCountToDock();
 
-    // The dock's rosters button: the chooser shown with the dock's count, which replaces the
-    // recount the chooser makes when it is created.
-    static void ShowWithDockCount(const QString& dockCount);
-
     void GoBackButton_Click();
     // Opens the roster editor on roster n (1 to 6). Touches only the editor, so the roster
     // pickers' edit buttons call it without creating the chooser.
