@@ -27,8 +27,7 @@ class AttendanceScreens : public AttendanceFixture {
 protected:
     void SetUp() override
     {
-        folder_ = qEnvironmentVariable("QUILLON_SCREENSHOTS");
-        if (folder_.isEmpty())
+        if (ScreenshotFolder().isEmpty())
             GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
     }
 
@@ -43,11 +42,7 @@ protected:
 
     void shoot(forms::Form& form, const QString& name)
     {
-        form.Show();
-        for (int i = 0; i < 5; ++i)
-            settle();
-        const QString file = folder_ + QStringLiteral("/attendance-%1.png").arg(name);
-        ASSERT_TRUE(form.widget()->grab().save(file)) << qPrintable(file);
+        SaveScreenshot(form, QStringLiteral("attendance-%1.png").arg(name));
     }
 
     void shootClass(int size, const QByteArray& language, const QString& name)
@@ -64,9 +59,6 @@ protected:
         shoot(screen, name);
         forms::Registry::instance().reset();
     }
-
-private:
-    QString folder_;
 };
 
 TEST_F(AttendanceScreens, BothLayoutsInBothLanguages)

@@ -27,33 +27,27 @@ class RosterScreenshots : public test::ProgramFixture {
 protected:
     void SetUp() override
     {
+        if (test::ScreenshotFolder().isEmpty())
+            GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
         const QStringList classes = {QStringLiteral("Room 12"), QStringLiteral("Grade 2 Art"), QStringLiteral("Reading Group")};
         for (int n = 1; n <= classes.size(); ++n)
             SaveListFile(RosterFile(stem::ClassName, NumberToText(n)), {classes[n - 1]});
         SaveListFile(RosterFile(stem::Names, QStringLiteral("1")), kFullClass);
         SaveListFile(RosterFile(stem::StudentNumber, QStringLiteral("1")), {QStringLiteral("31")});
     }
-
-    static void save(const forms::Form& form, const char* file)
-    {
-        form.widget()->grab().save(QStringLiteral(QUILLON_SOURCE_DIR "/docs/") + QLatin1String(file));
-    }
 };
 
-TEST_F(RosterScreenshots, DISABLED_Chooser)
+TEST_F(RosterScreenshots, Chooser)
 {
     ChooseClassRoster& chooser = forms::the<ChooseClassRoster>();
-    chooser.Show();
-    settle();
-    save(chooser, "roster-chooser.png");
+    test::SaveScreenshot(chooser, QStringLiteral("roster-chooser.png"));
 }
 
-TEST_F(RosterScreenshots, DISABLED_EditorWithAFullClass)
+TEST_F(RosterScreenshots, EditorWithAFullClass)
 {
     ChooseClassRoster::Roster_Click(1);
     EditRosterV3& editor = *forms::find<EditRosterV3>();
-    settle();
-    save(editor, "roster-editor.png");
+    test::SaveScreenshot(editor, QStringLiteral("roster-editor.png"));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "common/Failure.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 
 namespace quillon {
@@ -21,24 +19,15 @@ QString verb(Failure::Action action)
     return QStringLiteral("use the file");
 }
 
-// The default: a line on stderr and a warning the teacher can dismiss. Never modal, so the
-// class goes on while the message stands.
-void showFailure(const Failure& failure, const QString& doing)
+// Without a window layer (tools, early start-up) a failure is a line on stderr.
+void printFailure(const Failure& failure, const QString& doing)
 {
-    const QString message = FailureMessage(failure, doing);
-    std::fprintf(stderr, "quillon: %s\n", qPrintable(message));
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quillon"), message);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    box->setModal(false);
-    box->show();
+    std::fprintf(stderr, "quillon: %s\n", qPrintable(FailureMessage(failure, doing)));
 }
 
 FailureSink& sink()
 {
-    static FailureSink current = showFailure;
+    static FailureSink current = printFailure;
     return current;
 }
 
@@ -73,7 +62,7 @@ void ReportFailure(const Failure& failure, const QString& doing)
 FailureSink SetFailureSink(FailureSink next)
 {
     FailureSink previous = sink();
-    sink() = next ? std::move(next) : FailureSink(showFailure);
+    sink() = next ? std::move(next) : FailureSink(printFailure);
     return previous;
 }
 

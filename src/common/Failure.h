@@ -34,7 +34,8 @@ using FailureSink = std::function<void(const Failure&, const QString& doing)>;
 void ReportFailure(const Failure& failure, const QString& doing);
 // The message a teacher reads for a failure.
 QString FailureMessage(const Failure& failure, const QString& doing);
-// Replaces the sink (tests record); returns the previous one. An empty sink restores the default.
+// Replaces the sink (the window layer shows a message, tests record); returns the previous one.
+// An empty sink restores the default, a line on stderr.
 FailureSink SetFailureSink(FailureSink sink);
 
 } // namespace quillon

@@ -4,8 +4,8 @@
 
 namespace forms {
 
-// Maps the designs' fonts to the installed ones and registers the design pictures found in
-// `programFolder` (design.rcc). Returns false when the design pictures are missing.
+// Maps the designs' fonts to the installed ones, sends failures to the teacher as messages and
+// registers the design pictures of `programFolder` (design.rcc). False when they are missing.
 bool InitialiseToolkit(const QString& programFolder);
 
 } // namespace forms

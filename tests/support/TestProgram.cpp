@@ -140,6 +140,20 @@ void ProgramFixture::settle()
     forms::Registry::instance().destroyClosed();
 }
 
+QString ScreenshotFolder()
+{
+    return qEnvironmentVariable("QUILLON_SCREENSHOTS");
+}
+
+void SaveScreenshot(forms::Form& form, const QString& file)
+{
+    form.Show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QString path = ScreenshotFolder() + QLatin1Char('/') + file;
+    EXPECT_TRUE(form.widget()->grab().save(path)) << path.toStdString();
+}
+
 QStringList CrLfLines(const QByteArray& bytes)
 {
     QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));

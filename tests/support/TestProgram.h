@@ -84,6 +84,12 @@ private:
     QTemporaryDir dir_;
 };
 
+// Screenshots for people, never for assertions: the folder named by QUILLON_SCREENSHOTS, or
+// empty when none is asked for (the screenshot tests then skip).
+QString ScreenshotFolder();
+// Shows the window, lets it paint, and saves it as <ScreenshotFolder()>/<file>.
+void SaveScreenshot(forms::Form& form, const QString& file);
+
 // The lines of a file as written: CR LF separated, the last break required.
 QStringList CrLfLines(const QByteArray& bytes);
 
