@@ -10,15 +10,6 @@
 namespace quillon::test {
 namespace {
 
-const QStringList kNames{
-    QStringLiteral("Ava"),    QStringLiteral("Liam"),   QStringLiteral("Noah"),   QStringLiteral("Emma"),
-    QStringLiteral("Mia"),    QStringLiteral("Lucas"),  QStringLiteral("Chloé"),  QStringLiteral("Ethan"),
-    QStringLiteral("Zoe"),    QStringLiteral("Omar"),   QStringLiteral("Grace"),  QStringLiteral("Leo"),
-    QStringLiteral("Sofia"),  QStringLiteral("Jack"),   QStringLiteral("Maya"),   QStringLiteral("Owen"),
-    QStringLiteral("Lily"),   QStringLiteral("Samuel"), QStringLiteral("Nora"),   QStringLiteral("Felix"),
-    QStringLiteral("Aria"),   QStringLiteral("Theo"),   QStringLiteral("Ruby"),   QStringLiteral("Hugo"),
-    QStringLiteral("Isla"),   QStringLiteral("Jonah"),  QStringLiteral("Clara"),  QStringLiteral("Eli"),
-    QStringLiteral("Hazel"),  QStringLiteral("Max"),    QStringLiteral("Wren")};
 const QStringList kAvatars{
     QStringLiteral("Fox"), QStringLiteral("Owl"), QStringLiteral("Lion"), QStringLiteral("Panda"), QStringLiteral("Frog"),
     QStringLiteral("Tiger"), QStringLiteral("Penguin"), QStringLiteral("Bear"), QStringLiteral("Rabbit"), QStringLiteral("Turtle")};
@@ -33,7 +24,7 @@ protected:
 
     void writeClass(const QString& roster, int size, const QString& className)
     {
-        writeRoster(roster, kNames.mid(0, size), className);
+        writeRoster(roster, SampleClassNames().mid(0, size), className);
         QStringList avatars;
         for (int i = 0; i < rosters::kSlotCount; ++i)
             avatars.append(QStringLiteral("\\ResourceFiles\\Avatars\\%1Avatar.bmp").arg(kAvatars[i % kAvatars.size()]));

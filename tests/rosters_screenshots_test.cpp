@@ -12,17 +12,6 @@ namespace {
 using rosters::RosterFile;
 namespace stem = rosters::stem;
 
-const QStringList kFullClass = {
-    QStringLiteral("Olivia"), QStringLiteral("Liam"),    QStringLiteral("Emma"),   QStringLiteral("Noah"),
-    QStringLiteral("Amelia"), QStringLiteral("Oliver"),  QStringLiteral("Ava"),    QStringLiteral("Elijah"),
-    QStringLiteral("Sophia"), QStringLiteral("Lucas"),   QStringLiteral("Mia"),    QStringLiteral("Mateo"),
-    QStringLiteral("Isabella"), QStringLiteral("Levi"),  QStringLiteral("Chloé"),  QStringLiteral("Ezra"),
-    QStringLiteral("Harper"), QStringLiteral("Theo"),    QStringLiteral("Luna"),   QStringLiteral("Jack"),
-    QStringLiteral("Evelyn"), QStringLiteral("Hudson"),  QStringLiteral("Nora"),   QStringLiteral("Kai"),
-    QStringLiteral("Aria"),   QStringLiteral("Owen"),    QStringLiteral("Zoe"),    QStringLiteral("Miles"),
-    QStringLiteral("Ivy"),    QStringLiteral("Leo"),     QStringLiteral("Ruby"),
-};
-
 class RosterScreenshots : public test::ProgramFixture {
 protected:
     void SetUp() override
@@ -32,7 +21,7 @@ protected:
         const QStringList classes = {QStringLiteral("Room 12"), QStringLiteral("Grade 2 Art"), QStringLiteral("Reading Group")};
         for (int n = 1; n <= classes.size(); ++n)
             SaveListFile(RosterFile(stem::ClassName, NumberToText(n)), {classes[n - 1]});
-        SaveListFile(RosterFile(stem::Names, QStringLiteral("1")), kFullClass);
+        SaveListFile(RosterFile(stem::Names, QStringLiteral("1")), test::SampleClassNames());
         SaveListFile(RosterFile(stem::StudentNumber, QStringLiteral("1")), {QStringLiteral("31")});
     }
 };

@@ -140,6 +140,18 @@ void ProgramFixture::settle()
     forms::Registry::instance().destroyClosed();
 }
 
+QStringList SampleClassNames()
+{
+    return {QStringLiteral("Olivia"), QStringLiteral("Liam"),  QStringLiteral("Emma"),     QStringLiteral("Noah"),
+            QStringLiteral("Amelia"), QStringLiteral("Omar"),  QStringLiteral("Ava"),      QStringLiteral("Elijah"),
+            QStringLiteral("Sofia"),  QStringLiteral("Lucas"), QStringLiteral("Mia"),      QStringLiteral("Mateo"),
+            QStringLiteral("Isla"),   QStringLiteral("Levi"),  QStringLiteral("Chloé"),    QStringLiteral("Ezra"),
+            QStringLiteral("Harper"), QStringLiteral("Theo"),  QStringLiteral("Luna"),     QStringLiteral("Jack"),
+            QStringLiteral("Evelyn"), QStringLiteral("Hugo"),  QStringLiteral("Nora"),     QStringLiteral("Kai"),
+            QStringLiteral("Aria"),   QStringLiteral("Owen"),  QStringLiteral("Zoe"),      QStringLiteral("Miles"),
+            QStringLiteral("Ivy"),    QStringLiteral("Leo"),   QStringLiteral("Ruby")};
+}
+
 QString ScreenshotFolder()
 {
     return qEnvironmentVariable("QUILLON_SCREENSHOTS");

@@ -84,6 +84,9 @@ private:
     QTemporaryDir dir_;
 };
 
+// Thirty-one first names for a full class, one with an accent.
+QStringList SampleClassNames();
+
 // Screenshots for people, never for assertions: the folder named by QUILLON_SCREENSHOTS, or
 // empty when none is asked for (the screenshot tests then skip).
 QString ScreenshotFolder();
