@@ -34,5 +34,14 @@ TEST(Numbers, WholeNumberTexts)
         EXPECT_FALSE(IsWholeNumberText(QString::fromLatin1(no))) << no;
 }
 
+TEST(Numbers, ExactNumbersUpToALimit)
+{
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"1", 1}, {"31", 31}, {"32", 0}, {"0", 0}, {"01", 0}, {" 1", 0}, {"+1", 0}, {"-1", 0}, {"", 0}, {"1.0", 0}, {"abc", 0},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(ExactNumberUpTo(QString::fromLatin1(text), 31), number) << '"' << text << '"';
+}
+
 } // namespace
 } // namespace quillon

@@ -20,11 +20,7 @@ const QString kChooseSound = QStringLiteral("\\SoundEffects\\Choose_Class_Roster
 // The count of rows named by a text that is exactly "1" to "6"; 0 for any other text.
 int RowsOfCount(const QString& count)
 {
-    for (int rows = 1; rows <= RosterPicker::kRows; ++rows) {
-        if (count == QString::number(rows))
-            return rows;
-    }
-    return 0;
+    return ExactNumberUpTo(count, RosterPicker::kRows);
 }
 
 } // namespace

@@ -115,16 +115,6 @@ struct BannerLayout {
 constexpr BannerLayout kDefaultSizeBanners{{1080, 1920, 4800, 7680, 8640, 660}, {1080, 1920, 5760, 4800, 8640, 660}};
 constexpr BannerLayout kBigScreenBanners{{2880, 3720, 6600, 9480, 10440, 2520}, {2880, 3720, 7560, 6600, 10440, 2520}};
 
-// The number named by a text that is exactly "1" to `last`; 0 for any other text.
-int ExactNumberUpTo(const QString& text, int last)
-{
-    for (int n = 1; n <= last; ++n) {
-        if (text == QString::number(n))
-            return n;
-    }
-    return 0;
-}
-
 QFont nameFont(double points)
 {
     return forms::DesignFont(QStringLiteral("Arial"), points, true);

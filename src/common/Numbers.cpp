@@ -80,4 +80,12 @@ bool IsWholeNumberText(const QString& text)
     return true;
 }
 
+int ExactNumberUpTo(const QString& text, int last)
+{
+    if (!IsWholeNumberText(text) || text.startsWith(QLatin1Char('0')) || text.startsWith(QLatin1Char('-')))
+        return 0;
+    const int number = text.toInt();
+    return number >= 1 && number <= last ? number : 0;
+}
+
 } // namespace quillon

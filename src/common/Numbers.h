@@ -15,4 +15,8 @@ QString NumberToText(double number);
 // True when the text is digits only, with an optional leading "-" ("12", "-1"; not " 12" or "1.5").
 bool IsWholeNumberText(const QString& text);
 
+// The number a text names exactly, "1" to `last` (no blanks, sign or leading zero); 0 for any
+// other text. For texts that pick a slot, a row or a month.
+int ExactNumberUpTo(const QString& text, int last);
+
 } // namespace quillon
