@@ -107,6 +107,9 @@ Image::Image() : Control(new Hooked<QLabel>(), true), label_(static_cast<QLabel*
 
 void Image::setPicture(const Picture& picture)
 {
+    // Hover handlers set the same pictures on every move; nothing to repaint then.
+    if (picture.pixmap.cacheKey() == picture_.pixmap.cacheKey() && picture.path == picture_.path)
+        return;
     picture_ = picture;
     refresh();
 }
