@@ -33,8 +33,10 @@ void assignText(Target& target, const QString& text)
 {
     if constexpr (requires { target.setText(text); })
         target.setText(text);
-    else
+    else if constexpr (requires { target.setCaption(text); })
         target.setCaption(text);
+    else
+        target = text;
 }
 } // namespace detail
 

@@ -35,6 +35,8 @@ public:
     virtual void Form_MouseDown(const MouseEvent& e) {}
     virtual void Form_MouseMove(const MouseEvent& e) {}
     virtual void Form_MouseUp(const MouseEvent& e) {}
+    // A window whose load failed is discarded, unless it must stay in reach all the same.
+    virtual bool keepsFailedLoad() const { return false; }
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
