@@ -117,7 +117,7 @@ TEST_F(SaveBatchTest, AFailedWriteTakesEverythingBackAndIsReported)
 
 TEST_F(SaveBatchTest, APathThatCannotBeSavedFailsBeforeAnythingIsWritten)
 {
-    for (const QString& bad : {QStringLiteral("\\NoSuchFolder\\x.txt"), QStringLiteral("\\..\\x.txt")}) {
+    for (const QString& bad : {QStringLiteral("\\NoSuchFolder\\x.txt"), QStringLiteral("\\..\\x.txt"), QStringLiteral("\\Scratch\\Inner")}) {
         std::vector<FileLines> files = batch;
         files.push_back({bad, {QStringLiteral("1")}});
         EXPECT_THROW(SaveBatch(files), Failure) << qPrintable(bad);

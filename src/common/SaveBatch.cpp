@@ -106,6 +106,9 @@ std::vector<Target> resolveTargets(const std::vector<FileLines>& files)
     std::vector<Target> targets;
     for (const FileLines& file : files) {
         const QString path = ResolvePath(file.relative, PathUse::NewOrExisting);
+        // Found now, not once the journal is complete and nothing can be taken back.
+        if (QFileInfo(path).isDir())
+            throw writeFailure(file.relative, QStringLiteral("it is a folder"));
         Target target{file.relative, path, root.relativeFilePath(path), ListFileBytes(file.lines)};
         // A file named twice keeps its last values, as two saves one after the other would.
         const auto same = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.path == path; });
