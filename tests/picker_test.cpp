@@ -61,8 +61,8 @@ TEST_F(RosterPickers, TheCountDecidesTheRowsTheHeightAndGoBack)
 
 TEST_F(RosterPickers, RowsShowTheClassNamesByPositionNotByUse)
 {
-    writeRoster(QStringLiteral("1"), ClassOf(12), QStringLiteral("Room 12"));
-    writeRoster(QStringLiteral("3"), ClassOf(22), QStringLiteral("Smith, Grade 2"));
+    WriteRoster(1, {.names = ClassOf(12), .className = QStringLiteral("Room 12")});
+    WriteRoster(3, {.names = ClassOf(22), .className = QStringLiteral("Smith, Grade 2")});
     writeCount(QStringLiteral("2"));
 
     ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
@@ -77,7 +77,7 @@ TEST_F(RosterPickers, RowsShowTheClassNamesByPositionNotByUse)
 
 TEST_F(RosterPickers, ARowOpensTheAttendanceScreenOnItsRosterAndCloses)
 {
-    writeRoster(QStringLiteral("3"), ClassOf(22), QStringLiteral("Room 3"));
+    WriteRoster(3, {.names = ClassOf(22), .className = QStringLiteral("Room 3")});
     writeCount(QStringLiteral("3"));
     ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
     picker.Show();
@@ -146,7 +146,7 @@ TEST_F(RosterPickers, GoBackClosesAndOnlyTheAttendancePickerStopsTheSound)
 
 TEST_F(RosterPickers, AnEditButtonOpensTheEditorOnItsRosterWithoutTheChooser)
 {
-    writeRoster(QStringLiteral("4"), ClassOf(9), QStringLiteral("Room 4"));
+    WriteRoster(4, {.names = ClassOf(9), .className = QStringLiteral("Room 4")});
     writeCount(QStringLiteral("4"));
     ChooseRosterQuickTRAFFIC& picker = forms::the<ChooseRosterQuickTRAFFIC>();
 
