@@ -54,12 +54,6 @@ std::vector<forms::Image*> rightColumn(DockBar& dock)
 
 class Dock : public ProgramFixture {
 protected:
-    Dock()
-    {
-        forms::SetMessageSink([this](const forms::Message& m) { messages.push_back(m); });
-    }
-    ~Dock() override { forms::SetMessageSink(nullptr); }
-
     // The dock's right edge on the screen's, vertically centred, at this width.
     void expectDocked(const DockBar& dock, int width)
     {
@@ -132,8 +126,6 @@ protected:
             text += FailureMessage(f.failure, f.doing).toStdString() + "\n";
         return text;
     }
-
-    std::vector<forms::Message> messages;
 };
 
 TEST_F(Dock, StartsAtTheRightEdgeCentredInTheNormalLayoutOnEveryScreen)
@@ -296,7 +288,8 @@ TEST_P(DockStartUp, FailureIsReportedAndTheDockStaysWithAWayOut)
 INSTANTIATE_TEST_SUITE_P(MissingFiles, DockStartUp,
                          testing::Values(StartUpCase{kRosterNumber, 2310},
                                          StartUpCase{kDockFolder + "DockBackGREY4.bmp", 2310},
-                                         StartUpCase{kDockFolder + "BankButton.bmp", 2310}));
+                                         StartUpCase{kDockFolder + "BankButton.bmp", 2310}),
+                         NameFrom(&StartUpCase::missing));
 
 // A window with save steps of its own, which Exit must not run.
 class BoardWithSave : public forms::Form {

@@ -2,6 +2,7 @@
 // Exit, and the dock's help button.
 #include "app/DockBar.h"
 #include "app/Wendle.h"
+#include "common/TextCodec.h"
 #include "support/TestProgram.h"
 
 #include <QScrollBar>
@@ -34,7 +35,7 @@ protected:
         EXPECT_EQ(help.HelpBoxBack.top(), 2520);
         EXPECT_EQ(help.HelpBoxBack.width(), 9770);
         EXPECT_EQ(help.HelpBoxBack.height(), 4780);
-        EXPECT_EQ(help.HelpTXT.text(), QString::fromLatin1(bytesOf(Wendle::HelpFile(n)))) << "topic " << n;
+        EXPECT_EQ(help.HelpTXT.text(), DecodeWindows1252(bytesOf(Wendle::HelpFile(n)))) << "topic " << n;
     }
 
     QTextEdit* answerBox(Wendle& help) { return qobject_cast<QTextEdit*>(help.HelpTXT.widget()); }
@@ -82,7 +83,7 @@ TEST_F(Help, LinesShowCentredOneByOneAndALongTextScrollsInsideTheBox)
     QStringList lines;
     for (int i = 1; i <= 60; ++i)
         lines << QStringLiteral("Line %1").arg(i);
-    writeBytes(Wendle::HelpFile(3), lines.join(QStringLiteral("\r\n")).toLatin1());
+    writeBytes(Wendle::HelpFile(3), EncodeWindows1252(lines.join(QStringLiteral("\r\n"))));
     Wendle& help = forms::the<Wendle>();
     help.Show();
 

@@ -41,12 +41,6 @@ TEST(ToolLaunchRule, ChoosesByTheCountForEachRosterTool)
 
 class Launching : public ProgramFixture {
 protected:
-    Launching()
-    {
-        forms::SetMessageSink([this](const forms::Message& m) { messages.push_back(m); });
-    }
-    ~Launching() override { forms::SetMessageSink(nullptr); }
-
     // What a click did: the first-time prompt, the attendance picker or screen, a message
     // naming the way of a tool not in this build, or nothing.
     Launch outcome()
@@ -66,8 +60,6 @@ protected:
         EXPECT_TRUE(messages[0].text.contains(QStringLiteral("not in this build")));
         return messages[0].text.contains(QStringLiteral("roster picker")) ? Launch::Picker : Launch::RosterOne;
     }
-
-    std::vector<forms::Message> messages;
 };
 
 TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
