@@ -109,8 +109,8 @@ void drop(QWidget* target, const QMimeData* payload)
     QApplication::sendEvent(target, &dropped);
 }
 
-// The toolkit can hand a paste no payload at all (an empty clipboard on a fresh display); a drop
-// can come with none, or with no text. Each leaves the box as it was and the program running.
+// Ctrl+V on a clipboard that is empty or holds no text, and drops with no payload or no text:
+// each leaves the box as it was and the program running.
 TEST_F(Controls, PasteOrDropWithoutTextChangesNothing)
 {
     Sheet& sheet = forms::the<Sheet>();

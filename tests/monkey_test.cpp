@@ -397,8 +397,9 @@ private:
         switch (pick(3)) {
         case 0: clipboard->clear(); break;
         case 1: {
-            auto* noText = new QMimeData;
-            noText->setData(QStringLiteral("application/octet-stream"), QByteArray(4, '\0'));
+            auto* noText = new QMimeData; // nothing at all, or something that is not text
+            if (pick(2) == 0)
+                noText->setData(QStringLiteral("application/octet-stream"), QByteArray(4, '\0'));
             clipboard->setMimeData(noText);
             break;
         }

@@ -33,8 +33,8 @@ QSize pictureTwips(const Picture& picture)
     return QSize(PixelsToTwips(picture.pixmap.width()), PixelsToTwips(picture.pixmap.height()));
 }
 
-// The toolkit can hand a paste or a drop no payload at all (an empty clipboard on some
-// displays); the text boxes take only a payload that holds text.
+// The toolkit's text edit ends the program on a paste whose payload holds no text (a fresh,
+// empty clipboard), and a drop may carry no payload at all: the text boxes take only text.
 bool holdsText(const QMimeData* source)
 {
     return source && source->hasText() && !source->text().isEmpty();
