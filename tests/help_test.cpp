@@ -65,14 +65,14 @@ TEST_F(Help, EachBarAndItsQuestionOpenTheirOwnFileExactlyAsItIsHeld)
         files.insert(Wendle::HelpFile(n).toLower());
         ASSERT_FALSE(bytesOf(Wendle::HelpFile(n)).isEmpty()) << "shipped help text " << n;
 
-        help.HelpOpt[n - 1].onClick();
+        Click(help.HelpOpt[n - 1]);
         expectAnswerShown(help, n);
-        help.GoBackButton.onClick();
+        Click(help.GoBackButton);
         expectQuestionList(help);
 
-        help.HelpLBL[n - 1].onClick();
+        Click(help.HelpLBL[n - 1]);
         expectAnswerShown(help, n);
-        help.GoBackButton.onClick();
+        Click(help.GoBackButton);
     }
     EXPECT_EQ(files.size(), 8u) << "no two topics share a file";
     EXPECT_TRUE(failures.empty());
@@ -87,7 +87,7 @@ TEST_F(Help, LinesShowCentredOneByOneAndALongTextScrollsInsideTheBox)
     Wendle& help = forms::the<Wendle>();
     help.Show();
 
-    help.HelpOpt[2].onClick();
+    Click(help.HelpOpt[2]);
     settle();
 
     QTextEdit* box = answerBox(help);
@@ -105,17 +105,17 @@ TEST_F(Help, TypedTextIsGoneAfterGoBackOrCloseAndNoFileChanges)
 {
     const QByteArray before = bytesOf(Wendle::HelpFile(5));
     Wendle& help = forms::the<Wendle>();
-    help.HelpOpt[4].onClick();
+    Click(help.HelpOpt[4]);
     help.HelpTXT.setText(QStringLiteral("typed by a student"));
 
-    help.GoBackButton.onClick();
+    Click(help.GoBackButton);
     EXPECT_EQ(help.HelpTXT.text(), "");
     expectQuestionList(help);
     EXPECT_EQ(help.HelpBoxBack.top(), 2520) << "Go back leaves the panel raised, hidden";
 
-    help.HelpOpt[4].onClick();
+    Click(help.HelpOpt[4]);
     help.HelpTXT.setText(QStringLiteral("typed again"));
-    help.ExitButton.onClick();
+    Click(help.ExitButton);
     EXPECT_EQ(forms::find<Wendle>(), nullptr);
     settle();
     Wendle& again = forms::the<Wendle>();
@@ -134,26 +134,26 @@ TEST_F(Help, MissingHelpFileIsReportedAndTheQuestionsStay)
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure.file(), Wendle::HelpFile(7));
     expectQuestionList(help);
-    help.HelpOpt[0].onClick();
+    Click(help.HelpOpt[0]);
     expectAnswerShown(help, 1);
 }
 
 TEST_F(Help, DockHelpButtonBringsTheSameAnswerForwardAndAfterExitTheList)
 {
     DockBar& dock = forms::the<DockBar>();
-    dock.WhiteBoardButton.onClick();
+    Click(dock.WhiteBoardButton);
     Wendle* help = forms::find<Wendle>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->visible());
-    help->HelpOpt[1].onClick();
+    Click(help->HelpOpt[1]);
 
-    dock.WhiteBoardButton.onClick();
+    Click(dock.WhiteBoardButton);
     EXPECT_EQ(forms::find<Wendle>(), help);
     expectAnswerShown(*help, 2);
 
-    help->ExitButton.onClick();
+    Click(help->ExitButton);
     settle();
-    dock.WhiteBoardButton.onClick();
+    Click(dock.WhiteBoardButton);
     ASSERT_NE(forms::find<Wendle>(), nullptr);
     expectQuestionList(*forms::find<Wendle>());
 }

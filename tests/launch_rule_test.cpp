@@ -73,7 +73,7 @@ TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
             dock.RosNumTXT.setText(QString::fromLatin1(kCounts[i]));
             messages.clear();
 
-            (dock.*row.button).onClick();
+            Click(dock.*row.button);
 
             EXPECT_EQ(outcome(), row.ways[i]);
             forms::close<FirstTime>();
@@ -91,11 +91,11 @@ TEST_F(Launching, AttendanceReadsTheCountAgainAndTheOthersDoNot)
     writeBytes(kRosterNumber, "3\r\n");
     ASSERT_EQ(dock.RosNumTXT.text(), "0");
 
-    dock.BankButton.onClick();
+    Click(dock.BankButton);
     EXPECT_EQ(outcome(), Launch::FirstTime) << "the bank goes by the dock's count";
     forms::close<FirstTime>();
 
-    dock.TakeAttendanceButton.onClick();
+    Click(dock.TakeAttendanceButton);
     EXPECT_EQ(dock.RosNumTXT.text(), "3");
     EXPECT_EQ(outcome(), Launch::Picker);
 }
@@ -115,7 +115,7 @@ TEST_F(Launching, AttendanceWithoutItsCountFileIsReportedAndOpensNothing)
 TEST_F(Launching, FirstTimePromptGreetsOnceAndEitherAnswerStopsTheSoundAndClosesIt)
 {
     DockBar& dock = forms::the<DockBar>();
-    dock.BankButton.onClick();
+    Click(dock.BankButton);
     FirstTime& prompt = forms::the<FirstTime>();
     EXPECT_EQ(prompt.caption(), "First Timer User? - Quillon");
     EXPECT_EQ(prompt.clientWidth(), 7245);
@@ -124,19 +124,19 @@ TEST_F(Launching, FirstTimePromptGreetsOnceAndEitherAnswerStopsTheSoundAndCloses
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].relative, "\\SoundEffects\\First_Time_Hello.WAV");
 
-    dock.LiteracyStations.onClick();
+    Click(dock.LiteracyStations);
     EXPECT_EQ(played.size(), 1u) << "showing it again does not greet again";
     EXPECT_EQ(forms::find<FirstTime>(), &prompt);
 
     int stopsBefore = stops;
-    prompt.NoButton.onClick();
+    Click(prompt.NoButton);
     EXPECT_GT(stops, stopsBefore);
     EXPECT_EQ(forms::find<FirstTime>(), nullptr);
     EXPECT_TRUE(messages.empty());
 
-    dock.TakeAttendanceButton.onClick();
+    Click(dock.TakeAttendanceButton);
     stopsBefore = stops;
-    forms::the<FirstTime>().YesButton.onClick();
+    Click(forms::the<FirstTime>().YesButton);
     EXPECT_GT(stops, stopsBefore);
     EXPECT_EQ(forms::find<FirstTime>(), nullptr);
     ASSERT_NE(forms::find<ChooseClassRoster>(), nullptr);

@@ -82,7 +82,7 @@ TEST_F(RosterPickers, ARowOpensTheAttendanceScreenOnItsRosterAndCloses)
     ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
     picker.Show();
 
-    picker.RosterNameLBL[2].onClick(); // the class name acts as its row
+    Click(picker.RosterNameLBL[2]); // the class name acts as its row
 
     EXPECT_EQ(forms::find<ChooseRosterQuick>(), nullptr);
     AttendanceV3& screen = forms::the<AttendanceV3>();
@@ -135,11 +135,11 @@ TEST_F(RosterPickers, WithAnEmptyCountFileTheOthersLayOutByTheDocksCount)
 
 TEST_F(RosterPickers, GoBackClosesAndOnlyTheAttendancePickerStopsTheSound)
 {
-    forms::the<ChooseRosterQuickBANK>().GoBackButton.onClick();
+    Click(forms::the<ChooseRosterQuickBANK>().GoBackButton);
     EXPECT_EQ(forms::find<ChooseRosterQuickBANK>(), nullptr);
     EXPECT_EQ(stops, 0);
 
-    forms::the<ChooseRosterQuick>().GoBackButton.onClick();
+    Click(forms::the<ChooseRosterQuick>().GoBackButton);
     EXPECT_EQ(forms::find<ChooseRosterQuick>(), nullptr);
     EXPECT_EQ(stops, 1);
 }
@@ -150,7 +150,7 @@ TEST_F(RosterPickers, AnEditButtonOpensTheEditorOnItsRosterWithoutTheChooser)
     writeCount(QStringLiteral("4"));
     ChooseRosterQuickTRAFFIC& picker = forms::the<ChooseRosterQuickTRAFFIC>();
 
-    picker.EditRoster[3].onClick();
+    Click(picker.EditRoster[3]);
 
     EXPECT_EQ(forms::find<ChooseRosterQuickTRAFFIC>(), nullptr);
     EXPECT_EQ(forms::find<ChooseClassRoster>(), nullptr);

@@ -13,6 +13,7 @@ namespace {
 
 using rosters::RosterFile;
 namespace stem = rosters::stem;
+using test::Click;
 
 const QString kBlankAvatar = QStringLiteral("\\ResourceFiles\\Avatars\\BLANKAVATARSm.bmp");
 const QString kRed = QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackRed.bmp");
@@ -192,7 +193,7 @@ TEST_F(RosterEditorTest, AddOneStudentCountsUpTo31)
     EditRosterV3& editor = open(1);
     for (const CountCase& c : cases) {
         editor.StudentNum.setText(QString::fromLatin1(c.typed));
-        editor.Add1StudentButton.onClick();
+        Click(editor.Add1StudentButton);
         EXPECT_EQ(editor.StudentNum.text(), QString::fromLatin1(c.kept)) << c.typed;
         EXPECT_TRUE(showsFirst(editor, c.shown)) << c.typed;
     }
@@ -203,7 +204,7 @@ TEST_F(RosterEditorTest, ASlashInTheClassNameBecomesAHyphen)
     EditRosterV3& editor = open(1);
     editor.ClassName.setText(QStringLiteral("Grade 2/3"));
     EXPECT_EQ(editor.ClassName.text(), QStringLiteral("Grade 2-3"));
-    editor.EraseRosterNameButton.onClick();
+    Click(editor.EraseRosterNameButton);
     EXPECT_EQ(editor.ClassName.text(), QString());
 }
 
@@ -222,7 +223,7 @@ TEST_F(RosterEditorTest, SaveWritesTheSevenFilesExactlyAndTheyReadBackTheSame)
     editor.PointCountLBL[1].setText(QStringLiteral("17"));
     editor.StudentBdayLBL[0].setText(QStringLiteral("315"));
 
-    editor.SaveRosterButton.onClick();
+    Click(editor.SaveRosterButton);
     settle();
 
     EXPECT_EQ(forms::find<EditRosterV3>(), nullptr);
@@ -255,8 +256,8 @@ TEST_F(RosterEditorTest, SaveWritesAnEmptyCountAndAnErasedNameAsEmptyLines)
 {
     EditRosterV3& editor = open(1);
     editor.StudentNum.setText(QStringLiteral("x"));
-    editor.EraseRosterNameButton.onClick();
-    editor.SaveRosterButton.onClick();
+    Click(editor.EraseRosterNameButton);
+    Click(editor.SaveRosterButton);
     EXPECT_EQ(bytesOf(file(stem::StudentNumber, 1)), QByteArray("\r\n"));
     EXPECT_EQ(bytesOf(file(stem::ClassName, 1)), QByteArray("\r\n"));
 }
@@ -269,7 +270,7 @@ TEST_F(RosterEditorTest, GoBackWritesNoRosterFile)
     editor.StudentNameTXT[0].setText(QStringLiteral("Changed"));
     editor.ClassName.setText(QStringLiteral("Changed"));
     editor.StudentNum.setText(QStringLiteral("9"));
-    editor.GoBackButton.onClick();
+    Click(editor.GoBackButton);
     settle();
     EXPECT_EQ(forms::find<EditRosterV3>(), nullptr);
     EXPECT_EQ(perStudentFiles(1) + bytesOf(file(stem::ClassName, 1)) + bytesOf(file(stem::StudentNumber, 1)), before);
@@ -286,7 +287,7 @@ TEST_F(RosterEditorTest, ClearWritesEveryFileOfARosterNotInUse)
     SaveListFile(file(stem::TakeValues, 4), {QStringLiteral("5")});
     EditRosterV3& editor = open(4);
 
-    editor.ClearRosterButton.onClick();
+    Click(editor.ClearRosterButton);
 
     const auto times = [](const QByteArray& line, int count) {
         QByteArray bytes;
@@ -327,11 +328,11 @@ TEST_F(RosterEditorTest, ClearThenSaveWritesTheTypedNamesBesideTheDefaults)
 {
     test::WriteRoster(1, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben")}, .className = QStringLiteral("Room"), .count = QStringLiteral("2"), .studentValues = true});
     EditRosterV3& editor = open(1);
-    editor.ClearRosterButton.onClick();
+    Click(editor.ClearRosterButton);
     editor.ClassName.setText(QStringLiteral("New class"));
-    editor.Add1StudentButton.onClick();
+    Click(editor.Add1StudentButton);
     editor.StudentNameTXT[0].setText(QStringLiteral("Zed"));
-    editor.SaveRosterButton.onClick();
+    Click(editor.SaveRosterButton);
 
     EXPECT_EQ(lines(stem::Names, 1).value(0), QStringLiteral("Zed"));
     EXPECT_EQ(lines(stem::BankAccount, 1).value(0), QStringLiteral("0"));
@@ -372,7 +373,7 @@ TEST_F(RosterEditorTest, DeleteRemovesTheClickedSlotAndMovesTheLaterStudentsUpWi
         const QByteArray filesBefore = perStudentFiles(1);
         EditRosterV3& editor = open(1);
 
-        editor.DeleteStudent[static_cast<std::size_t>(test.clicked)].onClick();
+        Click(editor.DeleteStudent[static_cast<std::size_t>(test.clicked)]);
 
         for (int i = 0; i < rosters::kSlotCount; ++i) {
             const QString name = test.namesAfter.value(i);
@@ -395,7 +396,7 @@ TEST_F(RosterEditorTest, EmptySlotsMoveUpWithTheirBannersAndTheLastTakesRed)
 {
     test::WriteRoster(1, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo"), QStringLiteral("Dev"), QStringLiteral("Eli")}, .className = QStringLiteral("Room"), .count = QStringLiteral("5"), .studentValues = true});
     EditRosterV3& editor = open(1);
-    editor.DeleteStudent[1].onClick();
+    Click(editor.DeleteStudent[1]);
     const QString bank = QStringLiteral("\\ResourceFiles\\BankArtwork\\");
     EXPECT_EQ(editor.StudentNameBackPATHTxt[5].text(), bank + QStringLiteral("NameBackGreen.bmp"));
     EXPECT_EQ(editor.StudentNameBackPATHTxt[11].text(), bank + QStringLiteral("NameBackPurple.bmp"));
@@ -412,7 +413,7 @@ TEST_F(RosterEditorTest, DeleteGivesEmptiedValuesTheirSlotDefaults)
     editor.PointCountLBL[10].setText(QString());
     editor.StudentNameBackPATHTxt[30].setText(QString());
 
-    editor.DeleteStudent[5].onClick(); // an empty box: nothing moves
+    Click(editor.DeleteStudent[5]); // an empty box: nothing moves
 
     EXPECT_EQ(editor.PointCountLBL[0].text(), QStringLiteral("0"));
     EXPECT_EQ(editor.PointCountLBL[1].text(), QStringLiteral("4"));
@@ -424,8 +425,8 @@ TEST_F(RosterEditorTest, ADeletionReachesTheFilesOnSave)
 {
     test::WriteRoster(1, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo")}, .className = QStringLiteral("Room"), .count = QStringLiteral("3"), .studentValues = true});
     EditRosterV3& editor = open(1);
-    editor.DeleteStudent[0].onClick();
-    editor.SaveRosterButton.onClick();
+    Click(editor.DeleteStudent[0]);
+    Click(editor.SaveRosterButton);
 
     EXPECT_EQ(lines(stem::Names, 1).mid(0, 3), (QStringList{QStringLiteral("Ben"), QStringLiteral("Cleo"), QString()}));
     EXPECT_EQ(lines(stem::BankAccount, 1).value(0), StudentValues(QStringLiteral("Ben")).points);
@@ -446,7 +447,7 @@ TEST_F(RosterEditorTest, SortingPutsTheNamesInOrderAndEachStudentKeepsHisOrHerVa
     const QByteArray filesBefore = perStudentFiles(1);
     EditRosterV3& editor = open(1);
 
-    editor.OrderAlpha.onClick();
+    Click(editor.OrderAlpha);
 
     EXPECT_EQ(editor.StudentNameTXT[0].text(), QStringLiteral("Al"));
     EXPECT_EQ(editor.PointCountLBL[0].text(), QStringLiteral("2"));
@@ -466,7 +467,7 @@ TEST_F(RosterEditorTest, SortingPutsTheNamesInOrderAndEachStudentKeepsHisOrHerVa
     EXPECT_TRUE(showsFirst(editor, 4));
     EXPECT_EQ(perStudentFiles(1), filesBefore);
 
-    editor.SaveRosterButton.onClick();
+    Click(editor.SaveRosterButton);
     EXPECT_EQ(lines(stem::Names, 1).mid(0, 6), (QStringList{QStringLiteral("Al"), QStringLiteral("Al"), QStringLiteral("Bo"),
                                                              QStringLiteral("cy"), QStringLiteral("Di"), QString()}));
     EXPECT_EQ(lines(stem::BankAccount, 1).mid(0, 5),
@@ -490,7 +491,7 @@ TEST_F(RosterEditorTest, TheAttendanceScreenSavesBeforeTheEditorLoadsAndSetsUpAf
     EXPECT_EQ(editor.StudentAvatarPathTXT[1].text(), chosen);
     ASSERT_TRUE(screen.lastSetUp.rosterNum().has_value());
 
-    editor.SaveRosterButton.onClick();
+    Click(editor.SaveRosterButton);
     EXPECT_FALSE(screen.lastSetUp.rosterNum().has_value());
     EXPECT_EQ(lines(stem::Avatars, 2).value(1), chosen);
     EXPECT_TRUE(failures.empty());
