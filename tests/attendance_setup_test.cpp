@@ -1,6 +1,7 @@
 // The attendance screen's set-up for a class: which tiles show and where, the sign-in box,
 // the sidebar and its badges, the small-screen variant, Go back and a tile put back.
 #include "app/DockBar.h"
+#include "attendance/AttendanceLaunch.h"
 #include "attendance_fixture.h"
 
 namespace quillon::test {
@@ -83,7 +84,7 @@ TEST_F(AttendanceSetup, EachClassSizeGetsItsTilesBoxSidebarAndDateRow)
             EXPECT_EQ(screen.NameBackContainer[i].picture().path, kAbsentBadge);
         }
         for (int slot = 1; slot <= c.size; ++slot)
-            EXPECT_EQ(screen.StudentNameLBL[slot - 1].caption(), QStringLiteral("Student %1").arg(slot));
+            EXPECT_EQ(screen.StudentNameLBL[slot].caption(), QStringLiteral("Student %1").arg(slot));
         screen.Close();
         settle();
     }
@@ -142,7 +143,7 @@ TEST_F(AttendanceSetup, AnotherClassStartsWithEveryStudentAbsent)
     EXPECT_EQ(screen.PresentList.count(), 0);
     EXPECT_EQ(screen.AbsentList.names(), (QStringList{QStringLiteral("Ada"), QStringLiteral("Ben")}));
     EXPECT_EQ(shownTiles(screen), Slots(1, 2));
-    EXPECT_EQ(screen.StudentNameLBL[1].caption(), QStringLiteral("Ben"));
+    EXPECT_EQ(screen.StudentNameLBL[2].caption(), QStringLiteral("Ben"));
     EXPECT_TRUE(screen.SideBar.visible());
     EXPECT_EQ(screen.SignInNameLBL[2].caption(), QString());
 }
@@ -219,12 +220,12 @@ TEST_F(AttendanceSetup, ASignedOutTileGoesBackToItsPlace)
         AttendanceV3& screen = screenWithClassOf(c.size);
         SCOPED_TRACE(testing::Message() << "slot " << c.slot << " of " << c.size);
         dragTile(screen, c.slot, 500, 600);
-        screen.Container[c.slot - 1].setVisible(false);
+        screen.Container[c.slot].setVisible(false);
         screen.StudentChosenTXT.setText(QString::number(c.slot));
         screen.Position1Student();
         EXPECT_EQ(cornerOf(screen, c.slot).left, c.left);
         EXPECT_EQ(cornerOf(screen, c.slot).top, c.top);
-        EXPECT_TRUE(screen.Container[c.slot - 1].visible());
+        EXPECT_TRUE(screen.Container[c.slot].visible());
         forms::Registry::instance().reset();
     }
 }
@@ -234,17 +235,18 @@ TEST_F(AttendanceSetup, APutBackOutsideTheLayoutChangesNothing)
     AttendanceV3& screen = screenWithClassOf(21);
     for (const QString& chosen : {QStringLiteral("22"), QStringLiteral("05"), QStringLiteral("")}) {
         screen.StudentChosenTXT.setText(chosen);
-        screen.Container[21].setVisible(false);
+        screen.Container[22].setVisible(false);
         screen.Position1Student();
-        EXPECT_FALSE(screen.Container[21].visible()) << qPrintable(chosen);
+        EXPECT_FALSE(screen.Container[22].visible()) << qPrintable(chosen);
         EXPECT_EQ(cornerOf(screen, 22).left, 10560);
     }
 }
 
 TEST_F(AttendanceSetup, GoBackSavesTheAvatarPathsAndHidesTheScreen)
 {
-    AttendanceV3& screen = screenWithClassOf(3);
-    screen.Show();
+    WriteRoster(1, {.names = ClassOf(3)});
+    OpenAttendanceOnRoster1();
+    AttendanceV3& screen = forms::the<AttendanceV3>();
     screen.StudentAvatarPathTXT[1].setText(QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
 
     screen.GoBackButton_Click();
@@ -262,11 +264,12 @@ TEST_F(AttendanceSetup, AMissingRosterFileStopsTheSetUpAndIsReported)
     WriteRoster(1, {.names = ClassOf(4)});
     removeFile(rosters::RosterFile(rosters::stem::Birthdays, QStringLiteral("1")));
 
-    AttendanceV3& screen = forms::the<AttendanceV3>();
+    forms::the<AttendanceV3>();
 
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(failures[0].failure.file().contains(QStringLiteral("StudentBdays1.txt")));
-    EXPECT_EQ(screen.AbsentList.count(), 4); // what was done stays done
+    // Nothing half-made stays behind: the next opening starts afresh.
+    EXPECT_EQ(forms::find<AttendanceV3>(), nullptr);
 }
 
 } // namespace

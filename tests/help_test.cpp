@@ -18,7 +18,7 @@ protected:
     void expectQuestionList(Wendle& help)
     {
         for (int n = 1; n <= Wendle::kTopics; ++n) {
-            const forms::PictureBox& bar = help.HelpOpt[n - 1];
+            const forms::PictureBox& bar = help.HelpOpt[n];
             EXPECT_TRUE(bar.visible()) << n;
             EXPECT_EQ(bar.left(), 600);
             EXPECT_EQ(bar.top(), 2520 + 600 * (n - 1));
@@ -53,8 +53,8 @@ TEST_F(Help, OpensCentredOnTheQuestionList)
     EXPECT_EQ(help.top(), (screen.height() - help.height()) / 2);
     expectQuestionList(help);
     EXPECT_EQ(help.HelpBoxBack.top(), 8040);
-    EXPECT_EQ(help.HelpLBL[0].caption(), "How do I add a class roster?");
-    EXPECT_EQ(help.HelpLBL[7].caption(), "This is my first time! What do I do to get started?");
+    EXPECT_EQ(help.HelpLBL[1].caption(), "How do I add a class roster?");
+    EXPECT_EQ(help.HelpLBL[8].caption(), "This is my first time! What do I do to get started?");
 }
 
 TEST_F(Help, EachBarAndItsQuestionOpenTheirOwnFileExactlyAsItIsHeld)
@@ -65,12 +65,12 @@ TEST_F(Help, EachBarAndItsQuestionOpenTheirOwnFileExactlyAsItIsHeld)
         files.insert(Wendle::HelpFile(n).toLower());
         ASSERT_FALSE(bytesOf(Wendle::HelpFile(n)).isEmpty()) << "shipped help text " << n;
 
-        Click(help.HelpOpt[n - 1]);
+        Click(help.HelpOpt[n]);
         expectAnswerShown(help, n);
         Click(help.GoBackButton);
         expectQuestionList(help);
 
-        Click(help.HelpLBL[n - 1]);
+        Click(help.HelpLBL[n]);
         expectAnswerShown(help, n);
         Click(help.GoBackButton);
     }
@@ -87,7 +87,7 @@ TEST_F(Help, LinesShowCentredOneByOneAndALongTextScrollsInsideTheBox)
     Wendle& help = forms::the<Wendle>();
     help.Show();
 
-    Click(help.HelpOpt[2]);
+    Click(help.HelpOpt[3]);
     settle();
 
     QTextEdit* box = answerBox(help);
@@ -105,7 +105,7 @@ TEST_F(Help, TypedTextIsGoneAfterGoBackOrCloseAndNoFileChanges)
 {
     const QByteArray before = bytesOf(Wendle::HelpFile(5));
     Wendle& help = forms::the<Wendle>();
-    Click(help.HelpOpt[4]);
+    Click(help.HelpOpt[5]);
     help.HelpTXT.setText(QStringLiteral("typed by a student"));
 
     Click(help.GoBackButton);
@@ -113,7 +113,7 @@ TEST_F(Help, TypedTextIsGoneAfterGoBackOrCloseAndNoFileChanges)
     expectQuestionList(help);
     EXPECT_EQ(help.HelpBoxBack.top(), 2520) << "Go back leaves the panel raised, hidden";
 
-    Click(help.HelpOpt[4]);
+    Click(help.HelpOpt[5]);
     help.HelpTXT.setText(QStringLiteral("typed again"));
     Click(help.ExitButton);
     EXPECT_EQ(forms::find<Wendle>(), nullptr);
@@ -129,12 +129,12 @@ TEST_F(Help, MissingHelpFileIsReportedAndTheQuestionsStay)
     Wendle& help = forms::the<Wendle>();
 
     // As the teacher's click runs it: the failure stops the click and is reported.
-    forms::Dispatch(forms::EventSource{&help, &help.HelpLBL[6].name(), "click"}, help.HelpLBL[6].onClick);
+    forms::Dispatch(forms::EventSource{&help, &help.HelpLBL[7].name(), "click"}, help.HelpLBL[7].onClick);
 
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure.file(), Wendle::HelpFile(7));
     expectQuestionList(help);
-    Click(help.HelpOpt[0]);
+    Click(help.HelpOpt[1]);
     expectAnswerShown(help, 1);
 }
 
@@ -145,7 +145,7 @@ TEST_F(Help, DockHelpButtonBringsTheSameAnswerForwardAndAfterExitTheList)
     Wendle* help = forms::find<Wendle>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->visible());
-    Click(help->HelpOpt[1]);
+    Click(help->HelpOpt[2]);
 
     Click(dock.WhiteBoardButton);
     EXPECT_EQ(forms::find<Wendle>(), help);

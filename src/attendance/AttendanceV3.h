@@ -3,14 +3,30 @@
 // sign-in box. The window holds the class on screen (names, lists, badges, birthdays,
 // avatars), today's date as banner pictures in English or French, and the sidebar with the
 // sign-in status list.
-#include "app/LastSetUp.h"
 #include "attendance/StudentList.h"
 #include "forms/Forms.h"
+#include "rosters/LastSetUp.h"
+#include "rosters/RosterFiles.h"
 
 #include <QDate>
 #include <array>
 
 namespace quillon {
+
+// What a set-up of one roster reads: all of it, before the screen changes at all.
+struct AttendanceClass {
+    QString studentCount;
+    rosters::Slots names;
+    rosters::Slots birthdays;
+    rosters::Slots avatarPaths;
+    std::array<Picture, rosters::kSlotCount> avatars;
+    Picture absentBadge;
+    Picture bigSignInBox;
+    Picture smallSignInBox;
+    QStringList dates;
+};
+// Throws Failure, having changed nothing, when any file or picture is missing.
+AttendanceClass ReadAttendanceClass(const QString& rosterNum);
 
 class AttendanceV3 : public forms::Form {
 public:
@@ -22,16 +38,17 @@ public:
     forms::Image AttendanceHeader;
     forms::Image Le, WeekdayBanner, MonthBanner, DateBanner, YearBanner;
     forms::Image SignInBox;
-    // Tile of slot k is index k-1: the container and its three grab surfaces.
-    std::array<forms::PictureBox, kSlots> Container;
-    std::array<forms::Image, kSlots> Studentimg;
-    std::array<forms::Label, kSlots> StudentNameLBL;
-    std::array<forms::Image, kSlots> Avatar;
+    // The tile of slot k (1 to 31): the container and its three grab surfaces.
+    forms::ControlArray<forms::PictureBox, kSlots> Container;
+    forms::ControlArray<forms::Image, kSlots> Studentimg;
+    forms::ControlArray<forms::Label, kSlots> StudentNameLBL;
+    forms::ControlArray<forms::Image, kSlots> Avatar;
 
     forms::PictureBox SideBar;
     forms::Image HideSideBarButton;
-    std::array<forms::PictureBox, kSlots> NameBackContainer;
-    std::array<forms::Label, kSlots> SignInNameLBL;
+    // The sidebar's badges, (0) to (30): slot k's is k-1.
+    forms::ControlArray<forms::PictureBox, kSlots, 0> NameBackContainer;
+    forms::ControlArray<forms::Label, kSlots, 0> SignInNameLBL;
     forms::PictureBox SideBarMenu;
     forms::Image BottomHideSideBarButton;
     forms::Image ResetListButton, SaveAttendanceButton;
@@ -47,8 +64,8 @@ public:
     forms::Field PrevClassNameTXT{QStringLiteral("Previous Class")};
     forms::Field StudentChosenTXT{QStringLiteral("StudentChosen Number")};
     forms::Field StudentNameTXT{QStringLiteral("Student Name")};
-    std::array<forms::Field, kSlots> StudentAvatarPathTXT;
-    std::array<forms::Field, kSlots> StudentBdayLBL;
+    forms::ControlArray<forms::Field, kSlots, 0> StudentAvatarPathTXT;
+    forms::ControlArray<forms::Field, kSlots, 0> StudentBdayLBL;
     forms::Field StudentsBirthdayDAY{QStringLiteral("Student Birthday")};
     forms::Field MonthNames{QStringLiteral("Month")};
     forms::Field DayNum{QStringLiteral("Day")};
@@ -70,7 +87,11 @@ public:
 
     // ---- Creation and set-up
     void Form_Load() override;
+    // Sets the screen up for roster RosterNumTXT, read whole first.
     void SetupTheClass();
+    void SetupTheClass(const AttendanceClass& onFile);
+    // A launch recorded a set-up that the roster editor has not overwritten since.
+    bool holdsCurrentSetUp() const { return lastSetUp.rosterNum() == RosterNumTXT.text(); }
     // The day the date fields hold: that of the last set-up.
     QDate dateOfSetUp() const { return fieldsDate_; }
 
@@ -139,11 +160,16 @@ private:
     void layBanners(bool bigScreen);
     void switchLanguage(const QString& language);
     QString rosterFile(const QString& stem) const;
+    // The snapshot the set-up in progress takes its values from.
+    const AttendanceClass* onFile_ = nullptr;
 
     std::array<TilePlace, kSlots> tiles_{};
     QDate fieldsDate_;
     QDate bannersDate_;
 };
+
+// The screen's caption before the class name.
+inline const QString kAttendanceTitle = QStringLiteral("Attendance For ");
 
 // The roster's list of saved attendance days.
 QString AttendanceDatesFile(const QString& rosterNum);

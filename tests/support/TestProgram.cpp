@@ -1,5 +1,6 @@
 #include "support/TestProgram.h"
 
+#include "app/ToolConnections.h"
 #include "common/TextCodec.h"
 #include "forms/Toolkit.h"
 
@@ -61,6 +62,7 @@ QString ShippedDataFolder()
 void ToolkitEnvironment::SetUp()
 {
     forms::InitialiseToolkit(BuiltProgramFolder());
+    ConnectTools();
 }
 
 // Memory-backed when the machine has it: each test makes and removes thousands of files.
