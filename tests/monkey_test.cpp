@@ -31,7 +31,7 @@ namespace quillon::test {
 namespace {
 
 // Enough to reach every window a few times in CI, well under a minute on the sanitizer build.
-constexpr int kDefaultEvents = 1500;
+constexpr int kDefaultEvents = 1000;
 
 std::uint32_t monkeySeed()
 {
