@@ -31,7 +31,7 @@ const std::array<QString, birthdays::kMaxDays> kDayWords{
     QStringLiteral("TwentyOne"), QStringLiteral("TwentyTwo"), QStringLiteral("TwentyThree"), QStringLiteral("TwentyFour"),
     QStringLiteral("TwentyFive"), QStringLiteral("TwentySix"), QStringLiteral("TwentySeven"), QStringLiteral("TwentyEight"),
     QStringLiteral("TwentyNine"), QStringLiteral("Thirty"), QStringLiteral("ThirtyOne")};
-// Where an unused highlighted twin waits, beyond the narrowed window's edge.
+// Where the highlighted twins are designed, beyond the narrowed window's edge.
 constexpr int kParkingLeft = 12480;
 
 // The English banners' names, and the short names the arrows are named with.
@@ -164,8 +164,8 @@ void NewBDay::showMonth()
     showDays();
 }
 
-// The days of the month on their cells, the highlighted one's twin in front of it; the
-// twins of the other days wait beyond the edge.
+// The days of the month on their cells, each twin on its day's cell, shown in front of the
+// highlighted day only.
 void NewBDay::showDays()
 {
     const birthdays::MonthLayout& layout = choice_->layout();
@@ -174,13 +174,12 @@ void NewBDay::showDays()
         const bool inMonth = day <= layout.length;
         forms::Image& plain = Day[at(day)];
         forms::Image& twin = DayYELLOW[at(day)];
-        if (inMonth)
-            plain.move(layout.cells[at(day)].left, layout.cells[at(day)].top);
+        if (inMonth) {
+            const birthdays::GridCell& cell = layout.cells[at(day)];
+            plain.move(cell.left, cell.top);
+            twin.move(cell.left, cell.top);
+        }
         plain.setVisible(inMonth);
-        if (day == highlighted)
-            twin.move(plain.left(), plain.top());
-        else
-            twin.move(kParkingLeft, 0);
         twin.setVisible(day == highlighted);
     }
 }
