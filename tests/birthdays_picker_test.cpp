@@ -36,7 +36,7 @@ protected:
     {
         QList<int> days;
         for (int day = 1; day <= 31; ++day) {
-            if (picker.DayYELLOW[day - 1].visible())
+            if (picker.DayYELLOW[day].visible())
                 days.append(day);
         }
         return days;
@@ -46,12 +46,16 @@ protected:
     static QStringList monthControlsShown(const NewBDay& picker)
     {
         QStringList shown;
-        for (const auto* group : {&picker.MonthBanner, &picker.FrenchMonths, &picker.LastMonth, &picker.NextMonth}) {
-            for (const forms::Image& control : *group) {
+        const auto add = [&shown](const auto& group) {
+            for (const forms::Image& control : group) {
                 if (control.visible())
                     shown.append(control.name());
             }
-        }
+        };
+        add(picker.MonthBanner);
+        add(picker.FrenchMonths);
+        add(picker.LastMonth);
+        add(picker.NextMonth);
         return shown;
     }
 
@@ -89,11 +93,11 @@ TEST_F(BirthdayPicker, OpensOnTodaysMonthLaidOutFromTheCalendar)
     EXPECT_EQ(picker.StudentNameLBL.text(), QStringLiteral("Maya"));
     EXPECT_EQ(picker.width(), 12390);
     // December 2026 begins on a Tuesday.
-    EXPECT_EQ((GridCell{picker.Day[0].left(), picker.Day[0].top()}), (GridCell{3720, 3840}));
-    EXPECT_EQ((GridCell{picker.Day[16].left(), picker.Day[16].top()}), (GridCell{6120, 5760}));
+    EXPECT_EQ((GridCell{picker.Day[1].left(), picker.Day[1].top()}), (GridCell{3720, 3840}));
+    EXPECT_EQ((GridCell{picker.Day[17].left(), picker.Day[17].top()}), (GridCell{6120, 5760}));
     EXPECT_EQ(plainDaysShown(picker), 31);
     EXPECT_EQ(highlighted(picker), QList<int>{17});
-    EXPECT_EQ((GridCell{picker.DayYELLOW[16].left(), picker.DayYELLOW[16].top()}), (GridCell{6120, 5760}));
+    EXPECT_EQ((GridCell{picker.DayYELLOW[17].left(), picker.DayYELLOW[17].top()}), (GridCell{6120, 5760}));
     EXPECT_EQ(monthControlsShown(picker),
               (QStringList{QStringLiteral("Dec"), QStringLiteral("LastMonthDecToNov"), QStringLiteral("NextMonthDecToJan")}));
     EXPECT_EQ(picker.choice().key(), QStringLiteral("1217"));
@@ -106,7 +110,7 @@ TEST_F(BirthdayPicker, FrenchMonthNamesShowTheFrenchBanners)
     NewBDay& picker = open();
     EXPECT_EQ(monthControlsShown(picker), (QStringList{QStringLiteral("FrenchMonths2"), QStringLiteral("LastMonthMarToFeb"),
                                                        QStringLiteral("NextMonthMarToApr")}));
-    click(picker, picker.LastMonth[2]);
+    click(picker, picker.LastMonth[3]);
     EXPECT_EQ(picker.choice().monthName(), QStringLiteral("f\u00e9vrier"));
     EXPECT_EQ(monthControlsShown(picker), (QStringList{QStringLiteral("FrenchMonths1"), QStringLiteral("LastMonthFebToJan"),
                                                        QStringLiteral("NextMonthFebToMar")}));
@@ -116,21 +120,21 @@ TEST_F(BirthdayPicker, FrenchMonthNamesShowTheFrenchBanners)
 TEST_F(BirthdayPicker, StepsRoundTheYearAndBack)
 {
     NewBDay& picker = open();
-    click(picker, picker.NextMonth[11]); // to January 2026
-    click(picker, picker.NextMonth[0]);  // to February 2026
+    click(picker, picker.NextMonth[12]); // to January 2026
+    click(picker, picker.NextMonth[1]);  // to February 2026
     EXPECT_EQ(monthControlsShown(picker),
               (QStringList{QStringLiteral("Feb"), QStringLiteral("LastMonthFebToJan"), QStringLiteral("NextMonthFebToMar")}));
     EXPECT_EQ(plainDaysShown(picker), 28);
-    EXPECT_FALSE(picker.Day[28].visible());
+    EXPECT_FALSE(picker.Day[29].visible());
     // February 2026 begins on a Sunday; no day is highlighted after a step.
-    EXPECT_EQ((GridCell{picker.Day[0].left(), picker.Day[0].top()}), (GridCell{1320, 3840}));
+    EXPECT_EQ((GridCell{picker.Day[1].left(), picker.Day[1].top()}), (GridCell{1320, 3840}));
     EXPECT_TRUE(highlighted(picker).isEmpty());
 
-    click(picker, picker.Day[13]); // the 14th
-    click(picker, picker.NextMonth[1]);
+    click(picker, picker.Day[14]); // the 14th
+    click(picker, picker.NextMonth[2]);
     EXPECT_EQ(picker.choice().key(), QStringLiteral("314"));
     for (int month : {3, 2, 1}) // back to February, January, December
-        click(picker, picker.LastMonth[month - 1]);
+        click(picker, picker.LastMonth[month]);
     EXPECT_EQ(monthControlsShown(picker),
               (QStringList{QStringLiteral("Dec"), QStringLiteral("LastMonthDecToNov"), QStringLiteral("NextMonthDecToJan")}));
     EXPECT_EQ(plainDaysShown(picker), 31);
@@ -140,14 +144,14 @@ TEST_F(BirthdayPicker, StepsRoundTheYearAndBack)
 TEST_F(BirthdayPicker, ChoosingAndClearingADay)
 {
     NewBDay& picker = open();
-    click(picker, picker.Day[2]);
-    click(picker, picker.Day[11]);
+    click(picker, picker.Day[3]);
+    click(picker, picker.Day[12]);
     EXPECT_EQ(highlighted(picker), QList<int>{12});
-    EXPECT_TRUE(picker.Day[16].visible()); // today's plain day is back
-    EXPECT_EQ((GridCell{picker.DayYELLOW[11].left(), picker.DayYELLOW[11].top()}),
-              (GridCell{picker.Day[11].left(), picker.Day[11].top()}));
+    EXPECT_TRUE(picker.Day[17].visible()); // today's plain day is back
+    EXPECT_EQ((GridCell{picker.DayYELLOW[12].left(), picker.DayYELLOW[12].top()}),
+              (GridCell{picker.Day[12].left(), picker.Day[12].top()}));
 
-    click(picker, picker.DayYELLOW[11]);
+    click(picker, picker.DayYELLOW[12]);
     EXPECT_TRUE(highlighted(picker).isEmpty());
     EXPECT_EQ(plainDaysShown(picker), 31);
     EXPECT_EQ(picker.choice().key(), QStringLiteral("1212")); // clearing keeps the chosen day
@@ -157,7 +161,7 @@ TEST_F(BirthdayPicker, SaveReplacesOnlyTheStudentsLine)
 {
     const QStringList before = CrLfLines(writeDistinctBirthdays());
     NewBDay& picker = open(7);
-    click(picker, picker.Day[4]);
+    click(picker, picker.Day[5]);
     click(picker, picker.SaveBirthdayButton);
     settle();
 
@@ -206,7 +210,7 @@ TEST_F(BirthdayPicker, ADayTheMonthLacksIsNotSaved)
     setNow(QDateTime(QDate(2026, 12, 31), QTime(9, 0)));
     const QByteArray before = writeDistinctBirthdays();
     NewBDay& picker = open();
-    click(picker, picker.LastMonth[11]); // November has no 31st
+    click(picker, picker.LastMonth[12]); // November has no 31st
     click(picker, picker.SaveBirthdayButton);
 
     EXPECT_EQ(bytesOf(kRoster2Birthdays), before);
@@ -253,8 +257,8 @@ TEST_F(BirthdayPicker, OpeningAgainKeepsTheCalendarAndTakesTheNewStudent)
 {
     writeDistinctBirthdays();
     NewBDay& picker = open(7, QStringLiteral("Maya"));
-    click(picker, picker.LastMonth[11]);
-    click(picker, picker.Day[9]);
+    click(picker, picker.LastMonth[12]);
+    click(picker, picker.Day[10]);
     const QStringList before = CrLfLines(bytesOf(kRoster2Birthdays));
 
     EXPECT_EQ(&open(12, QStringLiteral("Noah")), &picker);
@@ -271,7 +275,7 @@ TEST_F(BirthdayPicker, GoBackSavesNothingAndTheNextOpeningStartsFromToday)
 {
     const QByteArray before = writeDistinctBirthdays();
     NewBDay& picker = open();
-    click(picker, picker.NextMonth[11]);
+    click(picker, picker.NextMonth[12]);
     click(picker, picker.GoBackButton);
     settle();
     EXPECT_EQ(forms::find<NewBDay>(), nullptr);
@@ -289,8 +293,8 @@ TEST_F(BirthdayPicker, TheSavedBirthdayIsTodaysKeyOnTheDay)
     setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
     NewBDay& picker = open(3);
     for (int month : {12, 1, 2})
-        click(picker, picker.NextMonth[month - 1]);
-    click(picker, picker.Day[4]); // 5 March
+        click(picker, picker.NextMonth[month]);
+    click(picker, picker.Day[5]); // 5 March
     click(picker, picker.SaveBirthdayButton);
     settle();
 

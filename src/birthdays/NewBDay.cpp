@@ -20,7 +20,7 @@ constexpr int kLoadedWidth = 12390;
 const std::array<QString, 7> kWeekdayHeaders{
     QStringLiteral("Sun"), QStringLiteral("Mon"), QStringLiteral("Tues"), QStringLiteral("Wed"),
     QStringLiteral("Image2"), QStringLiteral("Fri"), QStringLiteral("Sat")};
-constexpr int kHeaderTop = 3480;
+constexpr int kHeaderTop = 3480; // over the grid's columns
 
 const std::array<QString, birthdays::kMaxDays> kDayWords{
     QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"), QStringLiteral("Four"),
@@ -48,6 +48,7 @@ constexpr int kMonthRowTop = 2280;
 constexpr int kLastMonthLeft = 120;
 constexpr int kNextMonthLeft = 9480;
 
+// The entry of a table kept by day or by month.
 std::size_t at(int oneBased)
 {
     return static_cast<std::size_t>(oneBased - 1);
@@ -85,51 +86,35 @@ NewBDay::NewBDay() : forms::Form(QStringLiteral("NewBDay"))
 
 void NewBDay::placeControls()
 {
-    Image1.place(*this, QStringLiteral("Image1"), 1200, 3720, 8580, 6015);
+    Image1.placeDesigned(*this, QStringLiteral("Image1"), 1200, 3720, 8580, 6015);
     Image1.setStretch(true);
-    Image1.setPicture(design(QStringLiteral("Image1")));
-    for (std::size_t c = 0; c < WeekdayHeader.size(); ++c) {
-        WeekdayHeader[c].place(*this, kWeekdayHeaders[c], birthdays::kGridLeft + birthdays::kColumnPitch * static_cast<int>(c),
-                               kHeaderTop);
-        WeekdayHeader[c].setPicture(design(kWeekdayHeaders[c]));
-    }
+    for (int weekday : WeekdayHeader.indexes())
+        WeekdayHeader[weekday].placeDesigned(*this, kWeekdayHeaders[static_cast<std::size_t>(weekday)],
+                                             birthdays::BirthdayGrid(weekday, 1).left, kHeaderTop);
     // The plain days first, so every highlighted twin lies in front of every plain day.
-    for (int day = 1; day <= birthdays::kMaxDays; ++day) {
+    for (int day : Day.indexes()) {
         const birthdays::GridCell cell = birthdays::BirthdayGrid(0, day);
-        forms::Image& plain = Day[at(day)];
-        plain.place(*this, kDayWords[at(day)], cell.left, cell.top);
-        plain.setPicture(design(kDayWords[at(day)]));
-        plain.onClick = [this, day] { Day_Click(day); };
+        Day[day].placeDesigned(*this, kDayWords[at(day)], cell.left, cell.top);
+        Day[day].onClick = [this, day] { Day_Click(day); };
     }
-    for (int day = 1; day <= birthdays::kMaxDays; ++day) {
-        const QString name = kDayWords[at(day)] + QStringLiteral("YELLOW");
-        forms::Image& twin = DayYELLOW[at(day)];
-        twin.place(*this, name, kParkingLeft, 0);
-        twin.setPicture(design(name));
-        twin.onClick = [this, day] { DayYELLOW_Click(day); };
+    for (int day : DayYELLOW.indexes()) {
+        DayYELLOW[day].placeDesigned(*this, kDayWords[at(day)] + QStringLiteral("YELLOW"), kParkingLeft, 0);
+        DayYELLOW[day].onClick = [this, day] { DayYELLOW_Click(day); };
     }
-    for (int month = 1; month <= birthdays::kMonths; ++month) {
-        forms::Image& banner = MonthBanner[at(month)];
-        banner.place(*this, kBannerNames[at(month)], kBannerLeft, kMonthRowTop);
-        banner.setPicture(design(kBannerNames[at(month)]));
-        const QString french = QStringLiteral("FrenchMonths%1").arg(month - 1);
-        FrenchMonths[at(month)].place(*this, french, kBannerLeft, kMonthRowTop);
-        FrenchMonths[at(month)].setPicture(design(french));
-
-        const QString last = arrowName(QStringLiteral("LastMonth"), month, birthdays::MonthBefore(month));
-        LastMonth[at(month)].place(*this, last, kLastMonthLeft, kMonthRowTop);
-        LastMonth[at(month)].setPicture(design(last));
-        LastMonth[at(month)].onClick = [this] { LastMonth_Click(); };
-        const QString next = arrowName(QStringLiteral("NextMonth"), month, birthdays::MonthAfter(month));
-        NextMonth[at(month)].place(*this, next, kNextMonthLeft, kMonthRowTop);
-        NextMonth[at(month)].setPicture(design(next));
-        NextMonth[at(month)].onClick = [this] { NextMonth_Click(); };
+    for (int month : MonthBanner.indexes()) {
+        MonthBanner[month].placeDesigned(*this, kBannerNames[at(month)], kBannerLeft, kMonthRowTop);
+        FrenchMonths[month - 1].placeDesigned(*this, QStringLiteral("FrenchMonths%1").arg(month - 1), kBannerLeft,
+                                              kMonthRowTop);
+        LastMonth[month].placeDesigned(*this, arrowName(QStringLiteral("LastMonth"), month, birthdays::MonthBefore(month)),
+                                       kLastMonthLeft, kMonthRowTop);
+        LastMonth[month].onClick = [this] { LastMonth_Click(); };
+        NextMonth[month].placeDesigned(*this, arrowName(QStringLiteral("NextMonth"), month, birthdays::MonthAfter(month)),
+                                       kNextMonthLeft, kMonthRowTop);
+        NextMonth[month].onClick = [this] { NextMonth_Click(); };
     }
-    SaveBirthdayButton.place(*this, QStringLiteral("SaveBirthdayButton"), 9915, 6360);
-    SaveBirthdayButton.setPicture(design(QStringLiteral("SaveBirthdayButton")));
+    SaveBirthdayButton.placeDesigned(*this, QStringLiteral("SaveBirthdayButton"), 9915, 6360);
     SaveBirthdayButton.onClick = [this] { SaveBirthdayButton_Click(); };
-    GoBackButton.place(*this, QStringLiteral("GoBackButton"), 9915, 8160);
-    GoBackButton.setPicture(design(QStringLiteral("GoBackButton")));
+    GoBackButton.placeDesigned(*this, QStringLiteral("GoBackButton"), 9915, 8160);
     GoBackButton.onClick = [this] { GoBackButton_Click(); };
 }
 
@@ -155,11 +140,11 @@ void NewBDay::showMonth()
 {
     const int shown = choice_->month();
     const bool french = choice_->language() == MonthLanguage::French;
-    for (int month = 1; month <= birthdays::kMonths; ++month) {
-        MonthBanner[at(month)].setVisible(!french && month == shown);
-        FrenchMonths[at(month)].setVisible(french && month == shown);
-        LastMonth[at(month)].setVisible(month == shown);
-        NextMonth[at(month)].setVisible(month == shown);
+    for (int month : MonthBanner.indexes()) {
+        MonthBanner[month].setVisible(!french && month == shown);
+        FrenchMonths[month - 1].setVisible(french && month == shown);
+        LastMonth[month].setVisible(month == shown);
+        NextMonth[month].setVisible(month == shown);
     }
     showDays();
 }
@@ -170,10 +155,10 @@ void NewBDay::showDays()
 {
     const birthdays::MonthLayout& layout = choice_->layout();
     const int highlighted = choice_->highlightedDay();
-    for (int day = 1; day <= birthdays::kMaxDays; ++day) {
+    for (int day : Day.indexes()) {
         const bool inMonth = day <= layout.length;
-        forms::Image& plain = Day[at(day)];
-        forms::Image& twin = DayYELLOW[at(day)];
+        forms::Image& plain = Day[day];
+        forms::Image& twin = DayYELLOW[day];
         if (inMonth) {
             const birthdays::GridCell& cell = layout.cells[at(day)];
             plain.move(cell.left, cell.top);

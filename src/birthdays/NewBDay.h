@@ -3,9 +3,9 @@
 // the day of his or her birthday, steps through the months and saves it for the roster slot
 // the picker was opened on.
 #include "birthdays/BirthdayChoice.h"
+#include "forms/ControlArray.h"
 #include "forms/Forms.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -31,15 +31,17 @@ public:
     NewBDay();
 
     forms::Image Image1;
-    std::array<forms::Image, 7> WeekdayHeader; // Sun, Mon, Tues, Wed, Image2 (Thursday), Fri, Sat
-    // Day d is index d-1: the plain picture and its highlighted twin on the same cell.
-    std::array<forms::Image, birthdays::kMaxDays> Day;
-    std::array<forms::Image, birthdays::kMaxDays> DayYELLOW;
-    // Month m is index m-1: Jan .. Dec, FrenchMonths(0..11), and each month's two arrows.
-    std::array<forms::Image, birthdays::kMonths> MonthBanner;
-    std::array<forms::Image, birthdays::kMonths> FrenchMonths;
-    std::array<forms::Image, birthdays::kMonths> LastMonth;
-    std::array<forms::Image, birthdays::kMonths> NextMonth;
+    // Sun, Mon, Tues, Wed, Image2 (Thursday), Fri, Sat, by weekday from Sunday 0.
+    forms::ControlArray<forms::Image, 7, 0> WeekdayHeader;
+    // By day: the plain picture (One .. ThirtyOne) and its highlighted twin on the same cell.
+    forms::ControlArray<forms::Image, birthdays::kMaxDays> Day;
+    forms::ControlArray<forms::Image, birthdays::kMaxDays> DayYELLOW;
+    // By month: the banners Jan .. Dec and each month's two arrows (LastMonthJanToDec ..).
+    forms::ControlArray<forms::Image, birthdays::kMonths> MonthBanner;
+    forms::ControlArray<forms::Image, birthdays::kMonths> LastMonth;
+    forms::ControlArray<forms::Image, birthdays::kMonths> NextMonth;
+    // By month - 1, as designed.
+    forms::ControlArray<forms::Image, birthdays::kMonths, 0> FrenchMonths;
     forms::Image SaveBirthdayButton;
     forms::Image GoBackButton;
 
