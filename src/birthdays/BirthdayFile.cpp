@@ -10,8 +10,8 @@ void SaveBirthdayOfSlot(const QString& rosterNum, int slot, const QString& key)
 {
     Q_ASSERT(slot >= 1 && slot <= rosters::kSlotCount);
     const QString file = rosters::RosterFile(rosters::stem::Birthdays, rosterNum);
-    // Whole lines, so the other students' lines are written back exactly as they were.
-    QStringList lines = FindPath(file) ? LoadWholeLines(file) : QStringList();
+    // The other students' birthdays are written back as they read.
+    QStringList lines = FindPath(file) ? LoadListFile(file) : QStringList();
     while (lines.size() < rosters::kSlotCount)
         lines.append(rosters::kDefaultBirthday);
     lines = lines.mid(0, rosters::kSlotCount);
