@@ -1,0 +1,28 @@
+#include "birthdays/BdayUpdate.h"
+
+namespace quillon {
+
+BdayUpdate::BdayUpdate() : forms::Form(QStringLiteral("BdayUpdate"))
+{
+    setCaption(QStringLiteral("Brithday Saved"));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setClientSize(7590, 7155);
+    setPicture(design(QStringLiteral("Background")));
+
+    OkButton.place(*this, QStringLiteral("OkButton"), 2640, 5160);
+    OkButton.setPicture(design(QStringLiteral("OkButton")));
+    OkButton.onClick = [this] { OkButton_Click(); };
+}
+
+void BdayUpdate::Form_Load()
+{
+    PlaySoundFile(QStringLiteral("\\SoundEffects\\Birthday_Saved.WAV"));
+}
+
+void BdayUpdate::OkButton_Click()
+{
+    StopAllSound();
+    Close();
+}
+
+} // namespace quillon
