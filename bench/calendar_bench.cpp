@@ -1,5 +1,7 @@
 // The talking calendar: opened (read the language, build and paint the month, dress the
-// titles and headers), shown and closed; and a language switch on the open window.
+// titles and headers), shown and closed; a language switch on the open window; and the
+// place-value board opened, shown and closed.
+#include "calendar/ShowTheDate.h"
 #include "calendar/TheCalendar.h"
 #include "forms/Toolkit.h"
 
@@ -44,5 +46,17 @@ void BM_TheCalendar_SwitchLanguage(benchmark::State& state)
     forms::Registry::instance().destroyClosed();
 }
 BENCHMARK(BM_TheCalendar_SwitchLanguage)->Unit(benchmark::kMillisecond);
+
+void BM_ShowTheDate_OpenShowClose(benchmark::State& state)
+{
+    useBuiltProgramFolder();
+    for (auto _ : state) {
+        quillon::ShowTheDate& board = forms::the<quillon::ShowTheDate>();
+        board.Show();
+        board.Close();
+        forms::Registry::instance().destroyClosed();
+    }
+}
+BENCHMARK(BM_ShowTheDate_OpenShowClose)->Unit(benchmark::kMillisecond);
 
 } // namespace

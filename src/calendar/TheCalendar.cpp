@@ -45,6 +45,7 @@ TheCalendar::TheCalendar()
     designBanners();
     designSidebar();
 
+    wireActivities();
     EN.onClick = [this] { EN_Click(); };
     FR.onClick = [this] { FR_Click(); };
     ExitButton.onClick = [this] { ExitButton_Click(); };

@@ -86,6 +86,24 @@ public:
     void ChangePositionForActivitiesFRENCH();
     void LoadCorrectMonthForActivities();
 
+    // ---- Activities
+    void WhatIsTodayButton_Click();
+    void WhatWasYesterdayButton_Click();
+    void WhatIsTomorrowButton_Click();
+    void HideAllStuffTODAY();
+    void HideAllStuffYESTERDAY();
+    void HideAllStuffTOMORROW();
+    void STARTBANNER_Click();
+    void WeekdayHeader_Click(int weekday); // 0 = Sunday
+    void ChangeNumberToMonthNames();
+    void MonthNamesBanner_Click();
+    void Day_Click(int index);
+    void RevealTODAY();
+    void RevealYESTERDAY();
+    void RevealTOMORROW();
+    void ShowAllButton_Click();
+    void ShowTheDateButton_Click();
+
     // The weekday picked in a panel (0 = Sunday), or -1 before any pick; a language switch
     // shows the pick again in the new language.
     int pickedWeekday(const forms::PictureBox& panel) const;
@@ -113,6 +131,7 @@ private:
     void designBanners();
     void designPanels();
     void designPanel(Sentence& sentence, const char* suffix);
+    void wireActivities();
 
     // Loads `relative` into every cell whose day text passes `test`, in ascending order.
     void paintCells(const std::function<bool(const QString&)>& test, const std::function<QString(const QString&)>& path);
@@ -122,6 +141,14 @@ private:
     void layOutGrid(bool french);
     void layOutOpenPanels(bool french);
     Sentence& sentence(Panel panel);
+    // A panel's weekday question and the number question of its activity.
+    struct Questions {
+        forms::Image& weekday;
+        forms::Image& number;
+    };
+    Questions questionsOf(Panel panel);
+    void openPanel(Panel panel);
+    void reveal(Panel panel);
     Sentence* sentenceOf(const forms::PictureBox& back);
 
     std::array<Sentence, 3> sentences_;
