@@ -120,33 +120,42 @@ void TheCalendar::designPanels()
     TodayActivityBack.placeDesigned(*this, QStringLiteral("TodayActivityBack"), 8880, 8160, kPanelWidth, kPanelHeight);
     YesterdayActivityBack.placeDesigned(*this, QStringLiteral("YesterdayActivityBack"), 14880, 3360, kPanelWidth, kPanelHeight);
     TomorrowActivityBack.placeDesigned(*this, QStringLiteral("TomorrowActivityBack"), 14880, 7200, kPanelWidth, kPanelHeight);
-    designPanel(sentence(Panel::Today), "");
-    designPanel(sentence(Panel::Yesterday), "YESTERDAY");
-    designPanel(sentence(Panel::Tomorrow), "TOMORROW");
+    designPanel(Panel::Today);
+    designPanel(Panel::Yesterday);
+    designPanel(Panel::Tomorrow);
 }
 
 // The English places are the design's; the fixed words differ per panel.
-void TheCalendar::designPanel(Sentence& s, const char* suffix)
+void TheCalendar::designPanel(Panel panel)
 {
-    const QString tail = QString::fromLatin1(suffix);
+    Sentence& s = sentence(panel);
     forms::PictureBox& back = s.back;
-    if (&s == &sentence(Panel::Today)) {
+    QString tail;
+    QString yearName = QStringLiteral("TheYearBanner");
+    switch (panel) {
+    case Panel::Today:
         TodayBanner.place(back, QStringLiteral("TodayBanner"), 360, 120, 2010, 690);
         IsBanner.place(back, QStringLiteral("IsBanner"), 2760, 120, 870, 690);
-    } else if (&s == &sentence(Panel::Yesterday)) {
+        break;
+    case Panel::Yesterday:
+        tail = QStringLiteral("YESTERDAY");
+        yearName += tail;
         YesterdayBanner.place(back, QStringLiteral("YesterdayBanner"), 0, 120, 2775, 690);
         WasBanner.placeDesigned(back, QStringLiteral("WasBanner"), 3040, 120, 1035, 690);
-    } else {
+        break;
+    case Panel::Tomorrow:
+        tail = QStringLiteral("TOMORROW");
+        yearName += QStringLiteral("TOMMORROW"); // as the design spells it
         TomorrowBanner.place(back, QStringLiteral("TomorrowBanner"), 0, 120, 2775, 690);
         TomorrowIsBanner.place(back, QStringLiteral("TomorrowIsBanner"), 3120, 120, 870, 690);
+        break;
     }
     s.article.placeDesigned(back, QStringLiteral("LeBannerFR") + tail, 0, 960, 690, 690);
     s.weekday.place(back, QStringLiteral("WeekdayBanner") + tail, 360, 960, 3330, 690);
     s.month.place(back, QStringLiteral("MonthBanner") + tail, 345, 1800, 3420, 645);
     s.number.place(back, QStringLiteral("DayNumber") + tail, 20, 2640, 1110, 1005);
     s.comma.placeDesigned(back, QStringLiteral("Comma") + tail, 1100, 3240, 180, 300);
-    s.year.place(back, QStringLiteral("TheYearBanner") + (tail == QLatin1String("TOMORROW") ? QStringLiteral("TOMMORROW") : tail),
-                 1320, 2655, 2475, 915);
+    s.year.place(back, yearName, 1320, 2655, 2475, 915);
     s.period.placeDesigned(back, QStringLiteral("Period") + tail, 3840, 3240, 180, 300);
 }
 

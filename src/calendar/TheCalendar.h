@@ -130,7 +130,7 @@ private:
     void designSidebar();
     void designBanners();
     void designPanels();
-    void designPanel(Sentence& sentence, const char* suffix);
+    void designPanel(Panel panel);
     void wireActivities();
 
     // Loads `relative` into every cell whose day text passes `test`, in ascending order.
