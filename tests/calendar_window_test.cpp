@@ -326,6 +326,7 @@ TEST_F(CalendarWindow, AMissingPictureStopsTheOpeningWithAMessage)
     forms::Dispatch({}, [] { forms::the<TheCalendar>().Show(); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure.file(), art(QStringLiteral("QuestionYellow.bmp")));
+    EXPECT_EQ(forms::find<TheCalendar>(), nullptr); // the next press starts afresh
 }
 
 TEST_F(CalendarWindow, TheDockButtonOpensItOrBringsItToTheFront)
