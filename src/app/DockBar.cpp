@@ -2,6 +2,7 @@
 
 #include "app/FirstTime.h"
 #include "app/Wendle.h"
+#include "calendar/TheCalendar.h"
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/RosterFiles.h"
 
@@ -318,9 +319,10 @@ void DockBar::EditRosterButton_Click()
     chooser.CheckRosterNum();
 }
 
+// An open calendar only comes to the front, with its activity as it stands.
 void DockBar::CalendarButton_Click()
 {
-    forms::ShowNotInThisBuild(QStringLiteral("The talking calendar"));
+    forms::the<TheCalendar>().Show();
 }
 
 void DockBar::HotLunchBuyerButton_Click()

@@ -1,0 +1,62 @@
+// The talking calendar: opened (read the language, build and paint the month, dress the
+// titles and headers), shown and closed; a language switch on the open window; and the
+// place-value board opened, shown and closed.
+#include "calendar/ShowTheDate.h"
+#include "calendar/TheCalendar.h"
+#include "forms/Toolkit.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void useBuiltProgramFolder()
+{
+    static const bool ready = [] {
+        forms::InitialiseToolkit(QStringLiteral(QUILLON_BUILT_PROGRAM_DIR));
+        quillon::SetProgramFolder(QStringLiteral(QUILLON_BUILT_PROGRAM_DIR));
+        return true;
+    }();
+    (void)ready;
+}
+
+void BM_TheCalendar_OpenShowClose(benchmark::State& state)
+{
+    useBuiltProgramFolder();
+    for (auto _ : state) {
+        quillon::TheCalendar& calendar = forms::the<quillon::TheCalendar>();
+        calendar.Show();
+        calendar.Close();
+        forms::Registry::instance().destroyClosed();
+    }
+}
+BENCHMARK(BM_TheCalendar_OpenShowClose)->Unit(benchmark::kMillisecond);
+
+void BM_TheCalendar_SwitchLanguage(benchmark::State& state)
+{
+    useBuiltProgramFolder();
+    quillon::TheCalendar& calendar = forms::the<quillon::TheCalendar>();
+    calendar.Show();
+    for (auto _ : state) {
+        if (calendar.EN.visible())
+            calendar.EN_Click();
+        else
+            calendar.FR_Click();
+    }
+    calendar.Close();
+    forms::Registry::instance().destroyClosed();
+}
+BENCHMARK(BM_TheCalendar_SwitchLanguage)->Unit(benchmark::kMillisecond);
+
+void BM_ShowTheDate_OpenShowClose(benchmark::State& state)
+{
+    useBuiltProgramFolder();
+    for (auto _ : state) {
+        quillon::ShowTheDate& board = forms::the<quillon::ShowTheDate>();
+        board.Show();
+        board.Close();
+        forms::Registry::instance().destroyClosed();
+    }
+}
+BENCHMARK(BM_ShowTheDate_OpenShowClose)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,308 @@
+// The calendar's language: its file and switch, the month and year titles, the weekday
+// headers, and the pictures and places that dress the window in English or French.
+#include "calendar/TheCalendar.h"
+
+#include "common/ListFiles.h"
+#include "common/Numbers.h"
+#include "common/ProgramFolder.h"
+#include "common/Sound.h"
+
+#include <QPainter>
+
+namespace quillon {
+namespace {
+
+const QString kLanguageFile = QStringLiteral("\\ResourceFiles\\Calendar\\LanguageSelect.txt");
+const QString kEnglish = QStringLiteral("EN");
+const QString kFrench = QStringLiteral("FR");
+const QString kToFrenchSound = QStringLiteral("\\SoundEffects\\French_language_selected.WAV");
+const QString kToEnglishSound = QStringLiteral("\\SoundEffects\\English_language_selected.WAV");
+
+QString art(const QString& file)
+{
+    return QStringLiteral("\\ResourceFiles\\Calendar\\") + file;
+}
+
+// "_EN" or "_FR": the ending of the per-language picture names.
+QString ending(bool french)
+{
+    return french ? QStringLiteral("_FR") : QStringLiteral("_EN");
+}
+
+// The year as a title picture, for a year the art does not cover.
+Picture drawnYearTitle(const QString& year)
+{
+    QPixmap pixmap(forms::TwipsToPixels(2475), forms::TwipsToPixels(915));
+    pixmap.fill(QColor(0x5b, 0x2a, 0x86));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::white);
+    painter.setFont(forms::DesignFont(QStringLiteral("Arial"), 30, true));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, year);
+    return Picture{pixmap, QString()};
+}
+
+// ---- The grid's two layouts
+
+struct HeaderPlace {
+    int top;
+    int left;
+};
+struct GridLayout {
+    int titleTop;
+    int backTop;
+    int firstRowTop;
+    int rowStep;
+    std::array<HeaderPlace, calendar::kDaysInWeek> headers; // Sunday first
+};
+constexpr int kCalendarBackHeight = 7020;
+// French headers stand in two staggered rows, and the cells start lower.
+constexpr GridLayout kEnglishGrid{120, 1200, 360, 1080,
+                                  {{{0, 120}, {0, 1320}, {0, 2520}, {0, 3720}, {0, 4920}, {0, 6120}, {0, 7320}}}};
+constexpr GridLayout kFrenchGrid{0, 960, 900, 1020,
+                                 {{{480, 120}, {0, 1080}, {480, 2280}, {0, 3480}, {480, 4680}, {0, 5880}, {480, 6840}}}};
+
+// ---- The sentence pictures' two layouts
+
+struct Spot {
+    int left;
+    int top;
+};
+struct SentenceLayout {
+    Spot number, month, period, year;
+    int weekdayLeft;
+};
+constexpr SentenceLayout kEnglishSentence{{20, 2640}, {345, 1800}, {3840, 3240}, {1320, 2655}, 360};
+constexpr SentenceLayout kFrenchSentence{{50, 1680}, {1320, 1850}, {3240, 3360}, {720, 2760}, 750};
+constexpr Spot kEnglishComma{1100, 3240};
+
+} // namespace
+
+// ======================================================================== The file and the switch
+
+void TheCalendar::LoadLanguage()
+{
+    LoadListValue(kLanguageFile, LanguageLBL);
+    CheckLanguage();
+}
+
+// Any code but "EN" or "FR" applies nothing: the window keeps its design dressing.
+void TheCalendar::CheckLanguage()
+{
+    if (LanguageLBL.text() == kEnglish) {
+        FR.setVisible(false);
+        EN.setVisible(true);
+        LoadEnglishButtons();
+        MoveCalendarForENWeekDays();
+    }
+    if (LanguageLBL.text() == kFrench) {
+        FR.setVisible(true);
+        EN.setVisible(false);
+        LoadFRENCHButtons();
+        MoveCalendarForFRWeekDays();
+    }
+}
+
+void TheCalendar::SaveLanguageChoice()
+{
+    SaveListFile(kLanguageFile, {LanguageLBL.text()});
+}
+
+void TheCalendar::EN_Click()
+{
+    switchLanguage(kFrench, kToFrenchSound);
+}
+
+void TheCalendar::FR_Click()
+{
+    switchLanguage(kEnglish, kToEnglishSound);
+}
+
+void TheCalendar::switchLanguage(const QString& code, const QString& sound)
+{
+    PlaySoundFile(sound);
+    EN.setVisible(code == kEnglish);
+    FR.setVisible(code == kFrench);
+    LanguageLBL.setText(code);
+    for (Panel panel : {Panel::Today, Panel::Tomorrow, Panel::Yesterday}) {
+        if (!sentence(panel).back.visible())
+            continue;
+        dressPanelForLanguage(panel);
+        LoadCorrectMonthForActivities();
+    }
+    CheckLanguage();
+    ConvertMonthandWeekdays();
+}
+
+// The panel's fixed words, its article and weekday word for the language, then the places of
+// its sentence pictures. Today's panel shows today's weekday; the others the weekday picked
+// in them, once one has been picked.
+void TheCalendar::dressPanelForLanguage(Panel panel)
+{
+    const QString& code = LanguageLBL.text();
+    if (code != kEnglish && code != kFrench)
+        return;
+    const bool french = code == kFrench;
+    const QString end = ending(french);
+    Sentence& s = sentence(panel);
+    switch (panel) {
+    case Panel::Today:
+        TodayBanner.setPicture(LoadPictureFile(art(QStringLiteral("TodayBanner") + end + QStringLiteral(".bmp"))));
+        IsBanner.setPicture(LoadPictureFile(art(QStringLiteral("IsBanner") + end + QStringLiteral(".bmp"))));
+        break;
+    case Panel::Yesterday:
+        YesterdayBanner.setPicture(LoadPictureFile(art(QStringLiteral("YesterdayBanner") + end + QStringLiteral(".bmp"))));
+        YesterdayBanner.setLeft(french ? 720 : 0);
+        WasBanner.setVisible(!french);
+        break;
+    case Panel::Tomorrow:
+        TomorrowBanner.setPicture(LoadPictureFile(art(QStringLiteral("TomorrowBanner") + end + QStringLiteral(".bmp"))));
+        TomorrowIsBanner.setPicture(LoadPictureFile(art(QStringLiteral("isbanner") + end + QStringLiteral(".bmp"))));
+        TomorrowIsBanner.setLeft(french ? 3000 : 3210);
+        break;
+    }
+    const bool showsPick = panel != Panel::Today && s.pickedWeekday >= 0;
+    const QString weekday = showsPick ? calendar::EnglishWeekdayName(s.pickedWeekday) : WeekDaylbl.text();
+    s.weekday.setPicture(LoadPictureFile(art(QStringLiteral("Weekday\\") + weekday + end + QStringLiteral(".bmp"))));
+    s.article.setVisible(french);
+    if (french)
+        ChangePositionForActivitiesFRENCH();
+    else
+        ChangePositionForActivitiesENGLISH();
+}
+
+// ======================================================================== Titles and headers
+
+void TheCalendar::LoadMonthPic()
+{
+    MonthNamesBanner.setPicture(LoadPictureFile(art(MonthNames.text() + QStringLiteral(".bmp"))));
+}
+
+void TheCalendar::LoadYearPic()
+{
+    const QString file = art(QStringLiteral("Years\\") + Yearlbl.text() + QStringLiteral(".bmp"));
+    YearBanner.setPicture(FindPath(file) ? LoadPictureFile(file) : drawnYearTitle(Yearlbl.text()));
+}
+
+void TheCalendar::ConvertMonthandWeekdays()
+{
+    const QString& code = LanguageLBL.text();
+    if (code != kEnglish && code != kFrench)
+        return;
+    const bool french = code == kFrench;
+    if (const int month = ExactNumberUpTo(MonthNames.text(), 12)) {
+        const QString name = french ? calendar::FrenchMonthName(month) : calendar::EnglishMonthName(month);
+        MonthNamesBanner.setPicture(LoadPictureFile(art(name + QStringLiteral(".bmp"))));
+    }
+    forms::Image* headers[] = {&Sun, &Mon, &Tues, &Wed, &Thurs, &Fri, &Sat};
+    for (int weekday = 0; weekday < calendar::kDaysInWeek; ++weekday) {
+        const QString file = QStringLiteral("CalendarWeekdays\\") + calendar::EnglishWeekdayName(weekday) + ending(french);
+        headers[weekday]->setPicture(LoadPictureFile(art(file + QStringLiteral(".bmp"))));
+    }
+}
+
+// ======================================================================== Dressing
+
+void TheCalendar::LoadEnglishButtons()
+{
+    dressQuestionBanners(false);
+}
+
+void TheCalendar::LoadFRENCHButtons()
+{
+    dressQuestionBanners(true);
+}
+
+void TheCalendar::dressQuestionBanners(bool french)
+{
+    const auto picture = [french](const char* english, const char* inFrench) {
+        return LoadPictureFile(art(QString::fromLatin1(french ? inFrench : english)));
+    };
+    STARTBANNER.setPicture(picture("Please_Choose_An ActivityEN.bmp", "Please_Choose_An ActivityFR.bmp"));
+    const struct {
+        forms::Image* banner;
+        const char* english;
+        const char* french;
+    } banners[] = {
+        {&WhatIsYESTERDAYBanner, "WhatNumberWasYesterdayEN.bmp", "WhatNumberWasYesterdayFr.bmp"},
+        {&WhatWeekDayWasYesterday, "whatdayoftheweekwasYESTERDAYEN.bmp", "whatdayoftheweekwasYESTERDAYFR.bmp"},
+        {&WhatMonthBanner, "WhatmonthisitEN.bmp", "WhatmonthisitFR.bmp"},
+        {&WhatdayofweekBanner, "WhatdayoftheweekisitEN.bmp", "WhatdayoftheweekisitFR.bmp"},
+        {&WhatIsTodayBanner, "WhatnumberistodayEN.bmp", "WhatnumberistodayFR.bmp"},
+        {&WhatIsTOMORROWBanner, "WhatNumberIsTOMORROWEN.bmp", "WhatNumberIsTOMORROWFR.bmp"},
+        {&WhatWeekDayWasTOMORROW, "WhatdayofweekisTOMORROWEN.bmp", "WhatdayofweekisTOMORROWFR.bmp"},
+    };
+    for (const auto& b : banners)
+        b.banner->setPicture(picture(b.english, b.french));
+}
+
+void TheCalendar::MoveCalendarForENWeekDays()
+{
+    layOutGrid(false);
+}
+
+void TheCalendar::MoveCalendarForFRWeekDays()
+{
+    layOutGrid(true);
+}
+
+void TheCalendar::layOutGrid(bool french)
+{
+    const GridLayout& layout = french ? kFrenchGrid : kEnglishGrid;
+    MonthNamesBanner.setTop(layout.titleTop);
+    YearBanner.setTop(layout.titleTop);
+    CalendarBack.setTop(layout.backTop);
+    CalendarBack.setHeight(kCalendarBackHeight);
+    for (int i : Day.indexes())
+        Day[i].setTop(layout.firstRowTop + layout.rowStep * (i / calendar::kDaysInWeek));
+    forms::Image* headers[] = {&Sun, &Mon, &Tues, &Wed, &Thurs, &Fri, &Sat};
+    for (int weekday = 0; weekday < calendar::kDaysInWeek; ++weekday)
+        headers[weekday]->move(layout.headers[static_cast<std::size_t>(weekday)].left,
+                               layout.headers[static_cast<std::size_t>(weekday)].top);
+}
+
+void TheCalendar::ChangePositionForActivitiesENGLISH()
+{
+    layOutOpenPanels(false);
+}
+
+void TheCalendar::ChangePositionForActivitiesFRENCH()
+{
+    layOutOpenPanels(true);
+}
+
+// Every open panel in the language's word order; French has no comma.
+void TheCalendar::layOutOpenPanels(bool french)
+{
+    const SentenceLayout& layout = french ? kFrenchSentence : kEnglishSentence;
+    for (Panel panel : {Panel::Today, Panel::Yesterday, Panel::Tomorrow}) {
+        Sentence& s = sentence(panel);
+        if (!s.back.visible())
+            continue;
+        s.number.move(layout.number.left, layout.number.top);
+        s.month.move(layout.month.left, layout.month.top);
+        s.period.move(layout.period.left, layout.period.top);
+        s.year.move(layout.year.left, layout.year.top);
+        if (french)
+            s.comma.setVisible(false);
+        else
+            s.comma.move(kEnglishComma.left, kEnglishComma.top);
+        s.weekday.setLeft(layout.weekdayLeft);
+    }
+}
+
+// The month word of every open panel, for today's month in the calendar's language.
+void TheCalendar::LoadCorrectMonthForActivities()
+{
+    const QString& code = LanguageLBL.text();
+    const int month = ExactNumberUpTo(MonthNames.text(), 12);
+    if (month == 0 || (code != kEnglish && code != kFrench))
+        return;
+    const QString file = art(QStringLiteral("MonthBanners\\") + calendar::EnglishMonthName(month) + QLatin1Char('_')
+                             + code + QStringLiteral(".bmp"));
+    for (Panel panel : {Panel::Today, Panel::Tomorrow, Panel::Yesterday}) {
+        if (sentence(panel).back.visible())
+            sentence(panel).month.setPicture(LoadPictureFile(file));
+    }
+}
+
+} // namespace quillon
