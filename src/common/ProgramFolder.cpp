@@ -102,6 +102,17 @@ QString ResolvePath(const QString& relative, PathUse use)
                                 : QStringLiteral("it is missing"));
 }
 
+void MakeFolders(const QString& relativeFolder)
+{
+    const QStringList parts = SplitRelativePath(relativeFolder);
+    Walk found = walk(parts);
+    if (found.missingAt < 0)
+        return;
+    const QString rest = parts.mid(found.missingAt).join(QLatin1Char('/'));
+    if (!QDir(found.path).mkpath(rest))
+        throw Failure(Failure::Action::Write, relativeFolder, QStringLiteral("the folder could not be made"));
+}
+
 std::optional<QString> FindPath(const QString& relative)
 {
     try {

@@ -21,6 +21,10 @@ enum class PathUse {
 // or when what `use` requires does not exist.
 QString ResolvePath(const QString& relative, PathUse use = PathUse::Existing);
 
+// Makes every missing folder of a relative folder path (existing ones are found whatever
+// their letter case). Throws Failure when the path is refused or a folder cannot be made.
+void MakeFolders(const QString& relativeFolder);
+
 // The absolute path of an existing file, or nothing. Refused paths give nothing too.
 std::optional<QString> FindPath(const QString& relative);
 
