@@ -6,6 +6,8 @@
 #include "literacy/LiteracyStation.h"
 #include "literacy/TrackerFiles.h"
 
+#include <QCoreApplication>
+
 namespace quillon::test {
 namespace {
 
@@ -83,8 +85,9 @@ TEST_F(LiteracyBoard, OpensOnAClassByTheDockAndByAPickerRowWithTheDaysPicksOnce)
 
             EXPECT_TRUE(board.visible());
             EXPECT_EQ(shownSlots(board), size);
-            if (size > 0)
+            if (size > 0) {
                 EXPECT_EQ(board.StudentNameLBL[size - 1].caption(), SampleClassNames()[size - 1]);
+            }
             EXPECT_EQ(board.StudentChoices[0], (QStringList{kWriting, kGuided}));
             EXPECT_EQ(board.StudentChoices[30], QStringList{kWordWork});
             EXPECT_EQ(board.WeekDay.text(), kToday);
@@ -102,7 +105,7 @@ TEST_F(LiteracyBoard, TheClassSizeShowsExactlyThatManySlots)
 {
     const std::pair<QString, int> cases[] = {
         {QStringLiteral("1"), 1},  {QStringLiteral("31"), 31}, {QStringLiteral("0"), 0},
-        {QStringLiteral("05"), 0}, {QStringLiteral("32"), 0},  {QString(), 0},
+        {QStringLiteral("05"), 0}, {QStringLiteral("32"), 0},  {QString::fromLatin1(""), 0},
     };
     for (const auto& [count, shown] : cases) {
         SCOPED_TRACE(qPrintable(count));
@@ -325,6 +328,21 @@ TEST_F(LiteracyBoard, TheCheckOfAStudentHidesThePickedStationsButGuidedReading)
     EXPECT_FALSE(board.stationShown(kWordWorkStation));
     for (const int shown : {1, 2, 3, 5, 6})
         EXPECT_TRUE(board.stationShown(shown)) << shown;
+}
+
+// Showing the board gives the focus to a control; a station list taking it would make its
+// first name current, which is a take-back.
+TEST_F(LiteracyBoard, ComingToTheFrontTakesNothingBack)
+{
+    writeRoster(QStringLiteral("1"), SampleClassNames(), QStringLiteral("Room 12"));
+    LiteracyStation& board = openOn(1, Road::Picker);
+    pick(board, 0, kReadToSelf);
+    forms::close<ResultLiteracyStation>();
+    board.StudentNameLBL[20].onClick();
+    board.Show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(board.Station(kReadToSelf).List.listCount(), 1);
 }
 
 } // namespace

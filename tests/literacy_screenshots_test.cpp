@@ -28,6 +28,7 @@ TEST_F(LiteracyScreenshots, BoardWithAFullClass)
     forms::close<ResultLiteracyStation>();
     board.StudentNameLBL[20].onClick();
     SaveScreenshot(board, QStringLiteral("literacy-board.png"));
+    for (const auto& f : failures) ADD_FAILURE() << f.failure.describe().toStdString() << f.doing.toStdString();
 }
 
 TEST_F(LiteracyScreenshots, Popup)
