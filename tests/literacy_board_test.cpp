@@ -224,6 +224,23 @@ TEST_F(LiteracyBoard, TwoStudentsWithOneNameKeepTheirOwnPicks)
     EXPECT_EQ(board.StudentNumberChosenTXT.text(), QStringLiteral("5"));
 }
 
+TEST_F(LiteracyBoard, ATakeBackAfterOpeningAnotherClassMendsThePickersOwnFile)
+{
+    LiteracyStation& board = boardOn(6);
+    writeRoster(QStringLiteral("2"), SampleClassNames().mid(10, 6), QStringLiteral("Room 7"));
+    pick(board, 2, kWritingStation);
+    openOn(2, Road::Picker, QStringLiteral("Room 7"));
+    pick(board, 2, kWritingStation);
+
+    board.Station(kWritingStation).List.setListIndex(0); // roster 1's student
+
+    EXPECT_EQ(fileLines(3), QStringList());
+    EXPECT_EQ(fileLines(3, kToday, QStringLiteral("2")), QStringList{kWriting});
+    EXPECT_EQ(board.StudentChoices[2], QStringList{kWriting});
+    EXPECT_TRUE(board.StudentSelectedLBL.text().isEmpty());
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(LiteracyBoard, ClosingAndReopeningShowsThePicksFromTheFiles)
 {
     LiteracyStation& board = boardOn(31);
