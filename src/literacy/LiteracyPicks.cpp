@@ -25,23 +25,15 @@ bool removeLatest(QStringList& picks, const QString& pick)
 
 // ---- Choosing a student
 
-void LiteracyStation::lookPlain(int index)
-{
-    StudentNameLBL[index].setForeColor(Qt::white);
-    StudentNameBack[index].setPicture(LoadPictureFile(kPlainNameBack));
-}
-
-void LiteracyStation::lookHighlighted(int index)
-{
-    StudentNameLBL[index].setForeColor(Qt::black);
-    StudentNameBack[index].setPicture(LoadPictureFile(kHighlightNameBack));
-}
-
 void LiteracyStation::highlight(int index)
 {
-    for (int i = 0; i < kSlots; ++i)
-        lookPlain(i);
-    lookHighlighted(index);
+    const Picture plain = LoadPictureFile(kPlainNameBack);
+    for (int i = 0; i < kSlots; ++i) {
+        StudentNameLBL[i].setForeColor(Qt::white);
+        StudentNameBack[i].setPicture(plain);
+    }
+    StudentNameLBL[index].setForeColor(Qt::black);
+    StudentNameBack[index].setPicture(LoadPictureFile(kHighlightNameBack));
 }
 
 void LiteracyStation::StudentNameLBL_Click(int index)

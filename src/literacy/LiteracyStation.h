@@ -101,8 +101,7 @@ private:
     void designNameSlots();
     void designStations();
     void designButtons();
-    void lookPlain(int index);
-    void lookHighlighted(int index);
+    // The one selected name black on yellow, every other white on blue.
     void highlight(int index);
     void showCount(int number);
     // The roster on the board when RosChosenNumTXT names one ("1" to "6"); empty otherwise.
