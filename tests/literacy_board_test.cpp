@@ -1,7 +1,9 @@
 // The literacy pick board on a class: opening it by the dock and by a picker row, the
 // stations' status, choosing a student, picks and take-backs written through to the pick
 // files, clearing the lists, and the per-student station check.
+#include "app/DockBar.h"
 #include "attendance_fixture.h"
+#include "literacy/ChooseRosterLITERACY.h"
 #include "literacy/LiteracyLaunch.h"
 #include "literacy/LiteracyStation.h"
 #include "literacy/TrackerFiles.h"
@@ -67,7 +69,7 @@ protected:
     static void pick(LiteracyStation& board, int index, int station)
     {
         board.StudentNameLBL[index].onClick();
-        board.Station(station).Banner.onClick();
+        board.Station[station].Banner.onClick();
     }
 };
 
@@ -101,6 +103,45 @@ TEST_F(LiteracyBoard, OpensOnAClassByTheDockAndByAPickerRowWithTheDaysPicksOnce)
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(LiteracyBoard, TheDocksButtonShowsThePickerWhoseRowOpensTheBoardAndCloses)
+{
+    writeRoster(QStringLiteral("2"), SampleClassNames().mid(0, 22), QStringLiteral("Room 7"));
+    DockBar& dock = forms::the<DockBar>();
+    dock.RosNumTXT.setText(QStringLiteral("3"));
+
+    dock.LiteracyStations.onClick();
+    ChooseRosterLITERACY* picker = forms::find<ChooseRosterLITERACY>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->visible());
+    EXPECT_EQ(picker->RosterNameLBL[2].caption(), QStringLiteral("Room 7"));
+    picker->RosterNameLBL[2].onClick();
+    settle();
+
+    EXPECT_EQ(forms::find<ChooseRosterLITERACY>(), nullptr);
+    LiteracyStation& board = forms::the<LiteracyStation>();
+    EXPECT_TRUE(board.visible());
+    EXPECT_EQ(board.RosChosenNumTXT.text(), QStringLiteral("2"));
+    EXPECT_EQ(board.StudentNum.text(), QStringLiteral("22"));
+    EXPECT_EQ(shownSlots(board), 22);
+    EXPECT_TRUE(board.caption().endsWith(QStringLiteral("Choice -  Room 7")));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(LiteracyBoard, ThePickersServicesLeaveThePickerClosed)
+{
+    LiteracyStation& board = boardOn(3);
+    board.WeekDay.setText(QStringLiteral("mardi"));
+    played.clear();
+
+    ChooseRosterLITERACY::ChangeFrWeekDayToEn();
+    ChooseRosterLITERACY::LOADSTUDENTROSTERBANK(1);
+
+    EXPECT_EQ(board.WeekDay.text(), QStringLiteral("Tuesday"));
+    EXPECT_EQ(board.StudentNameLBL[2].caption(), SampleClassNames()[2]);
+    EXPECT_EQ(forms::find<ChooseRosterLITERACY>(), nullptr);
+    EXPECT_TRUE(played.empty());
+}
+
 TEST_F(LiteracyBoard, TheClassSizeShowsExactlyThatManySlots)
 {
     const std::pair<QString, int> cases[] = {
@@ -123,12 +164,12 @@ TEST_F(LiteracyBoard, StationsFollowTheirStatusAndANameClickKeepsClosedStationsC
     LiteracyStation& board = boardOn(5);
 
     EXPECT_FALSE(board.stationShown(kReadToSomeone));
-    EXPECT_FALSE(board.Station(kReadToSomeone).List.visible());
-    EXPECT_FALSE(board.Station(kReadToSomeone).CountLBL.visible());
+    EXPECT_FALSE(board.Station[kReadToSomeone].List.visible());
+    EXPECT_FALSE(board.Station[kReadToSomeone].CountLBL.visible());
     EXPECT_TRUE(board.stationShown(kWordWorkStation)); // "on" changes nothing
-    EXPECT_EQ(board.Station(kWordWorkStation).Status.text(), QStringLiteral("on"));
+    EXPECT_EQ(board.Station[kWordWorkStation].Status.text(), QStringLiteral("on"));
     EXPECT_TRUE(board.stationShown(kWritingStation)); // a missing status file is "ON"
-    EXPECT_EQ(board.Station(kWritingStation).Limit.text(), QStringLiteral("10"));
+    EXPECT_EQ(board.Station[kWritingStation].Limit.text(), QStringLiteral("10"));
 
     board.setStationShown(kWritingStation, false);
     board.StudentNameLBL[2].onClick();
@@ -149,8 +190,8 @@ TEST_F(LiteracyBoard, APickListsTheNameShowsThePopupPlaysThePhraseAndWritesTheSt
 
     pick(board, 3, kWritingStation);
 
-    EXPECT_EQ(board.Station(kWritingStation).List.items(), QStringList{name});
-    EXPECT_EQ(board.Station(kWritingStation).CountLBL.caption(), QStringLiteral("1"));
+    EXPECT_EQ(board.Station[kWritingStation].List.items(), QStringList{name});
+    EXPECT_EQ(board.Station[kWritingStation].CountLBL.caption(), QStringLiteral("1"));
     ResultLiteracyStation* popup = forms::find<ResultLiteracyStation>();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->visible());
@@ -164,8 +205,8 @@ TEST_F(LiteracyBoard, APickListsTheNameShowsThePopupPlaysThePhraseAndWritesTheSt
     EXPECT_EQ(board.StudentNumberChosenTXT.text(), QStringLiteral("4"));
 
     // Nobody is selected now: a second click adds nothing and plays nothing.
-    board.Station(kWritingStation).CountLBL.onClick();
-    EXPECT_EQ(board.Station(kWritingStation).List.listCount(), 1);
+    board.Station[kWritingStation].CountLBL.onClick();
+    EXPECT_EQ(board.Station[kWritingStation].List.listCount(), 1);
     EXPECT_EQ(played.size(), 1u);
 
     // Guided Reading plays no phrase; the popup names it.
@@ -190,9 +231,9 @@ TEST_F(LiteracyBoard, PickTakeBackAndPickAgainKeepTheRightStudentsFileLineByLine
     EXPECT_EQ(fileLines(7), (QStringList{QStringLiteral("Read On Your Own"), kWordWork}));
 
     // Slot 7 takes the pick back: the latest Word Work of slot 7 goes, and slot 7 is selected.
-    board.Station(kWordWorkStation).List.setListIndex(0);
-    EXPECT_EQ(board.Station(kWordWorkStation).List.items(), QStringList{board.StudentNameLBL[2].caption()});
-    EXPECT_EQ(board.Station(kWordWorkStation).CountLBL.caption(), QStringLiteral("1"));
+    board.Station[kWordWorkStation].List.setListIndex(0);
+    EXPECT_EQ(board.Station[kWordWorkStation].List.items(), QStringList{board.StudentNameLBL[2].caption()});
+    EXPECT_EQ(board.Station[kWordWorkStation].CountLBL.caption(), QStringLiteral("1"));
     EXPECT_EQ(fileLines(7), QStringList{QStringLiteral("Read On Your Own")});
     EXPECT_EQ(fileLines(3), QStringList{kWordWork});
     EXPECT_EQ(board.StudentSelectedLBL.text(), board.StudentNameLBL[6].caption());
@@ -201,7 +242,7 @@ TEST_F(LiteracyBoard, PickTakeBackAndPickAgainKeepTheRightStudentsFileLineByLine
     EXPECT_EQ(board.StudentNameLBL[2].foreColor(), QColor(Qt::white));
 
     // The next station is the taken-back student's.
-    board.Station(kWritingStation).Banner.onClick();
+    board.Station[kWritingStation].Banner.onClick();
     EXPECT_EQ(fileLines(7), (QStringList{QStringLiteral("Read On Your Own"), kWriting}));
     EXPECT_EQ(fileLines(3), QStringList{kWordWork});
     EXPECT_EQ(board.StudentChoices[6], (QStringList{QStringLiteral("Read On Your Own"), kWriting}));
@@ -216,9 +257,9 @@ TEST_F(LiteracyBoard, TwoStudentsWithOneNameKeepTheirOwnPicks)
 
     pick(board, 1, kWritingStation);
     pick(board, 4, kWritingStation);
-    EXPECT_EQ(board.Station(kWritingStation).List.items(), (QStringList{names[1], names[1]}));
+    EXPECT_EQ(board.Station[kWritingStation].List.items(), (QStringList{names[1], names[1]}));
 
-    board.Station(kWritingStation).List.setListIndex(1); // the second, slot 5's
+    board.Station[kWritingStation].List.setListIndex(1); // the second, slot 5's
     EXPECT_EQ(fileLines(2), QStringList{kWriting});
     EXPECT_EQ(fileLines(5), QStringList());
     EXPECT_EQ(board.StudentNumberChosenTXT.text(), QStringLiteral("5"));
@@ -232,7 +273,7 @@ TEST_F(LiteracyBoard, ATakeBackAfterOpeningAnotherClassMendsThePickersOwnFile)
     openOn(2, Road::Picker, QStringLiteral("Room 7"));
     pick(board, 2, kWritingStation);
 
-    board.Station(kWritingStation).List.setListIndex(0); // roster 1's student
+    board.Station[kWritingStation].List.setListIndex(0); // roster 1's student
 
     EXPECT_EQ(fileLines(3), QStringList());
     EXPECT_EQ(fileLines(3, kToday, QStringLiteral("2")), QStringList{kWriting});
@@ -253,8 +294,8 @@ TEST_F(LiteracyBoard, ClosingAndReopeningShowsThePicksFromTheFiles)
     LiteracyStation& again = openOn(1, Road::Dock);
     for (int i = 0; i < 31; ++i)
         EXPECT_EQ(again.StudentChoices[i], QStringList{literacy::StationNumber(1 + i % 6).pickText}) << i;
-    EXPECT_EQ(again.Station(1).List.listCount(), 0);
-    EXPECT_EQ(again.Station(1).List.height(), 345);
+    EXPECT_EQ(again.Station[1].List.listCount(), 0);
+    EXPECT_EQ(again.Station[1].List.height(), 345);
 }
 
 TEST_F(LiteracyBoard, ResetEmptiesOnlyTheStationLists)
@@ -262,13 +303,13 @@ TEST_F(LiteracyBoard, ResetEmptiesOnlyTheStationLists)
     LiteracyStation& board = boardOn(12);
     for (int i = 0; i < 5; ++i)
         pick(board, i, kWritingStation);
-    EXPECT_EQ(board.Station(kWritingStation).List.height(), 1485);
+    EXPECT_EQ(board.Station[kWritingStation].List.height(), 1485);
 
     board.ResetButton.onClick();
 
-    EXPECT_EQ(board.Station(kWritingStation).List.listCount(), 0);
-    EXPECT_EQ(board.Station(kWritingStation).CountLBL.caption(), QStringLiteral("0"));
-    EXPECT_EQ(board.Station(kWritingStation).List.height(), 345);
+    EXPECT_EQ(board.Station[kWritingStation].List.listCount(), 0);
+    EXPECT_EQ(board.Station[kWritingStation].CountLBL.caption(), QStringLiteral("0"));
+    EXPECT_EQ(board.Station[kWritingStation].List.height(), 345);
     EXPECT_EQ(board.StudentChoices[0], QStringList{kWriting});
     EXPECT_EQ(fileLines(1), QStringList{kWriting});
 }
@@ -277,7 +318,7 @@ TEST_F(LiteracyBoard, ResetListsEmptiesTheWeekOfTheClassAndGoesOnWithToday)
 {
     LiteracyStation& board = boardOn(31);
     writePicks(31, {kWordWork}, QStringLiteral("Wednesday"));
-    board.Station(kReadToSelf).Limit.setText(QStringLiteral("7"));
+    board.Station[kReadToSelf].Limit.setText(QStringLiteral("7"));
     for (int i = 0; i < 5; ++i)
         pick(board, i, kWritingStation);
     board.StudentNameLBL[9].onClick();
@@ -285,8 +326,8 @@ TEST_F(LiteracyBoard, ResetListsEmptiesTheWeekOfTheClassAndGoesOnWithToday)
     board.ResetListsButton.onClick();
 
     EXPECT_EQ(board.WeekDay.text(), kToday);
-    EXPECT_EQ(board.Station(kWritingStation).List.listCount(), 0);
-    EXPECT_EQ(board.Station(kWritingStation).List.height(), 345);
+    EXPECT_EQ(board.Station[kWritingStation].List.listCount(), 0);
+    EXPECT_EQ(board.Station[kWritingStation].List.height(), 345);
     EXPECT_EQ(board.StudentNameLBL[9].foreColor(), QColor(Qt::white));
     EXPECT_EQ(board.StudentSelectedLBL.text(), board.StudentNameLBL[9].caption());
     for (const QStringList& picks : board.StudentChoices)
@@ -359,7 +400,7 @@ TEST_F(LiteracyBoard, ComingToTheFrontTakesNothingBack)
     board.Show();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(board.Station(kReadToSelf).List.listCount(), 1);
+    EXPECT_EQ(board.Station[kReadToSelf].List.listCount(), 1);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST_F(LiteracyScreenshots, BoardWithAFullClass)
     LiteracyStation& board = forms::the<LiteracyStation>();
     for (int i = 0; i < 17; ++i) {
         board.StudentNameLBL[i].onClick();
-        board.Station(1 + (i * 5) % 6).Banner.onClick();
+        board.Station[1 + (i * 5) % 6].Banner.onClick();
     }
     forms::close<ResultLiteracyStation>();
     board.StudentNameLBL[20].onClick();
@@ -36,7 +36,7 @@ TEST_F(LiteracyScreenshots, Popup)
     OpenLiteracyFromPicker(1, QStringLiteral("Room 12"), QStringLiteral("31"));
     LiteracyStation& board = forms::the<LiteracyStation>();
     board.StudentNameLBL[4].onClick();
-    board.Station(3).Banner.onClick();
+    board.Station[3].Banner.onClick();
     SaveScreenshot(forms::the<ResultLiteracyStation>(), QStringLiteral("literacy-popup.png"));
 }
 

@@ -1,5 +1,6 @@
 #include "literacy/LiteracyLaunch.h"
 
+#include "literacy/ChooseRosterLITERACY.h"
 #include "literacy/LiteracyStation.h"
 #include "literacy/TrackerFiles.h"
 
@@ -18,13 +19,18 @@ void LoadLITERACYSTATIONForRoster(int n)
     board.RosChosenNumTXT.setText(QString::number(n));
     board.LoadStudentNumRoster();
     board.FINDSTUDENTNUMBER();
-    board.LOADSTUDENTROSTERBANK(QString::number(n));
+    ChooseRosterLITERACY::LOADSTUDENTROSTERBANK(n);
 }
 
 void OpenLiteracyOnRoster1()
 {
     forms::the<LiteracyStation>().Show();
     LoadLITERACYSTATIONForRoster(1);
+}
+
+void ShowLiteracyPicker()
+{
+    forms::the<ChooseRosterLITERACY>().Show();
 }
 
 void OpenLiteracyFromPicker(int n, const QString& className, const QString& studentCount)

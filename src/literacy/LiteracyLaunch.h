@@ -12,6 +12,9 @@ void LoadLITERACYSTATIONForRoster(int n);
 // The dock's literacy button with one roster in use.
 void OpenLiteracyOnRoster1();
 
+// The dock's literacy button with several rosters in use.
+void ShowLiteracyPicker();
+
 // A row of the literacy picker: the board on roster n for today, titled with the class name.
 void OpenLiteracyFromPicker(int n, const QString& className, const QString& studentCount);
 

@@ -31,18 +31,18 @@ void LiteracyStation::LoadStationSettings()
         return;
     for (const literacy::StationChoice& choice : literacy::kStations) {
         if (const auto status = literacy::ReadStationStatus(roster, choice))
-            Station(choice.number).Status.setText(*status);
+            Station[choice.number].Status.setText(*status);
     }
     for (const literacy::StationChoice& choice : literacy::kStations) {
         if (const auto limit = literacy::ReadStationLimit(roster, choice))
-            Station(choice.number).Limit.setText(*limit);
+            Station[choice.number].Limit.setText(*limit);
     }
 }
 
 void LiteracyStation::CheckChoiceStatus()
 {
     for (const literacy::StationChoice& choice : literacy::kStations) {
-        const QString& status = Station(choice.number).Status.text();
+        const QString& status = Station[choice.number].Status.text();
         if (status == literacy::kOn)
             setStationShown(choice.number, true);
         else if (status == literacy::kOff)
@@ -53,7 +53,7 @@ void LiteracyStation::CheckChoiceStatus()
 void LiteracyStation::FINDSTUDENTNUMBER()
 {
     const int shown = ExactNumberUpTo(StudentNum.text(), kSlots);
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i : StudentNameBack.indexes()) {
         StudentNameBack[i].setVisible(i < shown);
         StudentNameLBL[i].setVisible(i < shown);
     }
@@ -71,7 +71,7 @@ void LiteracyStation::PickROSTERToLoadPrevChoices()
     if (roster.isEmpty())
         return;
     for (int slot = 1; slot <= kSlots; ++slot)
-        StudentChoices[slot - 1] += literacy::ReadPicks(roster, slot, WeekDay.text());
+        picksOfSlot(slot) += literacy::ReadPicks(roster, slot, WeekDay.text());
 }
 
 void LiteracyStation::LOADSTUDENTROSTERBANK(const QString& rosterNum)

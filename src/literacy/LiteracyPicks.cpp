@@ -28,7 +28,7 @@ bool removeLatest(QStringList& picks, const QString& pick)
 void LiteracyStation::highlight(int index)
 {
     const Picture plain = LoadPictureFile(kPlainNameBack);
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i : StudentNameBack.indexes()) {
         StudentNameLBL[i].setForeColor(Qt::white);
         StudentNameBack[i].setPicture(plain);
     }
@@ -41,7 +41,7 @@ void LiteracyStation::StudentNameLBL_Click(int index)
     highlight(index);
     // Every station the teacher has not switched off is offered again.
     for (const literacy::StationChoice& choice : literacy::kStations) {
-        if (Station(choice.number).Status.text() != literacy::kOff)
+        if (Station[choice.number].Status.text() != literacy::kOff)
             setStationShown(choice.number, true);
     }
     StudentSelectedLBL.setText(StudentNameLBL[index].caption());
@@ -55,19 +55,19 @@ void LiteracyStation::recordPicks(int slot, const QStringList& picks)
     const QString roster = rosterOnBoard();
     if (!roster.isEmpty())
         literacy::SavePicks(roster, slot, WeekDay.text(), picks);
-    StudentChoices[slot - 1] = picks;
+    picksOfSlot(slot) = picks;
 }
 
 void LiteracyStation::Banner_Click(int number)
 {
     const literacy::StationChoice& choice = literacy::StationNumber(number);
-    StationColumn& column = Station(number);
+    StationColumn& column = Station[number];
     const QString name = StudentSelectedLBL.text();
     if (!name.isEmpty()) {
         const int slot = ExactNumberUpTo(StudentNumberChosenTXT.text(), kSlots);
         // Written before it is shown: a pick the file refused is not on the board either.
         if (slot > 0)
-            recordPicks(slot, StudentChoices[slot - 1] + QStringList{choice.pickText});
+            recordPicks(slot, picksOfSlot(slot) + QStringList{choice.pickText});
         column.List.addItem(name);
         column.pickedBy.append({RosChosenNumTXT.text(), slot, WeekDay.text()});
         showCount(number);
@@ -87,7 +87,7 @@ void LiteracyStation::takeBackRecord(const PickedBy& by, const QString& pickText
     if (by.slot == 0)
         return;
     if (by.rosterNum == RosChosenNumTXT.text() && by.weekDay == WeekDay.text()) {
-        QStringList picks = StudentChoices[by.slot - 1];
+        QStringList picks = picksOfSlot(by.slot);
         if (removeLatest(picks, pickText))
             recordPicks(by.slot, picks);
         return;
@@ -102,7 +102,7 @@ void LiteracyStation::takeBackRecord(const PickedBy& by, const QString& pickText
 
 void LiteracyStation::List_Click(int number, int item)
 {
-    StationColumn& column = Station(number);
+    StationColumn& column = Station[number];
     if (item < 0 || item >= column.List.listCount())
         return;
     const QString name = column.List.list(item);
@@ -128,8 +128,8 @@ void LiteracyStation::List_Click(int number, int item)
 void LiteracyStation::ResetButton_Click()
 {
     for (const literacy::StationChoice& choice : literacy::kStations) {
-        Station(choice.number).List.clear();
-        Station(choice.number).pickedBy.clear();
+        Station[choice.number].List.clear();
+        Station[choice.number].pickedBy.clear();
     }
     for (const literacy::StationChoice& choice : literacy::kStations) {
         showCount(choice.number);
@@ -163,7 +163,7 @@ void LiteracyStation::SaveRosterStuff()
     if (roster.isEmpty())
         return;
     for (const literacy::StationChoice& choice : literacy::kStations)
-        literacy::SaveStationLimit(roster, choice, Station(choice.number).Limit.text());
+        literacy::SaveStationLimit(roster, choice, Station[choice.number].Limit.text());
     for (int slot = 1; slot <= kSlots; ++slot)
         SaveStudentPreviousPICKS(slot);
 }
@@ -172,7 +172,7 @@ void LiteracyStation::SaveStudentPreviousPICKS(int slot)
 {
     const QString roster = rosterOnBoard();
     if (!roster.isEmpty())
-        literacy::SavePicks(roster, slot, WeekDay.text(), StudentChoices[slot - 1]);
+        literacy::SavePicks(roster, slot, WeekDay.text(), picksOfSlot(slot));
 }
 
 // ---- The per-student station check
@@ -183,7 +183,7 @@ void LiteracyStation::CheckChoiceListStudent(int slot)
         // Guided Reading is the teacher's group and is never taken off the board.
         if (choice.number == literacy::kGuidedReading)
             continue;
-        for (const QString& entry : StudentChoices[slot - 1]) {
+        for (const QString& entry : picksOfSlot(slot)) {
             if (literacy::EntryNamesStation(entry, choice))
                 setStationShown(choice.number, false);
         }

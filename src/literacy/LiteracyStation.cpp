@@ -51,45 +51,38 @@ LiteracyStation::LiteracyStation() : forms::Form(QStringLiteral("LiteracyStation
 void LiteracyStation::designStations()
 {
     for (const literacy::StationChoice& choice : literacy::kStations) {
-        StationColumn& column = Station(choice.number);
-        column.Banner.place(*this, choice.stem + QStringLiteral("Banner"), choice.bannerLeft, kBannerTop, kBannerWidth,
-                            kBannerHeight);
-        column.Banner.setPicture(design(choice.stem + QStringLiteral("Banner")));
+        StationColumn& column = Station[choice.number];
+        column.Banner.placeDesigned(*this, choice.stem + QStringLiteral("Banner"), choice.bannerLeft, kBannerTop,
+                                    kBannerWidth, kBannerHeight);
         column.List.place(*this, choice.stem + QStringLiteral("List"), choice.listLeft, kListTop, choice.listWidth,
                           kListDesignHeight);
         column.List.setFont(forms::DesignFont(QStringLiteral("Arial"), 12, true));
         // A list taking the focus makes its first name current, which would take it back.
         column.List.widget()->setFocusPolicy(Qt::NoFocus);
         column.CountLBL.place(*this, choice.countLabel, choice.countLeft, kCountTop, 1095, 375);
-        column.CountLBL.setFont(forms::DesignFont(QStringLiteral("Arial"), 20.25, true));
-        column.CountLBL.setForeColor(Qt::white);
-        column.CountLBL.setAlignment(forms::Alignment::Center);
-        column.CountLBL.setTransparent(true);
+        column.CountLBL.setStyle(forms::WhiteBoldCentred(20.25));
         column.CountLBL.setCaption(QStringLiteral("0"));
         column.Status.setText(choice.statusDesign);
 
         const int number = choice.number;
         column.Banner.onClick = [this, number] { Banner_Click(number); };
         column.CountLBL.onClick = [this, number] { Banner_Click(number); };
-        column.List.onClick = [this, number] { List_Click(number, Station(number).List.listIndex()); };
+        column.List.onClick = [this, number] { List_Click(number, Station[number].List.listIndex()); };
     }
 }
 
 void LiteracyStation::designNameSlots()
 {
     const Picture nameBack = design(QStringLiteral("StudentNameBack"));
-    for (int i = 0; i < kSlots; ++i) {
-        const bool alone = i == kSlots - 1;
+    for (int i : StudentNameBack.indexes()) {
+        const bool alone = i == StudentNameBack.last();
         const int left = alone ? kLastSlotLeft : kSlotsLeft + kSlotColumnStep * (i / kSlotsPerColumn);
         const int top = alone ? kSlotsTop : kSlotsTop + kSlotRowStep * (i % kSlotsPerColumn);
-        StudentNameBack[i].place(*this, QStringLiteral("StudentNameBack(%1)").arg(i), left, top, kSlotWidth, kSlotHeight);
+        StudentNameBack[i].place(*this, QStringLiteral("StudentNameBack%1").arg(i), left, top, kSlotWidth, kSlotHeight);
         StudentNameBack[i].setPicture(nameBack);
         forms::Label& name = StudentNameLBL[i];
-        name.place(StudentNameBack[i], QStringLiteral("StudentNameLBL(%1)").arg(i), 120, 60, 1815, 495);
-        name.setFont(forms::DesignFont(QStringLiteral("Arial"), 12, true));
-        name.setForeColor(Qt::white);
-        name.setAlignment(forms::Alignment::Center);
-        name.setTransparent(true);
+        name.place(StudentNameBack[i], QStringLiteral("StudentNameLBL%1").arg(i), 120, 60, 1815, 495);
+        name.setStyle(forms::WhiteBoldCentred(12));
         name.setCaption(QStringLiteral("Student Name"));
         name.onClick = [this, i] { StudentNameLBL_Click(i); };
     }
@@ -112,8 +105,7 @@ void LiteracyStation::designButtons()
     for (const auto& b : buttons) {
         forms::Image& button = this->*b.button;
         const QString name = QString::fromLatin1(b.name);
-        button.place(*this, name, b.left, b.top, kButtonWidth, kButtonHeight);
-        button.setPicture(design(name));
+        button.placeDesigned(*this, name, b.left, b.top, kButtonWidth, kButtonHeight);
         button.onClick = [this, click = b.click] { (this->*click)(); };
     }
 }
@@ -129,7 +121,7 @@ void LiteracyStation::Form_Load()
 
 void LiteracyStation::StationHeight(int number)
 {
-    forms::ListBox& list = Station(number).List;
+    forms::ListBox& list = Station[number].List;
     list.setHeight(literacy::ListHeight(list.listCount()));
 }
 
@@ -141,13 +133,12 @@ void LiteracyStation::ExitButton_Click()
 
 void LiteracyStation::OptionsButton_Click()
 {
-    forms::ShowMessage(QStringLiteral("Quillon"),
-                       QStringLiteral("The literacy tracker's options screen is not in this build of Quillon yet."));
+    forms::ShowNotInThisBuild(QStringLiteral("The literacy tracker's options screen"));
 }
 
 void LiteracyStation::setStationShown(int number, bool shown)
 {
-    StationColumn& column = Station(number);
+    StationColumn& column = Station[number];
     column.Banner.setVisible(shown);
     column.List.setVisible(shown);
     column.CountLBL.setVisible(shown);
@@ -155,7 +146,7 @@ void LiteracyStation::setStationShown(int number, bool shown)
 
 void LiteracyStation::showCount(int number)
 {
-    StationColumn& column = Station(number);
+    StationColumn& column = Station[number];
     column.CountLBL.setCaption(QString::number(column.List.listCount()));
 }
 
@@ -169,27 +160,15 @@ ResultLiteracyStation::ResultLiteracyStation() : forms::Form(QStringLiteral("Res
     setClientSize(9330, 7230);
     setPicture(design(QStringLiteral("Background")));
 
-    const struct {
-        forms::Label ResultLiteracyStation::*label;
-        const char* name;
-        int top;
-        double points;
-        QColor colour;
-    } labels[] = {
-        {&ResultLiteracyStation::StudentNameChoosen, "StudentNameChoosen", 1440, 48, Qt::white},
-        {&ResultLiteracyStation::ChoicePicked, "ChoicePicked", 3480, 42, forms::BgrColor(0x0080FFFF)},
-    };
-    for (const auto& l : labels) {
-        forms::Label& label = this->*l.label;
-        label.place(*this, QString::fromLatin1(l.name), 120, l.top, 9135, 1095);
-        label.setFont(forms::DesignFont(QStringLiteral("Arial"), l.points, true));
-        label.setForeColor(l.colour);
-        label.setAlignment(forms::Alignment::Center);
-        label.setTransparent(true);
-        label.setCaption(QStringLiteral("Student Name"));
-    }
-    OkButton.place(*this, QStringLiteral("OkButton"), 3480, 5760, 2325, 900);
-    OkButton.setPicture(design(QStringLiteral("OkButton")));
+    StudentNameChoosen.place(*this, QStringLiteral("StudentNameChoosen"), 120, 1440, 9135, 1095);
+    StudentNameChoosen.setStyle(forms::WhiteBoldCentred(48));
+    StudentNameChoosen.setCaption(QStringLiteral("Student Name"));
+    ChoicePicked.place(*this, QStringLiteral("ChoicePicked"), 120, 3480, 9135, 1095);
+    forms::LabelStyle lightYellow = forms::WhiteBoldCentred(42);
+    lightYellow.foreColor = forms::BgrColor(0x0080FFFF);
+    ChoicePicked.setStyle(lightYellow);
+    ChoicePicked.setCaption(QStringLiteral("Student Name"));
+    OkButton.placeDesigned(*this, QStringLiteral("OkButton"), 3480, 5760, 2325, 900);
     OkButton.onClick = [this] { OkButton_Click(); };
 }
 

@@ -3,11 +3,11 @@
 // stations as columns. A student clicks his or her name, then a station's banner: the name
 // joins the station's list, a popup names student and station, and the pick is written to
 // the student's pick file of the day at once. A click on a name in a list takes it back.
+#include "forms/ControlArray.h"
 #include "forms/Forms.h"
 #include "literacy/Stations.h"
 
 #include <QStringList>
-#include <array>
 
 namespace quillon {
 
@@ -37,8 +37,10 @@ public:
     LiteracyStation();
 
     // ---- Name slots, by StudentIndex 0 to 30
-    std::array<forms::PictureBox, kSlots> StudentNameBack;
-    std::array<forms::Label, kSlots> StudentNameLBL;
+    forms::ControlArray<forms::PictureBox, kSlots, 0> StudentNameBack;
+    forms::ControlArray<forms::Label, kSlots, 0> StudentNameLBL;
+    // ---- The stations, numbered 1 to 6 left to right
+    forms::ControlArray<StationColumn, literacy::kStationCount> Station;
 
     forms::Image ResetButton;
     forms::Image ExitButton;
@@ -47,16 +49,12 @@ public:
 
     // ---- Fields
     // The picks of StudentIndex i for the day in WeekDay, one pick text each, oldest first.
-    std::array<QStringList, kSlots> StudentChoices;
+    forms::ControlArray<QStringList, kSlots, 0> StudentChoices;
     forms::Field StudentNumberChosenTXT{QStringLiteral("Student Number")};
     forms::Field StudentSelectedLBL; // empty: nobody selected
     forms::Field WeekDay{QStringLiteral("DAY OF WEEK")};
     forms::Field RosChosenNumTXT{QStringLiteral("Roster Num Chosen")};
     forms::Field StudentNum{QStringLiteral("Number Of Students")};
-
-    // Station number 1 to 6, left to right.
-    StationColumn& Station(int number) { return stations_.at(static_cast<std::size_t>(number - 1)); }
-    const StationColumn& Station(int number) const { return stations_.at(static_cast<std::size_t>(number - 1)); }
 
     // ---- Creation
     void Form_Load() override;
@@ -95,7 +93,7 @@ public:
     // Hides the column of every station (Guided Reading aside) that student `slot` picked.
     void CheckChoiceListStudent(int slot);
     void setStationShown(int number, bool shown);
-    bool stationShown(int number) const { return Station(number).Banner.visible(); }
+    bool stationShown(int number) const { return Station[number].Banner.visible(); }
 
 private:
     void designNameSlots();
@@ -104,13 +102,13 @@ private:
     // The one selected name black on yellow, every other white on blue.
     void highlight(int index);
     void showCount(int number);
+    // The picks of StudentSlot 1 to 31.
+    QStringList& picksOfSlot(int slot) { return StudentChoices[slot - 1]; }
     // The roster on the board when RosChosenNumTXT names one ("1" to "6"); empty otherwise.
     QString rosterOnBoard() const;
     // Writes slot's picks through before the board shows them.
     void recordPicks(int slot, const QStringList& picks);
     void takeBackRecord(const PickedBy& by, const QString& pickText);
-
-    std::array<StationColumn, literacy::kStationCount> stations_;
 };
 
 // The popup that names the student and the station of a pick.
