@@ -5,6 +5,7 @@
 #include "attendance/ChooseRosterQuick.h"
 #include "bank/ChooseRosterQuickBANK.h"
 #include "literacy/ChooseRosterLITERACY.h"
+#include "literacy/LiteracyStation.h"
 #include "tools/ChooseRosterQuickTRAFFIC.h"
 #include "attendance/AttendanceV3.h"
 #include "rosters/ChooseClassRoster.h"
@@ -44,7 +45,7 @@ TEST(ToolLaunchRule, ChoosesByTheCountForEachRosterTool)
 
 class Launching : public ProgramFixture {
 protected:
-    // What a click did: the first-time prompt, the attendance picker or screen, a message
+    // What a click did: the first-time prompt, the attendance or literacy picker or window, a message
     // naming the way of a tool not in this build, or nothing.
     Launch outcome()
     {
@@ -53,9 +54,9 @@ protected:
             EXPECT_TRUE(messages.empty());
             return Launch::FirstTime;
         }
-        if (shown(forms::find<ChooseRosterQuick>()))
+        if (shown(forms::find<ChooseRosterQuick>()) || shown(forms::find<ChooseRosterLITERACY>()))
             return Launch::Picker;
-        if (shown(forms::find<AttendanceV3>()))
+        if (shown(forms::find<AttendanceV3>()) || shown(forms::find<LiteracyStation>()))
             return Launch::RosterOne;
         if (messages.empty())
             return Launch::Nothing;
@@ -82,6 +83,8 @@ TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
             forms::close<FirstTime>();
             forms::close<ChooseRosterQuick>();
             forms::close<AttendanceV3>();
+            forms::close<ChooseRosterLITERACY>();
+            forms::close<LiteracyStation>();
             settle();
         }
     }

@@ -1,6 +1,7 @@
 #include "app/ToolLaunchRule.h"
 
 #include "attendance/AttendanceLaunch.h"
+#include "literacy/LiteracyLaunch.h"
 
 #include <algorithm>
 
@@ -18,7 +19,8 @@ const std::array<RosterToolLaunch, 4>& rows()
         {RosterTool::Attendance, QStringLiteral("attendance screen"), true, kRosterToolWays, OpenAttendanceOnRoster1,
          ShowAttendancePicker, TitleAttendanceScreen},
         {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, {}, {}, {}},
-        {RosterTool::Literacy, QStringLiteral("literacy station tracker"), false, kRosterToolWays, {}, {}, {}},
+        {RosterTool::Literacy, QStringLiteral("literacy station tracker"), false, kRosterToolWays, OpenLiteracyOnRoster1,
+         ShowLiteracyPicker, {}},
         {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, {}, {}, {}},
     }};
     return table;

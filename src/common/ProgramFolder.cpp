@@ -120,6 +120,17 @@ QString ResolvePathFor(Failure::Action action, const QString& relative, PathUse 
     }
 }
 
+void MakeFolders(const QString& relativeFolder)
+{
+    const QStringList parts = SplitRelativePath(relativeFolder);
+    const Walk found = walk(parts);
+    if (found.missingAt < 0)
+        return;
+    const QString rest = parts.mid(found.missingAt).join(QLatin1Char('/'));
+    if (!QDir(found.path).mkpath(rest))
+        throw Failure(Failure::Action::Write, relativeFolder, QStringLiteral("the folder could not be made"));
+}
+
 std::optional<QString> FindPath(const QString& relative)
 {
     try {

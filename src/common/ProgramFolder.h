@@ -28,6 +28,10 @@ QString ResolvePath(const QString& relative, PathUse use = PathUse::Existing);
 // folder), with the same file and reason.
 QString ResolvePathFor(Failure::Action action, const QString& relative, PathUse use = PathUse::Existing);
 
+// Makes every missing folder of a relative folder path (existing ones are found whatever
+// their letter case). Throws Failure when the path is refused or a folder cannot be made.
+void MakeFolders(const QString& relativeFolder);
+
 // The absolute path of an existing file, or nothing. Refused paths give nothing too.
 std::optional<QString> FindPath(const QString& relative);
 

@@ -1,5 +1,9 @@
 #include "literacy/ChooseRosterLITERACY.h"
 
+#include "literacy/LiteracyLaunch.h"
+#include "literacy/LiteracyStation.h"
+#include "literacy/TrackerFiles.h"
+
 namespace quillon {
 
 ChooseRosterLITERACY::ChooseRosterLITERACY()
@@ -9,7 +13,19 @@ ChooseRosterLITERACY::ChooseRosterLITERACY()
 
 void ChooseRosterLITERACY::Roster_Click(int n)
 {
-    forms::ShowNotInThisBuild(QStringLiteral("The literacy station tracker"));
+    OpenLiteracyFromPicker(n, RosterNameLBL[n].caption(), StudentNumberRosterLBL[n].caption());
+    Close(forms::CloseReason::Program);
+}
+
+void ChooseRosterLITERACY::ChangeFrWeekDayToEn()
+{
+    forms::Field& weekDay = forms::the<LiteracyStation>().WeekDay;
+    weekDay.setText(literacy::FrenchWeekdayToEnglish(weekDay.text()));
+}
+
+void ChooseRosterLITERACY::LOADSTUDENTROSTERBANK(int n)
+{
+    forms::the<LiteracyStation>().LOADSTUDENTROSTERBANK(QString::number(n));
 }
 
 void ChooseRosterLITERACY::PlayChooseSound()

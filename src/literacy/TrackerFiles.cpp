@@ -1,0 +1,110 @@
+#include "literacy/TrackerFiles.h"
+
+#include "common/ListFiles.h"
+#include "common/ProgramFolder.h"
+
+namespace quillon::literacy {
+namespace {
+
+const std::array<std::pair<QString, QString>, 7> kFrenchWeekdays{{
+    {QStringLiteral("lundi"), QStringLiteral("Monday")},
+    {QStringLiteral("mardi"), QStringLiteral("Tuesday")},
+    {QStringLiteral("mercredi"), QStringLiteral("Wednesday")},
+    {QStringLiteral("jeudi"), QStringLiteral("Thursday")},
+    {QStringLiteral("vendredi"), QStringLiteral("Friday")},
+    {QStringLiteral("samedi"), QStringLiteral("Saturday")},
+    {QStringLiteral("dimanche"), QStringLiteral("Sunday")},
+}};
+
+// The last item of a settings file, the default when the file is missing.
+std::optional<QString> readSetting(const QString& file, const QString& whenMissing)
+{
+    if (!FindPath(file))
+        return whenMissing;
+    const QStringList items = LoadListFile(file);
+    if (items.isEmpty())
+        return std::nullopt;
+    return items.last();
+}
+
+void saveInFolder(const QString& folder, const QString& file, const QStringList& lines)
+{
+    MakeFolders(folder);
+    SaveListFile(file, lines);
+}
+
+QString pickFolder(const QString& rosterNum, int slot)
+{
+    return TrackerFolder(rosterNum) + QStringLiteral("\\StudentLiteracyStationPicks\\Student") + QString::number(slot);
+}
+
+} // namespace
+
+QString EnglishWeekdayName(const QDate& date)
+{
+    return kWeekdaysSundayFirst[static_cast<std::size_t>(date.dayOfWeek() % 7)];
+}
+
+QString FrenchWeekdayToEnglish(const QString& text)
+{
+    for (const auto& [french, english] : kFrenchWeekdays) {
+        if (text == french)
+            return english;
+    }
+    return text;
+}
+
+QString TrackerFolder(const QString& rosterNum)
+{
+    return QStringLiteral("\\TrackerSettings\\Roster") + rosterNum;
+}
+
+QString StatusFile(const QString& rosterNum, const StationChoice& station)
+{
+    return TrackerFolder(rosterNum) + QLatin1Char('\\') + station.statusFile;
+}
+
+QString LimitFile(const QString& rosterNum, const StationChoice& station)
+{
+    return TrackerFolder(rosterNum) + QLatin1Char('\\') + station.limitFile;
+}
+
+QString PickFile(const QString& rosterNum, int slot, const QString& weekDay)
+{
+    return pickFolder(rosterNum, slot) + QStringLiteral("\\StudentPICK") + weekDay + QStringLiteral(".txt");
+}
+
+std::optional<QString> ReadStationStatus(const QString& rosterNum, const StationChoice& station)
+{
+    return readSetting(StatusFile(rosterNum, station), kOn);
+}
+
+std::optional<QString> ReadStationLimit(const QString& rosterNum, const StationChoice& station)
+{
+    return readSetting(LimitFile(rosterNum, station), kDefaultLimit);
+}
+
+void SaveStationStatus(const QString& rosterNum, const StationChoice& station, const QString& status)
+{
+    saveInFolder(TrackerFolder(rosterNum), StatusFile(rosterNum, station), {status});
+}
+
+void SaveStationLimit(const QString& rosterNum, const StationChoice& station, const QString& limit)
+{
+    saveInFolder(TrackerFolder(rosterNum), LimitFile(rosterNum, station), {limit});
+}
+
+QStringList ReadPicks(const QString& rosterNum, int slot, const QString& weekDay)
+{
+    const QString file = PickFile(rosterNum, slot, weekDay);
+    if (!FindPath(file))
+        return {};
+    return LoadListFile(file);
+}
+
+void SavePicks(const QString& rosterNum, int slot, const QString& weekDay, const QStringList& picks)
+{
+    saveInFolder(pickFolder(rosterNum, slot), PickFile(rosterNum, slot, weekDay), picks);
+}
+
+} // namespace quillon::literacy
