@@ -4,6 +4,8 @@
 #include "app/Wendle.h"
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/RosterFiles.h"
+#include "tools/CountDownTimer.h"
+#include "tools/TheWeatherV3.h"
 
 #include <array>
 
@@ -333,12 +335,12 @@ void DockBar::HotLunchBuyerButton_Click()
 
 void DockBar::TimerButton_Click()
 {
-    ShowNotInThisBuild(QStringLiteral("The countdown timer"));
+    forms::the<CountDownTimer>().Show();
 }
 
 void DockBar::WeatherButton_Click()
 {
-    ShowNotInThisBuild(QStringLiteral("The weather activity"));
+    forms::the<TheWeatherV3>().Show();
 }
 
 void DockBar::WhiteBoardButton_Click()
