@@ -1,7 +1,9 @@
 // The weather window: its language file and switch, today's weather and temperature with the
 // sentence spoken part by part, and the season panel with its draw and buttons, in English and
 // French.
+#include "app/DockBar.h"
 #include "support/TestProgram.h"
+#include "tools/CountDownTimer.h"
 #include "tools/TheWeatherV3.h"
 
 namespace quillon::test {
@@ -110,6 +112,19 @@ TEST_F(Weather, ExitSavesTheLanguageAndTheCloseBoxDoesNot)
     settle();
     EXPECT_EQ(forms::find<TheWeatherV3>(), nullptr);
     EXPECT_EQ(forms::the<TheWeatherV3>().WeatherPickTXT.text(), QStringLiteral("Weather"));
+}
+
+TEST_F(Weather, TheDockShowsTheWeatherAndTheTimer)
+{
+    DockBar& dock = forms::the<DockBar>();
+    dock.WeatherButton.onClick();
+    dock.TimerButton.onClick();
+    ASSERT_TRUE(forms::find<TheWeatherV3>());
+    ASSERT_TRUE(forms::find<CountDownTimer>());
+    EXPECT_TRUE(forms::find<TheWeatherV3>()->visible());
+    EXPECT_TRUE(forms::find<CountDownTimer>()->visible());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(failures.empty());
 }
 
 // ---- Today's weather and temperature
