@@ -1,10 +1,16 @@
 // Pictures of the classroom tools for the docs: the traffic light with a class dragged about,
 // the countdown timer counting and on its digital panel, the weather window on each panel.
-// They skip unless QUILLON_SCREENSHOTS names a folder.
+// They skip unless QUILLON_SCREENSHOTS names a folder. Also, run by hand, a countdown on the
+// program's real timers.
+#include "app/DockBar.h"
 #include "support/TestProgram.h"
 #include "tools/CountDownTimer.h"
 #include "tools/TheWeatherV3.h"
 #include "tools/TrafficLightsV3.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 
 namespace quillon::test {
 namespace {
@@ -59,6 +65,30 @@ TEST_F(ToolScreenshots, Weather)
     SaveScreenshot(weather, QStringLiteral("weather-today.png"));
     weather.EN.onClick();
     SaveScreenshot(weather, QStringLiteral("weather-today-fr.png"));
+}
+
+} // namespace
+} // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+// The countdown on the program's own timers and clock, opened from the dock: run by hand under
+// a display (--gtest_also_run_disabled_tests --gtest_filter='*RealTime*').
+class RealTime : public ProgramFixture {};
+
+TEST_F(RealTime, DISABLED_OneMinuteCountdownFromTheDock)
+{
+    forms::the<DockBar>().TimerButton.onClick();
+    CountDownTimer& timer = *forms::find<CountDownTimer>();
+    timer.SixtySecondsButton.onClick();
+    QElapsedTimer clock;
+    clock.start();
+    while (timer.CountdownTime.enabled() && clock.elapsed() < 65'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(timer.CountdownLBL.caption(), QStringLiteral("0"));
+    EXPECT_EQ(played.size(), 60u);
+    EXPECT_NEAR(clock.elapsed(), 60'000, 300);
 }
 
 } // namespace
