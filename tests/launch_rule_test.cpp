@@ -7,6 +7,7 @@
 #include "rosters/ChooseClassRoster.h"
 #include "forms/Message.h"
 #include "support/TestProgram.h"
+#include "tools/TrafficLightsV3.h"
 
 namespace quillon::test {
 namespace {
@@ -60,6 +61,10 @@ protected:
             return Launch::Picker;
         if (shown(forms::find<AttendanceV3>()))
             return Launch::RosterOne;
+        if (shown(forms::find<ChooseRosterQuickTRAFFIC>()))
+            return Launch::Picker;
+        if (shown(forms::find<TrafficLightsV3>()))
+            return Launch::RosterOne;
         if (messages.empty())
             return Launch::Nothing;
         EXPECT_EQ(messages.size(), 1u);
@@ -87,6 +92,8 @@ TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
             forms::close<FirstTime>();
             forms::close<ChooseRosterQuick>();
             forms::close<AttendanceV3>();
+            forms::close<ChooseRosterQuickTRAFFIC>();
+            forms::close<TrafficLightsV3>();
             settle();
         }
     }

@@ -4,6 +4,7 @@
 #include "app/ToolLaunchRule.h"
 #include "attendance/AttendanceLaunch.h"
 #include "rosters/ChooseClassRoster.h"
+#include "tools/TrafficLightsV3.h"
 
 namespace quillon {
 namespace {
@@ -156,7 +157,8 @@ ChooseRosterQuickTRAFFIC::ChooseRosterQuickTRAFFIC()
 
 void ChooseRosterQuickTRAFFIC::Roster_Click(int n)
 {
-    ShowNotInThisBuild(QStringLiteral("The traffic light"));
+    OpenTrafficLightOnRoster(n, RosterNameLBL[n - 1].caption(), StudentNumberRosterLBL[n - 1].caption());
+    Close(forms::CloseReason::Program);
 }
 
 void ChooseRosterQuickTRAFFIC::PlayChooseSound()

@@ -1,8 +1,11 @@
 #include "app/ToolLaunchRule.h"
 
+#include "app/ChooseRosterQuick.h"
 #include "attendance/AttendanceLaunch.h"
 #include "common/Numbers.h"
+#include "forms/Registry.h"
 #include "forms/Message.h"
+#include "tools/TrafficLightsV3.h"
 
 #include <algorithm>
 
@@ -21,7 +24,8 @@ const std::array<RosterToolLaunch, 4>& rows()
          ShowAttendancePicker, TitleAttendanceScreen},
         {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, {}, {}, {}},
         {RosterTool::Literacy, QStringLiteral("literacy station tracker"), false, kRosterToolWays, {}, {}, {}},
-        {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, {}, {}, {}},
+        {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, OpenTrafficLightOnRoster1,
+         [] { forms::the<ChooseRosterQuickTRAFFIC>().Show(); }, {}},
     }};
     return table;
 }
