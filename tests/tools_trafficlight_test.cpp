@@ -3,7 +3,7 @@
 // and its roster picker.
 #include "app/DockBar.h"
 #include "attendance_fixture.h"
-#include "app/ChooseRosterQuick.h"
+#include "tools/ChooseRosterQuickTRAFFIC.h"
 #include "tools/TrafficLightsV3.h"
 
 namespace quillon::test {
@@ -24,7 +24,7 @@ protected:
     {
         QList<int> shown;
         for (int box = 1; box <= TrafficLightsV3::kBoxes; ++box) {
-            if (light.Container[box - 1].visible())
+            if (light.Container[box].visible())
                 shown << box;
         }
         return shown;
@@ -32,8 +32,8 @@ protected:
     static bool atHome(TrafficLightsV3& light, int box)
     {
         const TrayPlace home = TrayPlaceOf(box);
-        return light.boxLeft(box) == home.left && light.boxTop(box) == home.top && light.Container[box - 1].left() == home.left
-            && light.Container[box - 1].top() == home.top;
+        return light.boxLeft(box) == home.left && light.boxTop(box) == home.top && light.Container[box].left() == home.left
+            && light.Container[box].top() == home.top;
     }
     // Grabs box `box` by its name at (grabX, grabY) and moves the pointer so the box's corner
     // would be at (left, top); lets go unless told not to.
@@ -64,7 +64,7 @@ TEST_F(TrafficLight, ABoxForEveryNameAndTheClassBoxInTheTray)
         for (int box = 1; box <= TrafficLightsV3::kBoxes; ++box)
             EXPECT_TRUE(atHome(light, box)) << box;
         if (size > 0)
-            EXPECT_EQ(light.StudentNameLBL[size - 1].caption(), all[size - 1]);
+            EXPECT_EQ(light.StudentNameLBL[size].caption(), all[size - 1]);
         EXPECT_EQ(light.StudentNameLBLCLASS.caption(), QStringLiteral("Whole Class"));
         EXPECT_EQ(light.caption(), kDesignCaption);
         EXPECT_EQ(light.width(), 15165);
@@ -93,13 +93,13 @@ TEST_F(TrafficLight, NamesAreReadOneALineAndAGapKeepsItsPlace)
 
     light.SetupTheClass();
 
-    EXPECT_EQ(light.StudentNameLBL[0].caption(), QStringLiteral("Olivia"));
-    EXPECT_FALSE(light.Container[1].visible());
-    EXPECT_EQ(light.StudentNameLBL[2].caption(), QStringLiteral("Emma"));
-    EXPECT_EQ(light.StudentNameLBL[3].caption(), QStringLiteral("Liam"));
-    EXPECT_FALSE(light.Container[4].visible());
-    EXPECT_EQ(light.StudentNameLBL[5].caption(), QStringLiteral("Smith, John"));
-    EXPECT_EQ(light.StudentNameLBL[30].caption(), QStringLiteral("Extra 31")) << "items past the last slot are left out";
+    EXPECT_EQ(light.StudentNameLBL[1].caption(), QStringLiteral("Olivia"));
+    EXPECT_FALSE(light.Container[2].visible());
+    EXPECT_EQ(light.StudentNameLBL[3].caption(), QStringLiteral("Emma"));
+    EXPECT_EQ(light.StudentNameLBL[4].caption(), QStringLiteral("Liam"));
+    EXPECT_FALSE(light.Container[5].visible());
+    EXPECT_EQ(light.StudentNameLBL[6].caption(), QStringLiteral("Smith, John"));
+    EXPECT_EQ(light.StudentNameLBL[31].caption(), QStringLiteral("Extra 31")) << "items past the last slot are left out";
     EXPECT_TRUE(atHome(light, 3));
 
     writeBytes(kRoster1, "Ava\r\nNoah\r\n");
@@ -127,12 +127,12 @@ TEST_F(TrafficLight, ANameBoxIsDraggedOntoEachLightAndResetBringsItBack)
         drag(light, d.box, d.left, d.top, false);
         EXPECT_EQ(light.DragStartX, 300);
         EXPECT_EQ(light.DragStartY, 200);
-        EXPECT_EQ(light.Container[d.box - 1].widget()->cursor().shape(), Qt::SizeAllCursor);
+        EXPECT_EQ(light.Container[d.box].widget()->cursor().shape(), Qt::SizeAllCursor);
         light.nameOf(d.box).onMouseUp({forms::LeftButton, 0, 0, 0});
-        EXPECT_EQ(light.Container[d.box - 1].widget()->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(light.Container[d.box].widget()->cursor().shape(), Qt::ArrowCursor);
         EXPECT_EQ(light.boxLeft(d.box), d.left);
         EXPECT_EQ(light.boxTop(d.box), d.top);
-        EXPECT_EQ(light.Container[d.box - 1].left(), d.left);
+        EXPECT_EQ(light.Container[d.box].left(), d.left);
     }
     // A second move puts the grabbed point under the pointer again, wherever it went between.
     forms::Label& name = light.nameOf(1);
@@ -177,7 +177,7 @@ TEST_F(TrafficLight, OnlyTheLeftButtonAloneDrags)
     name.onMouseUp({forms::LeftButton, 0, 0, 0});
     name.onMouseDown({forms::RightButton, 0, 700, 400});
     EXPECT_EQ(light.DragStartX, 100) << "a right press stores nothing";
-    EXPECT_EQ(light.Container[2].widget()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(light.Container[3].widget()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(TrafficLight, DoneClosesAndTheNextOpeningStartsAfresh)

@@ -1,10 +1,7 @@
 #include "app/ToolLaunchRule.h"
 
-#include "app/ChooseRosterQuick.h"
 #include "attendance/AttendanceLaunch.h"
-#include "common/Numbers.h"
-#include "forms/Registry.h"
-#include "forms/Message.h"
+#include "tools/ChooseRosterQuickTRAFFIC.h"
 #include "tools/TrafficLightsV3.h"
 
 #include <algorithm>
@@ -25,24 +22,12 @@ const std::array<RosterToolLaunch, 4>& rows()
         {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, {}, {}, {}},
         {RosterTool::Literacy, QStringLiteral("literacy station tracker"), false, kRosterToolWays, {}, {}, {}},
         {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, OpenTrafficLightOnRoster1,
-         [] { forms::the<ChooseRosterQuickTRAFFIC>().Show(); }, {}},
+         ShowTrafficLightPicker, {}},
     }};
     return table;
 }
 
 } // namespace
-
-RosterCount ReadRosterCount(const QString& count)
-{
-    if (count == QLatin1String("0"))
-        return RosterCount::None;
-    if (count == QLatin1String("1"))
-        return RosterCount::One;
-    const double value = TextToNumber(count);
-    if (value > 1 && value <= 6)
-        return RosterCount::Several;
-    return RosterCount::Other;
-}
 
 const RosterToolLaunch& RosterToolLaunchOf(RosterTool tool)
 {
@@ -52,12 +37,7 @@ const RosterToolLaunch& RosterToolLaunchOf(RosterTool tool)
 
 Launch ToolLaunchRule(RosterTool tool, const QString& count)
 {
-    return RosterToolLaunchOf(tool).byCount[static_cast<std::size_t>(ReadRosterCount(count))];
-}
-
-void ShowNotInThisBuild(const QString& what)
-{
-    forms::ShowMessage(QStringLiteral("Quillon"), QStringLiteral("%1 is not in this build of Quillon yet.").arg(what));
+    return RosterToolLaunchOf(tool).byCount[static_cast<std::size_t>(rosters::ReadRosterCount(count))];
 }
 
 } // namespace quillon

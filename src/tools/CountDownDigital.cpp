@@ -40,30 +40,22 @@ const std::array<Column, 3> kColumns{{
 
 void CountDownTimer::designDigital()
 {
-    DigitalClockBack.place(*this, QStringLiteral("DigitalClockBack"), kPanelLeft, kPanelTop, 7800, 6060);
-    DigitalClockBack.setPicture(design(QStringLiteral("DigitalClockBack")));
-    const auto placeDesigned = [this](forms::Image& image, const QString& name, int left, int top, int width, int height) {
-        image.place(DigitalClockBack, name, left, top, width, height);
-        image.setPicture(design(name));
-    };
+    DigitalClockBack.placeDesigned(*this, QStringLiteral("DigitalClockBack"), kPanelLeft, kPanelTop, 7800, 6060);
     // Back to front: the time left behind the boxes, the arrows over their banners.
     lblRemaining.place(DigitalClockBack, QStringLiteral("lblRemaining"), 120, 0, 7575, 1815);
-    lblRemaining.setFont(forms::DesignFont(QStringLiteral("Arial"), 72, true));
-    lblRemaining.setForeColor(Qt::white);
-    lblRemaining.setTransparent(true);
-    lblRemaining.setAlignment(forms::Alignment::Center);
+    lblRemaining.setStyle(forms::WhiteBoldCentred(72));
     lblRemaining.setCaption(QStringLiteral("0:00:00"));
     for (const Column& column : kColumns)
-        placeDesigned(this->*column.bannerImage, QString::fromLatin1(column.banner), column.left, 2000, 1650, 3060);
+        (this->*column.bannerImage).placeDesigned(DigitalClockBack, QString::fromLatin1(column.banner), column.left, 2000, 1650, 3060);
     for (const Column& column : kColumns) {
         forms::TextBox& box = this->*column.box;
-        placeDesigned(this->*column.upButton, QString::fromLatin1(column.up), column.left, 2000, 1650, 1275);
-        placeDesigned(this->*column.downButton, QString::fromLatin1(column.down), column.left, 3790, 1650, 1275);
+        (this->*column.upButton).placeDesigned(DigitalClockBack, QString::fromLatin1(column.up), column.left, 2000, 1650, 1275);
+        (this->*column.downButton).placeDesigned(DigitalClockBack, QString::fromLatin1(column.down), column.left, 3790, 1650, 1275);
         (this->*column.upButton).onClick = [this, &box] { StepBox(box, +1); };
         (this->*column.downButton).onClick = [this, &box] { StepBox(box, -1); };
     }
-    placeDesigned(StartTimerButton, QStringLiteral("StartTimerButton"), 1440, 5160, 4995, 780);
-    placeDesigned(PauseTimerButton, QStringLiteral("PauseTimerButton"), 1440, 5160, 4995, 780);
+    StartTimerButton.placeDesigned(DigitalClockBack, QStringLiteral("StartTimerButton"), 1440, 5160, 4995, 780);
+    PauseTimerButton.placeDesigned(DigitalClockBack, QStringLiteral("PauseTimerButton"), 1440, 5160, 4995, 780);
     for (const Column& column : kColumns) {
         forms::TextBox& box = this->*column.box;
         box.place(DigitalClockBack, QString::fromLatin1(column.boxName), column.boxLeft, 0, column.boxWidth, 1785);

@@ -45,22 +45,18 @@ CountDownTimer::CountDownTimer() : forms::Form(QStringLiteral("CountDownTimer"))
 void CountDownTimer::designQuick()
 {
     CountNum.place(*this, QStringLiteral("CountNum"), 0, 0);
-    const auto placeDesigned = [this](forms::Image& image, const QString& name, int left, int top, int width, int height) {
-        image.place(*this, name, left, top, width, height);
-        image.setPicture(design(name));
-    };
-    placeDesigned(Image1, QStringLiteral("Image1"), 9600, 120, 3180, 675);
+    Image1.placeDesigned(*this, QStringLiteral("Image1"), 9600, 120, 3180, 675);
     for (const QuickButton& quick : kQuickButtons) {
         forms::Image& button = this->*quick.button;
-        placeDesigned(button, QString::fromLatin1(quick.name), 9480, quick.top, 1530, 1215);
+        button.placeDesigned(*this, QString::fromLatin1(quick.name), 9480, quick.top, 1530, 1215);
         button.onClick = [this, seconds = quick.seconds] { QuickStart(seconds); };
     }
-    placeDesigned(MuteOffButton, QStringLiteral("MuteOffButton"), 9600, 4800, 1530, 1215);
-    placeDesigned(MuteONButton, QStringLiteral("MuteONButton"), 9600, 4800, 1530, 1215);
-    placeDesigned(ExitButton, QStringLiteral("ExitButton"), 10440, 6240, 1530, 1215);
-    placeDesigned(DigitalClock, QStringLiteral("DigitalClock"), 11280, 840, 1650, 1275);
-    placeDesigned(PauseButton, QStringLiteral("PauseButton"), 11280, 4680, 1650, 1275);
-    placeDesigned(UnpauseButton, QStringLiteral("UnpauseButton"), 11280, 4680, 1650, 1275);
+    MuteOffButton.placeDesigned(*this, QStringLiteral("MuteOffButton"), 9600, 4800, 1530, 1215);
+    MuteONButton.placeDesigned(*this, QStringLiteral("MuteONButton"), 9600, 4800, 1530, 1215);
+    ExitButton.placeDesigned(*this, QStringLiteral("ExitButton"), 10440, 6240, 1530, 1215);
+    DigitalClock.placeDesigned(*this, QStringLiteral("DigitalClock"), 11280, 840, 1650, 1275);
+    PauseButton.placeDesigned(*this, QStringLiteral("PauseButton"), 11280, 4680, 1650, 1275);
+    UnpauseButton.placeDesigned(*this, QStringLiteral("UnpauseButton"), 11280, 4680, 1650, 1275);
     CountdownLBL.place(*this, QStringLiteral("CountdownLBL"), 13440, 6480, 615, 375);
     CountdownLBL.setCaption(QStringLiteral("0"));
     CountdownTime.place(*this, QStringLiteral("CountdownTime"), 1000, false);

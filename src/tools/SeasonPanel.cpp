@@ -21,18 +21,13 @@ constexpr std::array<int, 4> kSeasonButtonLefts{240, 2880, 5520, 8160};
 
 void TheWeatherV3::designSeasonPanel()
 {
-    SeasonPickBack.place(*this, QStringLiteral("SeasonPickBack"), kPanelLeft, kPanelTop, 10900, 4900);
-    SeasonPickBack.setPicture(design(QStringLiteral("SeasonPickBack")));
-    SeasonQuestionBanner.place(SeasonPickBack, QStringLiteral("SeasonQuestionBanner"), 1680, 240, 7380, 750);
-    SeasonQuestionBanner.setPicture(design(QStringLiteral("SeasonQuestionBanner")));
-    SeasonBack.place(SeasonPickBack, QStringLiteral("SeasonBack"), 1680, 1080, 7395, 2475);
-    SeasonBack.setPicture(design(QStringLiteral("SeasonBack")));
+    SeasonPickBack.placeDesigned(*this, QStringLiteral("SeasonPickBack"), kPanelLeft, kPanelTop, 10900, 4900);
+    SeasonQuestionBanner.placeDesigned(SeasonPickBack, QStringLiteral("SeasonQuestionBanner"), 1680, 240, 7380, 750);
+    SeasonBack.placeDesigned(SeasonPickBack, QStringLiteral("SeasonBack"), 1680, 1080, 7395, 2475);
     for (std::size_t i = 0; i < kSeasonButtons.size(); ++i) {
         forms::Image& button = this->*kSeasonButtons[i];
         const QString& season = weather::Seasons()[i].name;
-        const QString name = season + QStringLiteral("Button");
-        button.place(SeasonPickBack, name, kSeasonButtonLefts[i], 3720, 2580, 1020);
-        button.setPicture(design(name));
+        button.placeDesigned(SeasonPickBack, season + QStringLiteral("Button"), kSeasonButtonLefts[i], 3720, 2580, 1020);
         button.onClick = [this, season] { SeasonButton_Click(season); };
     }
     SeasonQuestionBanner.onClick = [this] { SeasonQuestionBanner_Click(); };

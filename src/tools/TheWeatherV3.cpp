@@ -31,16 +31,12 @@ TheWeatherV3::TheWeatherV3() : forms::Form(QStringLiteral("TheWeatherV3"))
 
 void TheWeatherV3::designColumn()
 {
-    const auto placeDesigned = [this](forms::Image& image, const QString& name, int left, int top, int width, int height) {
-        image.place(*this, name, left, top, width, height);
-        image.setPicture(design(name));
-    };
-    placeDesigned(Image1, QStringLiteral("Image1"), 11970, 120, 2145, 705);
-    placeDesigned(WhatSeasonButton, QStringLiteral("WhatSeasonButton"), 12050, 960, 2040, 1470);
-    placeDesigned(TodaysWeatherButton, QStringLiteral("TodaysWeatherButton"), 12050, 2520, 2040, 1470);
-    placeDesigned(EN, QStringLiteral("EN"), 12360, 5760, 1425, 1200);
-    placeDesigned(FR, QStringLiteral("FR"), 12360, 5760, 1425, 1200);
-    placeDesigned(ExitButton, QStringLiteral("ExitButton"), 12360, 7440, 1425, 1200);
+    Image1.placeDesigned(*this, QStringLiteral("Image1"), 11970, 120, 2145, 705);
+    WhatSeasonButton.placeDesigned(*this, QStringLiteral("WhatSeasonButton"), 12050, 960, 2040, 1470);
+    TodaysWeatherButton.placeDesigned(*this, QStringLiteral("TodaysWeatherButton"), 12050, 2520, 2040, 1470);
+    EN.placeDesigned(*this, QStringLiteral("EN"), 12360, 5760, 1425, 1200);
+    FR.placeDesigned(*this, QStringLiteral("FR"), 12360, 5760, 1425, 1200);
+    ExitButton.placeDesigned(*this, QStringLiteral("ExitButton"), 12360, 7440, 1425, 1200);
     WhatSeasonButton.onClick = [this] { WhatSeasonButton_Click(); };
     TodaysWeatherButton.onClick = [this] { TodaysWeatherButton_Click(); };
     EN.onClick = [this] { EN_Click(); };

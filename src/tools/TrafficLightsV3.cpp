@@ -43,32 +43,24 @@ TrafficLightsV3::TrafficLightsV3() : forms::Form(QStringLiteral("TrafficLightsV3
     setClientSize(kClientWidth, kClientHeight);
     setPicture(design(QStringLiteral("Background")));
 
-    Sidebar.place(*this, QStringLiteral("Sidebar"), 13140, 0, 1960, 6290);
-    Sidebar.setPicture(design(QStringLiteral("Sidebar")));
-    ResetButton.place(Sidebar, QStringLiteral("ResetButton"), 60, 3240, 1830, 1380);
-    ResetButton.setPicture(design(QStringLiteral("ResetButton")));
-    DoneButton.place(Sidebar, QStringLiteral("DoneButton"), 65, 4800, 1830, 1380);
-    DoneButton.setPicture(design(QStringLiteral("DoneButton")));
+    Sidebar.placeDesigned(*this, QStringLiteral("Sidebar"), 13140, 0, 1960, 6290);
+    ResetButton.placeDesigned(Sidebar, QStringLiteral("ResetButton"), 60, 3240, 1830, 1380);
+    DoneButton.placeDesigned(Sidebar, QStringLiteral("DoneButton"), 65, 4800, 1830, 1380);
     ResetButton.onClick = [this] { ResetButton_Click(); };
     DoneButton.onClick = [this] { DoneButton_Click(); };
 
-    const QFont nameFont = forms::DesignFont(QStringLiteral("Arial"), 14.25, true);
     for (int box : kBackToFront) {
         const QString number = QString::number(box);
-        forms::PictureBox& container = Container[box - 1];
+        forms::PictureBox& container = Container[box];
         const TrayPlace home = TrayPlaceOf(box);
-        container.place(*this, QStringLiteral("Container") + number, home.left, home.top, kBoxWidth, kBoxHeight);
-        container.setPicture(design(QStringLiteral("Container") + number));
+        container.placeDesigned(*this, QStringLiteral("Container") + number, home.left, home.top, kBoxWidth, kBoxHeight);
         places_[box - 1] = {float(home.left), float(home.top)};
 
         forms::Label& name = nameOf(box);
         const bool classBox = box == kBoxes;
         name.place(container, classBox ? QStringLiteral("StudentNameLBLCLASS") : QStringLiteral("StudentNameLBL") + number,
                    0, box == 1 ? 30 : 0, kNameWidth, kNameHeight);
-        name.setFont(nameFont);
-        name.setForeColor(Qt::white);
-        name.setAlignment(forms::Alignment::Center);
-        name.setTransparent(true);
+        name.setStyle(forms::WhiteBoldCentred(14.25));
         name.setCaption(classBox ? QStringLiteral("Whole Class") : QStringLiteral("Student Name"));
         name.onMouseDown = [this, box](const forms::MouseEvent& e) { Name_MouseDown(box, e); };
         name.onMouseMove = [this, box](const forms::MouseEvent& e) { Name_MouseMove(box, e); };
@@ -102,27 +94,27 @@ void TrafficLightsV3::LoadClassRoster()
 
 void TrafficLightsV3::TransferStudentNames()
 {
-    for (int k = 1; k <= kSlots; ++k)
-        StudentNameLBL[k - 1].setCaption(StudentNameStore[k - 1].text());
+    for (int k : StudentNameLBL.indexes())
+        StudentNameLBL[k].setCaption(StudentNameStore[k - 1].text());
     StudentNameLBLCLASS.setCaption(QStringLiteral("Whole Class"));
 }
 
 void TrafficLightsV3::HideBlueBoxes()
 {
-    for (int k = 1; k <= kSlots; ++k)
-        Container[k - 1].setVisible(false);
-    Container[kBoxes - 1].setVisible(true);
+    for (int k : StudentNameLBL.indexes())
+        Container[k].setVisible(false);
+    Container[kBoxes].setVisible(true);
 }
 
 void TrafficLightsV3::CheckStudentNumber()
 {
-    for (int k = 1; k <= kSlots; ++k)
-        Container[k - 1].setVisible(!StudentNameLBL[k - 1].caption().isEmpty());
+    for (int k : StudentNameLBL.indexes())
+        Container[k].setVisible(!StudentNameLBL[k].caption().isEmpty());
 }
 
 void TrafficLightsV3::OriginalBlueBoxPlacement()
 {
-    for (int box = 1; box <= kBoxes; ++box) {
+    for (int box : Container.indexes()) {
         const TrayPlace home = TrayPlaceOf(box);
         moveBox(box, float(home.left), float(home.top));
     }
@@ -143,7 +135,7 @@ void TrafficLightsV3::DoneButton_Click()
 void TrafficLightsV3::moveBox(int box, float left, float top)
 {
     places_[box - 1] = {left, top};
-    Container[box - 1].move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    Container[box].move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
 }
 
 void TrafficLightsV3::Name_MouseDown(int box, const forms::MouseEvent& e)
@@ -152,7 +144,7 @@ void TrafficLightsV3::Name_MouseDown(int box, const forms::MouseEvent& e)
         return;
     DragStartX = static_cast<qint16>(std::clamp(e.x, 0, kNameWidth));
     DragStartY = static_cast<qint16>(std::clamp(e.y, 0, kNameHeight));
-    Container[box - 1].setMousePointer(Qt::SizeAllCursor);
+    Container[box].setMousePointer(Qt::SizeAllCursor);
 }
 
 void TrafficLightsV3::Name_MouseMove(int box, const forms::MouseEvent& e)
@@ -169,7 +161,7 @@ void TrafficLightsV3::Name_MouseMove(int box, const forms::MouseEvent& e)
 
 void TrafficLightsV3::Name_MouseUp(int box, const forms::MouseEvent&)
 {
-    Container[box - 1].setMousePointer(Qt::ArrowCursor);
+    Container[box].setMousePointer(Qt::ArrowCursor);
 }
 
 // ---- Opening on a roster

@@ -18,10 +18,10 @@ public:
 
     TrafficLightsV3();
 
-    // Box k is index k-1: boxes 1 to 31 show slots 1 to 31, box 32 the whole class.
-    std::array<forms::PictureBox, kBoxes> Container;
-    // The name on box k (index k-1); they are the boxes' drag handles.
-    std::array<forms::Label, kSlots> StudentNameLBL;
+    // Boxes 1 to 31 show slots 1 to 31, box 32 the whole class.
+    forms::ControlArray<forms::PictureBox, kBoxes> Container;
+    // The name on box k; the names are the boxes' drag handles.
+    forms::ControlArray<forms::Label, kSlots> StudentNameLBL;
     forms::Label StudentNameLBLCLASS;
     forms::PictureBox Sidebar;
     forms::Image ResetButton, DoneButton;
@@ -30,7 +30,7 @@ public:
     forms::Field RosterNumTXT{QStringLiteral("1")};
     forms::Field StudentNum{QStringLiteral("Number Of Students")};
     // The roster's names as read, slot i+1 at index i.
-    std::array<forms::Field, kSlots> StudentNameStore;
+    forms::ControlArray<forms::Field, kSlots, 0> StudentNameStore;
     // Where the last left press on a box's name fell, in twips from the name's corner.
     qint16 DragStartX = 0;
     qint16 DragStartY = 0;
@@ -54,7 +54,7 @@ public:
     float boxLeft(int box) const { return places_[box - 1].left; }
     float boxTop(int box) const { return places_[box - 1].top; }
     void moveBox(int box, float left, float top);
-    forms::Label& nameOf(int box) { return box == kBoxes ? StudentNameLBLCLASS : StudentNameLBL[box - 1]; }
+    forms::Label& nameOf(int box) { return box == kBoxes ? StudentNameLBLCLASS : StudentNameLBL[box]; }
 
 private:
     struct Place {

@@ -47,13 +47,10 @@ const std::array<PanelImage, 15> kPanel{{
 
 void TheWeatherV3::designWeatherPanel()
 {
-    WeatherPickBack.place(*this, QStringLiteral("WeatherPickBack"), 120, 120, 11650, 8270);
-    WeatherPickBack.setPicture(design(QStringLiteral("WeatherPickBack")));
+    WeatherPickBack.placeDesigned(*this, QStringLiteral("WeatherPickBack"), 120, 120, 11650, 8270);
     for (const PanelImage& row : kPanel) {
         forms::Image& image = this->*row.image;
-        const QString name = QString::fromLatin1(row.name);
-        image.place(WeatherPickBack, name, row.left, row.top, row.width, row.height);
-        image.setPicture(design(name));
+        image.placeDesigned(WeatherPickBack, QString::fromLatin1(row.name), row.left, row.top, row.width, row.height);
         if (row.slot != Slot::None)
             image.onClick = [this, &image] { Pick_Click(image); };
     }

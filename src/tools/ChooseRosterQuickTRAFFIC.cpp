@@ -1,0 +1,29 @@
+#include "tools/ChooseRosterQuickTRAFFIC.h"
+
+#include "tools/TrafficLightsV3.h"
+
+namespace quillon {
+
+ChooseRosterQuickTRAFFIC::ChooseRosterQuickTRAFFIC()
+    : RosterPicker({"ChooseRosterQuickTRAFFIC", "List Of Class Rosters For Time Out Strike Out", true, 10560, 1200})
+{
+}
+
+void ChooseRosterQuickTRAFFIC::Roster_Click(int n)
+{
+    OpenTrafficLightOnRoster(n, RosterNameLBL[n].caption(), StudentNumberRosterLBL[n].caption());
+    Close(forms::CloseReason::Program);
+}
+
+void ChooseRosterQuickTRAFFIC::PlayChooseSound()
+{
+    if (RowsOfCount(RosNumTXT.text()) >= 2)
+        PlayChooseRosterSound();
+}
+
+void ShowTrafficLightPicker()
+{
+    forms::the<ChooseRosterQuickTRAFFIC>().Show();
+}
+
+} // namespace quillon
