@@ -69,6 +69,7 @@ TEST_F(Weather, AMissingLanguageFileStopsTheOpening)
     forms::the<TheWeatherV3>();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(failures[0].failure.file().contains(QLatin1String("LanguageChoiceTXT.txt")));
+    EXPECT_EQ(forms::find<TheWeatherV3>(), nullptr) << "nothing half-made is left to show";
 }
 
 TEST_F(Weather, EachSwitchSpeaksSavesAndRedressesTheSeasonPanel)
