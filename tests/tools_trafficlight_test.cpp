@@ -63,8 +63,9 @@ TEST_F(TrafficLight, ABoxForEveryNameAndTheClassBoxInTheTray)
         EXPECT_EQ(shownBoxes(light), expected);
         for (int box = 1; box <= TrafficLightsV3::kBoxes; ++box)
             EXPECT_TRUE(atHome(light, box)) << box;
-        if (size > 0)
+        if (size > 0) {
             EXPECT_EQ(light.StudentNameLBL[size].caption(), all[size - 1]);
+        }
         EXPECT_EQ(light.StudentNameLBLCLASS.caption(), QStringLiteral("Whole Class"));
         EXPECT_EQ(light.caption(), kDesignCaption);
         EXPECT_EQ(light.width(), 15165);
