@@ -349,7 +349,7 @@ TEST_F(Dock, ClosedFromOutsideTheProgramStillEnds)
 TEST_F(Dock, ToolsNotInThisBuildSayTheyAreNotHereYetAndOpenNoWindow)
 {
     DockBar& dock = forms::the<DockBar>();
-    for (forms::Image* button : {&dock.HotLunchBuyerButton, &dock.TimerButton, &dock.WeatherButton}) {
+    for (forms::Image* button : {&dock.HotLunchBuyerButton}) {
         messages.clear();
         Click(*button);
         ASSERT_EQ(messages.size(), 1u) << qPrintable(button->name());

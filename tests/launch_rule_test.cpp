@@ -11,6 +11,7 @@
 #include "rosters/ChooseClassRoster.h"
 #include "forms/Message.h"
 #include "support/TestProgram.h"
+#include "tools/TrafficLightsV3.h"
 
 namespace quillon::test {
 namespace {
@@ -58,6 +59,10 @@ protected:
             return Launch::Picker;
         if (shown(forms::find<AttendanceV3>()) || shown(forms::find<LiteracyStation>()))
             return Launch::RosterOne;
+        if (shown(forms::find<ChooseRosterQuickTRAFFIC>()))
+            return Launch::Picker;
+        if (shown(forms::find<TrafficLightsV3>()))
+            return Launch::RosterOne;
         if (messages.empty())
             return Launch::Nothing;
         EXPECT_EQ(messages.size(), 1u);
@@ -85,6 +90,8 @@ TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
             forms::close<AttendanceV3>();
             forms::close<ChooseRosterLITERACY>();
             forms::close<LiteracyStation>();
+            forms::close<ChooseRosterQuickTRAFFIC>();
+            forms::close<TrafficLightsV3>();
             settle();
         }
     }

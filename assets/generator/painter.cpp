@@ -481,8 +481,10 @@ void nameTile(Canvas& c) {
 
 void trafficLight(Canvas& c) {
     // Three upright panels green 1, yellow 2, red 3; white behind the side bar; a grey tray along the bottom.
-    const qreal trayTop = c.r.height() * 0.8;
-    const qreal boardW = c.r.width() * 0.86;
+    // The tray starts just above the first row of name boxes (6360 of 9855 twips), where the side
+    // bar ends; the panels reach the side bar (13140 of 15075 twips).
+    const qreal trayTop = c.r.height() * 6290 / 9855;
+    const qreal boardW = c.r.width() * 13140 / 15075;
     c.p.fillRect(c.r, Qt::white);
     const QColor colours[] = {QColor("#43a047"), QColor("#fdd835"), QColor("#e53935")};
     for (int k = 0; k < 3; ++k) {
@@ -491,7 +493,7 @@ void trafficLight(Canvas& c) {
         drawText(c.p, QRectF(col.left(), col.top() + 8, col.width(), col.height() * 0.22), QString::number(k + 1),
                  QColor(255, 255, 255, 210), col.height() * 0.2, Qt::AlignCenter, colours[k].darker(150));
     }
-    c.p.fillRect(QRectF(0, trayTop, boardW, c.r.height() - trayTop), QColor("#b0bec5"));
+    c.p.fillRect(QRectF(0, trayTop, c.r.width(), c.r.height() - trayTop), QColor("#b0bec5"));
 }
 
 void cake(Canvas& c) {

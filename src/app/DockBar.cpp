@@ -5,6 +5,8 @@
 #include "calendar/TheCalendar.h"
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/RosterFiles.h"
+#include "tools/CountDownTimer.h"
+#include "tools/TheWeatherV3.h"
 
 #include <array>
 
@@ -332,12 +334,12 @@ void DockBar::HotLunchBuyerButton_Click()
 
 void DockBar::TimerButton_Click()
 {
-    forms::ShowNotInThisBuild(QStringLiteral("The countdown timer"));
+    forms::the<CountDownTimer>().Show();
 }
 
 void DockBar::WeatherButton_Click()
 {
-    forms::ShowNotInThisBuild(QStringLiteral("The weather activity"));
+    forms::the<TheWeatherV3>().Show();
 }
 
 void DockBar::WhiteBoardButton_Click()

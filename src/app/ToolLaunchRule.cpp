@@ -2,6 +2,8 @@
 
 #include "attendance/AttendanceLaunch.h"
 #include "literacy/LiteracyLaunch.h"
+#include "tools/ChooseRosterQuickTRAFFIC.h"
+#include "tools/TrafficLightsV3.h"
 
 #include <algorithm>
 
@@ -21,7 +23,8 @@ const std::array<RosterToolLaunch, 4>& rows()
         {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, {}, {}, {}},
         {RosterTool::Literacy, QStringLiteral("literacy station tracker"), false, kRosterToolWays, OpenLiteracyOnRoster1,
          ShowLiteracyPicker, {}},
-        {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, {}, {}, {}},
+        {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, OpenTrafficLightOnRoster1,
+         ShowTrafficLightPicker, {}},
     }};
     return table;
 }

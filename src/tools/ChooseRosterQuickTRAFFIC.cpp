@@ -1,5 +1,7 @@
 #include "tools/ChooseRosterQuickTRAFFIC.h"
 
+#include "tools/TrafficLightsV3.h"
+
 namespace quillon {
 
 ChooseRosterQuickTRAFFIC::ChooseRosterQuickTRAFFIC()
@@ -9,13 +11,19 @@ ChooseRosterQuickTRAFFIC::ChooseRosterQuickTRAFFIC()
 
 void ChooseRosterQuickTRAFFIC::Roster_Click(int n)
 {
-    forms::ShowNotInThisBuild(QStringLiteral("The traffic light"));
+    OpenTrafficLightOnRoster(n, RosterNameLBL[n].caption(), StudentNumberRosterLBL[n].caption());
+    Close(forms::CloseReason::Program);
 }
 
 void ChooseRosterQuickTRAFFIC::PlayChooseSound()
 {
     if (RowsOfCount(RosNumTXT.text()) >= 2)
         PlayChooseRosterSound();
+}
+
+void ShowTrafficLightPicker()
+{
+    forms::the<ChooseRosterQuickTRAFFIC>().Show();
 }
 
 } // namespace quillon

@@ -13,4 +13,7 @@ protected:
     void PlayChooseSound() override;
 };
 
+// The dock's way with any count but one roster in use.
+void ShowTrafficLightPicker();
+
 } // namespace quillon

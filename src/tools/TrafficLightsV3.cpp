@@ -1,0 +1,187 @@
+#include "tools/TrafficLightsV3.h"
+
+#include "rosters/RosterFiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillon {
+namespace {
+
+constexpr int kClientWidth = 15075;
+constexpr int kClientHeight = 9855;
+constexpr int kOuterWidth = 15165;
+constexpr int kNameWidth = 2055;
+constexpr int kNameHeight = 615;
+
+const QString kCaptionPrefix = QStringLiteral("Time Out Strike Out -  ");
+
+constexpr std::array<int, 7> kColumnLefts{70, 2200, 4330, 6460, 8600, 10720, 12860};
+constexpr std::array<int, 5> kRowTops{6360, 7050, 7740, 8430, 9120};
+
+// The boxes from back to front, as the design stacks them; the side bar lies behind them all.
+constexpr std::array<int, 32> kBackToFront{1, 2, 3, 4, 5, 6, 11, 16, 21, 26, 31, 7, 8, 9, 10, 12,
+                                           13, 14, 15, 17, 18, 19, 20, 22, 23, 24, 25, 27, 28, 29, 30, 32};
+
+} // namespace
+
+TrayPlace TrayPlaceOf(int box)
+{
+    if (box == TrafficLightsV3::kSlots)
+        return {kColumnLefts[6], kRowTops[0]};
+    if (box == TrafficLightsV3::kBoxes)
+        return {kColumnLefts[6], kRowTops[4]};
+    return {kColumnLefts[(box - 1) / 5], kRowTops[(box - 1) % 5]};
+}
+
+TrafficLightsV3::TrafficLightsV3() : forms::Form(QStringLiteral("TrafficLightsV3"))
+{
+    setCaption(QStringLiteral("Time Out Strike Out - Please Drag A Name To The Appropriate Color"));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setMinButton(true);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setClientSize(kClientWidth, kClientHeight);
+    setPicture(design(QStringLiteral("Background")));
+
+    Sidebar.placeDesigned(*this, QStringLiteral("Sidebar"), 13140, 0, 1960, 6290);
+    ResetButton.placeDesigned(Sidebar, QStringLiteral("ResetButton"), 60, 3240, 1830, 1380);
+    DoneButton.placeDesigned(Sidebar, QStringLiteral("DoneButton"), 65, 4800, 1830, 1380);
+    ResetButton.onClick = [this] { ResetButton_Click(); };
+    DoneButton.onClick = [this] { DoneButton_Click(); };
+
+    for (int box : kBackToFront) {
+        const QString number = QString::number(box);
+        forms::PictureBox& container = Container[box];
+        const TrayPlace home = TrayPlaceOf(box);
+        container.placeDesigned(*this, QStringLiteral("Container") + number, home.left, home.top, kBoxWidth, kBoxHeight);
+        places_[box - 1] = {float(home.left), float(home.top)};
+
+        forms::Label& name = nameOf(box);
+        const bool classBox = box == kBoxes;
+        name.place(container, classBox ? QStringLiteral("StudentNameLBLCLASS") : QStringLiteral("StudentNameLBL") + number,
+                   0, box == 1 ? 30 : 0, kNameWidth, kNameHeight);
+        name.setStyle(forms::WhiteBoldCentred(14.25));
+        name.setCaption(classBox ? QStringLiteral("Whole Class") : QStringLiteral("Student Name"));
+        name.onMouseDown = [this, box](const forms::MouseEvent& e) { Name_MouseDown(box, e); };
+        name.onMouseMove = [this, box](const forms::MouseEvent& e) { Name_MouseMove(box, e); };
+        name.onMouseUp = [this, box](const forms::MouseEvent& e) { Name_MouseUp(box, e); };
+    }
+}
+
+void TrafficLightsV3::Form_Load()
+{
+    setWidth(kOuterWidth);
+}
+
+// ---- Set-up
+
+void TrafficLightsV3::SetupTheClass()
+{
+    LoadClassRoster();
+    TransferStudentNames();
+    HideBlueBoxes();
+    CheckStudentNumber();
+    OriginalBlueBoxPlacement();
+}
+
+void TrafficLightsV3::LoadClassRoster()
+{
+    for (forms::Field& name : StudentNameStore)
+        name.setText(QString());
+    // Items past the 31st have no box and are left out.
+    LoadListSlots(rosters::RosterFile(rosters::stem::Names, RosterNumTXT.text()), StudentNameStore);
+}
+
+void TrafficLightsV3::TransferStudentNames()
+{
+    for (int k : StudentNameLBL.indexes())
+        StudentNameLBL[k].setCaption(StudentNameStore[k - 1].text());
+    StudentNameLBLCLASS.setCaption(QStringLiteral("Whole Class"));
+}
+
+void TrafficLightsV3::HideBlueBoxes()
+{
+    for (int k : StudentNameLBL.indexes())
+        Container[k].setVisible(false);
+    Container[kBoxes].setVisible(true);
+}
+
+void TrafficLightsV3::CheckStudentNumber()
+{
+    for (int k : StudentNameLBL.indexes())
+        Container[k].setVisible(!StudentNameLBL[k].caption().isEmpty());
+}
+
+void TrafficLightsV3::OriginalBlueBoxPlacement()
+{
+    for (int box : Container.indexes()) {
+        const TrayPlace home = TrayPlaceOf(box);
+        moveBox(box, float(home.left), float(home.top));
+    }
+}
+
+void TrafficLightsV3::ResetButton_Click()
+{
+    OriginalBlueBoxPlacement();
+}
+
+void TrafficLightsV3::DoneButton_Click()
+{
+    Close(forms::CloseReason::Program);
+}
+
+// ---- Dragging
+
+void TrafficLightsV3::moveBox(int box, float left, float top)
+{
+    places_[box - 1] = {left, top};
+    Container[box].move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}
+
+void TrafficLightsV3::Name_MouseDown(int box, const forms::MouseEvent& e)
+{
+    if (e.button != forms::LeftButton)
+        return;
+    DragStartX = static_cast<qint16>(std::clamp(e.x, 0, kNameWidth));
+    DragStartY = static_cast<qint16>(std::clamp(e.y, 0, kNameHeight));
+    Container[box].setMousePointer(Qt::SizeAllCursor);
+}
+
+void TrafficLightsV3::Name_MouseMove(int box, const forms::MouseEvent& e)
+{
+    if (e.button != forms::LeftButton)
+        return;
+    // The grabbed point stays under the pointer, but the box stays wholly inside the window
+    // so that it can always be taken again.
+    const float left = boxLeft(box) - float(DragStartX - e.x);
+    const float top = boxTop(box) - float(DragStartY - e.y);
+    moveBox(box, std::clamp(left, 0.0f, float(clientWidth() - kBoxWidth)),
+            std::clamp(top, 0.0f, float(clientHeight() - kBoxHeight)));
+}
+
+void TrafficLightsV3::Name_MouseUp(int box, const forms::MouseEvent&)
+{
+    Container[box].setMousePointer(Qt::ArrowCursor);
+}
+
+// ---- Opening on a roster
+
+void OpenTrafficLightOnRoster(int n, const QString& className, const QString& studentCount)
+{
+    TrafficLightsV3& light = forms::the<TrafficLightsV3>();
+    light.Show();
+    light.RosterNumTXT.setText(QString::number(n));
+    light.setCaption(kCaptionPrefix + className);
+    light.StudentNum.setText(studentCount);
+    light.SetupTheClass();
+}
+
+void OpenTrafficLightOnRoster1()
+{
+    TrafficLightsV3& light = forms::the<TrafficLightsV3>();
+    light.Show();
+    light.RosterNumTXT.setText(QStringLiteral("1"));
+    light.SetupTheClass();
+}
+
+} // namespace quillon

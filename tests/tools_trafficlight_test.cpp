@@ -1,0 +1,240 @@
+// The traffic light: the board set up from a roster's names, the tray places, Reset and Done,
+// dragging a name box onto a light (and never off the window), and its launches from the dock
+// and its roster picker.
+#include "app/DockBar.h"
+#include "attendance_fixture.h"
+#include "tools/ChooseRosterQuickTRAFFIC.h"
+#include "tools/TrafficLightsV3.h"
+
+namespace quillon::test {
+namespace {
+
+const QString kDesignCaption = QStringLiteral("Time Out Strike Out - Please Drag A Name To The Appropriate Color");
+const QString kRoster1 = QStringLiteral("\\StudentRosters\\Roster1\\Roster1.txt");
+
+class TrafficLight : public AttendanceFixture {
+protected:
+    TrafficLightsV3& board(const QStringList& names)
+    {
+        writeRoster(QStringLiteral("1"), names);
+        OpenTrafficLightOnRoster1();
+        return forms::the<TrafficLightsV3>();
+    }
+    static QList<int> shownBoxes(TrafficLightsV3& light)
+    {
+        QList<int> shown;
+        for (int box = 1; box <= TrafficLightsV3::kBoxes; ++box) {
+            if (light.Container[box].visible())
+                shown << box;
+        }
+        return shown;
+    }
+    static bool atHome(TrafficLightsV3& light, int box)
+    {
+        const TrayPlace home = TrayPlaceOf(box);
+        return light.boxLeft(box) == home.left && light.boxTop(box) == home.top && light.Container[box].left() == home.left
+            && light.Container[box].top() == home.top;
+    }
+    // Grabs box `box` by its name at (grabX, grabY) and moves the pointer so the box's corner
+    // would be at (left, top); lets go unless told not to.
+    static void drag(TrafficLightsV3& light, int box, int left, int top, bool release = true)
+    {
+        forms::Label& name = light.nameOf(box);
+        const int grabX = 300, grabY = 200;
+        name.onMouseDown({forms::LeftButton, 0, grabX, grabY});
+        const int x = grabX + left - static_cast<int>(light.boxLeft(box));
+        const int y = grabY + top - static_cast<int>(light.boxTop(box));
+        name.onMouseMove({forms::LeftButton, 0, x, y});
+        if (release)
+            name.onMouseUp({forms::LeftButton, 0, x, y});
+    }
+};
+
+TEST_F(TrafficLight, ABoxForEveryNameAndTheClassBoxInTheTray)
+{
+    const QStringList all = SampleClassNames();
+    for (int size : {0, 1, 12, 31}) {
+        SCOPED_TRACE(size);
+        TrafficLightsV3& light = board(all.mid(0, size));
+        QList<int> expected;
+        for (int box = 1; box <= size; ++box)
+            expected << box;
+        expected << 32;
+        EXPECT_EQ(shownBoxes(light), expected);
+        for (int box = 1; box <= TrafficLightsV3::kBoxes; ++box)
+            EXPECT_TRUE(atHome(light, box)) << box;
+        if (size > 0) {
+            EXPECT_EQ(light.StudentNameLBL[size].caption(), all[size - 1]);
+        }
+        EXPECT_EQ(light.StudentNameLBLCLASS.caption(), QStringLiteral("Whole Class"));
+        EXPECT_EQ(light.caption(), kDesignCaption);
+        EXPECT_EQ(light.width(), 15165);
+        forms::Registry::instance().reset();
+    }
+}
+
+TEST(TrafficLightTray, FillsColumnByColumn)
+{
+    const struct {
+        int box, left, top;
+    } cases[] = {{1, 70, 6360}, {5, 70, 9120}, {6, 2200, 6360}, {17, 6460, 7050}, {30, 10720, 9120}, {31, 12860, 6360}, {32, 12860, 9120}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrayPlaceOf(c.box).left, c.left) << c.box;
+        EXPECT_EQ(TrayPlaceOf(c.box).top, c.top) << c.box;
+    }
+}
+
+TEST_F(TrafficLight, NamesAreReadOneALineAndAGapKeepsItsPlace)
+{
+    TrafficLightsV3& light = board(SampleClassNames());
+    QByteArray file = "Olivia\r\n\r\n  Emma  \r\n\"Liam\"\r\n   \r\nSmith, John\r\n";
+    for (int line = 7; line <= 33; ++line)
+        file += "Extra " + QByteArray::number(line) + "\r\n";
+    writeBytes(kRoster1, file);
+
+    light.SetupTheClass();
+
+    EXPECT_EQ(light.StudentNameLBL[1].caption(), QStringLiteral("Olivia"));
+    EXPECT_FALSE(light.Container[2].visible());
+    EXPECT_EQ(light.StudentNameLBL[3].caption(), QStringLiteral("Emma"));
+    EXPECT_EQ(light.StudentNameLBL[4].caption(), QStringLiteral("Liam"));
+    EXPECT_FALSE(light.Container[5].visible());
+    EXPECT_EQ(light.StudentNameLBL[6].caption(), QStringLiteral("Smith, John"));
+    EXPECT_EQ(light.StudentNameLBL[31].caption(), QStringLiteral("Extra 31")) << "items past the last slot are left out";
+    EXPECT_TRUE(atHome(light, 3));
+
+    writeBytes(kRoster1, "Ava\r\nNoah\r\n");
+    light.SetupTheClass();
+    EXPECT_EQ(shownBoxes(light), (QList<int>{1, 2, 32})) << "the names read before are gone";
+}
+
+TEST_F(TrafficLight, AMissingNameFileIsReportedWithTheBoardEmptied)
+{
+    TrafficLightsV3& light = board(SampleClassNames());
+    removeFile(kRoster1);
+    forms::Dispatch({}, [&] { light.SetupTheClass(); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0].failure.file().contains(QLatin1String("Roster1.txt")));
+    EXPECT_TRUE(light.StudentNameStore[0].text().isEmpty());
+}
+
+TEST_F(TrafficLight, ANameBoxIsDraggedOntoEachLightAndResetBringsItBack)
+{
+    TrafficLightsV3& light = board(SampleClassNames());
+    const struct {
+        int box, left, top;
+    } drops[] = {{1, 900, 1200}, {17, 5200, 2400}, {32, 9700, 600}}; // green, yellow, red
+    for (const auto& d : drops) {
+        drag(light, d.box, d.left, d.top, false);
+        EXPECT_EQ(light.DragStartX, 300);
+        EXPECT_EQ(light.DragStartY, 200);
+        EXPECT_EQ(light.Container[d.box].widget()->cursor().shape(), Qt::SizeAllCursor);
+        light.nameOf(d.box).onMouseUp({forms::LeftButton, 0, 0, 0});
+        EXPECT_EQ(light.Container[d.box].widget()->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(light.boxLeft(d.box), d.left);
+        EXPECT_EQ(light.boxTop(d.box), d.top);
+        EXPECT_EQ(light.Container[d.box].left(), d.left);
+    }
+    // A second move puts the grabbed point under the pointer again, wherever it went between.
+    forms::Label& name = light.nameOf(1);
+    name.onMouseDown({forms::LeftButton, 0, 1000, 100});
+    name.onMouseMove({forms::LeftButton, 0, 1300, -50});
+    EXPECT_EQ(light.boxLeft(1), 1200);
+    EXPECT_EQ(light.boxTop(1), 1050);
+    name.onMouseMove({forms::LeftButton, 0, 1000, 100});
+    EXPECT_EQ(light.boxLeft(1), 1200);
+    EXPECT_EQ(light.boxTop(1), 1050);
+
+    light.ResetButton.onClick();
+    for (int box = 1; box <= TrafficLightsV3::kBoxes; ++box)
+        EXPECT_TRUE(atHome(light, box)) << box;
+    EXPECT_EQ(shownBoxes(light).size(), 32);
+}
+
+TEST_F(TrafficLight, ABoxCannotBeLostOffTheWindow)
+{
+    TrafficLightsV3& light = board(SampleClassNames());
+    const int right = light.clientWidth() - TrafficLightsV3::kBoxWidth;
+    const int bottom = light.clientHeight() - TrafficLightsV3::kBoxHeight;
+    const struct {
+        int left, top, expectedLeft, expectedTop;
+    } cases[] = {{-5000, 3000, 0, 3000}, {40000, -200, right, 0}, {6000, 20000, 6000, bottom}, {right + 1, bottom + 1, right, bottom}};
+    for (const auto& c : cases) {
+        drag(light, 32, c.left, c.top);
+        EXPECT_EQ(light.boxLeft(32), c.expectedLeft);
+        EXPECT_EQ(light.boxTop(32), c.expectedTop);
+    }
+}
+
+TEST_F(TrafficLight, OnlyTheLeftButtonAloneDrags)
+{
+    TrafficLightsV3& light = board(SampleClassNames());
+    forms::Label& name = light.nameOf(3);
+    name.onMouseDown({forms::LeftButton, 0, 100, 100});
+    for (int buttons : {0, int(forms::RightButton), int(forms::MiddleButton), forms::LeftButton | forms::RightButton})
+        name.onMouseMove({buttons, 0, 900, 900});
+    EXPECT_TRUE(atHome(light, 3));
+
+    name.onMouseUp({forms::LeftButton, 0, 0, 0});
+    name.onMouseDown({forms::RightButton, 0, 700, 400});
+    EXPECT_EQ(light.DragStartX, 100) << "a right press stores nothing";
+    EXPECT_EQ(light.Container[3].widget()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(TrafficLight, DoneClosesAndTheNextOpeningStartsAfresh)
+{
+    TrafficLightsV3& light = board(SampleClassNames());
+    drag(light, 4, 3000, 3000);
+    light.DoneButton.onClick();
+    settle();
+    EXPECT_EQ(forms::find<TrafficLightsV3>(), nullptr);
+    OpenTrafficLightOnRoster1();
+    EXPECT_TRUE(atHome(forms::the<TrafficLightsV3>(), 4));
+    EXPECT_EQ(forms::the<TrafficLightsV3>().DragStartX, 0);
+}
+
+// ---- Launches
+
+TEST_F(TrafficLight, WithOneRosterTheDockOpensRosterOneUnderTheDesignCaption)
+{
+    writeRoster(QStringLiteral("1"), SampleClassNames().mid(0, 20));
+    SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("1")});
+    DockBar& dock = forms::the<DockBar>();
+    dock.TrafficLightsButton.onClick();
+    TrafficLightsV3* light = forms::find<TrafficLightsV3>();
+    ASSERT_TRUE(light);
+    EXPECT_TRUE(light->visible());
+    EXPECT_EQ(light->caption(), kDesignCaption);
+    EXPECT_EQ(shownBoxes(*light).size(), 21);
+    EXPECT_EQ(forms::find<ChooseRosterQuickTRAFFIC>(), nullptr);
+}
+
+TEST_F(TrafficLight, WithTwoRostersThePickerRowOpensItsRosterAndCloses)
+{
+    writeRoster(QStringLiteral("1"), SampleClassNames().mid(0, 20), QStringLiteral("Room 12"));
+    writeRoster(QStringLiteral("2"), SampleClassNames().mid(0, 7), QStringLiteral("Room 7"));
+    SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("2")});
+    for (const char* count : {"2", "0"}) {
+        SCOPED_TRACE(count);
+        DockBar& dock = forms::the<DockBar>();
+        dock.RosNumTXT.setText(QLatin1String(count));
+        dock.TrafficLightsButton.onClick();
+        ChooseRosterQuickTRAFFIC* picker = forms::find<ChooseRosterQuickTRAFFIC>();
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(forms::find<TrafficLightsV3>(), nullptr);
+
+        picker->RosterNameLBL_Click(2);
+        settle();
+        EXPECT_EQ(forms::find<ChooseRosterQuickTRAFFIC>(), nullptr);
+        TrafficLightsV3& light = forms::the<TrafficLightsV3>();
+        EXPECT_TRUE(light.visible());
+        EXPECT_EQ(light.caption(), QStringLiteral("Time Out Strike Out -  Room 7"));
+        EXPECT_EQ(light.RosterNumTXT.text(), QStringLiteral("2"));
+        EXPECT_EQ(light.StudentNum.text(), QStringLiteral("7"));
+        EXPECT_EQ(shownBoxes(light).size(), 8);
+        forms::Registry::instance().reset();
+    }
+}
+
+} // namespace
+} // namespace quillon::test
