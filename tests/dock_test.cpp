@@ -356,8 +356,7 @@ TEST_F(Dock, ClosedFromOutsideTheProgramStillEnds)
 TEST_F(Dock, ToolsNotInThisBuildSayTheyAreNotHereYetAndOpenNoWindow)
 {
     DockBar& dock = forms::the<DockBar>();
-    for (forms::Image* button : {&dock.CalendarButton, &dock.HotLunchBuyerButton,
-                                 &dock.TimerButton, &dock.WeatherButton}) {
+    for (forms::Image* button : {&dock.CalendarButton, &dock.TimerButton, &dock.WeatherButton}) {
         messages.clear();
         button->onClick();
         ASSERT_EQ(messages.size(), 1u) << qPrintable(button->name());

@@ -2,6 +2,7 @@
 
 #include "app/FirstTime.h"
 #include "app/Wendle.h"
+#include "hotlunch/HotLunchOrder.h"
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/RosterFiles.h"
 
@@ -328,7 +329,8 @@ void DockBar::CalendarButton_Click()
 
 void DockBar::HotLunchBuyerButton_Click()
 {
-    ShowNotInThisBuild(QStringLiteral("Hot lunch"));
+    // Only shown: an order screen hidden behind the menu editor keeps its counts.
+    forms::the<HotLunchOrder>().Show();
 }
 
 void DockBar::TimerButton_Click()

@@ -76,15 +76,20 @@ QString LoadWholeTextFile(const QString& relative)
     return DecodeWindows1252(readAll(relative));
 }
 
+QString LineBreaksAsBlanks(QString value)
+{
+    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+
 void SaveListFile(const QString& relative, const QStringList& values)
 {
     const QString path = ResolvePath(relative, PathUse::NewOrExisting);
     QByteArray bytes;
-    for (QString value : values) {
-        value.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        value.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        value.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        bytes += EncodeWindows1252(value);
+    for (const QString& value : values) {
+        bytes += EncodeWindows1252(LineBreaksAsBlanks(value));
         bytes += "\r\n";
     }
     QSaveFile file(path);
