@@ -208,8 +208,8 @@ void EditHotLunchMenu::EditEverydayItems_Click()
 void EditHotLunchMenu::SaveItemsButton_Click()
 {
     for (int i = 0; i < kEverydayItems; ++i) {
-        MealDescriptionLBL[kFirstEverydaySlot + i].setText(EveryDayItemTXT[i].text());
-        PricesLBL[kFirstEverydaySlot + i].setText(EverydayItemPriceTXT[i].text());
+        MealDescriptionLBL[kFirstEverydaySlot + i].setText(LineBreaksAsBlanks(EveryDayItemTXT[i].text()));
+        PricesLBL[kFirstEverydaySlot + i].setText(LineBreaksAsBlanks(EverydayItemPriceTXT[i].text()));
     }
 }
 
