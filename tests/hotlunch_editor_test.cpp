@@ -255,17 +255,17 @@ TEST_F(HotLunchEditor, EverydayItemsReachTheTableOnlyBySaveItems)
     editor.EditEverydayItems.onClick();
     EXPECT_TRUE(editor.EverydayItemsEditBack.visible());
     EXPECT_EQ(editor.EverydayItemsEditBack.top(), 5280);
-    EXPECT_EQ(editor.EveryDayItemTXT[1].text(), mealOf(21));
-    EXPECT_EQ(editor.EverydayItemPriceTXT[1].text(), priceOf(21));
+    EXPECT_EQ(editor.EveryDayItemTXT[2].text(), mealOf(21));
+    EXPECT_EQ(editor.EverydayItemPriceTXT[2].text(), priceOf(21));
 
-    editor.EveryDayItemTXT[1].setText(QStringLiteral("Not saved"));
+    editor.EveryDayItemTXT[2].setText(QStringLiteral("Not saved"));
     editor.DoneEditEveryday.onClick();
     EXPECT_EQ(editor.MealDescriptionLBL[21].text(), mealOf(21));
 
     editor.EditEverydayItems.onClick();
-    EXPECT_EQ(editor.EveryDayItemTXT[1].text(), mealOf(21));
-    editor.EveryDayItemTXT[1].setText(QStringLiteral("Milk, chocolate"));
-    editor.EverydayItemPriceTXT[1].setText(QStringLiteral("$0.75"));
+    EXPECT_EQ(editor.EveryDayItemTXT[2].text(), mealOf(21));
+    editor.EveryDayItemTXT[2].setText(QStringLiteral("Milk, chocolate"));
+    editor.EverydayItemPriceTXT[2].setText(QStringLiteral("$0.75"));
     editor.SaveItemsButton.onClick();
     editor.DoneEditEveryday.onClick();
     EXPECT_EQ(order().EverdayItemNameLBL[1].caption(), mealOf(21)) << "shown only once the editor is left";

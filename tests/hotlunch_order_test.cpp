@@ -94,7 +94,7 @@ TEST_F(HotLunchOrderScreen, EveryItemCountsUpToTenAndDownToNone)
         {"option 2 by its price", &order.MealPriceLBL2, &order.MealTakeAwayButton2, &order.MealCounterTXT2,
          &order.MealCounter2},
         {"item 3 by its price", &order.EverdayItemPriceLBL[2], &order.EverydayItemTakeAway[2],
-         &order.EverdayItemCounterTXT[2], &order.EverydayItemCounter[2]},
+         &order.EverdayItemCounterTXT[3], &order.EverydayItemCounter[2]},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.what);
@@ -131,8 +131,8 @@ TEST_F(HotLunchOrderScreen, ResetZeroesEveryCountAndKeepsTheWeek)
 
     order.ResetButton.onClick();
 
-    for (forms::Field* count : {&order.MealCounterTXT, &order.MealCounterTXT2, &order.EverdayItemCounterTXT[0],
-                                &order.EverdayItemCounterTXT[3]})
+    for (forms::Field* count : {&order.MealCounterTXT, &order.MealCounterTXT2, &order.EverdayItemCounterTXT[1],
+                                &order.EverdayItemCounterTXT[4]})
         EXPECT_EQ(count->text(), QStringLiteral("0"));
     for (forms::Image* counter : {&order.MealCounter1, &order.MealCounter2, &order.EverydayItemCounter[3]})
         EXPECT_EQ(counter->picture().path, kNumbers + QStringLiteral("0.bmp"));

@@ -1,8 +1,6 @@
 #include "app/ToolLaunchRule.h"
 
 #include "attendance/AttendanceLaunch.h"
-#include "common/Numbers.h"
-#include "forms/Message.h"
 
 #include <algorithm>
 
@@ -28,18 +26,6 @@ const std::array<RosterToolLaunch, 4>& rows()
 
 } // namespace
 
-RosterCount ReadRosterCount(const QString& count)
-{
-    if (count == QLatin1String("0"))
-        return RosterCount::None;
-    if (count == QLatin1String("1"))
-        return RosterCount::One;
-    const double value = TextToNumber(count);
-    if (value > 1 && value <= 6)
-        return RosterCount::Several;
-    return RosterCount::Other;
-}
-
 const RosterToolLaunch& RosterToolLaunchOf(RosterTool tool)
 {
     const auto& table = rows();
@@ -48,12 +34,7 @@ const RosterToolLaunch& RosterToolLaunchOf(RosterTool tool)
 
 Launch ToolLaunchRule(RosterTool tool, const QString& count)
 {
-    return RosterToolLaunchOf(tool).byCount[static_cast<std::size_t>(ReadRosterCount(count))];
-}
-
-void ShowNotInThisBuild(const QString& what)
-{
-    forms::ShowMessage(QStringLiteral("Quillon"), QStringLiteral("%1 is not in this build of Quillon yet.").arg(what));
+    return RosterToolLaunchOf(tool).byCount[static_cast<std::size_t>(rosters::ReadRosterCount(count))];
 }
 
 } // namespace quillon

@@ -14,13 +14,6 @@ constexpr int kOpenHeight = 8670;
 constexpr int kPanelLeft = 200;
 constexpr int kEverydayPanelTop = 5280;
 
-void placeDesigned(forms::Form& form, forms::Container& parent, forms::Image& image, const QString& name, int left,
-                   int top, int width, int height)
-{
-    image.place(parent, name, left, top, width, height);
-    image.setPicture(form.design(name));
-}
-
 // The order screen after the editor is left: its table, week and today's options from the
 // files, and its everyday items from its table.
 void reloadOrderScreen(HotLunchOrder& order)
@@ -77,7 +70,7 @@ void EditHotLunchMenu::designFrame()
         {&ExitButton, "ExitButton", 11805, 6840, 1425, 1200},
     };
     for (const auto& b : buttons)
-        placeDesigned(*this, *this, *b.image, QString::fromLatin1(b.name), b.left, b.top, b.width, b.height);
+        b.image->placeDesigned(*this, QString::fromLatin1(b.name), b.left, b.top, b.width, b.height);
 
     WeekOptions1OFF.onClick = [this] { WeekOptions1OFF_Click(); };
     WeekOptions2OFF.onClick = [this] { WeekOptions2OFF_Click(); };
@@ -90,26 +83,24 @@ void EditHotLunchMenu::designFrame()
 
 void EditHotLunchMenu::designEverydayPanel()
 {
-    EverydayItemsEditBack.place(*this, QStringLiteral("EverydayItemsEditBack"), 120, 8520, 11150, 3000);
-    EverydayItemsEditBack.setPicture(design(QStringLiteral("EverydayItemsEditBack")));
+    EverydayItemsEditBack.placeDesigned(*this, QStringLiteral("EverydayItemsEditBack"), 120, 8520, 11150, 3000);
     const QFont font = forms::DesignFont(QStringLiteral("Arial"), 9.75, true);
-    for (int i = 0; i < kEverydayItems; ++i) {
-        const QString k = QString::number(i + 1);
-        forms::PictureBox& holder = Picture[i];
-        holder.place(EverydayItemsEditBack, QStringLiteral("Picture") + k, i % 2 == 0 ? 120 : 4680,
-                     i < 2 ? 240 : 1440, 4470, 1070);
-        holder.setPicture(design(QStringLiteral("Picture") + k));
-        EveryDayItemTXT[i].place(holder, QStringLiteral("EveryDayItemTXT") + k, 1320, 120, 3015, 375);
-        EveryDayItemTXT[i].setText(QStringLiteral("Everyday Item ") + k);
-        EverydayItemPriceTXT[i].place(holder, QStringLiteral("EverydayItemPriceTXT") + k, 1320, 600, 3015, 375);
-        for (forms::TextBox* box : {&EveryDayItemTXT[i], &EverydayItemPriceTXT[i]}) {
+    for (int k : Picture.indexes()) {
+        const QString n = QString::number(k);
+        forms::PictureBox& holder = Picture[k];
+        // Items 1 and 3 on the left, 2 and 4 on the right.
+        holder.placeDesigned(EverydayItemsEditBack, QStringLiteral("Picture") + n, k % 2 == 1 ? 120 : 4680,
+                             k <= 2 ? 240 : 1440, 4470, 1070);
+        EveryDayItemTXT[k].place(holder, QStringLiteral("EveryDayItemTXT") + n, 1320, 120, 3015, 375);
+        EveryDayItemTXT[k].setText(QStringLiteral("Everyday Item ") + n);
+        EverydayItemPriceTXT[k].place(holder, QStringLiteral("EverydayItemPriceTXT") + n, 1320, 600, 3015, 375);
+        for (forms::TextBox* box : {&EveryDayItemTXT[k], &EverydayItemPriceTXT[k]}) {
             box->setFont(font);
             box->setAlignment(forms::Alignment::Center);
         }
     }
-    placeDesigned(*this, EverydayItemsEditBack, SaveItemsButton, QStringLiteral("SaveItemsButton"), 9240, 90, 1830, 1110);
-    placeDesigned(*this, EverydayItemsEditBack, DoneEditEveryday, QStringLiteral("DoneEditEveryday"), 9240, 1260, 1830,
-                  1380);
+    SaveItemsButton.placeDesigned(EverydayItemsEditBack, QStringLiteral("SaveItemsButton"), 9240, 90, 1830, 1110);
+    DoneEditEveryday.placeDesigned(EverydayItemsEditBack, QStringLiteral("DoneEditEveryday"), 9240, 1260, 1830, 1380);
     SaveItemsButton.onClick = [this] { SaveItemsButton_Click(); };
     DoneEditEveryday.onClick = [this] { DoneEditEveryday_Click(); };
 }
@@ -199,17 +190,17 @@ void EditHotLunchMenu::EditEverydayItems_Click()
     RestoreAllWeekdayPositions();
     EverydayItemsEditBack.move(kPanelLeft, kEverydayPanelTop);
     EverydayItemsEditBack.setVisible(true);
-    for (int i = 0; i < kEverydayItems; ++i) {
-        EveryDayItemTXT[i].setText(MealDescriptionLBL[kFirstEverydaySlot + i].text());
-        EverydayItemPriceTXT[i].setText(PricesLBL[kFirstEverydaySlot + i].text());
+    for (int k : EveryDayItemTXT.indexes()) {
+        EveryDayItemTXT[k].setText(MealDescriptionLBL[kFirstEverydaySlot - 1 + k].text());
+        EverydayItemPriceTXT[k].setText(PricesLBL[kFirstEverydaySlot - 1 + k].text());
     }
 }
 
 void EditHotLunchMenu::SaveItemsButton_Click()
 {
-    for (int i = 0; i < kEverydayItems; ++i) {
-        MealDescriptionLBL[kFirstEverydaySlot + i].setText(LineBreaksAsBlanks(EveryDayItemTXT[i].text()));
-        PricesLBL[kFirstEverydaySlot + i].setText(LineBreaksAsBlanks(EverydayItemPriceTXT[i].text()));
+    for (int k : EveryDayItemTXT.indexes()) {
+        MealDescriptionLBL[kFirstEverydaySlot - 1 + k].setText(LineBreaksAsBlanks(EveryDayItemTXT[k].text()));
+        PricesLBL[kFirstEverydaySlot - 1 + k].setText(LineBreaksAsBlanks(EverydayItemPriceTXT[k].text()));
     }
 }
 

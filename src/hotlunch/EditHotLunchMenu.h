@@ -5,8 +5,6 @@
 #include "forms/Forms.h"
 #include "hotlunch/MenuTable.h"
 
-#include <array>
-
 namespace quillon {
 
 class EditHotLunchMenu : public forms::Form {
@@ -17,18 +15,19 @@ public:
     forms::Image WeekOptions1ON, WeekOptions1OFF, WeekOptions2ON, WeekOptions2OFF;
     forms::Image EraseAllMenusButton, EditEverydayItems, ExitButton;
 
-    // ---- The everyday-items panel; holder, box and price box of item k are index k-1
+    // ---- The everyday-items panel: Picture1 to 4 hold EveryDayItemTXT1 to 4 and
+    // EverydayItemPriceTXT1 to 4
     forms::PictureBox EverydayItemsEditBack;
-    std::array<forms::PictureBox, kEverydayItems> Picture;
-    std::array<forms::TextBox, kEverydayItems> EveryDayItemTXT;
-    std::array<forms::TextBox, kEverydayItems> EverydayItemPriceTXT;
+    forms::ControlArray<forms::PictureBox, kEverydayItems> Picture;
+    forms::ControlArray<forms::TextBox, kEverydayItems> EveryDayItemTXT;
+    forms::ControlArray<forms::TextBox, kEverydayItems> EverydayItemPriceTXT;
     forms::Image SaveItemsButton, DoneEditEveryday;
 
     // ---- The weekday columns, index 0 Monday to 4 Friday (WeekChoiceMONDAY, MondayOption1 ...)
-    std::array<forms::PictureBox, kSchoolDays> WeekChoice;
-    std::array<forms::Image, kSchoolDays> Option1, Option2;
-    std::array<forms::Image, kSchoolDays> ShowOption1, ShowOption2;
-    std::array<forms::Label, kSchoolDays> MealOptionLBL;
+    forms::ControlArray<forms::PictureBox, kSchoolDays, 0> WeekChoice;
+    forms::ControlArray<forms::Image, kSchoolDays, 0> Option1, Option2;
+    forms::ControlArray<forms::Image, kSchoolDays, 0> ShowOption1, ShowOption2;
+    forms::ControlArray<forms::Label, kSchoolDays, 0> MealOptionLBL;
 
     // ---- The meal edit panel
     forms::PictureBox MealOptionEditBack;

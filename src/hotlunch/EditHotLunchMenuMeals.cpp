@@ -16,39 +16,21 @@ constexpr int kThursday = 3;
 
 const std::array<const char*, kSchoolDays> kColumnNames{"MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY"};
 
-void styleLabel(forms::Label& label, double points, const QColor& colour)
-{
-    label.setFont(forms::DesignFont(QStringLiteral("Arial"), points, true));
-    label.setForeColor(colour);
-    label.setAlignment(forms::Alignment::Center);
-    label.setWordWrap(true);
-    label.setTransparent(true);
-}
-
-void placeDesigned(forms::Form& form, forms::Container& parent, forms::Image& image, const QString& name, int left,
-                   int top, int width, int height)
-{
-    image.place(parent, name, left, top, width, height);
-    image.setPicture(form.design(name));
-}
-
 } // namespace
 
 void EditHotLunchMenu::designColumns()
 {
-    for (int day = 0; day < kSchoolDays; ++day) {
+    for (int day : WeekChoice.indexes()) {
         const QString dayName = SchoolDayName(day);
-        const QString column = QStringLiteral("WeekChoice") + QLatin1String(kColumnNames[day]);
-        WeekChoice[day].place(*this, column, kColumnHomeLefts[day], kColumnTop, 2190, 3120);
-        WeekChoice[day].setPicture(design(column));
-        placeDesigned(*this, WeekChoice[day], Option1[day], dayName + QStringLiteral("Option1"), 120, 600, 1965, 465);
-        placeDesigned(*this, WeekChoice[day], Option2[day], dayName + QStringLiteral("Option2"), 120, 600, 1965, 465);
-        placeDesigned(*this, WeekChoice[day], ShowOption1[day], dayName + QStringLiteral("ShowOption1"), 120, 2220,
-                      1965, 855);
-        placeDesigned(*this, WeekChoice[day], ShowOption2[day], dayName + QStringLiteral("ShowOption2"), 120, 2220,
-                      1965, 855);
-        MealOptionLBL[day].place(WeekChoice[day], QStringLiteral("MealOptionLBL(%1)").arg(day), 80, 1080, 2055, 1095);
-        styleLabel(MealOptionLBL[day], 12, Qt::white);
+        forms::PictureBox& column = WeekChoice[day];
+        column.placeDesigned(*this, QStringLiteral("WeekChoice") + QLatin1String(kColumnNames[day]),
+                             kColumnHomeLefts[day], kColumnTop, 2190, 3120);
+        Option1[day].placeDesigned(column, dayName + QStringLiteral("Option1"), 120, 600, 1965, 465);
+        Option2[day].placeDesigned(column, dayName + QStringLiteral("Option2"), 120, 600, 1965, 465);
+        ShowOption1[day].placeDesigned(column, dayName + QStringLiteral("ShowOption1"), 120, 2220, 1965, 855);
+        ShowOption2[day].placeDesigned(column, dayName + QStringLiteral("ShowOption2"), 120, 2220, 1965, 855);
+        MealOptionLBL[day].place(column, QStringLiteral("MealOptionLBL(%1)").arg(day), 80, 1080, 2055, 1095);
+        MealOptionLBL[day].setStyle(forms::WhiteBoldCentred(12));
         MealOptionLBL[day].setCaption(QStringLiteral("No meal avaliable. Click to edit."));
 
         WeekChoice[day].onClick = [this, day] { WeekChoice_Click(day); };
@@ -62,9 +44,8 @@ void EditHotLunchMenu::designColumns()
 
 void EditHotLunchMenu::designMealPanel()
 {
-    MealOptionEditBack.place(*this, QStringLiteral("MealOptionEditBack"), kMealPanelLeft, kMealPanelDesignTop, 11150,
-                             3000);
-    MealOptionEditBack.setPicture(design(QStringLiteral("MealOptionEditBack")));
+    MealOptionEditBack.placeDesigned(*this, QStringLiteral("MealOptionEditBack"), kMealPanelLeft, kMealPanelDesignTop,
+                                     11150, 3000);
     const struct {
         forms::Label* label;
         const char* name;
@@ -79,7 +60,7 @@ void EditHotLunchMenu::designMealPanel()
     };
     for (const auto& l : labels) {
         l.label->place(MealOptionEditBack, QString::fromLatin1(l.name), l.left, l.top, l.width, l.height);
-        styleLabel(*l.label, l.points, l.colour);
+        l.label->setStyle(forms::BoldCentred(l.points, l.colour));
         l.label->setCaption(QString::fromLatin1(l.text));
     }
     MealOptionSelectTXT.place(MealOptionEditBack, QStringLiteral("MealOptionSelectTXT"), 2640, 1140, 4335, 855);
@@ -89,8 +70,8 @@ void EditHotLunchMenu::designMealPanel()
     MealPriceTXT.place(MealOptionEditBack, QStringLiteral("MealPriceTXT"), 2640, 2160, 4335, 555);
     MealPriceTXT.setFont(forms::DesignFont(QStringLiteral("Arial"), 18, true));
     MealPriceTXT.setAlignment(forms::Alignment::Center);
-    placeDesigned(*this, MealOptionEditBack, SaveMealButton, QStringLiteral("SaveMealButton"), 7200, 1260, 1830, 1380);
-    placeDesigned(*this, MealOptionEditBack, ImDoneButton, QStringLiteral("ImDoneButton"), 9120, 1260, 1830, 1380);
+    SaveMealButton.placeDesigned(MealOptionEditBack, QStringLiteral("SaveMealButton"), 7200, 1260, 1830, 1380);
+    ImDoneButton.placeDesigned(MealOptionEditBack, QStringLiteral("ImDoneButton"), 9120, 1260, 1830, 1380);
     SaveMealButton.onClick = [this] { SaveMealButton_Click(); };
     ImDoneButton.onClick = [this] { ImDoneButton_Click(); };
 }
@@ -151,7 +132,7 @@ void EditHotLunchMenu::WeekChoice_Click(int day)
     // Both boxes come from the slot the panel now names, never from the column's caption,
     // which may carry the price after the meal.
     loadPanelBoxes();
-    for (int other = 0; other < kSchoolDays; ++other) {
+    for (int other : WeekChoice.indexes()) {
         if (other != day)
             WeekChoice[other].setVisible(false);
     }
@@ -189,7 +170,7 @@ void EditHotLunchMenu::ImDoneButton_Click()
 
 void EditHotLunchMenu::RestoreAllWeekdayPositions()
 {
-    for (int day = 0; day < kSchoolDays; ++day) {
+    for (int day : WeekChoice.indexes()) {
         WeekChoice[day].move(kColumnHomeLefts[day], kColumnTop);
         WeekChoice[day].setVisible(true);
     }

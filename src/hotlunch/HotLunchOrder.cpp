@@ -14,15 +14,6 @@ const QString kNumbers = QStringLiteral("\\ResourceFiles\\HotLunch\\MealNumbers\
 const QString kOrderSound = QStringLiteral("\\chaching.WAV");
 const QString kTakeAwaySound = QStringLiteral("\\Takeaway.WAV");
 
-void styleText(forms::Label& label, double points, const QColor& colour)
-{
-    label.setFont(forms::DesignFont(QStringLiteral("Arial"), points, true));
-    label.setForeColor(colour);
-    label.setAlignment(forms::Alignment::Center);
-    label.setWordWrap(true);
-    label.setTransparent(true);
-}
-
 void setPoints(forms::Label& label, double points)
 {
     label.setFont(forms::DesignFont(QStringLiteral("Arial"), points, true));
@@ -37,10 +28,8 @@ HotLunchOrder::HotLunchOrder() : forms::Form(QStringLiteral("HotLunchOrder"))
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setPicture(design(QStringLiteral("Background")));
 
-    Image3.place(*this, QStringLiteral("Image3"), 1800, 0, 7755, 1245);
-    Image3.setPicture(design(QStringLiteral("Image3")));
-    Image2.place(*this, QStringLiteral("Image2"), 960, 1680, 9090, 855);
-    Image2.setPicture(design(QStringLiteral("Image2")));
+    Image3.placeDesigned(*this, QStringLiteral("Image3"), 1800, 0, 7755, 1245);
+    Image2.placeDesigned(*this, QStringLiteral("Image2"), 960, 1680, 9090, 855);
     designMealOptions();
     designEverydayItems();
     designTeacherButtons();
@@ -52,8 +41,7 @@ HotLunchOrder::HotLunchOrder() : forms::Form(QStringLiteral("HotLunchOrder"))
 
 void HotLunchOrder::designMealOptions()
 {
-    MealOptionsBack.place(*this, QStringLiteral("MealOptionsBack"), 120, 3000, 5330, 4530);
-    MealOptionsBack.setPicture(design(QStringLiteral("MealOptionsBack")));
+    MealOptionsBack.placeDesigned(*this, QStringLiteral("MealOptionsBack"), 120, 3000, 5330, 4530);
 
     const struct {
         forms::PictureBox* back;
@@ -77,18 +65,15 @@ void HotLunchOrder::designMealOptions()
     };
     for (const auto& o : options) {
         o.back->place(MealOptionsBack, QString::fromLatin1(o.backName), o.left, 120, 2580, 3160);
-        o.card->place(*o.back, QString::fromLatin1(o.cardName), 0, 0, 2655, 2140);
-        o.card->setPicture(design(QString::fromLatin1(o.cardName)));
+        o.card->placeDesigned(*o.back, QString::fromLatin1(o.cardName), 0, 0, 2655, 2140);
         o.name->place(*o.card, QString::fromLatin1(o.nameName), 0, 120, 2535, 1455);
-        styleText(*o.name, 18, Qt::blue);
+        o.name->setStyle(forms::BoldCentred(18, Qt::blue));
         o.name->setCaption(kNoMeal);
         o.price->place(*o.card, QString::fromLatin1(o.priceName), 0, 1560, 2535, 495);
-        styleText(*o.price, 21.75, Qt::yellow);
+        o.price->setStyle(forms::BoldCentred(21.75, Qt::yellow));
         o.price->setCaption(kNoPrice);
-        o.counter->place(*o.back, QString::fromLatin1(o.counterName), 0, 2130, 1170, 1035);
-        o.counter->setPicture(design(QString::fromLatin1(o.counterName)));
-        o.takeAway->place(*o.back, QString::fromLatin1(o.takeAwayName), 1390, 2130, 1170, 1035);
-        o.takeAway->setPicture(design(QString::fromLatin1(o.takeAwayName)));
+        o.counter->placeDesigned(*o.back, QString::fromLatin1(o.counterName), 0, 2130, 1170, 1035);
+        o.takeAway->placeDesigned(*o.back, QString::fromLatin1(o.takeAwayName), 1390, 2130, 1170, 1035);
     }
 
     for (forms::Control* part : {static_cast<forms::Control*>(&MealButton1), static_cast<forms::Control*>(&MealNameLBL),
@@ -103,20 +88,19 @@ void HotLunchOrder::designMealOptions()
 
 void HotLunchOrder::designEverydayItems()
 {
-    EverydayOptionsBack.place(*this, QStringLiteral("EverydayOptionsBack"), 5640, 3000, 5330, 4530);
-    EverydayOptionsBack.setPicture(design(QStringLiteral("EverydayOptionsBack")));
+    EverydayOptionsBack.placeDesigned(*this, QStringLiteral("EverydayOptionsBack"), 5640, 3000, 5330, 4530);
     const Picture card = design(QStringLiteral("EveryDayItemButton1"));
     const Picture takeAway = design(QStringLiteral("EverydayItemTakeAway"));
-    for (int i = 0; i < kEverydayItems; ++i) {
+    for (int i : EveryDayItemButton1.indexes()) {
         const QString index = QStringLiteral("(%1)").arg(i);
         forms::PictureBox& panel = EveryDayItemButton1[i];
         panel.place(EverydayOptionsBack, QStringLiteral("EveryDayItemButton1") + index, 120, 120 + 1080 * i, 5000, 1080);
         panel.setPicture(card);
         EverdayItemNameLBL[i].place(panel, QStringLiteral("EverdayItemNameLBL") + index, 0, 0, 2655,
                                     i % 2 == 0 ? 615 : 735);
-        styleText(EverdayItemNameLBL[i], 18, Qt::white);
+        EverdayItemNameLBL[i].setStyle(forms::WhiteBoldCentred(18));
         EverdayItemPriceLBL[i].place(panel, QStringLiteral("EverdayItemPriceLBL") + index, 0, 600, 2655, 495);
-        styleText(EverdayItemPriceLBL[i], 20.25, Qt::yellow);
+        EverdayItemPriceLBL[i].setStyle(forms::BoldCentred(20.25, Qt::yellow));
         EverydayItemCounter[i].place(panel, QStringLiteral("EverydayItemCounter") + index, 2640, 30, 1170, 1035);
         EverydayItemTakeAway[i].place(panel, QStringLiteral("EverydayItemTakeAway") + index, 3790, 30, 1170, 1035);
         EverydayItemTakeAway[i].setPicture(takeAway);
@@ -144,11 +128,8 @@ void HotLunchOrder::designTeacherButtons()
         {&ResetButton, "ResetButton", 11325, 4560, 1725, 1530},
         {&ExitButton, "ExitButton", 11460, 6360, 1425, 1200},
     };
-    for (const auto& b : buttons) {
-        const QString name = QString::fromLatin1(b.name);
-        b.image->place(*this, name, b.left, b.top, b.width, b.height);
-        b.image->setPicture(design(name));
-    }
+    for (const auto& b : buttons)
+        b.image->placeDesigned(*this, QString::fromLatin1(b.name), b.left, b.top, b.width, b.height);
     Week2Selected.bringToFront();
 
     Week1Selected.onClick = [this] { Week1Selected_Click(); };
@@ -170,7 +151,7 @@ void HotLunchOrder::Form_Load()
     LoadWeekMealOption();
     LoadWeekMealPrice();
     DisplayCorrectWeekDeals();
-    for (int i = 0; i < kEverydayItems; ++i) {
+    for (int i : EverdayItemNameLBL.indexes()) {
         EverdayItemNameLBL[i].setCaption(MealDescriptionLBL[kFirstEverydaySlot + i].text());
         EverdayItemPriceLBL[i].setCaption(PricesLBL[kFirstEverydaySlot + i].text());
     }
@@ -247,8 +228,8 @@ void HotLunchOrder::showAllCounts()
 {
     showCount(MealCounterTXT, MealCounter1);
     showCount(MealCounterTXT2, MealCounter2);
-    for (int i = 0; i < kEverydayItems; ++i)
-        showCount(EverdayItemCounterTXT[i], EverydayItemCounter[i]);
+    for (int i : EverydayItemCounter.indexes())
+        showCount(EverdayItemCounterTXT[i + 1], EverydayItemCounter[i]);
 }
 
 void HotLunchOrder::addOrder(forms::Field& count, forms::Image& counter)
@@ -293,12 +274,12 @@ void HotLunchOrder::MealTakeAwayButton2_Click()
 
 void HotLunchOrder::EveryDayItemButton1_Click(int index)
 {
-    addOrder(EverdayItemCounterTXT.at(index), EverydayItemCounter.at(index));
+    addOrder(EverdayItemCounterTXT[index + 1], EverydayItemCounter[index]);
 }
 
 void HotLunchOrder::EverydayItemTakeAway_Click(int index)
 {
-    takeOrderAway(EverdayItemCounterTXT.at(index), EverydayItemCounter.at(index));
+    takeOrderAway(EverdayItemCounterTXT[index + 1], EverydayItemCounter[index]);
 }
 
 void HotLunchOrder::ResetButton_Click()

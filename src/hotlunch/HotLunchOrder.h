@@ -5,8 +5,6 @@
 #include "forms/Forms.h"
 #include "hotlunch/MenuTable.h"
 
-#include <array>
-
 namespace quillon {
 
 class HotLunchOrder : public forms::Form {
@@ -25,11 +23,11 @@ public:
 
     // ---- The everyday items, index 0 to 3
     forms::PictureBox EverydayOptionsBack;
-    std::array<forms::PictureBox, kEverydayItems> EveryDayItemButton1;
-    std::array<forms::Label, kEverydayItems> EverdayItemNameLBL;
-    std::array<forms::Label, kEverydayItems> EverdayItemPriceLBL;
-    std::array<forms::Image, kEverydayItems> EverydayItemCounter;
-    std::array<forms::Image, kEverydayItems> EverydayItemTakeAway;
+    forms::ControlArray<forms::PictureBox, kEverydayItems, 0> EveryDayItemButton1;
+    forms::ControlArray<forms::Label, kEverydayItems, 0> EverdayItemNameLBL;
+    forms::ControlArray<forms::Label, kEverydayItems, 0> EverdayItemPriceLBL;
+    forms::ControlArray<forms::Image, kEverydayItems, 0> EverydayItemCounter;
+    forms::ControlArray<forms::Image, kEverydayItems, 0> EverydayItemTakeAway;
 
     // ---- The teacher's buttons
     forms::Image CurrentWeekBanner;
@@ -43,8 +41,8 @@ public:
     MenuColumn PricesLBL;
     forms::Field MealCounterTXT{QStringLiteral("0")};
     forms::Field MealCounterTXT2{QStringLiteral("0")};
-    // Everyday item k's count is index k-1.
-    std::array<forms::Field, kEverydayItems> EverdayItemCounterTXT;
+    // EverdayItemCounterTXT1 to 4: the counts of everyday items 1 to 4 (item index 0 to 3).
+    forms::ControlArray<forms::Field, kEverydayItems> EverdayItemCounterTXT;
 
     void Form_Load() override;
     void GetDate();

@@ -2,11 +2,11 @@
 // The two-week hot-lunch menu: 24 slots, each a meal text and a price text, kept in two files
 // of one line per slot, and the current menu week in a third file. The order screen and the
 // menu editor each hold their own copy of the table; these rules are shared by both.
+#include "forms/ControlArray.h"
 #include "forms/Controls.h"
 
 #include <QDate>
 #include <QString>
-#include <array>
 
 namespace quillon {
 
@@ -24,7 +24,7 @@ inline const QString kPricesFile = QStringLiteral("\\ResourceFiles\\HotLunch\\Pr
 inline const QString kWeekFile = QStringLiteral("\\ResourceFiles\\HotLunch\\WeekNumber1.txt");
 
 // One column of the table (all meal texts, or all price texts), indexed by slot from 0.
-using MenuColumn = std::array<forms::Field, kMenuSlots>;
+using MenuColumn = forms::ControlArray<forms::Field, kMenuSlots, 0>;
 
 // The slot of a school-day meal: week 1 or 2, option 1 or 2, day 0 (Monday) to 4 (Friday).
 constexpr int MenuSlot(int week, int option, int day)
