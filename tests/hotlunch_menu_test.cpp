@@ -74,7 +74,7 @@ TEST_F(MenuFiles, EveryTextComesBackInItsOwnSlot)
     for (int slot = 0; slot < kMenuSlots; ++slot)
         menu << QStringLiteral("Meal %1").arg(slot);
     menu[0] = QStringLiteral("Pizza, milk, apple");
-    menu[1] = QStringLiteral("\"Big\" Burger");
+    menu[1] = QStringLiteral("Burger \"Big\"");
     menu[2] = QStringLiteral("Chef's \"special\" stew");
     menu[3] = QString();
     menu[4] = QStringLiteral("Crêpes, 2 for $1.50");
@@ -90,6 +90,21 @@ TEST_F(MenuFiles, EveryTextComesBackInItsOwnSlot)
     for (int slot = 0; slot < kMenuSlots; ++slot)
         EXPECT_EQ(column[slot].text(), menu[slot]) << "slot " << slot;
     EXPECT_EQ(CrLfLines(bytesOf(kMealsFile)).size(), kMenuSlots);
+}
+
+TEST_F(MenuFiles, AMealThatStartsWithAQuoteReadsBackAsTyped)
+{
+    for (forms::Field& slot : column)
+        slot.setText(QStringLiteral("Soup"));
+    column[1].setText(QStringLiteral("\"Big\" Burger"));
+    column[2].setText(QStringLiteral("\"Special\""));
+
+    SaveMenuFile(kMealsFile, column);
+    LoadMenuFile(kMealsFile, column);
+
+    EXPECT_EQ(column[1].text(), QStringLiteral("\"Big\" Burger"));
+    EXPECT_EQ(column[2].text(), QStringLiteral("\"Special\""));
+    EXPECT_EQ(column[3].text(), QStringLiteral("Soup"));
 }
 
 TEST_F(MenuFiles, ALineBreakInATextIsWrittenAsABlank)

@@ -76,20 +76,15 @@ QString LoadWholeTextFile(const QString& relative)
     return DecodeWindows1252(readAll(relative));
 }
 
-QString LineBreaksAsBlanks(QString value)
-{
-    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return value;
-}
-
 void SaveListFile(const QString& relative, const QStringList& values)
 {
     const QString path = ResolvePath(relative, PathUse::NewOrExisting);
     QByteArray bytes;
-    for (const QString& value : values) {
-        bytes += EncodeWindows1252(LineBreaksAsBlanks(value));
+    for (QString value : values) {
+        value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        bytes += EncodeWindows1252(value);
         bytes += "\r\n";
     }
     QSaveFile file(path);
@@ -100,6 +95,14 @@ void SaveListFile(const QString& relative, const QStringList& values)
     if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError || !file.commit())
         throw Failure(Failure::Action::Write, relative,
                       file.errorString().isEmpty() ? QStringLiteral("the disk refused it") : file.errorString());
+}
+
+QString LineBreaksAsBlanks(QString value)
+{
+    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
 }
 
 } // namespace quillon

@@ -18,15 +18,15 @@ QStringList LoadListFile(const QString& relative);
 // written as blanks. Atomic: a failed write throws Failure and leaves the old file whole.
 void SaveListFile(const QString& relative, const QStringList& values);
 
-// The value as one line: each line break (CR LF, CR or LF) becomes a blank. What
-// SaveListFile writes, for texts that are stored in memory before they reach a file.
-QString LineBreaksAsBlanks(QString value);
-
 // The whole file as one text, line breaks kept.
 QString LoadWholeTextFile(const QString& relative);
 
 // Every line unchanged, commas and blanks kept.
 QStringList LoadWholeLines(const QString& relative);
+
+// The value as one line, each line break (CR LF, CR or LF) a blank: typed text that is kept
+// in a window before it reaches a file.
+QString LineBreaksAsBlanks(QString value);
 
 // One item of a line, by the reading rule above.
 QString ListItemOfLine(const QString& line);
