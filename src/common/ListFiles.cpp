@@ -41,21 +41,46 @@ bool isBlank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-} // namespace
-
-QString ListItemOfLine(const QString& line)
+QString withoutBlanksAround(const QString& line)
 {
     qsizetype start = 0;
     while (start < line.size() && isBlank(line[start]))
         ++start;
-    if (start < line.size() && line[start] == QLatin1Char('"')) {
-        const qsizetype close = line.indexOf(QLatin1Char('"'), start + 1);
-        return close < 0 ? line.mid(start + 1) : line.mid(start + 1, close - start - 1);
-    }
     qsizetype end = line.size();
     while (end > start && isBlank(line[end - 1]))
         --end;
     return line.mid(start, end - start);
+}
+
+} // namespace
+
+QString ListItemOfLine(const QString& line)
+{
+    const QString item = withoutBlanksAround(line);
+    const bool quoted = item.size() >= 2 && item.front() == QLatin1Char('"') && item.back() == QLatin1Char('"');
+    return quoted ? item.mid(1, item.size() - 2) : item;
+}
+
+QString ListLineOfValue(QString value)
+{
+    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // A value whose quotes the reading rule would take off is stored between quotes of its
+    // own. Blanks around a value are not kept: reading drops them, as it always has.
+    if (ListItemOfLine(value) != withoutBlanksAround(value))
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    return value;
+}
+
+QByteArray ListFileBytes(const QStringList& values)
+{
+    QByteArray bytes;
+    for (const QString& value : values) {
+        bytes += EncodeWindows1252(ListLineOfValue(value));
+        bytes += "\r\n";
+    }
+    return bytes;
 }
 
 QStringList LoadListFile(const QString& relative)
@@ -79,14 +104,7 @@ QString LoadWholeTextFile(const QString& relative)
 void SaveListFile(const QString& relative, const QStringList& values)
 {
     const QString path = ResolvePath(relative, PathUse::NewOrExisting);
-    QByteArray bytes;
-    for (QString value : values) {
-        value.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        value.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        value.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        bytes += EncodeWindows1252(value);
-        bytes += "\r\n";
-    }
+    const QByteArray bytes = ListFileBytes(values);
     QSaveFile file(path);
     // Unbuffered, so a disk that refuses part of the write is seen before the old file is
     // replaced (buffered, the toolkit commits the truncated file).
