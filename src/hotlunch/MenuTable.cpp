@@ -62,10 +62,7 @@ void LoadMenuFile(const QString& file, MenuColumn& column)
 
 void SaveMenuFile(const QString& file, const MenuColumn& column)
 {
-    QStringList lines;
-    for (const forms::Field& slot : column)
-        lines << slot.text();
-    SaveListFile(file, lines);
+    SaveListSlots(file, column);
 }
 
 void SaveMenuFileOf(const QString& file, const QString& text)
