@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 // The one manifest reader, shared with the generator.
-#include "../assets/generator/manifest.cpp"
+#include "manifest.h"
 
 namespace {
 

@@ -113,7 +113,7 @@ TEST_F(AttendanceBanners, SwitchingLanguageWritesTheFileAndSwapsThePictures)
 {
     AttendanceV3& screen = screenOn(QDate(2012, 3, 6));
 
-    screen.EnglishButton.onClick();
+    Click(screen.EnglishButton);
     EXPECT_EQ(bytesOf(kLanguageFile), QByteArray("FR\r\n"));
     EXPECT_EQ(screen.LanguageLBL.text(), QStringLiteral("FR"));
     EXPECT_EQ(screen.WeekdayBanner.picture().path, art(QStringLiteral("TUESDAY_FR.bmp")));
@@ -123,7 +123,7 @@ TEST_F(AttendanceBanners, SwitchingLanguageWritesTheFileAndSwapsThePictures)
     EXPECT_TRUE(screen.FrenchButton.visible());
     expectRow(screen, {1080, 1920, 5760, 4800, 8640, 660});
 
-    screen.FrenchButton.onClick();
+    Click(screen.FrenchButton);
     EXPECT_EQ(bytesOf(kLanguageFile), QByteArray("EN\r\n"));
     EXPECT_EQ(screen.MonthBanner.picture().path, art(QStringLiteral("March_EN.bmp")));
     EXPECT_FALSE(screen.Le.visible());

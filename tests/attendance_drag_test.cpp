@@ -75,7 +75,7 @@ TEST_F(AttendanceDrag, AnAcceptedDropHandsTheStudentToTheSignIn)
     QStringList names = ClassOf(10);
     names[6] = QStringLiteral("Sam Lee");
     names[2] = QStringLiteral("Sam Lee"); // two students, one name
-    writeRoster(QStringLiteral("1"), names);
+    WriteRoster(1, {.names = names});
     AttendanceV3& screen = forms::the<AttendanceV3>();
 
     dragTile(screen, 7, 5000, 4000);

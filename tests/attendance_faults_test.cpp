@@ -24,8 +24,8 @@ class HalfASetUp : public AttendanceFaults, public ::testing::WithParamInterface
 
 TEST_P(HalfASetUp, LeavesTheScreenItsRecordAndTheFilesAsTheyWere)
 {
-    writeRoster(QStringLiteral("1"), ClassOf(3), QStringLiteral("Room 1"));
-    writeRoster(QStringLiteral("2"), ClassOf(5), QStringLiteral("Room 2"));
+    WriteRoster(1, {.names = ClassOf(3), .className = QStringLiteral("Room 1")});
+    WriteRoster(2, {.names = ClassOf(5), .className = QStringLiteral("Room 2")});
     QStringList avatars2(QVector<QString>(rosters::kSlotCount, rosters::kDefaultAvatar));
     avatars2[0] = QStringLiteral("\\ResourceFiles\\Avatars\\CatAvatar.bmp");
     SaveListFile(rosters::RosterFile(rosters::stem::Avatars, 2), avatars2);
@@ -59,11 +59,11 @@ TEST_P(HalfASetUp, LeavesTheScreenItsRecordAndTheFilesAsTheyWere)
 }
 
 INSTANTIATE_TEST_SUITE_P(MissingFiles, HalfASetUp, ::testing::ValuesIn(kMissingFiles),
-                         [](const ::testing::TestParamInfo<MissingFile>& info) { return std::string(info.param.name); });
+                         NameFrom(&MissingFile::name));
 
 TEST_F(AttendanceFaults, ShortFilesGiveTheClearedValuesNeverThePlaceholders)
 {
-    writeRoster(QStringLiteral("1"), ClassOf(2));
+    WriteRoster(1, {.names = ClassOf(2)});
     SaveListFile(rosters::RosterFile(rosters::stem::Avatars, 1), {});
     SaveListFile(rosters::RosterFile(rosters::stem::Birthdays, 1), {QStringLiteral("315")});
     OpenAttendanceOnRoster1();
@@ -79,7 +79,7 @@ TEST_F(AttendanceFaults, ShortFilesGiveTheClearedValuesNeverThePlaceholders)
 
 TEST_F(AttendanceFaults, AScreenThatCouldNotOpenLeavesNothingBehindForTheNextOpening)
 {
-    writeRoster(QStringLiteral("1"), ClassOf(2));
+    WriteRoster(1, {.names = ClassOf(2)});
     const QByteArray language = bytesOf(QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"));
     removeFile(QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"));
     forms::Dispatch(forms::EventSource{}, [] { OpenAttendanceOnRoster1(); });

@@ -1,41 +1,18 @@
 #pragma once
-// What the attendance tests share: rosters written as a teacher's editor would leave them, and
-// a way to drag a tile as a student does.
+// What the attendance tests share: a screen on a class, and a way to drag a tile as a student does.
 #include "attendance/AttendanceV3.h"
 #include "rosters/RosterFiles.h"
+#include "support/Rosters.h"
 #include "support/TestProgram.h"
 
 namespace quillon::test {
 
-// "Student 1" .. "Student n".
-inline QStringList ClassOf(int size)
-{
-    QStringList names;
-    for (int slot = 1; slot <= size; ++slot)
-        names.append(QStringLiteral("Student %1").arg(slot));
-    return names;
-}
-
 class AttendanceFixture : public ProgramFixture {
 protected:
-    // Writes roster `roster`: the names in slots 1 onward (31 lines), the class name and the
-    // count file (the number of names unless given).
-    void writeRoster(const QString& roster, const QStringList& names, const QString& className = QStringLiteral("Room 12"),
-                     const QString& count = QString())
-    {
-        QStringList lines = names;
-        while (lines.size() < rosters::kSlotCount)
-            lines.append(QString());
-        SaveListFile(rosters::RosterFile(rosters::stem::Names, roster), lines);
-        SaveListFile(rosters::RosterFile(rosters::stem::ClassName, roster), {className});
-        SaveListFile(rosters::RosterFile(rosters::stem::StudentNumber, roster),
-                     {count.isNull() ? QString::number(names.size()) : count});
-    }
-
     // The screen, created (and so set up for roster 1) on a class of `size`.
     AttendanceV3& screenWithClassOf(int size)
     {
-        writeRoster(QStringLiteral("1"), ClassOf(size));
+        WriteRoster(1, {.names = ClassOf(size)});
         return forms::the<AttendanceV3>();
     }
 

@@ -16,8 +16,8 @@ class AttendanceLaunch : public AttendanceFixture {
 protected:
     AttendanceLaunch()
     {
-        writeRoster(QStringLiteral("1"), ClassOf(12), kRoom12);
-        writeRoster(QStringLiteral("2"), ClassOf(22), kRoom7);
+        WriteRoster(1, {.names = ClassOf(12), .className = kRoom12});
+        WriteRoster(2, {.names = ClassOf(22), .className = kRoom7});
     }
 
     // Opens roster n as its picker row does, with the class name and count the row shows.
@@ -89,7 +89,7 @@ TEST_F(AttendanceLaunch, TheFirstChoiceAfterCreationAlwaysSetsUp)
     AttendanceV3& created = forms::the<AttendanceV3>(); // set up for roster 1 by its creation
     dragTile(created, 2, 4000, 4000);
     ASSERT_EQ(created.PresentList.count(), 1);
-    writeRoster(QStringLiteral("1"), ClassOf(12), QStringLiteral("Previous Class"));
+    WriteRoster(1, {.names = ClassOf(12), .className = QStringLiteral("Previous Class")});
 
     AttendanceV3& screen = open(QStringLiteral("1"), QStringLiteral("Previous Class"));
 
@@ -112,7 +112,7 @@ TEST_F(AttendanceLaunch, TheSavedDaysAreThoseOfTheChosenRosterOnly)
 TEST_F(AttendanceLaunch, ShownAgainTheClassKeepsTheSizeItWasSetUpWith)
 {
     // The editor lowered the count to 12 and left names in slots 13 to 20.
-    writeRoster(QStringLiteral("1"), ClassOf(20), kRoom12, QStringLiteral("12"));
+    WriteRoster(1, {.names = ClassOf(20), .className = kRoom12, .count = QStringLiteral("12")});
     AttendanceV3& screen = open(QStringLiteral("1"), kRoom12);
     ASSERT_EQ(screen.StudentNum.text(), QStringLiteral("20"));
 

@@ -22,13 +22,13 @@ protected:
             GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
     }
 
-    void writeClass(const QString& roster, int size, const QString& className)
+    void writeClass(int roster, int size, const QString& className)
     {
-        writeRoster(roster, SampleClassNames().mid(0, size), className);
+        WriteRoster(roster, {.names = SampleClassNames().mid(0, size), .className = className});
         QStringList avatars;
         for (int i = 0; i < rosters::kSlotCount; ++i)
             avatars.append(QStringLiteral("\\ResourceFiles\\Avatars\\%1Avatar.bmp").arg(kAvatars[i % kAvatars.size()]));
-        SaveListFile(rosters::RosterFile(rosters::stem::Avatars, roster), avatars);
+        SaveListFile(rosters::RosterFile(rosters::stem::Avatars, QString::number(roster)), avatars);
     }
 
     void shoot(forms::Form& form, const QString& name)
@@ -39,7 +39,7 @@ protected:
     void shootClass(int size, const QByteArray& language, const QString& name)
     {
         writeBytes(QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"), language);
-        writeClass(QStringLiteral("1"), size, QStringLiteral("Room 12"));
+        writeClass(1, size, QStringLiteral("Room 12"));
         AttendanceV3& screen = forms::the<AttendanceV3>();
         screen.setCaption(QStringLiteral("Attendance For Room 12"));
         // Two have signed in; one is on the way to the box.
@@ -63,9 +63,9 @@ TEST_F(AttendanceScreens, BothLayoutsInBothLanguages)
 
 TEST_F(AttendanceScreens, TheRosterPicker)
 {
-    writeClass(QStringLiteral("1"), 18, QStringLiteral("Room 12"));
-    writeClass(QStringLiteral("2"), 27, QStringLiteral("Mrs. Lee's Grade 2"));
-    writeClass(QStringLiteral("3"), 21, QStringLiteral("Reading Group"));
+    writeClass(1, 18, QStringLiteral("Room 12"));
+    writeClass(2, 27, QStringLiteral("Mrs. Lee's Grade 2"));
+    writeClass(3, 21, QStringLiteral("Reading Group"));
     SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("3")});
     shoot(forms::the<ChooseRosterQuick>(), QStringLiteral("picker"));
 }

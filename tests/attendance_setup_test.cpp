@@ -57,7 +57,7 @@ void expectCorner(const AttendanceV3& screen, int slot, Corner expected, int siz
 TEST_F(AttendanceSetup, EachClassSizeGetsItsTilesBoxSidebarAndDateRow)
 {
     for (const ClassLayout& c : kLayouts) {
-        writeRoster(QStringLiteral("1"), ClassOf(c.size));
+        WriteRoster(1, {.names = ClassOf(c.size)});
         AttendanceV3& screen = forms::the<AttendanceV3>();
         SCOPED_TRACE(c.size);
 
@@ -108,7 +108,7 @@ TEST_F(AttendanceSetup, TheBadgesStandInTwoColumnsAndOneBelow)
 
 TEST_F(AttendanceSetup, TheClassIsTheNamesNotTheStoredCount)
 {
-    writeRoster(QStringLiteral("1"), ClassOf(20), QStringLiteral("Room 12"), QStringLiteral("12"));
+    WriteRoster(1, {.names = ClassOf(20), .count = QStringLiteral("12")});
     AttendanceV3& screen = forms::the<AttendanceV3>();
     EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("20"));
     EXPECT_EQ(shownTiles(screen), Slots(1, 20));
@@ -119,7 +119,7 @@ TEST_F(AttendanceSetup, ARosterWithAGapShowsItsStudentsTilesAndLeavesTheBadgeGap
 {
     QStringList names = ClassOf(6);
     names[4].clear(); // slot 5 is empty, slot 6 holds a name
-    writeRoster(QStringLiteral("1"), names);
+    WriteRoster(1, {.names = names});
     AttendanceV3& screen = forms::the<AttendanceV3>();
 
     EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("5"));
@@ -136,7 +136,7 @@ TEST_F(AttendanceSetup, AnotherClassStartsWithEveryStudentAbsent)
     dragTile(screen, 3, 5000, 4000);
     ASSERT_EQ(screen.PresentList.count(), 1);
 
-    writeRoster(QStringLiteral("2"), {QStringLiteral("Ada"), QStringLiteral("Ben")}, QStringLiteral("Room 7"));
+    WriteRoster(2, {.names = {QStringLiteral("Ada"), QStringLiteral("Ben")}, .className = QStringLiteral("Room 7")});
     screen.RosterNumTXT.setText(QStringLiteral("2"));
     screen.SetupTheClass();
 
@@ -244,7 +244,7 @@ TEST_F(AttendanceSetup, APutBackOutsideTheLayoutChangesNothing)
 
 TEST_F(AttendanceSetup, GoBackSavesTheAvatarPathsAndHidesTheScreen)
 {
-    writeRoster(QStringLiteral("1"), ClassOf(3));
+    WriteRoster(1, {.names = ClassOf(3)});
     OpenAttendanceOnRoster1();
     AttendanceV3& screen = forms::the<AttendanceV3>();
     screen.StudentAvatarPathTXT[1].setText(QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
@@ -261,7 +261,7 @@ TEST_F(AttendanceSetup, GoBackSavesTheAvatarPathsAndHidesTheScreen)
 
 TEST_F(AttendanceSetup, AMissingRosterFileStopsTheSetUpAndIsReported)
 {
-    writeRoster(QStringLiteral("1"), ClassOf(4));
+    WriteRoster(1, {.names = ClassOf(4)});
     removeFile(rosters::RosterFile(rosters::stem::Birthdays, QStringLiteral("1")));
 
     forms::the<AttendanceV3>();

@@ -54,12 +54,6 @@ std::vector<forms::Image*> rightColumn(DockBar& dock)
 
 class Dock : public ProgramFixture {
 protected:
-    Dock()
-    {
-        forms::SetMessageSink([this](const forms::Message& m) { messages.push_back(m); });
-    }
-    ~Dock() override { forms::SetMessageSink(nullptr); }
-
     // The dock's right edge on the screen's, vertically centred, at this width.
     void expectDocked(const DockBar& dock, int width)
     {
@@ -132,8 +126,6 @@ protected:
             text += FailureMessage(f.failure, f.doing).toStdString() + "\n";
         return text;
     }
-
-    std::vector<forms::Message> messages;
 };
 
 TEST_F(Dock, StartsAtTheRightEdgeCentredInTheNormalLayoutOnEveryScreen)
@@ -177,28 +169,28 @@ TEST_F(Dock, SoundsSubBarCloseHideAndTheStripComeBackInTheNormalLayout)
     DockBar& dock = forms::the<DockBar>();
     dock.Show();
 
-    dock.SoundsButton.onClick();
+    Click(dock.SoundsButton);
     expectSubBarLayout(dock);
-    dock.SoundsButton.onClick();
+    Click(dock.SoundsButton);
     expectSubBarLayout(dock);
 
-    dock.ChimeButton.onClick();
+    Click(dock.ChimeButton);
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].relative, "\\ResourceFiles\\Sounds\\CHIME.WAV");
 
-    dock.CloseButton.onClick();
+    Click(dock.CloseButton);
     expectNormalLayout(dock);
 
     // From the normal layout: hide, then a click on the strip.
-    dock.HideButton.onClick();
+    Click(dock.HideButton);
     expectDocked(dock, 285);
     expectColumnsAt(dock, 240, 1560);
     dock.Form_Click();
     expectNormalLayout(dock);
 
     // From the sub-bar: the strip keeps the sub-bar's places, and comes back normal.
-    dock.SoundsButton.onClick();
-    dock.HideButton.onClick();
+    Click(dock.SoundsButton);
+    Click(dock.HideButton);
     expectDocked(dock, 285);
     expectColumnsAt(dock, 1680, 3000);
     EXPECT_TRUE(dock.ChimeButton.visible());
@@ -208,7 +200,7 @@ TEST_F(Dock, SoundsSubBarCloseHideAndTheStripComeBackInTheNormalLayout)
     // A background click in the normal layout changes nothing.
     dock.Form_Click();
     expectNormalLayout(dock);
-    dock.SoundsButton.onClick();
+    Click(dock.SoundsButton);
     dock.Form_Click();
     expectNormalLayout(dock);
 
@@ -220,7 +212,7 @@ TEST_F(Dock, LayoutsFollowTheScreenTheyAreMadeOn)
 {
     DockBar& dock = forms::the<DockBar>();
     forms::SetScreenSizeOverride(QSize(1280, 720));
-    dock.SoundsButton.onClick();
+    Click(dock.SoundsButton);
     expectDocked(dock, 4260);
     EXPECT_EQ(dock.ResolutionTXT.text(), "1080") << "never read again after start-up";
 }
@@ -236,7 +228,7 @@ TEST_F(Dock, OnlyTheToolButtonUnderTheMouseShowsItsHoverPicture)
     }
 
     // Hide, close and chime keep their own pictures and leave the last hover picture shown.
-    dock.SoundsButton.onClick();
+    Click(dock.SoundsButton);
     moveMouseOver(dock.BankButton.widget());
     for (forms::Image* own : {&dock.HideButton, &dock.CloseButton, &dock.ChimeButton}) {
         const QString design = own->picture().path;
@@ -296,7 +288,8 @@ TEST_P(DockStartUp, FailureIsReportedAndTheDockStaysWithAWayOut)
 INSTANTIATE_TEST_SUITE_P(MissingFiles, DockStartUp,
                          testing::Values(StartUpCase{kRosterNumber, 2310},
                                          StartUpCase{kDockFolder + "DockBackGREY4.bmp", 2310},
-                                         StartUpCase{kDockFolder + "BankButton.bmp", 2310}));
+                                         StartUpCase{kDockFolder + "BankButton.bmp", 2310}),
+                         NameFrom(&StartUpCase::missing));
 
 // A window with save steps of its own, which Exit must not run.
 class BoardWithSave : public forms::Form {
@@ -316,12 +309,12 @@ TEST_F(Dock, ExitWritesTheCountStopsTheSoundClosesEveryWindowAndEndsTheProgram)
     DockBar& dock = forms::the<DockBar>();
     dock.Show();
     forms::the<BoardWithSave>(); // hidden, as a board left by its Exit is
-    dock.WhiteBoardButton.onClick();
+    Click(dock.WhiteBoardButton);
     forms::the<FirstTime>().Show();
     dock.RosNumTXT.setText(QStringLiteral("3"));
     const int stopsBefore = stops;
 
-    dock.ExitButton.onClick();
+    Click(dock.ExitButton);
 
     EXPECT_EQ(CrLfLines(bytesOf(kRosterNumber)), QStringList{"3"});
     EXPECT_GT(stops, stopsBefore);
@@ -335,7 +328,7 @@ TEST_F(Dock, ExitWritesTheCountWhateverItHolds)
 {
     writeBytes(kRosterNumber, "");
     DockBar& dock = forms::the<DockBar>();
-    dock.ExitButton.onClick();
+    Click(dock.ExitButton);
     EXPECT_EQ(bytesOf(kRosterNumber), QByteArray("\r\n"));
 }
 
@@ -344,7 +337,7 @@ TEST_F(Dock, ClosedFromOutsideTheProgramStillEnds)
     bool ended = false;
     forms::Registry::instance().setOnLastWindowClosed([&] { ended = true; });
     DockBar& dock = forms::the<DockBar>();
-    dock.WhiteBoardButton.onClick();
+    Click(dock.WhiteBoardButton);
     forms::the<Wendle>().Hide();
 
     dock.Close(forms::CloseReason::User);
@@ -358,7 +351,7 @@ TEST_F(Dock, ToolsNotInThisBuildSayTheyAreNotHereYetAndOpenNoWindow)
     DockBar& dock = forms::the<DockBar>();
     for (forms::Image* button : {&dock.CalendarButton, &dock.TimerButton, &dock.WeatherButton}) {
         messages.clear();
-        button->onClick();
+        Click(*button);
         ASSERT_EQ(messages.size(), 1u) << qPrintable(button->name());
         EXPECT_TRUE(messages[0].text.contains(QStringLiteral("not in this build")));
         EXPECT_EQ(forms::Registry::instance().openForms().size(), 1u) << "only the dock";

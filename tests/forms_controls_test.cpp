@@ -2,7 +2,12 @@
 // windows rely on.
 #include "support/TestProgram.h"
 
+#include <QAbstractScrollArea>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
+#include <QTest>
 
 namespace quillon::test {
 namespace {
@@ -18,6 +23,7 @@ public:
         Stretched.setStretch(true);
         Done.place(*this, QStringLiteral("Done"), 100, 3000, 1200, 400);
         Names.place(*this, QStringLiteral("Names"), 3000, 3000, 2000, 2000);
+        Notes.place(*this, QStringLiteral("Notes"), 100, 4000, 2500, 1500);
         Name.onChange = [this] { ++nameChanges; };
         Done.onClick = [this] { ++doneClicks; };
         Names.onClick = [this] { ++listClicks; };
@@ -27,6 +33,7 @@ public:
     forms::Image Stretched;
     forms::CheckBox Done;
     forms::ListBox Names;
+    forms::TextArea Notes;
     int nameChanges = 0, doneClicks = 0, listClicks = 0;
 };
 
@@ -82,6 +89,68 @@ TEST_F(Controls, VisibilityIsTheControlsOwnFlag)
     sheet.Hide();
     EXPECT_TRUE(sheet.Avatar.visible());
     EXPECT_FALSE(sheet.Name.visible());
+}
+
+// Where a drop lands: a text area takes drops on its viewport.
+QWidget* dropTarget(const forms::Control& box)
+{
+    auto* scrolled = qobject_cast<QAbstractScrollArea*>(box.widget());
+    return scrolled ? scrolled->viewport() : box.widget();
+}
+
+void drop(QWidget* target, const QMimeData* payload)
+{
+    const QPointF at(10, 10);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent dropped(at, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+}
+
+// Ctrl+V on a clipboard that is empty or holds no text, and drops with no payload or no text:
+// each leaves the box as it was and the program running.
+TEST_F(Controls, PasteOrDropWithoutTextChangesNothing)
+{
+    Sheet& sheet = forms::the<Sheet>();
+    sheet.Show();
+    sheet.Name.setText(QStringLiteral("Ann"));
+    sheet.Notes.setText(QStringLiteral("Line"));
+    QMimeData noText;
+    noText.setData(QStringLiteral("application/octet-stream"), QByteArray("\0\1", 2));
+    QMimeData emptyText;
+    emptyText.setText(QString());
+
+    for (forms::Control* box : std::initializer_list<forms::Control*>{&sheet.Notes, &sheet.Name}) {
+        SCOPED_TRACE(box->name().toStdString());
+        box->widget()->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box->widget(), Qt::Key_V, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        QTest::keyClick(box->widget(), Qt::Key_V, Qt::ControlModifier);
+        drop(dropTarget(*box), nullptr);
+        drop(dropTarget(*box), &noText);
+        drop(dropTarget(*box), &emptyText);
+    }
+    EXPECT_EQ(sheet.Name.text(), "Ann");
+    EXPECT_EQ(sheet.Notes.text(), "Line");
+    EXPECT_EQ(sheet.nameChanges, 1);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(Controls, PasteOfTextStillReachesBothTextBoxes)
+{
+    Sheet& sheet = forms::the<Sheet>();
+    sheet.Show();
+    const QString pasted = QStringLiteral("Smith, \"Jo\" Chloé");
+    QGuiApplication::clipboard()->setText(pasted);
+    for (forms::Control* box : std::initializer_list<forms::Control*>{&sheet.Name, &sheet.Notes}) {
+        box->widget()->setFocus();
+        QTest::keyClick(box->widget(), Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(sheet.Name.text(), pasted);
+    EXPECT_EQ(sheet.Notes.text(), pasted);
 }
 
 } // namespace

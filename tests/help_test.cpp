@@ -2,6 +2,7 @@
 // Exit, and the dock's help button.
 #include "app/DockBar.h"
 #include "app/Wendle.h"
+#include "common/TextCodec.h"
 #include "support/TestProgram.h"
 
 #include <QScrollBar>
@@ -34,7 +35,7 @@ protected:
         EXPECT_EQ(help.HelpBoxBack.top(), 2520);
         EXPECT_EQ(help.HelpBoxBack.width(), 9770);
         EXPECT_EQ(help.HelpBoxBack.height(), 4780);
-        EXPECT_EQ(help.HelpTXT.text(), QString::fromLatin1(bytesOf(Wendle::HelpFile(n)))) << "topic " << n;
+        EXPECT_EQ(help.HelpTXT.text(), DecodeWindows1252(bytesOf(Wendle::HelpFile(n)))) << "topic " << n;
     }
 
     QTextEdit* answerBox(Wendle& help) { return qobject_cast<QTextEdit*>(help.HelpTXT.widget()); }
@@ -64,14 +65,14 @@ TEST_F(Help, EachBarAndItsQuestionOpenTheirOwnFileExactlyAsItIsHeld)
         files.insert(Wendle::HelpFile(n).toLower());
         ASSERT_FALSE(bytesOf(Wendle::HelpFile(n)).isEmpty()) << "shipped help text " << n;
 
-        help.HelpOpt[n].onClick();
+        Click(help.HelpOpt[n]);
         expectAnswerShown(help, n);
-        help.GoBackButton.onClick();
+        Click(help.GoBackButton);
         expectQuestionList(help);
 
-        help.HelpLBL[n].onClick();
+        Click(help.HelpLBL[n]);
         expectAnswerShown(help, n);
-        help.GoBackButton.onClick();
+        Click(help.GoBackButton);
     }
     EXPECT_EQ(files.size(), 8u) << "no two topics share a file";
     EXPECT_TRUE(failures.empty());
@@ -82,11 +83,11 @@ TEST_F(Help, LinesShowCentredOneByOneAndALongTextScrollsInsideTheBox)
     QStringList lines;
     for (int i = 1; i <= 60; ++i)
         lines << QStringLiteral("Line %1").arg(i);
-    writeBytes(Wendle::HelpFile(3), lines.join(QStringLiteral("\r\n")).toLatin1());
+    writeBytes(Wendle::HelpFile(3), EncodeWindows1252(lines.join(QStringLiteral("\r\n"))));
     Wendle& help = forms::the<Wendle>();
     help.Show();
 
-    help.HelpOpt[3].onClick();
+    Click(help.HelpOpt[3]);
     settle();
 
     QTextEdit* box = answerBox(help);
@@ -104,17 +105,17 @@ TEST_F(Help, TypedTextIsGoneAfterGoBackOrCloseAndNoFileChanges)
 {
     const QByteArray before = bytesOf(Wendle::HelpFile(5));
     Wendle& help = forms::the<Wendle>();
-    help.HelpOpt[5].onClick();
+    Click(help.HelpOpt[5]);
     help.HelpTXT.setText(QStringLiteral("typed by a student"));
 
-    help.GoBackButton.onClick();
+    Click(help.GoBackButton);
     EXPECT_EQ(help.HelpTXT.text(), "");
     expectQuestionList(help);
     EXPECT_EQ(help.HelpBoxBack.top(), 2520) << "Go back leaves the panel raised, hidden";
 
-    help.HelpOpt[5].onClick();
+    Click(help.HelpOpt[5]);
     help.HelpTXT.setText(QStringLiteral("typed again"));
-    help.ExitButton.onClick();
+    Click(help.ExitButton);
     EXPECT_EQ(forms::find<Wendle>(), nullptr);
     settle();
     Wendle& again = forms::the<Wendle>();
@@ -133,26 +134,26 @@ TEST_F(Help, MissingHelpFileIsReportedAndTheQuestionsStay)
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure.file(), Wendle::HelpFile(7));
     expectQuestionList(help);
-    help.HelpOpt[1].onClick();
+    Click(help.HelpOpt[1]);
     expectAnswerShown(help, 1);
 }
 
 TEST_F(Help, DockHelpButtonBringsTheSameAnswerForwardAndAfterExitTheList)
 {
     DockBar& dock = forms::the<DockBar>();
-    dock.WhiteBoardButton.onClick();
+    Click(dock.WhiteBoardButton);
     Wendle* help = forms::find<Wendle>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->visible());
-    help->HelpOpt[2].onClick();
+    Click(help->HelpOpt[2]);
 
-    dock.WhiteBoardButton.onClick();
+    Click(dock.WhiteBoardButton);
     EXPECT_EQ(forms::find<Wendle>(), help);
     expectAnswerShown(*help, 2);
 
-    help->ExitButton.onClick();
+    Click(help->ExitButton);
     settle();
-    dock.WhiteBoardButton.onClick();
+    Click(dock.WhiteBoardButton);
     ASSERT_NE(forms::find<Wendle>(), nullptr);
     expectQuestionList(*forms::find<Wendle>());
 }

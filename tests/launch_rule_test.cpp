@@ -44,12 +44,6 @@ TEST(ToolLaunchRule, ChoosesByTheCountForEachRosterTool)
 
 class Launching : public ProgramFixture {
 protected:
-    Launching()
-    {
-        forms::SetMessageSink([this](const forms::Message& m) { messages.push_back(m); });
-    }
-    ~Launching() override { forms::SetMessageSink(nullptr); }
-
     // What a click did: the first-time prompt, the attendance picker or screen, a message
     // naming the way of a tool not in this build, or nothing.
     Launch outcome()
@@ -69,8 +63,6 @@ protected:
         EXPECT_TRUE(messages[0].text.contains(QStringLiteral("not in this build")));
         return messages[0].text.contains(QStringLiteral("roster picker")) ? Launch::Picker : Launch::RosterOne;
     }
-
-    std::vector<forms::Message> messages;
 };
 
 TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
@@ -84,7 +76,7 @@ TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
             dock.RosNumTXT.setText(QString::fromLatin1(kCounts[i]));
             messages.clear();
 
-            (dock.*row.button).onClick();
+            Click(dock.*row.button);
 
             EXPECT_EQ(outcome(), row.ways[i]);
             forms::close<FirstTime>();
@@ -102,11 +94,11 @@ TEST_F(Launching, AttendanceReadsTheCountAgainAndTheOthersDoNot)
     writeBytes(kRosterNumber, "3\r\n");
     ASSERT_EQ(dock.RosNumTXT.text(), "0");
 
-    dock.BankButton.onClick();
+    Click(dock.BankButton);
     EXPECT_EQ(outcome(), Launch::FirstTime) << "the bank goes by the dock's count";
     forms::close<FirstTime>();
 
-    dock.TakeAttendanceButton.onClick();
+    Click(dock.TakeAttendanceButton);
     EXPECT_EQ(dock.RosNumTXT.text(), "3");
     EXPECT_EQ(outcome(), Launch::Picker);
 }
@@ -126,7 +118,7 @@ TEST_F(Launching, AttendanceWithoutItsCountFileIsReportedAndOpensNothing)
 TEST_F(Launching, FirstTimePromptGreetsOnceAndEitherAnswerStopsTheSoundAndClosesIt)
 {
     DockBar& dock = forms::the<DockBar>();
-    dock.BankButton.onClick();
+    Click(dock.BankButton);
     FirstTime& prompt = forms::the<FirstTime>();
     EXPECT_EQ(prompt.caption(), "First Timer User? - Quillon");
     EXPECT_EQ(prompt.clientWidth(), 7245);
@@ -135,19 +127,19 @@ TEST_F(Launching, FirstTimePromptGreetsOnceAndEitherAnswerStopsTheSoundAndCloses
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].relative, "\\SoundEffects\\First_Time_Hello.WAV");
 
-    dock.LiteracyStations.onClick();
+    Click(dock.LiteracyStations);
     EXPECT_EQ(played.size(), 1u) << "showing it again does not greet again";
     EXPECT_EQ(forms::find<FirstTime>(), &prompt);
 
     int stopsBefore = stops;
-    prompt.NoButton.onClick();
+    Click(prompt.NoButton);
     EXPECT_GT(stops, stopsBefore);
     EXPECT_EQ(forms::find<FirstTime>(), nullptr);
     EXPECT_TRUE(messages.empty());
 
-    dock.TakeAttendanceButton.onClick();
+    Click(dock.TakeAttendanceButton);
     stopsBefore = stops;
-    forms::the<FirstTime>().YesButton.onClick();
+    Click(forms::the<FirstTime>().YesButton);
     EXPECT_GT(stops, stopsBefore);
     EXPECT_EQ(forms::find<FirstTime>(), nullptr);
     ASSERT_NE(forms::find<ChooseClassRoster>(), nullptr);

@@ -64,8 +64,8 @@ TEST_F(RosterPickers, TheCountDecidesTheRowsTheHeightAndGoBack)
 
 TEST_F(RosterPickers, RowsShowTheClassNamesByPositionNotByUse)
 {
-    writeRoster(QStringLiteral("1"), ClassOf(12), QStringLiteral("Room 12"));
-    writeRoster(QStringLiteral("3"), ClassOf(22), QStringLiteral("Smith, Grade 2"));
+    WriteRoster(1, {.names = ClassOf(12), .className = QStringLiteral("Room 12")});
+    WriteRoster(3, {.names = ClassOf(22), .className = QStringLiteral("Smith, Grade 2")});
     writeCount(QStringLiteral("2"));
 
     ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
@@ -80,12 +80,12 @@ TEST_F(RosterPickers, RowsShowTheClassNamesByPositionNotByUse)
 
 TEST_F(RosterPickers, ARowOpensTheAttendanceScreenOnItsRosterAndCloses)
 {
-    writeRoster(QStringLiteral("3"), ClassOf(22), QStringLiteral("Room 3"));
+    WriteRoster(3, {.names = ClassOf(22), .className = QStringLiteral("Room 3")});
     writeCount(QStringLiteral("3"));
     ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
     picker.Show();
 
-    picker.RosterNameLBL[3].onClick(); // the class name acts as its row
+    Click(picker.RosterNameLBL[3]); // the class name acts as its row
 
     EXPECT_EQ(forms::find<ChooseRosterQuick>(), nullptr);
     AttendanceV3& screen = forms::the<AttendanceV3>();
@@ -138,22 +138,22 @@ TEST_F(RosterPickers, WithAnEmptyCountFileTheOthersLayOutByTheDocksCount)
 
 TEST_F(RosterPickers, GoBackClosesAndOnlyTheAttendancePickerStopsTheSound)
 {
-    forms::the<ChooseRosterQuickBANK>().GoBackButton.onClick();
+    Click(forms::the<ChooseRosterQuickBANK>().GoBackButton);
     EXPECT_EQ(forms::find<ChooseRosterQuickBANK>(), nullptr);
     EXPECT_EQ(stops, 0);
 
-    forms::the<ChooseRosterQuick>().GoBackButton.onClick();
+    Click(forms::the<ChooseRosterQuick>().GoBackButton);
     EXPECT_EQ(forms::find<ChooseRosterQuick>(), nullptr);
     EXPECT_EQ(stops, 1);
 }
 
 TEST_F(RosterPickers, AnEditButtonOpensTheEditorOnItsRosterWithoutTheChooser)
 {
-    writeRoster(QStringLiteral("4"), ClassOf(9), QStringLiteral("Room 4"));
+    WriteRoster(4, {.names = ClassOf(9), .className = QStringLiteral("Room 4")});
     writeCount(QStringLiteral("4"));
     ChooseRosterQuickTRAFFIC& picker = forms::the<ChooseRosterQuickTRAFFIC>();
 
-    picker.EditRoster[4].onClick();
+    Click(picker.EditRoster[4]);
 
     EXPECT_EQ(forms::find<ChooseRosterQuickTRAFFIC>(), nullptr);
     EXPECT_EQ(forms::find<ChooseClassRoster>(), nullptr);

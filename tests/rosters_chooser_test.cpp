@@ -10,6 +10,7 @@ namespace {
 
 using rosters::RosterFile;
 namespace stem = rosters::stem;
+using test::Click;
 
 const QString kShownNewName = QStringLiteral("NEW - Click To Add Students");
 
@@ -48,13 +49,13 @@ protected:
     {
         EditRosterV3& editor = openEditor(n);
         editor.ClassName.setText(className);
-        editor.SaveRosterButton.onClick();
+        Click(editor.SaveRosterButton);
         settle();
     }
 
     void clearRoster(int n)
     {
-        openEditor(n).ClearRosterButton.onClick();
+        Click(openEditor(n).ClearRosterButton);
     }
 
     void expectCleared(int n) const
@@ -81,7 +82,7 @@ TEST_F(RosterChooserTest, WithNoRosterInUseEveryButtonIsNewAndTheCountIsZero)
     EXPECT_EQ(chooser().RosNumTXT.text(), QStringLiteral("0"));
     EXPECT_EQ(countFile(), QStringLiteral("0")); // never the six names that are not empty
 
-    chooser().GoBackButton.onClick();
+    Click(chooser().GoBackButton);
     settle();
     EXPECT_EQ(forms::find<ChooseClassRoster>(), nullptr);
     EXPECT_EQ(countFile(), QStringLiteral("0"));
@@ -115,7 +116,7 @@ TEST_F(RosterChooserTest, FromTheDockTheDocksCountWinsAndGoBackHandsItBack)
     EXPECT_EQ(chooser().RosNumTXT.text(), QStringLiteral("2"));
     EXPECT_EQ(chooser().RosNum.picture().path, QStringLiteral("\\ResourceFiles\\RosterNumbers\\2.bmp"));
 
-    chooser().GoBackButton.onClick();
+    Click(chooser().GoBackButton);
 
     EXPECT_EQ(countFile(), QStringLiteral("2"));
     EXPECT_EQ(dock().RosNumTXT.text(), QStringLiteral("2"));
@@ -135,11 +136,11 @@ TEST_F(RosterChooserTest, ALabelClickOpensItsRosterAndTheChooserStaysOpen)
 {
     nameClass(5, QStringLiteral("Room 5"));
     chooser().Show();
-    chooser().RosterLBL[5].onClick();
+    Click(chooser().RosterLBL[5]);
     EXPECT_EQ(forms::find<EditRosterV3>()->RosterChosenTXT.text(), QStringLiteral("5"));
     EXPECT_EQ(forms::find<EditRosterV3>()->ClassName.text(), QStringLiteral("Room 5"));
     EXPECT_TRUE(chooser().visible());
-    chooser().Roster[1].onClick();
+    Click(chooser().Roster[1]);
     EXPECT_EQ(forms::find<EditRosterV3>()->RosterChosenTXT.text(), QStringLiteral("1"));
 }
 
@@ -159,8 +160,8 @@ TEST_F(RosterChooserTest, TheCountIsRecountedFromTheClassNamesAfterEverySaveAndC
         {"saving an empty class name", [this] { saveClass(4, QString()); }, "2"},
         {"clearing a roster not in use", [this] { clearRoster(3); }, "2"},
         {"clearing a roster in use", [this] { clearRoster(1); }, "1"},
-        {"deleting a student", [] { forms::find<EditRosterV3>()->DeleteStudent[0].onClick(); }, "1"},
-        {"sorting", [] { forms::find<EditRosterV3>()->OrderAlpha.onClick(); }, "1"},
+        {"deleting a student", [] { Click(forms::find<EditRosterV3>()->DeleteStudent[0]); }, "1"},
+        {"sorting", [] { Click(forms::find<EditRosterV3>()->OrderAlpha); }, "1"},
         {"saving the cleared roster with a name", [this] { saveClass(1, QStringLiteral("Room 1 again")); }, "2"},
         {"erasing everything", [this] { chooser().ERASEEVERYTHINGV3(); }, "0"},
     };
@@ -191,21 +192,21 @@ TEST_F(RosterChooserTest, EraseEverythingAfterYesClearsEveryRosterAndTheCount)
         editor.StudentNum.setText(QStringLiteral("2"));
         editor.StudentNameTXT[0].setText(QStringLiteral("Ava"));
         editor.PointCountLBL[0].setText(QStringLiteral("12"));
-        editor.SaveRosterButton.onClick();
+        Click(editor.SaveRosterButton);
         settle();
     }
     const QByteArray switches = bytesOf(QStringLiteral("\\StudentRosters\\Roster2\\PointMenuOnorOff2.txt"));
     chooser().Show();
     expectCount(QStringLiteral("3"), "before");
 
-    chooser().EraseAllRostersButton.onClick();
+    Click(chooser().EraseAllRostersButton);
     AreYouSureERASEEVERYTHING* prompt = forms::find<AreYouSureERASEEVERYTHING>();
     ASSERT_NE(prompt, nullptr);
     EXPECT_TRUE(prompt->visible());
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played.back().relative, QStringLiteral("\\SoundEffects\\Erase_rosters.WAV"));
 
-    prompt->YesButton.onClick();
+    Click(prompt->YesButton);
     settle();
 
     EXPECT_EQ(stops, 1);
@@ -226,8 +227,8 @@ TEST_F(RosterChooserTest, NoChangesNothingAndStopsTheSound)
     chooser().Show();
     const QByteArray before = bytesOf(RosterFile(stem::ClassName, number(1))) + bytesOf(rosters::kRosterNumberFile);
 
-    chooser().EraseAllRostersButton.onClick();
-    forms::find<AreYouSureERASEEVERYTHING>()->NoButton.onClick();
+    Click(chooser().EraseAllRostersButton);
+    Click(forms::find<AreYouSureERASEEVERYTHING>()->NoButton);
     settle();
 
     EXPECT_EQ(stops, 1);
@@ -242,12 +243,12 @@ TEST_F(RosterChooserTest, YesAfterTheChooserWasClosedErasesThroughAHiddenChooser
     nameClass(1, QStringLiteral("Room 1"));
     nameClass(2, QStringLiteral("Room 2"));
     chooser().Show();
-    chooser().EraseAllRostersButton.onClick();
-    chooser().GoBackButton.onClick();
+    Click(chooser().EraseAllRostersButton);
+    Click(chooser().GoBackButton);
     settle();
     ASSERT_EQ(forms::find<ChooseClassRoster>(), nullptr);
 
-    forms::find<AreYouSureERASEEVERYTHING>()->YesButton.onClick();
+    Click(forms::find<AreYouSureERASEEVERYTHING>()->YesButton);
     settle();
 
     expectCount(QStringLiteral("0"), "erase");

@@ -1,6 +1,7 @@
 // The roster editor: opening a roster, the count rule, Save, Clear, delete and the A to Z sort.
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/EditRosterV3.h"
+#include "support/Rosters.h"
 #include "support/TestProgram.h"
 
 #include "app/DockBar.h"
@@ -12,62 +13,18 @@ namespace {
 
 using rosters::RosterFile;
 namespace stem = rosters::stem;
+using test::Click;
 
 const QString kBlankAvatar = QStringLiteral("\\ResourceFiles\\Avatars\\BLANKAVATARSm.bmp");
 const QString kRed = QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackRed.bmp");
 
-// One slot as the editor holds it.
-struct Slot {
-    QString name, points, birthday, avatar, nameBack;
-    bool operator==(const Slot&) const = default;
-};
-
-void PrintTo(const Slot& s, std::ostream* os)
-{
-    *os << "{" << s.name.toStdString() << ", " << s.points.toStdString() << ", " << s.birthday.toStdString() << ", "
-        << s.avatar.toStdString() << ", " << s.nameBack.toStdString() << "}";
-}
-
-// A student's own values, told apart by the name.
-Slot student(const QString& name)
-{
-    return Slot{name, QString::number(name.size() * 7 + name.front().unicode() % 10), QStringLiteral("3") + QString::number(name.size()),
-                QStringLiteral("\\ResourceFiles\\Avatars\\") + name + QStringLiteral(".bmp"),
-                QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBack") + name + QStringLiteral(".bmp")};
-}
-
-// What a slot without a student falls back to.
-Slot emptySlot(int index)
-{
-    return Slot{QString(), QStringLiteral("0"), QStringLiteral("None"), kBlankAvatar, rosters::DefaultNameBack(index)};
-}
+using Slot = test::SlotValues;
+using test::StudentValues;
 
 class RosterEditorTest : public test::ProgramFixture {
 protected:
     QString file(const QString& fileStem, int n) const { return RosterFile(fileStem, NumberToText(n)); }
     QStringList lines(const QString& fileStem, int n) const { return test::CrLfLines(bytesOf(file(fileStem, n))); }
-
-    // Writes roster n: slot k holds names[k] (empty for none) with that student's values.
-    void writeRoster(int n, const QString& className, const QString& count, const QStringList& names) const
-    {
-        QStringList nameLines, points, birthdays, avatars, nameBacks;
-        for (int i = 0; i < rosters::kSlotCount; ++i) {
-            const QString name = names.value(i);
-            const Slot slot = name.isEmpty() ? emptySlot(i) : student(name);
-            nameLines << slot.name;
-            points << slot.points;
-            birthdays << slot.birthday;
-            avatars << slot.avatar;
-            nameBacks << slot.nameBack;
-        }
-        SaveListFile(file(stem::Names, n), nameLines);
-        SaveListFile(file(stem::StudentNumber, n), {count});
-        SaveListFile(file(stem::ClassName, n), {className});
-        SaveListFile(file(stem::BankAccount, n), points);
-        SaveListFile(file(stem::Birthdays, n), birthdays);
-        SaveListFile(file(stem::Avatars, n), avatars);
-        SaveListFile(file(stem::NameBacks, n), nameBacks);
-    }
 
     EditRosterV3& open(int n)
     {
@@ -89,7 +46,7 @@ protected:
     {
         std::vector<Slot> slots;
         for (int i = 0; i < rosters::kSlotCount; ++i)
-            slots.push_back(names.value(i).isEmpty() ? emptySlot(i) : student(names.value(i)));
+            slots.push_back(names.value(i).isEmpty() ? test::EmptySlotValues(i) : StudentValues(names.value(i)));
         return slots;
     }
 
@@ -128,20 +85,12 @@ protected:
     }
 };
 
-QStringList fullClass()
-{
-    QStringList names;
-    for (int i = 0; i < rosters::kSlotCount; ++i)
-        names << QStringLiteral("Student%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-    return names;
-}
-
 // ---- Opening a roster
 
 TEST_F(RosterEditorTest, OpensARosterWithItsCountNamesClassNameAndValues)
 {
     const QStringList names = {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo")};
-    writeRoster(3, QStringLiteral("Room 12"), QStringLiteral("3"), names);
+    test::WriteRoster(3, {.names = names, .className = QStringLiteral("Room 12"), .count = QStringLiteral("3"), .studentValues = true});
 
     EditRosterV3& editor = open(3);
 
@@ -167,14 +116,14 @@ TEST_F(RosterEditorTest, ANewlyClearedRosterReadsBackItsNameWithoutTheTrailingBl
 
 TEST_F(RosterEditorTest, NothingOfThePreviousRosterLeaksIntoShortFiles)
 {
-    writeRoster(1, QStringLiteral("Full"), QStringLiteral("31"), fullClass());
+    test::WriteRoster(1, {.names = test::ClassOf(rosters::kSlotCount), .className = QStringLiteral("Full"), .count = QStringLiteral("31"), .studentValues = true});
     open(1);
     // Roster 4: five names, and an avatar file of only two lines.
     const QStringList names = {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo"), QStringLiteral("Dev"),
                                QStringLiteral("Eli")};
-    writeRoster(4, QStringLiteral("Short"), QStringLiteral("5"), names);
+    test::WriteRoster(4, {.names = names, .className = QStringLiteral("Short"), .count = QStringLiteral("5"), .studentValues = true});
     SaveListFile(file(stem::Names, 4), names);
-    SaveListFile(file(stem::Avatars, 4), {student(QStringLiteral("Ava")).avatar, student(QStringLiteral("Ben")).avatar});
+    SaveListFile(file(stem::Avatars, 4), {StudentValues(QStringLiteral("Ava")).avatar, StudentValues(QStringLiteral("Ben")).avatar});
 
     EditRosterV3& editor = open(4);
 
@@ -187,8 +136,7 @@ TEST_F(RosterEditorTest, NothingOfThePreviousRosterLeaksIntoShortFiles)
 
 TEST_F(RosterEditorTest, AStoredNameWithACommaKeepsItsSlot)
 {
-    writeRoster(1, QStringLiteral("Smith, Jones & Co"), QStringLiteral("3"),
-                {QStringLiteral("Ava"), QStringLiteral("Smith, John"), QStringLiteral("Cleo")});
+    test::WriteRoster(1, {.names = {QStringLiteral("Ava"), QStringLiteral("Smith, John"), QStringLiteral("Cleo")}, .className = QStringLiteral("Smith, Jones & Co"), .count = QStringLiteral("3"), .studentValues = true});
     EditRosterV3& editor = open(1);
     EXPECT_EQ(editor.StudentNameTXT[1].text(), QStringLiteral("Smith, John"));
     EXPECT_EQ(editor.StudentNameTXT[2].text(), QStringLiteral("Cleo"));
@@ -230,13 +178,13 @@ TEST_F(RosterEditorTest, TheCountRuleKeepsOneOrTwoDigitsUpTo31)
 
 TEST_F(RosterEditorTest, LoweringTheCountHidesNamesWithoutErasingThem)
 {
-    writeRoster(1, QStringLiteral("Room"), QStringLiteral("10"), fullClass().mid(0, 10));
+    test::WriteRoster(1, {.names = test::ClassOf(10), .className = QStringLiteral("Room"), .count = QStringLiteral("10"), .studentValues = true});
     EditRosterV3& editor = open(1);
     editor.StudentNum.setText(QStringLiteral("4"));
     EXPECT_TRUE(showsFirst(editor, 4));
     editor.StudentNum.setText(QStringLiteral("10"));
     EXPECT_TRUE(showsFirst(editor, 10));
-    EXPECT_EQ(editor.StudentNameTXT[9].text(), QStringLiteral("Student10"));
+    EXPECT_EQ(editor.StudentNameTXT[9].text(), QStringLiteral("Student 10"));
 }
 
 TEST_F(RosterEditorTest, AddOneStudentCountsUpTo31)
@@ -245,7 +193,7 @@ TEST_F(RosterEditorTest, AddOneStudentCountsUpTo31)
     EditRosterV3& editor = open(1);
     for (const CountCase& c : cases) {
         editor.StudentNum.setText(QString::fromLatin1(c.typed));
-        editor.Add1StudentButton.onClick();
+        Click(editor.Add1StudentButton);
         EXPECT_EQ(editor.StudentNum.text(), QString::fromLatin1(c.kept)) << c.typed;
         EXPECT_TRUE(showsFirst(editor, c.shown)) << c.typed;
     }
@@ -256,7 +204,7 @@ TEST_F(RosterEditorTest, ASlashInTheClassNameBecomesAHyphen)
     EditRosterV3& editor = open(1);
     editor.ClassName.setText(QStringLiteral("Grade 2/3"));
     EXPECT_EQ(editor.ClassName.text(), QStringLiteral("Grade 2-3"));
-    editor.EraseRosterNameButton.onClick();
+    Click(editor.EraseRosterNameButton);
     EXPECT_EQ(editor.ClassName.text(), QString());
 }
 
@@ -275,7 +223,7 @@ TEST_F(RosterEditorTest, SaveWritesTheSevenFilesExactlyAndTheyReadBackTheSame)
     editor.PointCountLBL[1].setText(QStringLiteral("17"));
     editor.StudentBdayLBL[0].setText(QStringLiteral("315"));
 
-    editor.SaveRosterButton.onClick();
+    Click(editor.SaveRosterButton);
     settle();
 
     EXPECT_EQ(forms::find<EditRosterV3>(), nullptr);
@@ -308,21 +256,21 @@ TEST_F(RosterEditorTest, SaveWritesAnEmptyCountAndAnErasedNameAsEmptyLines)
 {
     EditRosterV3& editor = open(1);
     editor.StudentNum.setText(QStringLiteral("x"));
-    editor.EraseRosterNameButton.onClick();
-    editor.SaveRosterButton.onClick();
+    Click(editor.EraseRosterNameButton);
+    Click(editor.SaveRosterButton);
     EXPECT_EQ(bytesOf(file(stem::StudentNumber, 1)), QByteArray("\r\n"));
     EXPECT_EQ(bytesOf(file(stem::ClassName, 1)), QByteArray("\r\n"));
 }
 
 TEST_F(RosterEditorTest, GoBackWritesNoRosterFile)
 {
-    writeRoster(1, QStringLiteral("Room"), QStringLiteral("2"), {QStringLiteral("Ava"), QStringLiteral("Ben")});
+    test::WriteRoster(1, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben")}, .className = QStringLiteral("Room"), .count = QStringLiteral("2"), .studentValues = true});
     const QByteArray before = perStudentFiles(1) + bytesOf(file(stem::ClassName, 1)) + bytesOf(file(stem::StudentNumber, 1));
     EditRosterV3& editor = open(1);
     editor.StudentNameTXT[0].setText(QStringLiteral("Changed"));
     editor.ClassName.setText(QStringLiteral("Changed"));
     editor.StudentNum.setText(QStringLiteral("9"));
-    editor.GoBackButton.onClick();
+    Click(editor.GoBackButton);
     settle();
     EXPECT_EQ(forms::find<EditRosterV3>(), nullptr);
     EXPECT_EQ(perStudentFiles(1) + bytesOf(file(stem::ClassName, 1)) + bytesOf(file(stem::StudentNumber, 1)), before);
@@ -334,12 +282,12 @@ TEST_F(RosterEditorTest, GoBackWritesNoRosterFile)
 
 TEST_F(RosterEditorTest, ClearWritesEveryFileOfARosterNotInUse)
 {
-    writeRoster(4, QStringLiteral("Room 4"), QStringLiteral("3"), {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo")});
+    test::WriteRoster(4, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo")}, .className = QStringLiteral("Room 4"), .count = QStringLiteral("3"), .studentValues = true});
     SaveListFile(file(stem::GiveCategories, 4), {QStringLiteral("Mine")});
     SaveListFile(file(stem::TakeValues, 4), {QStringLiteral("5")});
     EditRosterV3& editor = open(4);
 
-    editor.ClearRosterButton.onClick();
+    Click(editor.ClearRosterButton);
 
     const auto times = [](const QByteArray& line, int count) {
         QByteArray bytes;
@@ -378,13 +326,13 @@ TEST_F(RosterEditorTest, ClearWritesEveryFileOfARosterNotInUse)
 
 TEST_F(RosterEditorTest, ClearThenSaveWritesTheTypedNamesBesideTheDefaults)
 {
-    writeRoster(1, QStringLiteral("Room"), QStringLiteral("2"), {QStringLiteral("Ava"), QStringLiteral("Ben")});
+    test::WriteRoster(1, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben")}, .className = QStringLiteral("Room"), .count = QStringLiteral("2"), .studentValues = true});
     EditRosterV3& editor = open(1);
-    editor.ClearRosterButton.onClick();
+    Click(editor.ClearRosterButton);
     editor.ClassName.setText(QStringLiteral("New class"));
-    editor.Add1StudentButton.onClick();
+    Click(editor.Add1StudentButton);
     editor.StudentNameTXT[0].setText(QStringLiteral("Zed"));
-    editor.SaveRosterButton.onClick();
+    Click(editor.SaveRosterButton);
 
     EXPECT_EQ(lines(stem::Names, 1).value(0), QStringLiteral("Zed"));
     EXPECT_EQ(lines(stem::BankAccount, 1).value(0), QStringLiteral("0"));
@@ -408,7 +356,7 @@ TEST_F(RosterEditorTest, DeleteRemovesTheClickedSlotAndMovesTheLaterStudentsUpWi
 {
     const QString a = QStringLiteral("Ava"), b = QStringLiteral("Ben"), c = QStringLiteral("Cleo"), d = QStringLiteral("Dev"),
                   e = QStringLiteral("Eli");
-    QStringList full = fullClass();
+    QStringList full = test::ClassOf(rosters::kSlotCount);
     const DeleteCase cases[] = {
         {"in the middle", {a, b, c, d, e}, "5", 1, {a, c, d, e}, "4"},
         {"at the end", {a, b, c, d, e}, "5", 4, {a, b, c, d}, "4"},
@@ -421,23 +369,23 @@ TEST_F(RosterEditorTest, DeleteRemovesTheClickedSlotAndMovesTheLaterStudentsUpWi
         {"the only student", {a}, "1", 0, {}, "0"},
     };
     for (const DeleteCase& test : cases) {
-        writeRoster(1, QStringLiteral("Room"), test.count, test.names);
+        test::WriteRoster(1, {.names = test.names, .className = QStringLiteral("Room"), .count = test.count, .studentValues = true});
         const QByteArray filesBefore = perStudentFiles(1);
         EditRosterV3& editor = open(1);
 
-        editor.DeleteStudent[static_cast<std::size_t>(test.clicked)].onClick();
+        Click(editor.DeleteStudent[static_cast<std::size_t>(test.clicked)]);
 
         for (int i = 0; i < rosters::kSlotCount; ++i) {
             const QString name = test.namesAfter.value(i);
             if (name.isEmpty())
                 EXPECT_EQ(slotOf(editor, i).name, QString()) << test.what << " slot " << i;
             else
-                EXPECT_EQ(slotOf(editor, i), student(name)) << test.what << " slot " << i;
+                EXPECT_EQ(slotOf(editor, i), StudentValues(name)) << test.what << " slot " << i;
         }
         if (test.names.value(test.clicked).isEmpty())
             EXPECT_EQ(slotsIn(editor), slotsOf(test.names)) << test.what;
         else
-            EXPECT_EQ(slotOf(editor, rosters::kSlotCount - 1), emptySlot(rosters::kSlotCount - 1)) << test.what;
+            EXPECT_EQ(slotOf(editor, rosters::kSlotCount - 1), test::EmptySlotValues(rosters::kSlotCount - 1)) << test.what;
         EXPECT_EQ(editor.StudentNum.text(), test.countAfter) << test.what;
         EXPECT_TRUE(showsFirst(editor, static_cast<int>(TextToNumber(test.countAfter)))) << test.what;
         EXPECT_EQ(perStudentFiles(1), filesBefore) << test.what;
@@ -446,10 +394,9 @@ TEST_F(RosterEditorTest, DeleteRemovesTheClickedSlotAndMovesTheLaterStudentsUpWi
 
 TEST_F(RosterEditorTest, EmptySlotsMoveUpWithTheirBannersAndTheLastTakesRed)
 {
-    writeRoster(1, QStringLiteral("Room"), QStringLiteral("5"),
-                {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo"), QStringLiteral("Dev"), QStringLiteral("Eli")});
+    test::WriteRoster(1, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo"), QStringLiteral("Dev"), QStringLiteral("Eli")}, .className = QStringLiteral("Room"), .count = QStringLiteral("5"), .studentValues = true});
     EditRosterV3& editor = open(1);
-    editor.DeleteStudent[1].onClick();
+    Click(editor.DeleteStudent[1]);
     const QString bank = QStringLiteral("\\ResourceFiles\\BankArtwork\\");
     EXPECT_EQ(editor.StudentNameBackPATHTxt[5].text(), bank + QStringLiteral("NameBackGreen.bmp"));
     EXPECT_EQ(editor.StudentNameBackPATHTxt[11].text(), bank + QStringLiteral("NameBackPurple.bmp"));
@@ -460,13 +407,13 @@ TEST_F(RosterEditorTest, EmptySlotsMoveUpWithTheirBannersAndTheLastTakesRed)
 
 TEST_F(RosterEditorTest, DeleteGivesEmptiedValuesTheirSlotDefaults)
 {
-    writeRoster(1, QStringLiteral("Room"), QStringLiteral("2"), {QStringLiteral("Ava"), QStringLiteral("Ben")});
+    test::WriteRoster(1, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben")}, .className = QStringLiteral("Room"), .count = QStringLiteral("2"), .studentValues = true});
     SaveListFile(file(stem::BankAccount, 1), {QStringLiteral(""), QStringLiteral("4")});
     EditRosterV3& editor = open(1);
     editor.PointCountLBL[10].setText(QString());
     editor.StudentNameBackPATHTxt[30].setText(QString());
 
-    editor.DeleteStudent[5].onClick(); // an empty box: nothing moves
+    Click(editor.DeleteStudent[5]); // an empty box: nothing moves
 
     EXPECT_EQ(editor.PointCountLBL[0].text(), QStringLiteral("0"));
     EXPECT_EQ(editor.PointCountLBL[1].text(), QStringLiteral("4"));
@@ -476,14 +423,14 @@ TEST_F(RosterEditorTest, DeleteGivesEmptiedValuesTheirSlotDefaults)
 
 TEST_F(RosterEditorTest, ADeletionReachesTheFilesOnSave)
 {
-    writeRoster(1, QStringLiteral("Room"), QStringLiteral("3"), {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo")});
+    test::WriteRoster(1, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo")}, .className = QStringLiteral("Room"), .count = QStringLiteral("3"), .studentValues = true});
     EditRosterV3& editor = open(1);
-    editor.DeleteStudent[0].onClick();
-    editor.SaveRosterButton.onClick();
+    Click(editor.DeleteStudent[0]);
+    Click(editor.SaveRosterButton);
 
     EXPECT_EQ(lines(stem::Names, 1).mid(0, 3), (QStringList{QStringLiteral("Ben"), QStringLiteral("Cleo"), QString()}));
-    EXPECT_EQ(lines(stem::BankAccount, 1).value(0), student(QStringLiteral("Ben")).points);
-    EXPECT_EQ(lines(stem::Avatars, 1).value(1), student(QStringLiteral("Cleo")).avatar);
+    EXPECT_EQ(lines(stem::BankAccount, 1).value(0), StudentValues(QStringLiteral("Ben")).points);
+    EXPECT_EQ(lines(stem::Avatars, 1).value(1), StudentValues(QStringLiteral("Cleo")).avatar);
     EXPECT_EQ(lines(stem::StudentNumber, 1), QStringList{QStringLiteral("2")});
 }
 
@@ -494,13 +441,13 @@ TEST_F(RosterEditorTest, SortingPutsTheNamesInOrderAndEachStudentKeepsHisOrHerVa
     // Box 1 empty, Di hidden beyond the count, two students with one name.
     const QStringList names = {QStringLiteral("cy"), QString(), QStringLiteral("Al"), QStringLiteral("Bo"), QString(),
                                QStringLiteral("Di"), QStringLiteral("Al")};
-    writeRoster(1, QStringLiteral("Room"), QStringLiteral("4"), names);
+    test::WriteRoster(1, {.names = names, .className = QStringLiteral("Room"), .count = QStringLiteral("4"), .studentValues = true});
     SaveListFile(file(stem::BankAccount, 1), {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2"),
                                               QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("5")});
     const QByteArray filesBefore = perStudentFiles(1);
     EditRosterV3& editor = open(1);
 
-    editor.OrderAlpha.onClick();
+    Click(editor.OrderAlpha);
 
     EXPECT_EQ(editor.StudentNameTXT[0].text(), QStringLiteral("Al"));
     EXPECT_EQ(editor.PointCountLBL[0].text(), QStringLiteral("2"));
@@ -510,7 +457,7 @@ TEST_F(RosterEditorTest, SortingPutsTheNamesInOrderAndEachStudentKeepsHisOrHerVa
     for (int i = 0; i < order.size(); ++i) {
         Slot moved = slotOf(editor, i);
         moved.points.clear();
-        Slot own = student(order[i]);
+        Slot own = StudentValues(order[i]);
         own.points.clear();
         EXPECT_EQ(moved, own) << i;
     }
@@ -520,20 +467,20 @@ TEST_F(RosterEditorTest, SortingPutsTheNamesInOrderAndEachStudentKeepsHisOrHerVa
     EXPECT_TRUE(showsFirst(editor, 4));
     EXPECT_EQ(perStudentFiles(1), filesBefore);
 
-    editor.SaveRosterButton.onClick();
+    Click(editor.SaveRosterButton);
     EXPECT_EQ(lines(stem::Names, 1).mid(0, 6), (QStringList{QStringLiteral("Al"), QStringLiteral("Al"), QStringLiteral("Bo"),
                                                              QStringLiteral("cy"), QStringLiteral("Di"), QString()}));
     EXPECT_EQ(lines(stem::BankAccount, 1).mid(0, 5),
               (QStringList{QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("4")}));
-    EXPECT_EQ(lines(stem::Birthdays, 1).value(4), student(QStringLiteral("Di")).birthday);
-    EXPECT_EQ(lines(stem::NameBacks, 1).value(3), student(QStringLiteral("cy")).nameBack);
+    EXPECT_EQ(lines(stem::Birthdays, 1).value(4), StudentValues(QStringLiteral("Di")).birthday);
+    EXPECT_EQ(lines(stem::NameBacks, 1).value(3), StudentValues(QStringLiteral("cy")).nameBack);
 }
 
 // ---- One roster, one truth
 
 TEST_F(RosterEditorTest, TheAttendanceScreenSavesBeforeTheEditorLoadsAndSetsUpAfreshAfterASave)
 {
-    writeRoster(2, QStringLiteral("Room 2"), QStringLiteral("2"), {QStringLiteral("Ava"), QStringLiteral("Ben")});
+    test::WriteRoster(2, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben")}, .className = QStringLiteral("Room 2"), .count = QStringLiteral("2"), .studentValues = true});
     SaveListFile(file(stem::Avatars, 2), QStringList(QVector<QString>(rosters::kSlotCount, kBlankAvatar)));
     OpenAttendanceOnRoster(QStringLiteral("2"), QStringLiteral("Room 2"), QStringLiteral("2"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
@@ -544,7 +491,7 @@ TEST_F(RosterEditorTest, TheAttendanceScreenSavesBeforeTheEditorLoadsAndSetsUpAf
     EXPECT_EQ(editor.StudentAvatarPathTXT[1].text(), chosen);
     ASSERT_TRUE(screen.lastSetUp.rosterNum().has_value());
 
-    editor.SaveRosterButton.onClick();
+    Click(editor.SaveRosterButton);
     EXPECT_FALSE(screen.lastSetUp.rosterNum().has_value());
     EXPECT_EQ(lines(stem::Avatars, 2).value(1), chosen);
     EXPECT_TRUE(failures.empty());
@@ -553,7 +500,7 @@ TEST_F(RosterEditorTest, TheAttendanceScreenSavesBeforeTheEditorLoadsAndSetsUpAf
 TEST_F(RosterEditorTest, AScreenWhoseRosterTheEditorRewroteNeverWritesItsOldAvatarsBack)
 {
     const auto avatar = [](const char* animal) { return QStringLiteral("\\ResourceFiles\\Avatars\\%1Avatar.bmp").arg(QLatin1String(animal)); };
-    writeRoster(1, QStringLiteral("Room 1"), QStringLiteral("3"), {QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy")});
+    test::WriteRoster(1, {.names = {QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy")}, .className = QStringLiteral("Room 1"), .count = QStringLiteral("3"), .studentValues = true});
     QStringList avatars(QVector<QString>(rosters::kSlotCount, kBlankAvatar));
     avatars[0] = avatar("Cat");
     avatars[1] = avatar("Dog");
@@ -564,7 +511,7 @@ TEST_F(RosterEditorTest, AScreenWhoseRosterTheEditorRewroteNeverWritesItsOldAvat
 
     EditRosterV3& editor = open(1);
     editor.DeleteStudent_Click(0); // Ann
-    editor.SaveRosterButton.onClick();
+    Click(editor.SaveRosterButton);
     const QStringList saved = lines(stem::Avatars, 1);
     EXPECT_EQ(saved.mid(0, 3), (QStringList{avatar("Dog"), avatar("Cow"), kBlankAvatar}));
 

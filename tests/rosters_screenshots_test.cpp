@@ -2,6 +2,7 @@
 // Disabled: run with --gtest_also_run_disabled_tests --gtest_filter='*RosterScreenshots*'.
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/EditRosterV3.h"
+#include "support/Rosters.h"
 #include "support/TestProgram.h"
 
 #include <QPixmap>

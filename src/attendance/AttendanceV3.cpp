@@ -1,5 +1,6 @@
 #include "attendance/AttendanceV3.h"
 
+#include "attendance/ClassSize.h"
 #include "rosters/DockLink.h"
 #include "rosters/RosterFiles.h"
 
@@ -128,10 +129,10 @@ bool InSignInWindow(double classSize, double left, double top)
 {
     if (!(top > 3000 && top < 6240))
         return false;
-    if (classSize <= 19)
-        return left > 3370 && left < 7200;
+    if (classsize::UsesBigSignInBox(classSize))
+        return left > kBigBoxLeft && left < 7200;
     if (classSize >= 20)
-        return left > 4560 && left < 8280;
+        return left > kSmallBoxLeft && left < 8280;
     return false;
 }
 
@@ -311,7 +312,7 @@ void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
     HideSideBarButton.setVisible(true);
 
     // A first layout by the class size the caller expects.
-    if (TextToNumber(StudentNum.text()) <= 21) {
+    if (classsize::ShowsSideBar(TextToNumber(StudentNum.text()))) {
         SetupDefaultStudentPlacement();
         PutDAteInMiddleOfScreenDEFAULTSIZE();
     } else {
@@ -333,7 +334,7 @@ void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
     // The layout for that size.
     Command1_Click();
     const double size = TextToNumber(StudentNum.text());
-    if (size == 20 || size == 21) {
+    if (classsize::PlacesTilesTwentyAndTwentyOne(size)) {
         SetupDefaultStudentPlacement();
         placeTile(*this, 20, kSmallClassPlacement[19]);
         placeTile(*this, 21, kSmallClassPlacement[20]);
@@ -341,7 +342,7 @@ void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
     // A roster with an empty slot between its names shows exactly its students' tiles.
     for (int slot : Container.indexes())
         Container[slot].setVisible(!SignInNameLBL[slot - 1].caption().isEmpty());
-    if (size <= 21) {
+    if (classsize::ShowsSideBar(size)) {
         SideBar.setLeft(kSideBarLeft);
         SideBar.setVisible(true);
         PutDAteInMiddleOfScreenDEFAULTSIZE();
@@ -457,7 +458,8 @@ void AttendanceV3::CheckStudentNumber()
     const int shown = SlotOfText(StudentNum.text());
     for (int slot = 1; slot <= shown; ++slot)
         Container[slot].setVisible(true);
-    SignInBox.setPicture(TextToNumber(StudentNum.text()) > 19 ? onFile_->smallSignInBox : onFile_->bigSignInBox);
+    const bool small = classsize::UsesSmallSignInBox(TextToNumber(StudentNum.text()));
+    SignInBox.setPicture(small ? onFile_->smallSignInBox : onFile_->bigSignInBox);
 }
 
 void AttendanceV3::SetupDefaultStudentPlacement()
@@ -476,10 +478,10 @@ void AttendanceV3::Command1_Click()
 {
     CheckStudentNumber();
     const double size = TextToNumber(StudentNum.text());
-    SignInBox.setLeft(size > 19 ? kSmallBoxLeft : kBigBoxLeft);
-    if (size <= 19)
+    SignInBox.setLeft(classsize::UsesSmallSignInBox(size) ? kSmallBoxLeft : kBigBoxLeft);
+    if (classsize::UsesBigSignInBox(size))
         SetupDefaultStudentPlacement();
-    if (size >= 22)
+    if (classsize::IsBigClass(size))
         OVER21Students();
     HideBlankStudentStatus();
 }
@@ -488,9 +490,9 @@ void AttendanceV3::Position1Student()
 {
     const int slot = SlotOfText(StudentChosenTXT.text());
     const double size = TextToNumber(StudentNum.text());
-    if (size <= 21 && slot >= 1 && slot <= 21)
+    if (classsize::ShowsSideBar(size) && slot >= 1 && slot <= classsize::kLargestWithSideBar)
         placeTile(*this, slot, kSmallClassPlacement[slot - 1]);
-    else if (size >= 22 && slot >= 1)
+    else if (classsize::IsBigClass(size) && slot >= 1)
         placeTile(*this, slot, kOver21Placement[slot - 1]);
     else
         return;
@@ -534,22 +536,19 @@ void AttendanceV3::SignInHandOff(int slot)
 {
     StudentChosenTXT.setText(NumberToText(slot));
     StudentNameTXT.setText(StudentNameLBL[slot].caption());
-    WhenStudentSignsInEN();
+    WhenStudentSignsInEN(slot);
     Container[slot].setVisible(false);
 }
 
-void AttendanceV3::WhenStudentSignsInEN()
+void AttendanceV3::WhenStudentSignsInEN(int slot)
 {
-    const int slot = SlotOfText(StudentChosenTXT.text());
-    if (slot == 0)
-        return;
     PresentList.add(slot, StudentNameTXT.text());
-    RemoveStudentFromAbsentList();
+    RemoveStudentFromAbsentList(slot);
 }
 
-void AttendanceV3::RemoveStudentFromAbsentList()
+void AttendanceV3::RemoveStudentFromAbsentList(int slot)
 {
-    AbsentList.remove(SlotOfText(StudentChosenTXT.text()));
+    AbsentList.remove(slot);
 }
 
 // ======================================================================== Sidebar
@@ -582,7 +581,7 @@ void AttendanceV3::HideSidebarButton_Click()
 
 void AttendanceV3::ReturnSideBarButton_Click()
 {
-    if (TextToNumber(StudentNum.text()) > 19)
+    if (classsize::UsesSmallSignInBox(TextToNumber(StudentNum.text())))
         SignInBox.setLeft(kSmallBoxLeft);
     SideBar.setVisible(true);
     ReturnSideBarButton.setVisible(false);

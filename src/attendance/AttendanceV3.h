@@ -128,8 +128,8 @@ public:
     void Tile_MouseUp(int slot, const forms::MouseEvent& e);
     // The student of the slot is handed to the sign-in record and the tile hidden.
     void SignInHandOff(int slot);
-    void WhenStudentSignsInEN();
-    void RemoveStudentFromAbsentList();
+    void WhenStudentSignsInEN(int slot);
+    void RemoveStudentFromAbsentList(int slot);
 
     // ---- Sidebar
     void DefaultPositionSignInStatusOnSideBar();

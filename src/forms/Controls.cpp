@@ -4,10 +4,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
@@ -30,6 +32,52 @@ QSize pictureTwips(const Picture& picture)
 {
     return QSize(PixelsToTwips(picture.pixmap.width()), PixelsToTwips(picture.pixmap.height()));
 }
+
+// The toolkit's text edit ends the program on a paste whose payload holds no text (a fresh,
+// empty clipboard), and a drop may carry no payload at all: the text boxes take only text.
+bool holdsText(const QMimeData* source)
+{
+    return source && source->hasText() && !source->text().isEmpty();
+}
+
+class TextLineEdit : public Hooked<QLineEdit> {
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (holdsText(event->mimeData()))
+            QLineEdit::dragEnterEvent(event);
+        else
+            event->ignore();
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (holdsText(event->mimeData()))
+            QLineEdit::dragMoveEvent(event);
+        else
+            event->ignore();
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        if (holdsText(event->mimeData()))
+            QLineEdit::dropEvent(event);
+        else
+            event->ignore();
+    }
+};
+
+// Paste and drop both come through these two.
+class PlainTextEdit : public Hooked<QTextEdit> {
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override
+    {
+        return holdsText(source) && QTextEdit::canInsertFromMimeData(source);
+    }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (holdsText(source))
+            QTextEdit::insertFromMimeData(source);
+    }
+};
 
 } // namespace
 
@@ -250,7 +298,7 @@ void CommandButton::setPicture(const Picture& picture)
 
 // ---- TextBox
 
-TextBox::TextBox() : Control(new Hooked<QLineEdit>(), false), edit_(static_cast<QLineEdit*>(widget()))
+TextBox::TextBox() : Control(new TextLineEdit(), false), edit_(static_cast<QLineEdit*>(widget()))
 {
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { fire("change", onChange); });
 }
@@ -288,7 +336,7 @@ void TextBox::setFocus()
 
 // ---- TextArea
 
-TextArea::TextArea() : Control(new Hooked<QTextEdit>(), false), edit_(static_cast<QTextEdit*>(widget()))
+TextArea::TextArea() : Control(new PlainTextEdit(), false), edit_(static_cast<QTextEdit*>(widget()))
 {
     edit_->setAcceptRichText(false);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

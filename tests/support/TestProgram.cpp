@@ -1,12 +1,14 @@
 #include "support/TestProgram.h"
 
 #include "app/ToolConnections.h"
+#include "common/TextCodec.h"
 #include "forms/Toolkit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTest>
 
 #include <filesystem>
 
@@ -142,18 +144,6 @@ void ProgramFixture::settle()
     forms::Registry::instance().destroyClosed();
 }
 
-QStringList SampleClassNames()
-{
-    return {QStringLiteral("Olivia"), QStringLiteral("Liam"),  QStringLiteral("Emma"),     QStringLiteral("Noah"),
-            QStringLiteral("Amelia"), QStringLiteral("Omar"),  QStringLiteral("Ava"),      QStringLiteral("Elijah"),
-            QStringLiteral("Sofia"),  QStringLiteral("Lucas"), QStringLiteral("Mia"),      QStringLiteral("Mateo"),
-            QStringLiteral("Isla"),   QStringLiteral("Levi"),  QStringLiteral("Chloé"),    QStringLiteral("Ezra"),
-            QStringLiteral("Harper"), QStringLiteral("Theo"),  QStringLiteral("Luna"),     QStringLiteral("Jack"),
-            QStringLiteral("Evelyn"), QStringLiteral("Hugo"),  QStringLiteral("Nora"),     QStringLiteral("Kai"),
-            QStringLiteral("Aria"),   QStringLiteral("Owen"),  QStringLiteral("Zoe"),      QStringLiteral("Miles"),
-            QStringLiteral("Ivy"),    QStringLiteral("Leo"),   QStringLiteral("Ruby")};
-}
-
 QString ScreenshotFolder()
 {
     return qEnvironmentVariable("QUILLON_SCREENSHOTS");
@@ -170,10 +160,40 @@ void SaveScreenshot(forms::Form& form, const QString& file)
 
 QStringList CrLfLines(const QByteArray& bytes)
 {
-    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    QStringList lines = DecodeWindows1252(bytes).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+void Click(forms::Control& control)
+{
+    QWidget* widget = control.widget();
+    if (!control.visible() || !control.enabled() || !widget->isEnabled()) {
+        ADD_FAILURE() << "a person cannot click " << control.name().toStdString() << ": it is hidden or disabled";
+        return;
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+std::string TestNameOf(const QString& text)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const QChar c : text) {
+        if (c.unicode() < 128 && c.isLetterOrNumber()) {
+            name += static_cast<char>(wordStart ? c.toUpper().unicode() : c.unicode());
+            wordStart = false;
+        } else {
+            wordStart = true;
+        }
+    }
+    return name.empty() ? std::string("Blank") : name;
+}
+
+std::string TestNameOf(const char* text)
+{
+    return TestNameOf(QString::fromUtf8(text));
 }
 
 } // namespace quillon::test

@@ -84,16 +84,33 @@ private:
     QTemporaryDir dir_;
 };
 
-// Thirty-one first names for a full class, one with an accent.
-QStringList SampleClassNames();
-
 // Screenshots for people, never for assertions: the folder named by QUILLON_SCREENSHOTS, or
 // empty when none is asked for (the screenshot tests then skip).
 QString ScreenshotFolder();
 // Shows the window, lets it paint, and saves it as <ScreenshotFolder()>/<file>.
 void SaveScreenshot(forms::Form& form, const QString& file);
 
-// The lines of a file as written: CR LF separated, the last break required.
+// The lines of a file as written: CR LF separated, the last break required, decoded as the
+// program decodes its data files (Windows-1252).
 QStringList CrLfLines(const QByteArray& bytes);
+
+// Clicks the middle of the control with the left button as a person does: the press and the
+// release reach its widget, and the control raises its Click through the dispatch, so a failure
+// is reported to the teacher rather than thrown at the test. A hidden or disabled control cannot
+// be clicked; the test fails.
+void Click(forms::Control& control);
+
+// A readable test name from any text: its letters and digits, each word capitalised
+// ("\StudentRosters\RosterNumber.txt" gives "StudentRostersRosterNumberTxt").
+std::string TestNameOf(const QString& text);
+std::string TestNameOf(const char* text);
+
+// The name generator of a parameterized suite whose cases carry a text naming them:
+//   INSTANTIATE_TEST_SUITE_P(Missing, DockStartUp, testing::Values(...), NameFrom(&StartUpCase::missing));
+template <class Case, class Text>
+auto NameFrom(Text Case::*member)
+{
+    return [member](const testing::TestParamInfo<Case>& info) { return TestNameOf(info.param.*member); };
+}
 
 } // namespace quillon::test
