@@ -346,17 +346,5 @@ TEST_F(Dock, ClosedFromOutsideTheProgramStillEnds)
     EXPECT_TRUE(ended);
 }
 
-TEST_F(Dock, ToolsNotInThisBuildSayTheyAreNotHereYetAndOpenNoWindow)
-{
-    DockBar& dock = forms::the<DockBar>();
-    for (forms::Image* button : {&dock.HotLunchBuyerButton}) {
-        messages.clear();
-        Click(*button);
-        ASSERT_EQ(messages.size(), 1u) << qPrintable(button->name());
-        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("not in this build")));
-        EXPECT_EQ(forms::Registry::instance().openForms().size(), 1u) << "only the dock";
-    }
-}
-
 } // namespace
 } // namespace quillon::test

@@ -330,6 +330,23 @@ void panel(Canvas& c) {
                 c.f.dark);
 }
 
+void plate(Canvas& c) {
+    // A panel in the full colour, for white words laid over it; an optional heading at the top.
+    roundedBox(c.p, c.r, c.f.base, radiusFor(c.r) * 0.4, c.f.dark, qMax<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.02));
+    if (c.text.isEmpty() && c.a.icon.isEmpty()) return;
+    const qreal h = qBound<qreal>(14, c.r.height() * 0.14, 44);
+    iconAndText(c.p, QRectF(c.r.left() + h * 0.4, c.r.top() + h * 0.3, c.r.width() - h * 0.8, h), c.a.icon, c.text,
+                c.f.ink);
+}
+
+void split(Canvas& c) {
+    // A pale card over a dark band along its bottom: dark words above, light words in the band.
+    const qreal radius = radiusFor(c.r) * 0.5;
+    roundedBox(c.p, c.r, c.f.dark, radius);
+    const qreal border = qMax<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.03);
+    roundedBox(c.p, QRectF(c.r.left(), c.r.top(), c.r.width(), c.r.height() * 0.72), c.f.pale, radius, c.f.base, border);
+}
+
 void blank(Canvas& c) {
     c.p.fillRect(c.r, c.f.pale);
     c.p.setPen(QPen(c.f.light, 2));
@@ -586,6 +603,8 @@ const QHash<QString, StyleFn>& styleTable() {
         {"background", background},
         {"message", message},
         {"panel", panel},
+        {"plate", plate},
+        {"split", split},
         {"blank", blank},
         {"badge", badge},
         {"arrow", arrow},

@@ -3,6 +3,7 @@
 #include "app/FirstTime.h"
 #include "app/Wendle.h"
 #include "calendar/TheCalendar.h"
+#include "hotlunch/HotLunchOrder.h"
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/RosterFiles.h"
 #include "tools/CountDownTimer.h"
@@ -329,7 +330,8 @@ void DockBar::CalendarButton_Click()
 
 void DockBar::HotLunchBuyerButton_Click()
 {
-    forms::ShowNotInThisBuild(QStringLiteral("Hot lunch"));
+    // Only shown: an order screen hidden behind the menu editor keeps its counts.
+    forms::the<HotLunchOrder>().Show();
 }
 
 void DockBar::TimerButton_Click()

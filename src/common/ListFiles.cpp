@@ -63,9 +63,7 @@ QString ListItemOfLine(const QString& line)
 
 QString ListLineOfValue(QString value)
 {
-    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    value = LineBreaksAsBlanks(std::move(value));
     // A value whose quotes the reading rule would take off is stored between quotes of its
     // own. Blanks around a value are not kept: reading drops them, as it always has.
     if (ListItemOfLine(value) != withoutBlanksAround(value))
@@ -113,6 +111,14 @@ void SaveListFile(const QString& relative, const QStringList& values)
     if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError || !file.commit())
         throw Failure(Failure::Action::Write, relative,
                       file.errorString().isEmpty() ? QStringLiteral("the disk refused it") : file.errorString());
+}
+
+QString LineBreaksAsBlanks(QString value)
+{
+    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
 }
 
 } // namespace quillon

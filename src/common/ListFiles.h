@@ -28,6 +28,10 @@ QString LoadWholeTextFile(const QString& relative);
 // Every line unchanged, commas and blanks kept.
 QStringList LoadWholeLines(const QString& relative);
 
+// The value as one line, each line break (CR LF, CR or LF) a blank: typed text that is kept
+// in a window before it reaches a file.
+QString LineBreaksAsBlanks(QString value);
+
 // One item of a line, by the reading rule above.
 QString ListItemOfLine(const QString& line);
 // The line a value is stored as, by the writing rule above (without its CR LF).

@@ -83,7 +83,12 @@ protected:
 
 LabelStyle WhiteBoldCentred(double points)
 {
-    return LabelStyle{DesignFont(QStringLiteral("Arial"), points, true), Qt::white, Alignment::Center, true};
+    return BoldCentred(points, Qt::white);
+}
+
+LabelStyle BoldCentred(double points, const QColor& colour)
+{
+    return LabelStyle{DesignFont(QStringLiteral("Arial"), points, true), colour, Alignment::Center, true};
 }
 
 // ---- Field

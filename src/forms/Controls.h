@@ -30,6 +30,8 @@ struct LabelStyle {
 
 // Arial bold in white, centred, over whatever lies beneath: names and titles on art.
 LabelStyle WhiteBoldCentred(double points);
+// The same in another colour: meals, prices and headings on art.
+LabelStyle BoldCentred(double points, const QColor& colour);
 
 // A field that other code reads and writes: a text with an optional change handler, which
 // runs whenever the text changes, by code or otherwise.

@@ -1,0 +1,41 @@
+// The hot-lunch windows created, loaded from the shipped menu files and shown, offscreen.
+#include "forms/Toolkit.h"
+#include "hotlunch/EditHotLunchMenu.h"
+#include "hotlunch/HotLunchOrder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void useBuiltProgramFolder()
+{
+    static const bool ready = forms::InitialiseToolkit(QStringLiteral(QUILLON_BUILT_PROGRAM_DIR));
+    (void)ready;
+    quillon::SetProgramFolder(QStringLiteral(QUILLON_BUILT_PROGRAM_DIR));
+}
+
+template <class Window>
+void createLoadShowClose(benchmark::State& state)
+{
+    useBuiltProgramFolder();
+    for (auto _ : state) {
+        Window& window = forms::the<Window>();
+        window.Show();
+        window.Close(forms::CloseReason::Program);
+        forms::Registry::instance().destroyClosed();
+    }
+}
+
+void BM_HotLunchOrder(benchmark::State& state)
+{
+    createLoadShowClose<quillon::HotLunchOrder>(state);
+}
+BENCHMARK(BM_HotLunchOrder)->Unit(benchmark::kMillisecond);
+
+void BM_EditHotLunchMenu(benchmark::State& state)
+{
+    createLoadShowClose<quillon::EditHotLunchMenu>(state);
+}
+BENCHMARK(BM_EditHotLunchMenu)->Unit(benchmark::kMillisecond);
+
+} // namespace

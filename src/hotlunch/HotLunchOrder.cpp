@@ -1,0 +1,328 @@
+#include "hotlunch/HotLunchOrder.h"
+
+#include "hotlunch/EditHotLunchMenu.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kWidth = 13185; // outer, set at load
+constexpr int kHeight = 8160;
+constexpr int kMealNameLongest = 20;
+constexpr int kItemNameLongest = 12;
+
+const QString kNumbers = QStringLiteral("\\ResourceFiles\\HotLunch\\MealNumbers\\");
+const QString kOrderSound = QStringLiteral("\\chaching.WAV");
+const QString kTakeAwaySound = QStringLiteral("\\Takeaway.WAV");
+
+void setPoints(forms::Label& label, double points)
+{
+    label.setFont(forms::DesignFont(QStringLiteral("Arial"), points, true));
+}
+
+} // namespace
+
+HotLunchOrder::HotLunchOrder() : forms::Form(QStringLiteral("HotLunchOrder"))
+{
+    setCaption(QStringLiteral("Hot Lunch Buyers"));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setPicture(design(QStringLiteral("Background")));
+
+    Image3.placeDesigned(*this, QStringLiteral("Image3"), 1800, 0, 7755, 1245);
+    Image2.placeDesigned(*this, QStringLiteral("Image2"), 960, 1680, 9090, 855);
+    designMealOptions();
+    designEverydayItems();
+    designTeacherButtons();
+
+    FillWithDesignTexts(MealDescriptionLBL, PricesLBL);
+    for (forms::Field& count : EverdayItemCounterTXT)
+        count.setText(QStringLiteral("0"));
+}
+
+void HotLunchOrder::designMealOptions()
+{
+    MealOptionsBack.placeDesigned(*this, QStringLiteral("MealOptionsBack"), 120, 3000, 5330, 4530);
+
+    const struct {
+        forms::PictureBox* back;
+        const char* backName;
+        int left;
+        forms::PictureBox* card;
+        const char* cardName;
+        forms::Label* name;
+        const char* nameName;
+        forms::Label* price;
+        const char* priceName;
+        forms::Image* counter;
+        const char* counterName;
+        forms::Image* takeAway;
+        const char* takeAwayName;
+    } options[] = {
+        {&MealBack1, "MealBack1", 50, &MealButton1, "MealButton1", &MealNameLBL, "MealNameLBL", &MealPriceLBL,
+         "MealPriceLBL", &MealCounter1, "MealCounter1", &MealTakeAwayButton, "MealTakeAwayButton"},
+        {&MealBack2, "MealBack2", 2700, &Picture2, "Picture2", &MealNameLBL2, "MealNameLBL2", &MealPriceLBL2,
+         "MealPriceLBL2", &MealCounter2, "MealCounter2", &MealTakeAwayButton2, "MealTakeAwayButton2"},
+    };
+    for (const auto& o : options) {
+        o.back->place(MealOptionsBack, QString::fromLatin1(o.backName), o.left, 120, 2580, 3160);
+        o.card->placeDesigned(*o.back, QString::fromLatin1(o.cardName), 0, 0, 2655, 2140);
+        o.name->place(*o.card, QString::fromLatin1(o.nameName), 0, 120, 2535, 1455);
+        o.name->setStyle(forms::BoldCentred(18, Qt::blue));
+        o.name->setCaption(kNoMeal);
+        o.price->place(*o.card, QString::fromLatin1(o.priceName), 0, 1560, 2535, 495);
+        o.price->setStyle(forms::BoldCentred(21.75, Qt::yellow));
+        o.price->setCaption(kNoPrice);
+        o.counter->placeDesigned(*o.back, QString::fromLatin1(o.counterName), 0, 2130, 1170, 1035);
+        o.takeAway->placeDesigned(*o.back, QString::fromLatin1(o.takeAwayName), 1390, 2130, 1170, 1035);
+    }
+
+    for (forms::Control* part : {static_cast<forms::Control*>(&MealButton1), static_cast<forms::Control*>(&MealNameLBL),
+                                 static_cast<forms::Control*>(&MealPriceLBL)})
+        part->onClick = [this] { MealButton1_Click(); };
+    for (forms::Control* part : {static_cast<forms::Control*>(&Picture2), static_cast<forms::Control*>(&MealNameLBL2),
+                                 static_cast<forms::Control*>(&MealPriceLBL2)})
+        part->onClick = [this] { Picture2_Click(); };
+    MealTakeAwayButton.onClick = [this] { MealTakeAwayButton_Click(); };
+    MealTakeAwayButton2.onClick = [this] { MealTakeAwayButton2_Click(); };
+}
+
+void HotLunchOrder::designEverydayItems()
+{
+    EverydayOptionsBack.placeDesigned(*this, QStringLiteral("EverydayOptionsBack"), 5640, 3000, 5330, 4530);
+    const Picture card = design(QStringLiteral("EveryDayItemButton1"));
+    const Picture takeAway = design(QStringLiteral("EverydayItemTakeAway"));
+    for (int i : EveryDayItemButton1.indexes()) {
+        const QString index = QStringLiteral("(%1)").arg(i);
+        forms::PictureBox& panel = EveryDayItemButton1[i];
+        panel.place(EverydayOptionsBack, QStringLiteral("EveryDayItemButton1") + index, 120, 120 + 1080 * i, 5000, 1080);
+        panel.setPicture(card);
+        EverdayItemNameLBL[i].place(panel, QStringLiteral("EverdayItemNameLBL") + index, 0, 0, 2655,
+                                    i % 2 == 0 ? 615 : 735);
+        EverdayItemNameLBL[i].setStyle(forms::WhiteBoldCentred(18));
+        EverdayItemPriceLBL[i].place(panel, QStringLiteral("EverdayItemPriceLBL") + index, 0, 600, 2655, 495);
+        EverdayItemPriceLBL[i].setStyle(forms::BoldCentred(20.25, Qt::yellow));
+        EverydayItemCounter[i].place(panel, QStringLiteral("EverydayItemCounter") + index, 2640, 30, 1170, 1035);
+        EverydayItemTakeAway[i].place(panel, QStringLiteral("EverydayItemTakeAway") + index, 3790, 30, 1170, 1035);
+        EverydayItemTakeAway[i].setPicture(takeAway);
+
+        for (forms::Control* part : {static_cast<forms::Control*>(&panel),
+                                     static_cast<forms::Control*>(&EverdayItemNameLBL[i]),
+                                     static_cast<forms::Control*>(&EverdayItemPriceLBL[i])})
+            part->onClick = [this, i] { EveryDayItemButton1_Click(i); };
+        EverydayItemTakeAway[i].onClick = [this, i] { EverydayItemTakeAway_Click(i); };
+    }
+}
+
+void HotLunchOrder::designTeacherButtons()
+{
+    const struct {
+        forms::Image* image;
+        const char* name;
+        int left, top, width, height;
+    } buttons[] = {
+        {&CurrentWeekBanner, "CurrentWeekBanner", 11250, 120, 1830, 645},
+        // The week-2 picture lies above the week-1 picture.
+        {&Week1Selected, "Week1Selected", 11250, 840, 1830, 1755},
+        {&Week2Selected, "Week2Selected", 11250, 840, 1830, 1755},
+        {&EditMenuButton, "EditMenuButton", 11325, 2760, 1725, 1530},
+        {&ResetButton, "ResetButton", 11325, 4560, 1725, 1530},
+        {&ExitButton, "ExitButton", 11460, 6360, 1425, 1200},
+    };
+    for (const auto& b : buttons)
+        b.image->placeDesigned(*this, QString::fromLatin1(b.name), b.left, b.top, b.width, b.height);
+    Week2Selected.bringToFront();
+
+    Week1Selected.onClick = [this] { Week1Selected_Click(); };
+    Week2Selected.onClick = [this] { Week2Selected_Click(); };
+    ResetButton.onClick = [this] { ResetButton_Click(); };
+    EditMenuButton.onClick = [this] { EditMenuButton_Click(); };
+    ExitButton.onClick = [this] { ExitButton_Click(); };
+}
+
+// ---- Loading
+
+void HotLunchOrder::Form_Load()
+{
+    GetDate();
+    setWidth(kWidth);
+    setHeight(kHeight);
+    showAllCounts();
+    LoadWeekNumber();
+    LoadWeekMealOption();
+    LoadWeekMealPrice();
+    DisplayCorrectWeekDeals();
+    for (int i : EverdayItemNameLBL.indexes()) {
+        EverdayItemNameLBL[i].setCaption(MealDescriptionLBL[kFirstEverydaySlot + i].text());
+        EverdayItemPriceLBL[i].setCaption(PricesLBL[kFirstEverydaySlot + i].text());
+    }
+    CheckNumofChatacters();
+}
+
+void HotLunchOrder::GetDate()
+{
+    WeekDaylbl.setText(WeekdayNumberOf(Today()));
+}
+
+void HotLunchOrder::LoadWeekMealOption()
+{
+    LoadMenuFile(kMealsFile, MealDescriptionLBL);
+}
+
+void HotLunchOrder::LoadWeekMealPrice()
+{
+    LoadMenuFile(kPricesFile, PricesLBL);
+}
+
+void HotLunchOrder::LoadWeekNumber()
+{
+    LoadListValue(kWeekFile, WeekNum);
+    if (WeekNum.text() == QLatin1String("1")) {
+        Week2Selected.setVisible(false);
+        Week1Selected.setVisible(true);
+    }
+}
+
+void HotLunchOrder::SaveWeekNumber()
+{
+    SaveListFile(kWeekFile, {WeekNum.text()});
+}
+
+void HotLunchOrder::DisplayCorrectWeekDeals()
+{
+    const int slot = TodaysMealSlot(WeekNum.text(), WeekDaylbl.text());
+    if (slot < 0)
+        return;
+    const int slot2 = slot + kSchoolDays; // option 2 of the same week and day
+    MealNameLBL.setCaption(MealDescriptionLBL[slot].text());
+    MealPriceLBL.setCaption(PricesLBL[slot].text());
+    MealNameLBL2.setCaption(MealDescriptionLBL[slot2].text());
+    MealPriceLBL2.setCaption(PricesLBL[slot2].text());
+    CheckNumofChatacters();
+}
+
+void HotLunchOrder::CheckNumofChatacters()
+{
+    for (forms::Label* name : {&MealNameLBL, &MealNameLBL2})
+        setPoints(*name, NameFontPoints(name->caption(), kMealNameLongest));
+    for (forms::Label& name : EverdayItemNameLBL)
+        setPoints(name, NameFontPoints(name.caption(), kItemNameLongest));
+}
+
+void HotLunchOrder::RemoveTheAddOrTakeAwayButtons()
+{
+    const auto offered = [](const forms::Label& name) {
+        return name.caption() != kNoMeal && name.caption() != kNoMeal + QLatin1Char(' ');
+    };
+    MealBack1.setVisible(offered(MealNameLBL));
+    MealBack2.setVisible(offered(MealNameLBL2));
+}
+
+// ---- Orders
+
+void HotLunchOrder::showCount(const forms::Field& count, forms::Image& counter)
+{
+    counter.setPicture(LoadPictureFile(kNumbers + count.text() + QStringLiteral(".bmp")));
+}
+
+void HotLunchOrder::showAllCounts()
+{
+    showCount(MealCounterTXT, MealCounter1);
+    showCount(MealCounterTXT2, MealCounter2);
+    for (int i : EverydayItemCounter.indexes())
+        showCount(EverdayItemCounterTXT[i + 1], EverydayItemCounter[i]);
+}
+
+void HotLunchOrder::addOrder(forms::Field& count, forms::Image& counter)
+{
+    const QString added = CountAfterAdding(count.text());
+    if (added == count.text())
+        return;
+    count.setText(added);
+    PlaySoundFile(kOrderSound);
+    showCount(count, counter);
+}
+
+void HotLunchOrder::takeOrderAway(forms::Field& count, forms::Image& counter)
+{
+    const QString taken = CountAfterTakingAway(count.text());
+    if (taken == count.text())
+        return;
+    count.setText(taken);
+    PlaySoundFile(kTakeAwaySound);
+    showCount(count, counter);
+}
+
+void HotLunchOrder::MealButton1_Click()
+{
+    addOrder(MealCounterTXT, MealCounter1);
+}
+
+void HotLunchOrder::MealTakeAwayButton_Click()
+{
+    takeOrderAway(MealCounterTXT, MealCounter1);
+}
+
+void HotLunchOrder::Picture2_Click()
+{
+    addOrder(MealCounterTXT2, MealCounter2);
+}
+
+void HotLunchOrder::MealTakeAwayButton2_Click()
+{
+    takeOrderAway(MealCounterTXT2, MealCounter2);
+}
+
+void HotLunchOrder::EveryDayItemButton1_Click(int index)
+{
+    addOrder(EverdayItemCounterTXT[index + 1], EverydayItemCounter[index]);
+}
+
+void HotLunchOrder::EverydayItemTakeAway_Click(int index)
+{
+    takeOrderAway(EverdayItemCounterTXT[index + 1], EverydayItemCounter[index]);
+}
+
+void HotLunchOrder::ResetButton_Click()
+{
+    MealCounterTXT.setText(QStringLiteral("0"));
+    MealCounterTXT2.setText(QStringLiteral("0"));
+    for (forms::Field& count : EverdayItemCounterTXT)
+        count.setText(QStringLiteral("0"));
+    showAllCounts();
+}
+
+// ---- The teacher's buttons
+
+void HotLunchOrder::switchWeek(const QString& week)
+{
+    const bool toWeek2 = week == QLatin1String("2");
+    Week2Selected.setVisible(toWeek2);
+    Week1Selected.setVisible(!toWeek2);
+    WeekNum.setText(week);
+    DisplayCorrectWeekDeals();
+    SaveWeekNumber();
+}
+
+void HotLunchOrder::Week1Selected_Click()
+{
+    switchWeek(QStringLiteral("2"));
+}
+
+void HotLunchOrder::Week2Selected_Click()
+{
+    switchWeek(QStringLiteral("1"));
+}
+
+void HotLunchOrder::EditMenuButton_Click()
+{
+    forms::the<EditHotLunchMenu>().Show();
+    Hide();
+}
+
+void HotLunchOrder::ExitButton_Click()
+{
+    SaveWeekNumber();
+    Close();
+}
+
+} // namespace quillon

@@ -1,0 +1,196 @@
+// The hot-lunch order screen: today's options of the stored week, the everyday items, order
+// counts of both options and the items, the week switch, Reset, Exit and the dock's button.
+#include "app/DockBar.h"
+#include "hotlunch_fixture.h"
+
+namespace quillon::test {
+namespace {
+
+const QString kNumbers = QStringLiteral("\\ResourceFiles\\HotLunch\\MealNumbers\\");
+
+class HotLunchOrderScreen : public HotLunchFixture {
+protected:
+    HotLunchOrder& open() { return forms::the<HotLunchOrder>(); }
+};
+
+TEST_F(HotLunchOrderScreen, OpensOnTodaysOptionsOfTheStoredWeek)
+{
+    const struct {
+        const char* week;
+        int option1;
+        bool week1PictureShown;
+    } cases[] = {{"1", 3, true}, {"2", 13, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.week);
+        writeWeek(c.week);
+        HotLunchOrder& order = open();
+
+        EXPECT_EQ(order.caption(), QStringLiteral("Hot Lunch Buyers"));
+        EXPECT_EQ(order.WeekDaylbl.text(), QStringLiteral("5"));
+        EXPECT_EQ(order.MealNameLBL.caption(), mealOf(c.option1));
+        EXPECT_EQ(order.MealPriceLBL.caption(), priceOf(c.option1));
+        EXPECT_EQ(order.MealNameLBL2.caption(), mealOf(c.option1 + 5));
+        EXPECT_EQ(order.MealPriceLBL2.caption(), priceOf(c.option1 + 5));
+        for (int i = 0; i < kEverydayItems; ++i) {
+            EXPECT_EQ(order.EverdayItemNameLBL[i].caption(), mealOf(20 + i));
+            EXPECT_EQ(order.EverdayItemPriceLBL[i].caption(), priceOf(20 + i));
+        }
+        // The week-2 picture lies on top: seen unless week 1 hid it.
+        EXPECT_EQ(order.Week1Selected.visible(), true);
+        EXPECT_EQ(order.Week2Selected.visible(), !c.week1PictureShown);
+        EXPECT_EQ(order.MealCounter1.picture().path, kNumbers + QStringLiteral("0.bmp"));
+        EXPECT_TRUE(failures.empty());
+        order.Close();
+        settle();
+    }
+}
+
+TEST_F(HotLunchOrderScreen, TheWeekPictureSwitchesTheWeekAndStoresIt)
+{
+    writeWeek(QStringLiteral("2"));
+    HotLunchOrder& order = open();
+
+    order.Week2Selected.onClick();
+
+    EXPECT_EQ(order.WeekNum.text(), QStringLiteral("1"));
+    EXPECT_EQ(fileLines(kWeekFile), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(order.MealNameLBL.caption(), mealOf(3));
+    EXPECT_FALSE(order.Week2Selected.visible());
+    EXPECT_TRUE(order.Week1Selected.visible());
+
+    order.Week1Selected.onClick();
+
+    EXPECT_EQ(fileLines(kWeekFile), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(order.MealNameLBL2.caption(), mealOf(18));
+    EXPECT_EQ(order.MealPriceLBL2.caption(), priceOf(18));
+}
+
+TEST_F(HotLunchOrderScreen, OnTheWeekendNoMealIsOfferedButTheWeekStillSwitches)
+{
+    setNow(QDateTime(kSaturday, QTime(10, 0)));
+    HotLunchOrder& order = open();
+    order.Week1Selected.onClick();
+
+    EXPECT_EQ(order.MealNameLBL.caption(), kNoMeal);
+    EXPECT_EQ(order.MealPriceLBL2.caption(), kNoPrice);
+    EXPECT_EQ(order.EverdayItemNameLBL[0].caption(), mealOf(20));
+    EXPECT_EQ(fileLines(kWeekFile), QStringList{QStringLiteral("2")});
+}
+
+TEST_F(HotLunchOrderScreen, EveryItemCountsUpToTenAndDownToNone)
+{
+    HotLunchOrder& order = open();
+    const struct {
+        const char* what;
+        forms::Control* add;
+        forms::Control* takeAway;
+        forms::Field* count;
+        forms::Image* counter;
+    } items[] = {
+        {"option 1 by its name", &order.MealNameLBL, &order.MealTakeAwayButton, &order.MealCounterTXT,
+         &order.MealCounter1},
+        {"option 2 by its card", &order.Picture2, &order.MealTakeAwayButton2, &order.MealCounterTXT2,
+         &order.MealCounter2},
+        {"option 2 by its price", &order.MealPriceLBL2, &order.MealTakeAwayButton2, &order.MealCounterTXT2,
+         &order.MealCounter2},
+        {"item 3 by its price", &order.EverdayItemPriceLBL[2], &order.EverydayItemTakeAway[2],
+         &order.EverdayItemCounterTXT[3], &order.EverydayItemCounter[2]},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.what);
+        played.clear();
+        for (int click = 0; click < 11; ++click)
+            item.add->onClick();
+        EXPECT_EQ(item.count->text(), QStringLiteral("10"));
+        EXPECT_EQ(item.counter->picture().path, kNumbers + QStringLiteral("10.bmp"));
+        EXPECT_EQ(played.size(), 10u) << "the eleventh order plays nothing";
+        EXPECT_EQ(played.back().relative, QStringLiteral("\\chaching.WAV"));
+
+        item.takeAway->onClick();
+        EXPECT_EQ(item.count->text(), QStringLiteral("9"));
+        EXPECT_EQ(played.back().relative, QStringLiteral("\\Takeaway.WAV"));
+
+        played.clear();
+        for (int click = 0; click < 10; ++click)
+            item.takeAway->onClick();
+        EXPECT_EQ(item.count->text(), QStringLiteral("0"));
+        EXPECT_EQ(item.counter->picture().path, kNumbers + QStringLiteral("0.bmp"));
+        EXPECT_EQ(played.size(), 9u) << "taking away from none plays nothing";
+    }
+}
+
+TEST_F(HotLunchOrderScreen, ResetZeroesEveryCountAndKeepsTheWeek)
+{
+    writeWeek(QStringLiteral("2"));
+    HotLunchOrder& order = open();
+    order.MealButton1.onClick();
+    order.Picture2.onClick();
+    order.EveryDayItemButton1[0].onClick();
+    order.EverdayItemNameLBL[3].onClick();
+    played.clear();
+
+    order.ResetButton.onClick();
+
+    for (forms::Field* count : {&order.MealCounterTXT, &order.MealCounterTXT2, &order.EverdayItemCounterTXT[1],
+                                &order.EverdayItemCounterTXT[4]})
+        EXPECT_EQ(count->text(), QStringLiteral("0"));
+    for (forms::Image* counter : {&order.MealCounter1, &order.MealCounter2, &order.EverydayItemCounter[3]})
+        EXPECT_EQ(counter->picture().path, kNumbers + QStringLiteral("0.bmp"));
+    EXPECT_TRUE(played.empty());
+    EXPECT_EQ(order.WeekNum.text(), QStringLiteral("2"));
+}
+
+TEST_F(HotLunchOrderScreen, ExitStoresTheWeekAndForgetsTheCounts)
+{
+    HotLunchOrder& order = open();
+    order.MealButton1.onClick();
+    order.WeekNum.setText(QStringLiteral("2")); // as a switch the file did not see
+    order.ExitButton.onClick();
+    settle();
+
+    EXPECT_EQ(fileLines(kWeekFile), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(forms::find<HotLunchOrder>(), nullptr);
+    EXPECT_EQ(open().MealCounterTXT.text(), QStringLiteral("0"));
+}
+
+TEST_F(HotLunchOrderScreen, LongNamesShrinkAndShortOnesGrowBack)
+{
+    SaveListFile(kMealsFile, QStringList(kMenuSlots, QStringLiteral("Twenty-one characters")));
+    HotLunchOrder& order = open();
+    EXPECT_EQ(order.MealNameLBL.font().pointSizeF(), forms::DesignFont("Arial", 14, true).pointSizeF());
+    EXPECT_EQ(order.EverdayItemNameLBL[1].font().pointSizeF(), forms::DesignFont("Arial", 14, true).pointSizeF());
+
+    order.MealDescriptionLBL[13].setText(QStringLiteral("Short"));
+    order.Week1Selected.onClick();
+
+    EXPECT_EQ(order.MealNameLBL.font().pointSizeF(), forms::DesignFont("Arial", 18, true).pointSizeF());
+}
+
+TEST_F(HotLunchOrderScreen, TheDockButtonShowsTheScreenAndKeepsAHiddenOnesCounts)
+{
+    DockBar& dock = forms::the<DockBar>();
+    dock.HotLunchBuyerButton.onClick();
+    HotLunchOrder* order = forms::find<HotLunchOrder>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_TRUE(order->visible());
+    order->MealButton1.onClick();
+    order->Hide();
+    SaveListFile(kMealsFile, QStringList(kMenuSlots, QStringLiteral("Changed")));
+
+    dock.HotLunchBuyerButton.onClick();
+
+    EXPECT_TRUE(order->visible());
+    EXPECT_EQ(order->MealCounterTXT.text(), QStringLiteral("1"));
+    EXPECT_EQ(order->MealNameLBL.caption(), mealOf(3)) << "nothing is read again";
+}
+
+TEST_F(HotLunchOrderScreen, AMissingMenuFileIsReported)
+{
+    removeFile(kPricesFile);
+    open();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0].failure.file().contains(QStringLiteral("Prices1.txt")));
+}
+
+} // namespace
+} // namespace quillon::test
