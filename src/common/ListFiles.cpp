@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <memory>
+#include <vector>
+
 namespace quillon {
 namespace {
 
@@ -34,6 +37,11 @@ QStringList splitLines(const QString& text)
             line.chop(1);
     }
     return lines;
+}
+
+QString refusal(const QFileDevice& file)
+{
+    return file.errorString().isEmpty() ? QStringLiteral("the disk refused it") : file.errorString();
 }
 
 bool isBlank(QChar c)
@@ -76,9 +84,10 @@ QString LoadWholeTextFile(const QString& relative)
     return DecodeWindows1252(readAll(relative));
 }
 
-void SaveListFile(const QString& relative, const QStringList& values)
+namespace {
+
+QByteArray encodeLines(const QStringList& values)
 {
-    const QString path = ResolvePath(relative, PathUse::NewOrExisting);
     QByteArray bytes;
     for (QString value : values) {
         value.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -87,14 +96,38 @@ void SaveListFile(const QString& relative, const QStringList& values)
         bytes += EncodeWindows1252(value);
         bytes += "\r\n";
     }
-    QSaveFile file(path);
+    return bytes;
+}
+
+// Writes the file's temporary; the old file stays until commit().
+void writeTemporary(QSaveFile& file, const QString& relative, const QByteArray& bytes)
+{
     // Unbuffered, so a disk that refuses part of the write is seen before the old file is
     // replaced (buffered, the toolkit commits the truncated file).
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Failure(Failure::Action::Write, relative, file.errorString());
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError || !file.commit())
-        throw Failure(Failure::Action::Write, relative,
-                      file.errorString().isEmpty() ? QStringLiteral("the disk refused it") : file.errorString());
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError)
+        throw Failure(Failure::Action::Write, relative, refusal(file));
+}
+
+} // namespace
+
+void SaveListFile(const QString& relative, const QStringList& values)
+{
+    SaveListFiles({ListFileWrite{relative, values}});
+}
+
+void SaveListFiles(const QList<ListFileWrite>& files)
+{
+    std::vector<std::unique_ptr<QSaveFile>> temporaries;
+    for (const ListFileWrite& write : files) {
+        temporaries.push_back(std::make_unique<QSaveFile>(ResolvePath(write.relative, PathUse::NewOrExisting)));
+        writeTemporary(*temporaries.back(), write.relative, encodeLines(write.values));
+    }
+    for (std::size_t i = 0; i < temporaries.size(); ++i) {
+        if (!temporaries[i]->commit())
+            throw Failure(Failure::Action::Write, files[static_cast<qsizetype>(i)].relative, refusal(*temporaries[i]));
+    }
 }
 
 } // namespace quillon

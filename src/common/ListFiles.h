@@ -18,6 +18,15 @@ QStringList LoadListFile(const QString& relative);
 // written as blanks. Atomic: a failed write throws Failure and leaves the old file whole.
 void SaveListFile(const QString& relative, const QStringList& values);
 
+// Files that belong together: each is written to its temporary first, and the files are
+// replaced only once every one of them was written whole. A failure before that throws and
+// leaves every old file as it was.
+struct ListFileWrite {
+    QString relative;
+    QStringList values;
+};
+void SaveListFiles(const QList<ListFileWrite>& files);
+
 // The whole file as one text, line breaks kept.
 QString LoadWholeTextFile(const QString& relative);
 

@@ -1,6 +1,7 @@
 #include "rosters/RosterHolders.h"
 
 #include "attendance/AttendanceV3.h"
+#include "bank/BankV3.h"
 
 namespace quillon::rosters {
 
@@ -8,13 +9,13 @@ void BeforeEditorLoadsRoster(const QString& rosterNum)
 {
     // The attendance screen's avatar choices reach the avatar file before the editor reads it.
     AttendanceV3::SaveIfHoldingRoster(rosterNum);
-    // The bank board, once it is part of the program, saves its counts and banners here.
+    BankV3::SaveIfHoldingRoster(rosterNum);
 }
 
 void AfterEditorWroteRoster(const QString& rosterNum)
 {
     AttendanceV3::ForgetSetUpOfRoster(rosterNum);
-    // The bank board, once it is part of the program, forgets its last set-up here.
+    BankV3::ForgetSetUpOfRoster(rosterNum);
 }
 
 } // namespace quillon::rosters
