@@ -132,6 +132,21 @@ TEST_F(ListFiles, AnInterruptedWriteLeavesTheOldFileWhole)
         << "no half-written file is left beside it";
 }
 
+TEST_F(ListFiles, FilesWrittenTogetherAreAllReplacedOrNone)
+{
+    const QString second = QStringLiteral("\\Scratch\\second.txt");
+    SaveListFile(file, {QStringLiteral("old")});
+    // The second file cannot be written: a folder stands where it goes.
+    QDir(folder).mkpath(QStringLiteral("Scratch/second.txt"));
+    EXPECT_THROW(SaveListFiles({{file, {QStringLiteral("new")}}, {second, {QStringLiteral("new")}}}), Failure);
+    EXPECT_EQ(bytesOf(file), QByteArray("old\r\n"));
+
+    QDir(folder).rmdir(QStringLiteral("Scratch/second.txt"));
+    SaveListFiles({{file, {QStringLiteral("new")}}, {second, {QStringLiteral("2")}}});
+    EXPECT_EQ(bytesOf(file), QByteArray("new\r\n"));
+    EXPECT_EQ(bytesOf(second), QByteArray("2\r\n"));
+}
+
 TEST_F(ListFiles, MissingFilesAndFoldersFailAndNothingIsCreated)
 {
     EXPECT_THROW(LoadListFile(QStringLiteral("\\Scratch\\absent.txt")), Failure);

@@ -4,6 +4,7 @@
 #include "app/ToolLaunchRule.h"
 #include "app/ChooseRosterQuick.h"
 #include "attendance/AttendanceV3.h"
+#include "bank/BankV3.h"
 #include "rosters/ChooseClassRoster.h"
 #include "forms/Message.h"
 #include "support/TestProgram.h"
@@ -56,9 +57,9 @@ protected:
             EXPECT_TRUE(messages.empty());
             return Launch::FirstTime;
         }
-        if (shown(forms::find<ChooseRosterQuick>()))
+        if (shown(forms::find<ChooseRosterQuick>()) || shown(forms::find<ChooseRosterQuickBANK>()))
             return Launch::Picker;
-        if (shown(forms::find<AttendanceV3>()))
+        if (shown(forms::find<AttendanceV3>()) || shown(forms::find<BankV3>()))
             return Launch::RosterOne;
         if (messages.empty())
             return Launch::Nothing;
@@ -87,6 +88,8 @@ TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
             forms::close<FirstTime>();
             forms::close<ChooseRosterQuick>();
             forms::close<AttendanceV3>();
+            forms::close<ChooseRosterQuickBANK>();
+            forms::close<BankV3>();
             settle();
         }
     }

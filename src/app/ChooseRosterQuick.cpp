@@ -3,6 +3,7 @@
 #include "app/DockBar.h"
 #include "app/ToolLaunchRule.h"
 #include "attendance/AttendanceLaunch.h"
+#include "bank/BankV3.h"
 #include "rosters/ChooseClassRoster.h"
 
 namespace quillon {
@@ -139,7 +140,8 @@ ChooseRosterQuickBANK::ChooseRosterQuickBANK()
 
 void ChooseRosterQuickBANK::Roster_Click(int n)
 {
-    ShowNotInThisBuild(QStringLiteral("The points bank"));
+    forms::the<BankV3>().OpenOnRoster(QString::number(n), RosterNameLBL[n - 1].caption());
+    Close(forms::CloseReason::Program);
 }
 
 void ChooseRosterQuickBANK::PlayChooseSound()

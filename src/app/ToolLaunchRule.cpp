@@ -1,6 +1,8 @@
 #include "app/ToolLaunchRule.h"
 
+#include "app/ChooseRosterQuick.h"
 #include "attendance/AttendanceLaunch.h"
+#include "bank/BankV3.h"
 #include "common/Numbers.h"
 #include "forms/Message.h"
 
@@ -13,13 +15,26 @@ constexpr std::array<Launch, 4> kRosterToolWays{Launch::FirstTime, Launch::Roste
 // The traffic light has no first-time prompt: every count but "1" shows its picker.
 constexpr std::array<Launch, 4> kTrafficLightWays{Launch::Picker, Launch::RosterOne, Launch::Picker, Launch::Picker};
 
+// The bank on roster 1 bears the class name of the bank picker's first row, which creates the
+// picker hidden when it does not exist yet.
+void OpenBankOnRoster1()
+{
+    const QString className = forms::the<ChooseRosterQuickBANK>().RosterNameLBL[0].caption();
+    forms::the<BankV3>().OpenOnRoster(QStringLiteral("1"), className);
+}
+
+void ShowBankPicker()
+{
+    forms::the<ChooseRosterQuickBANK>().Show();
+}
+
 const std::array<RosterToolLaunch, 4>& rows()
 {
     static const std::array<RosterToolLaunch, 4> table{{
         // tool, name, re-reads the count, ways, on roster 1, picker, last
         {RosterTool::Attendance, QStringLiteral("attendance screen"), true, kRosterToolWays, OpenAttendanceOnRoster1,
          ShowAttendancePicker, TitleAttendanceScreen},
-        {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, {}, {}, {}},
+        {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, OpenBankOnRoster1, ShowBankPicker, {}},
         {RosterTool::Literacy, QStringLiteral("literacy station tracker"), false, kRosterToolWays, {}, {}, {}},
         {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, {}, {}, {}},
     }};
