@@ -72,4 +72,21 @@ void BM_BankBoardRefreshOn31(benchmark::State& state)
 }
 BENCHMARK(BM_BankBoardRefreshOn31)->Unit(benchmark::kMillisecond);
 
+// The same refresh, and the board painted with its new pictures.
+void BM_BankBoardRefreshAndPaintOn31(benchmark::State& state)
+{
+    FullClass folder;
+    BankV3& board = forms::the<BankV3>();
+    board.OpenOnRoster(folder.one, QStringLiteral("Room 12"));
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        for (int i = 0; i < BankV3::kSlots; ++i)
+            board.PointCountLBL[i].setText(QString::number((i + step) % 101));
+        board.ConvertPointsToGraphics();
+        benchmark::DoNotOptimize(board.widget()->grab());
+    }
+}
+BENCHMARK(BM_BankBoardRefreshAndPaintOn31)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -104,6 +104,9 @@ void BankV3::CheckForStudentName()
 
 void BankV3::putPicture(forms::Image& image, const QString& relative)
 {
+    // Whole-board refreshes put the same pictures back over and over.
+    if (!relative.isEmpty() && image.picture().path == relative)
+        return;
     try {
         image.setPicture(LoadPictureFile(relative));
     } catch (const Failure& failure) {
