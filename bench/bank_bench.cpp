@@ -56,37 +56,24 @@ void BM_BankBoardOpenOn31(benchmark::State& state)
 }
 BENCHMARK(BM_BankBoardOpenOn31)->Unit(benchmark::kMillisecond);
 
+// Every count changes, so each panel takes a new picture; with a non-zero argument the board
+// is painted afterwards too.
 void BM_BankBoardRefreshOn31(benchmark::State& state)
 {
     FullClass folder;
     BankV3& board = forms::the<BankV3>();
     board.OpenOnRoster(folder.one, QStringLiteral("Room 12"));
-    int step = 0;
-    for (auto _ : state) {
-        // Every count changes, so each panel takes a new picture.
-        ++step;
-        for (int i = 0; i < BankV3::kSlots; ++i)
-            board.PointCountLBL[i].setText(QString::number((i + step) % 101));
-        board.ConvertPointsToGraphics();
-    }
-}
-BENCHMARK(BM_BankBoardRefreshOn31)->Unit(benchmark::kMillisecond);
-
-// The same refresh, and the board painted with its new pictures.
-void BM_BankBoardRefreshAndPaintOn31(benchmark::State& state)
-{
-    FullClass folder;
-    BankV3& board = forms::the<BankV3>();
-    board.OpenOnRoster(folder.one, QStringLiteral("Room 12"));
+    const bool paint = state.range(0) != 0;
     int step = 0;
     for (auto _ : state) {
         ++step;
         for (int i = 0; i < BankV3::kSlots; ++i)
             board.PointCountLBL[i].setText(QString::number((i + step) % 101));
         board.ConvertPointsToGraphics();
-        benchmark::DoNotOptimize(board.widget()->grab());
+        if (paint)
+            benchmark::DoNotOptimize(board.widget()->grab());
     }
 }
-BENCHMARK(BM_BankBoardRefreshAndPaintOn31)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BankBoardRefreshOn31)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kMessageLeft = 1680;
 constexpr int kMessageTop = 6240;
-constexpr int kMessageParkedLeft = 15000;
 constexpr int kMessageStep = 15;
 // Ticks the message holds still, and the tick after which its slide ends.
 constexpr int kHoldTicks = 200;

@@ -1,5 +1,7 @@
 #include "bank/BankV3.h"
 
+#include <span>
+
 namespace quillon {
 namespace {
 
@@ -10,7 +12,6 @@ constexpr int kDesignHeight = 9750;
 constexpr int kNarrowedWidth = 14700;
 
 constexpr int kSidebarLeft = 12360;
-constexpr int kMessageParkedLeft = 15000;
 
 // Panels 0 to 29 stand six across and five down; panel 30 on the sidebar's upper part.
 constexpr int kPanelWidth = 1965;
@@ -53,6 +54,16 @@ struct DesignedImage {
     int left;
     int top;
 };
+
+// Images that show their design picture at their own size.
+void placeDesignedImages(BankV3& board, forms::Container& parent, std::span<const DesignedImage> images)
+{
+    for (const DesignedImage& d : images) {
+        const QString name = QString::fromLatin1(d.name);
+        (board.*d.image).place(parent, name, d.left, d.top);
+        (board.*d.image).setPicture(board.design(name));
+    }
+}
 
 } // namespace
 
@@ -133,11 +144,7 @@ void BankV3::designSidebar()
         {&BankV3::ResetPoints, "ResetPoints", 240, 7440},
         {&BankV3::ExitButton, "ExitButton", 200, 8280},
     };
-    for (const DesignedImage& b : buttons) {
-        const QString name = QString::fromLatin1(b.name);
-        (this->*b.image).place(Sidebar, name, b.left, b.top);
-        (this->*b.image).setPicture(design(name));
-    }
+    placeDesignedImages(*this, Sidebar, buttons);
     PointMenuOff.onClick = [this] { PointMenuOff_Click(); };
     PointMenuOn.onClick = [this] { PointMenuOn_Click(); };
     MuteOffButton.onClick = [this] { MuteOffButton_Click(); };
@@ -182,11 +189,7 @@ void BankV3::designOptionsPanel()
         {&BankV3::ResetSingleStudentButton, "ResetSingleStudentButton", 2595, 6120},
         {&BankV3::DoneButton, "DoneButton", 190, 5760},
     };
-    for (const DesignedImage& b : buttons) {
-        const QString name = QString::fromLatin1(b.name);
-        (this->*b.image).place(StudentOptionsBANK, name, b.left, b.top);
-        (this->*b.image).setPicture(design(name));
-    }
+    placeDesignedImages(*this, StudentOptionsBANK, buttons);
 }
 
 void BankV3::designPointMessage()

@@ -132,6 +132,9 @@ public:
     static void ForgetSetUpOfRoster(const QString& rosterNum);
 
 private:
+    // The point message at rest lies beyond the narrowed window.
+    static constexpr int kMessageParkedLeft = 15000;
+
     void designSidebar();
     void designOptionsPanel();
     void designPointMessage();
