@@ -1,3 +1,5 @@
+#include "app/ToolConnections.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -5,6 +7,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    quillon::ConnectTools();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,7 +12,7 @@ using AttendanceDrag = AttendanceFixture;
 
 Qt::CursorShape pointerOf(const AttendanceV3& screen, int slot)
 {
-    return screen.Container[slot - 1].widget()->cursor().shape();
+    return screen.Container[slot].widget()->cursor().shape();
 }
 
 TEST_F(AttendanceDrag, TheDropRuleAtAndAroundItsBounds)
@@ -53,7 +53,7 @@ TEST_F(AttendanceDrag, TheDropRuleAtAndAroundItsBounds)
         dragTile(screen, 1, c.left, c.top);
         EXPECT_EQ(screen.tileLeft(1), c.left);
         EXPECT_EQ(screen.tileTop(1), c.top);
-        EXPECT_EQ(screen.Container[0].visible(), !c.signsIn);
+        EXPECT_EQ(screen.Container[1].visible(), !c.signsIn);
         EXPECT_EQ(screen.PresentList.contains(1), c.signsIn);
         EXPECT_EQ(pointerOf(screen, 1), Qt::ArrowCursor);
     }
@@ -65,7 +65,7 @@ TEST_F(AttendanceDrag, AnyButtonLetsGo)
     for (const int button : {forms::RightButton, forms::MiddleButton}) {
         AttendanceV3& screen = screenWithClassOf(10);
         dragTile(screen, 2, 5000, 4000, button);
-        EXPECT_FALSE(screen.Container[1].visible()) << button;
+        EXPECT_FALSE(screen.Container[2].visible()) << button;
         forms::Registry::instance().reset();
     }
 }
@@ -82,7 +82,7 @@ TEST_F(AttendanceDrag, AnAcceptedDropHandsTheStudentToTheSignIn)
 
     EXPECT_EQ(screen.StudentChosenTXT.text(), QStringLiteral("7"));
     EXPECT_EQ(screen.StudentNameTXT.text(), QStringLiteral("Sam Lee"));
-    EXPECT_FALSE(screen.Container[6].visible());
+    EXPECT_FALSE(screen.Container[7].visible());
     EXPECT_EQ(screen.tileLeft(7), 5000); // hidden where it was dropped
     EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{7});
     EXPECT_EQ(screen.PresentList.names(), QStringList{QStringLiteral("Sam Lee")});
@@ -96,9 +96,9 @@ TEST_F(AttendanceDrag, ARejectedReleaseLeavesTheTileWhereItLandsAndWritesNothing
     AttendanceV3& screen = screenWithClassOf(10);
     dragTile(screen, 4, 9000, 500);
 
-    EXPECT_TRUE(screen.Container[3].visible());
-    EXPECT_EQ(screen.Container[3].left(), 9000);
-    EXPECT_EQ(screen.Container[3].top(), 500);
+    EXPECT_TRUE(screen.Container[4].visible());
+    EXPECT_EQ(screen.Container[4].left(), 9000);
+    EXPECT_EQ(screen.Container[4].top(), 500);
     EXPECT_EQ(screen.StudentChosenTXT.text(), QStringLiteral("StudentChosen Number"));
     EXPECT_EQ(screen.StudentNameTXT.text(), QStringLiteral("Student Name"));
     EXPECT_EQ(screen.AbsentList.count(), 10);
@@ -108,7 +108,7 @@ TEST_F(AttendanceDrag, ARejectedReleaseLeavesTheTileWhereItLandsAndWritesNothing
 TEST_F(AttendanceDrag, OnlyTheLeftButtonGrabsAndOnlyItAloneMoves)
 {
     AttendanceV3& screen = screenWithClassOf(10);
-    forms::Image& avatar = screen.Avatar[2];
+    forms::Image& avatar = screen.Avatar[3];
 
     avatar.onMouseDown({forms::RightButton, 0, 300, 200});
     EXPECT_EQ(screen.GrabX, 0);
@@ -132,14 +132,14 @@ TEST_F(AttendanceDrag, OnlyTheLeftButtonGrabsAndOnlyItAloneMoves)
     // Nothing pulls a tile back from past the window's edge.
     avatar.onMouseMove({forms::LeftButton, 0, -9000, -9000});
     EXPECT_LT(screen.tileLeft(3), 0);
-    EXPECT_EQ(screen.Container[2].left(), static_cast<int>(screen.tileLeft(3)));
+    EXPECT_EQ(screen.Container[3].left(), static_cast<int>(screen.tileLeft(3)));
 }
 
 TEST_F(AttendanceDrag, TheTileFollowsThePointerThroughTheWindowsMouseEvents)
 {
     AttendanceV3& screen = screenWithClassOf(10);
     screen.Show();
-    QWidget* name = screen.StudentNameLBL[1].widget(); // tile 2 at 120, 4560
+    QWidget* name = screen.StudentNameLBL[2].widget(); // tile 2 at 120, 4560
     const auto send = [name](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent event(type, at, name->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(name, &event);
@@ -152,10 +152,10 @@ TEST_F(AttendanceDrag, TheTileFollowsThePointerThroughTheWindowsMouseEvents)
         send(QEvent::MouseMove, {20 + 30.0, 10 + 4.0}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(screen.tileLeft(2), 120 + 300 * 15);
     EXPECT_EQ(screen.tileTop(2), 4560 + 40 * 15);
-    EXPECT_EQ(screen.Container[1].widget()->pos(), QPoint(8 + 300, 304 + 40));
+    EXPECT_EQ(screen.Container[2].widget()->pos(), QPoint(8 + 300, 304 + 40));
 
     send(QEvent::MouseButtonRelease, {20, 10}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_FALSE(screen.Container[1].visible()); // 4620, 5160 lies in the window
+    EXPECT_FALSE(screen.Container[2].visible()); // 4620, 5160 lies in the window
     EXPECT_TRUE(screen.PresentList.contains(2));
 }
 

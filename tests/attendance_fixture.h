@@ -43,7 +43,7 @@ protected:
     // (left, top) and lets go with `button`.
     static void dragTile(AttendanceV3& screen, int slot, float left, float top, int button = forms::LeftButton)
     {
-        forms::Image& surface = screen.Studentimg[slot - 1];
+        forms::Image& surface = screen.Studentimg[slot];
         surface.onMouseDown(forms::MouseEvent{forms::LeftButton, 0, 0, 0});
         const int dx = static_cast<int>(left - screen.tileLeft(slot));
         const int dy = static_cast<int>(top - screen.tileTop(slot));
@@ -56,7 +56,7 @@ protected:
     {
         QList<int> shown;
         for (int slot = 1; slot <= AttendanceV3::kSlots; ++slot) {
-            if (screen.Container[slot - 1].visible())
+            if (screen.Container[slot].visible())
                 shown.append(slot);
         }
         return shown;

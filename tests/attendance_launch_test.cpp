@@ -1,7 +1,7 @@
 // Opening the attendance screen on a class: the SameClassCheck (the same roster and class keep
 // the day's sign-ins; anything else sets up afresh), the list of saved days, and the dock's
 // one-roster path and last step.
-#include "app/ChooseRosterQuick.h"
+#include "attendance/ChooseRosterQuick.h"
 #include "app/DockBar.h"
 #include "attendance/AttendanceLaunch.h"
 #include "attendance_fixture.h"
@@ -48,7 +48,7 @@ TEST_F(AttendanceLaunch, TheSameRosterAndClassKeepTheSignIns)
     open(QStringLiteral("2"), kRoom7);
 
     EXPECT_TRUE(screen.visible());
-    EXPECT_FALSE(screen.Container[3].visible());
+    EXPECT_FALSE(screen.Container[4].visible());
     EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{4});
     EXPECT_EQ(screen.AbsentList.count(), 21);
 }
@@ -76,7 +76,7 @@ TEST_F(AttendanceLaunch, AnythingElseSetsUpAfresh)
         open(c.roster, c.className);
 
         EXPECT_EQ(screen.PresentList.count(), 0);
-        EXPECT_TRUE(screen.Container[3].visible());
+        EXPECT_TRUE(screen.Container[4].visible());
         EXPECT_EQ(screen.RosterNumTXT.text(), c.roster);
         EXPECT_EQ(screen.PrevClassNameTXT.text(), c.className);
         EXPECT_EQ(screen.TXTFileName.text(), QStringLiteral("%1-%2-2026").arg(c.day.month()).arg(c.day.day()));
@@ -120,7 +120,7 @@ TEST_F(AttendanceLaunch, ShownAgainTheClassKeepsTheSizeItWasSetUpWith)
 
     EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("20"));
     dragTile(screen, 3, 8000, 4000); // the small box's window, where a class of 20 drops
-    EXPECT_FALSE(screen.Container[2].visible());
+    EXPECT_FALSE(screen.Container[3].visible());
 }
 
 TEST_F(AttendanceLaunch, AfterTheEditorWroteTheRosterTheNextLaunchSetsUp)
@@ -188,7 +188,7 @@ TEST_F(AttendanceLaunch, SeveralRostersShowThePickerWithTheDocksCount)
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->visible());
     EXPECT_EQ(picker->RosNumTXT.text(), QStringLiteral("3"));
-    EXPECT_FALSE(picker->Roster[2].visible()); // laid out by the file's count when created
+    EXPECT_FALSE(picker->Roster[3].visible()); // laid out by the file's count when created
 }
 
 } // namespace

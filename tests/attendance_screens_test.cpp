@@ -2,7 +2,7 @@
 // the attendance roster picker. Written only when QUILLON_SCREENSHOTS names a folder, e.g.
 //   QUILLON_SCREENSHOTS=docs xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb
 //       quillon_tests --gtest_filter='AttendanceScreens.*'
-#include "app/ChooseRosterQuick.h"
+#include "attendance/ChooseRosterQuick.h"
 #include "attendance_fixture.h"
 
 #include <QPixmap>

@@ -83,7 +83,7 @@ TEST_F(AttendanceSetup, EachClassSizeGetsItsTilesBoxSidebarAndDateRow)
             EXPECT_EQ(screen.NameBackContainer[i].picture().path, kAbsentBadge);
         }
         for (int slot = 1; slot <= c.size; ++slot)
-            EXPECT_EQ(screen.StudentNameLBL[slot - 1].caption(), QStringLiteral("Student %1").arg(slot));
+            EXPECT_EQ(screen.StudentNameLBL[slot].caption(), QStringLiteral("Student %1").arg(slot));
         screen.Close();
         settle();
     }
@@ -142,7 +142,7 @@ TEST_F(AttendanceSetup, AnotherClassStartsWithEveryStudentAbsent)
     EXPECT_EQ(screen.PresentList.count(), 0);
     EXPECT_EQ(screen.AbsentList.names(), (QStringList{QStringLiteral("Ada"), QStringLiteral("Ben")}));
     EXPECT_EQ(shownTiles(screen), Slots(1, 2));
-    EXPECT_EQ(screen.StudentNameLBL[1].caption(), QStringLiteral("Ben"));
+    EXPECT_EQ(screen.StudentNameLBL[2].caption(), QStringLiteral("Ben"));
     EXPECT_TRUE(screen.SideBar.visible());
     EXPECT_EQ(screen.SignInNameLBL[2].caption(), QString());
 }
@@ -219,12 +219,12 @@ TEST_F(AttendanceSetup, ASignedOutTileGoesBackToItsPlace)
         AttendanceV3& screen = screenWithClassOf(c.size);
         SCOPED_TRACE(testing::Message() << "slot " << c.slot << " of " << c.size);
         dragTile(screen, c.slot, 500, 600);
-        screen.Container[c.slot - 1].setVisible(false);
+        screen.Container[c.slot].setVisible(false);
         screen.StudentChosenTXT.setText(QString::number(c.slot));
         screen.Position1Student();
         EXPECT_EQ(cornerOf(screen, c.slot).left, c.left);
         EXPECT_EQ(cornerOf(screen, c.slot).top, c.top);
-        EXPECT_TRUE(screen.Container[c.slot - 1].visible());
+        EXPECT_TRUE(screen.Container[c.slot].visible());
         forms::Registry::instance().reset();
     }
 }
@@ -234,9 +234,9 @@ TEST_F(AttendanceSetup, APutBackOutsideTheLayoutChangesNothing)
     AttendanceV3& screen = screenWithClassOf(21);
     for (const QString& chosen : {QStringLiteral("22"), QStringLiteral("05"), QStringLiteral("")}) {
         screen.StudentChosenTXT.setText(chosen);
-        screen.Container[21].setVisible(false);
+        screen.Container[22].setVisible(false);
         screen.Position1Student();
-        EXPECT_FALSE(screen.Container[21].visible()) << qPrintable(chosen);
+        EXPECT_FALSE(screen.Container[22].visible()) << qPrintable(chosen);
         EXPECT_EQ(cornerOf(screen, 22).left, 10560);
     }
 }

@@ -54,7 +54,7 @@ protected:
     {
         QList<int> shown;
         for (int i = 0; i < BankV3::kSlots; ++i) {
-            if (board.Panel[static_cast<std::size_t>(i)].StudentBankBack.visible())
+            if (board.Panel[i].StudentBankBack.visible())
                 shown.append(i + 1);
         }
         return shown;
@@ -62,7 +62,7 @@ protected:
 
     static const StudentPanel& panelOf(const BankV3& board, int slot)
     {
-        return board.Panel[static_cast<std::size_t>(slot - 1)];
+        return board.Panel[slot - 1];
     }
 };
 

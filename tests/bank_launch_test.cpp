@@ -1,6 +1,6 @@
 // The ways the bank board opens: the dock's bank button with one roster in use and the rows of
 // the bank picker, which run the same steps.
-#include "app/ChooseRosterQuick.h"
+#include "bank/ChooseRosterQuickBANK.h"
 #include "app/DockBar.h"
 #include "bank_fixture.h"
 
@@ -40,7 +40,7 @@ TEST_F(BankLaunch, APickerRowOpensItsRosterAndClosesThePicker)
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(picker->visible());
 
-    picker->Roster[1].onClick();
+    picker->Roster[2].onClick();
     settle();
     BankV3& board = forms::the<BankV3>();
     EXPECT_EQ(board.caption(), QStringLiteral("Student Bank -  Art Club"));
@@ -58,7 +58,7 @@ TEST_F(BankLaunch, APickerRowThatCannotSetUpLeavesThePickerOpen)
     dock.RosNumTXT.setText(QStringLiteral("2"));
     dock.BankButton.onClick();
     ChooseRosterQuickBANK& picker = forms::the<ChooseRosterQuickBANK>();
-    forms::Dispatch(forms::EventSource{&picker, nullptr, "click"}, [&] { picker.Roster[1].onClick(); });
+    forms::Dispatch(forms::EventSource{&picker, nullptr, "click"}, [&] { picker.Roster[2].onClick(); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(picker.visible());
     EXPECT_FALSE(forms::the<BankV3>().holdsSetUp());

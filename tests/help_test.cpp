@@ -17,7 +17,7 @@ protected:
     void expectQuestionList(Wendle& help)
     {
         for (int n = 1; n <= Wendle::kTopics; ++n) {
-            const forms::PictureBox& bar = help.HelpOpt[n - 1];
+            const forms::PictureBox& bar = help.HelpOpt[n];
             EXPECT_TRUE(bar.visible()) << n;
             EXPECT_EQ(bar.left(), 600);
             EXPECT_EQ(bar.top(), 2520 + 600 * (n - 1));
@@ -52,8 +52,8 @@ TEST_F(Help, OpensCentredOnTheQuestionList)
     EXPECT_EQ(help.top(), (screen.height() - help.height()) / 2);
     expectQuestionList(help);
     EXPECT_EQ(help.HelpBoxBack.top(), 8040);
-    EXPECT_EQ(help.HelpLBL[0].caption(), "How do I add a class roster?");
-    EXPECT_EQ(help.HelpLBL[7].caption(), "This is my first time! What do I do to get started?");
+    EXPECT_EQ(help.HelpLBL[1].caption(), "How do I add a class roster?");
+    EXPECT_EQ(help.HelpLBL[8].caption(), "This is my first time! What do I do to get started?");
 }
 
 TEST_F(Help, EachBarAndItsQuestionOpenTheirOwnFileExactlyAsItIsHeld)
@@ -64,12 +64,12 @@ TEST_F(Help, EachBarAndItsQuestionOpenTheirOwnFileExactlyAsItIsHeld)
         files.insert(Wendle::HelpFile(n).toLower());
         ASSERT_FALSE(bytesOf(Wendle::HelpFile(n)).isEmpty()) << "shipped help text " << n;
 
-        help.HelpOpt[n - 1].onClick();
+        help.HelpOpt[n].onClick();
         expectAnswerShown(help, n);
         help.GoBackButton.onClick();
         expectQuestionList(help);
 
-        help.HelpLBL[n - 1].onClick();
+        help.HelpLBL[n].onClick();
         expectAnswerShown(help, n);
         help.GoBackButton.onClick();
     }
@@ -86,7 +86,7 @@ TEST_F(Help, LinesShowCentredOneByOneAndALongTextScrollsInsideTheBox)
     Wendle& help = forms::the<Wendle>();
     help.Show();
 
-    help.HelpOpt[2].onClick();
+    help.HelpOpt[3].onClick();
     settle();
 
     QTextEdit* box = answerBox(help);
@@ -104,7 +104,7 @@ TEST_F(Help, TypedTextIsGoneAfterGoBackOrCloseAndNoFileChanges)
 {
     const QByteArray before = bytesOf(Wendle::HelpFile(5));
     Wendle& help = forms::the<Wendle>();
-    help.HelpOpt[4].onClick();
+    help.HelpOpt[5].onClick();
     help.HelpTXT.setText(QStringLiteral("typed by a student"));
 
     help.GoBackButton.onClick();
@@ -112,7 +112,7 @@ TEST_F(Help, TypedTextIsGoneAfterGoBackOrCloseAndNoFileChanges)
     expectQuestionList(help);
     EXPECT_EQ(help.HelpBoxBack.top(), 2520) << "Go back leaves the panel raised, hidden";
 
-    help.HelpOpt[4].onClick();
+    help.HelpOpt[5].onClick();
     help.HelpTXT.setText(QStringLiteral("typed again"));
     help.ExitButton.onClick();
     EXPECT_EQ(forms::find<Wendle>(), nullptr);
@@ -128,12 +128,12 @@ TEST_F(Help, MissingHelpFileIsReportedAndTheQuestionsStay)
     Wendle& help = forms::the<Wendle>();
 
     // As the teacher's click runs it: the failure stops the click and is reported.
-    forms::Dispatch(forms::EventSource{&help, &help.HelpLBL[6].name(), "click"}, help.HelpLBL[6].onClick);
+    forms::Dispatch(forms::EventSource{&help, &help.HelpLBL[7].name(), "click"}, help.HelpLBL[7].onClick);
 
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure.file(), Wendle::HelpFile(7));
     expectQuestionList(help);
-    help.HelpOpt[0].onClick();
+    help.HelpOpt[1].onClick();
     expectAnswerShown(help, 1);
 }
 
@@ -144,7 +144,7 @@ TEST_F(Help, DockHelpButtonBringsTheSameAnswerForwardAndAfterExitTheList)
     Wendle* help = forms::find<Wendle>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->visible());
-    help->HelpOpt[1].onClick();
+    help->HelpOpt[2].onClick();
 
     dock.WhiteBoardButton.onClick();
     EXPECT_EQ(forms::find<Wendle>(), help);

@@ -1,6 +1,9 @@
 // The roster pickers: one row per roster in use with its class name, the layout by the count,
 // each picker's sound, Go back, the edit buttons and the attendance picker's rows.
-#include "app/ChooseRosterQuick.h"
+#include "attendance/ChooseRosterQuick.h"
+#include "bank/ChooseRosterQuickBANK.h"
+#include "literacy/ChooseRosterLITERACY.h"
+#include "tools/ChooseRosterQuickTRAFFIC.h"
 #include "app/DockBar.h"
 #include "attendance_fixture.h"
 #include "rosters/ChooseClassRoster.h"
@@ -48,11 +51,11 @@ TEST_F(RosterPickers, TheCountDecidesTheRowsTheHeightAndGoBack)
         writeCount(c.count);
         ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
         for (int n = 1; n <= 6; ++n)
-            EXPECT_EQ(picker.Roster[n - 1].visible(), n <= c.rows) << "row " << n;
+            EXPECT_EQ(picker.Roster[n].visible(), n <= c.rows) << "row " << n;
         EXPECT_EQ(picker.height(), c.height);
         EXPECT_EQ(picker.GoBackButton.top(), c.goBackTop);
         EXPECT_EQ(picker.GoBackButton.left(), 10560);
-        EXPECT_FALSE(picker.StudentNumberRosterLBL[0].visible());
+        EXPECT_FALSE(picker.StudentNumberRosterLBL[1].visible());
         picker.Close();
         settle();
     }
@@ -67,12 +70,12 @@ TEST_F(RosterPickers, RowsShowTheClassNamesByPositionNotByUse)
 
     ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
 
-    EXPECT_EQ(picker.RosterNameLBL[0].caption(), QStringLiteral("Room 12"));
-    EXPECT_EQ(picker.RosterNameLBL[1].caption(), QStringLiteral("NEW - Click To Add Students"));
-    EXPECT_EQ(picker.RosterNameLBL[2].caption(), QStringLiteral("Smith, Grade 2"));
-    EXPECT_FALSE(picker.Roster[2].visible());
-    EXPECT_EQ(picker.StudentNumberRosterLBL[0].caption(), QStringLiteral("12"));
-    EXPECT_EQ(picker.StudentNumberRosterLBL[2].caption(), QStringLiteral("22"));
+    EXPECT_EQ(picker.RosterNameLBL[1].caption(), QStringLiteral("Room 12"));
+    EXPECT_EQ(picker.RosterNameLBL[2].caption(), QStringLiteral("NEW - Click To Add Students"));
+    EXPECT_EQ(picker.RosterNameLBL[3].caption(), QStringLiteral("Smith, Grade 2"));
+    EXPECT_FALSE(picker.Roster[3].visible());
+    EXPECT_EQ(picker.StudentNumberRosterLBL[1].caption(), QStringLiteral("12"));
+    EXPECT_EQ(picker.StudentNumberRosterLBL[3].caption(), QStringLiteral("22"));
 }
 
 TEST_F(RosterPickers, ARowOpensTheAttendanceScreenOnItsRosterAndCloses)
@@ -82,7 +85,7 @@ TEST_F(RosterPickers, ARowOpensTheAttendanceScreenOnItsRosterAndCloses)
     ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
     picker.Show();
 
-    picker.RosterNameLBL[2].onClick(); // the class name acts as its row
+    picker.RosterNameLBL[3].onClick(); // the class name acts as its row
 
     EXPECT_EQ(forms::find<ChooseRosterQuick>(), nullptr);
     AttendanceV3& screen = forms::the<AttendanceV3>();
@@ -100,7 +103,7 @@ TEST_F(RosterPickers, ARowThatFailsLeavesThePickerOpen)
     ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
     removeFile(AttendanceDatesFile(QStringLiteral("2")));
 
-    forms::Dispatch(forms::EventSource{&picker, &picker.Roster[1].name(), "click"}, picker.Roster[1].onClick);
+    forms::Dispatch(forms::EventSource{&picker, &picker.Roster[2].name(), "click"}, picker.Roster[2].onClick);
 
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(failures[0].failure.file().endsWith(QStringLiteral("AttendanceDates.txt")));
@@ -128,7 +131,7 @@ TEST_F(RosterPickers, WithAnEmptyCountFileTheOthersLayOutByTheDocksCount)
 
     EXPECT_TRUE(forms::the<ChooseRosterQuick>().Roster[5].visible());
     ChooseRosterQuickBANK& bank = forms::the<ChooseRosterQuickBANK>();
-    EXPECT_FALSE(bank.Roster[2].visible());
+    EXPECT_FALSE(bank.Roster[3].visible());
     EXPECT_EQ(bank.height(), 4065);
     EXPECT_EQ(forms::the<ChooseRosterLITERACY>().GoBackButton.left(), 10680);
 }
@@ -150,7 +153,7 @@ TEST_F(RosterPickers, AnEditButtonOpensTheEditorOnItsRosterWithoutTheChooser)
     writeCount(QStringLiteral("4"));
     ChooseRosterQuickTRAFFIC& picker = forms::the<ChooseRosterQuickTRAFFIC>();
 
-    picker.EditRoster[3].onClick();
+    picker.EditRoster[4].onClick();
 
     EXPECT_EQ(forms::find<ChooseRosterQuickTRAFFIC>(), nullptr);
     EXPECT_EQ(forms::find<ChooseClassRoster>(), nullptr);

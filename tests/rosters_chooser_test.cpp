@@ -135,11 +135,11 @@ TEST_F(RosterChooserTest, ALabelClickOpensItsRosterAndTheChooserStaysOpen)
 {
     nameClass(5, QStringLiteral("Room 5"));
     chooser().Show();
-    chooser().RosterLBL[4].onClick();
+    chooser().RosterLBL[5].onClick();
     EXPECT_EQ(forms::find<EditRosterV3>()->RosterChosenTXT.text(), QStringLiteral("5"));
     EXPECT_EQ(forms::find<EditRosterV3>()->ClassName.text(), QStringLiteral("Room 5"));
     EXPECT_TRUE(chooser().visible());
-    chooser().Roster[0].onClick();
+    chooser().Roster[1].onClick();
     EXPECT_EQ(forms::find<EditRosterV3>()->RosterChosenTXT.text(), QStringLiteral("1"));
 }
 
@@ -174,13 +174,13 @@ TEST_F(RosterChooserTest, SaveAndClearRenameTheButtonOnlyWhileTheChooserIsShown)
 {
     chooser(); // created hidden
     saveClass(2, QStringLiteral("Room 2"));
-    EXPECT_EQ(chooser().RosterLBL[1].caption(), kShownNewName);
+    EXPECT_EQ(chooser().RosterLBL[2].caption(), kShownNewName);
 
     chooser().Show();
     saveClass(2, QStringLiteral("Room 2b"));
-    EXPECT_EQ(chooser().RosterLBL[1].caption(), QStringLiteral("Room 2b"));
+    EXPECT_EQ(chooser().RosterLBL[2].caption(), QStringLiteral("Room 2b"));
     clearRoster(2);
-    EXPECT_EQ(chooser().RosterLBL[1].caption(), rosters::kNewRosterName);
+    EXPECT_EQ(chooser().RosterLBL[2].caption(), rosters::kNewRosterName);
 }
 
 TEST_F(RosterChooserTest, EraseEverythingAfterYesClearsEveryRosterAndTheCount)
@@ -233,7 +233,7 @@ TEST_F(RosterChooserTest, NoChangesNothingAndStopsTheSound)
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(forms::find<AreYouSureERASEEVERYTHING>(), nullptr);
     EXPECT_EQ(bytesOf(RosterFile(stem::ClassName, number(1))) + bytesOf(rosters::kRosterNumberFile), before);
-    EXPECT_EQ(chooser().RosterLBL[0].caption(), QStringLiteral("Room 1"));
+    EXPECT_EQ(chooser().RosterLBL[1].caption(), QStringLiteral("Room 1"));
     EXPECT_EQ(forms::find<EditRosterV3>(), nullptr);
 }
 

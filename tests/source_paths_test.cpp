@@ -78,7 +78,8 @@ TEST(SourcePaths, EveryLiteralFileExistsInTheProgramFolder) {
 }
 
 // A window is built as forms::Form(QStringLiteral("<Window>")) and asks for its design pictures
-// with design(QStringLiteral("Name")), design(QStringLiteral("Name%1")) or
+// with design(QStringLiteral("Name")) or placeDesigned(parent, QStringLiteral("Name"), ...),
+// design(QStringLiteral("Name%1")) or
 // design(QStringLiteral("Name") + ...): the picture :/design/<Window>/<Name>.png (any number for
 // %1, anything after a "+") must be in design.rcc for one of the windows the file names (by
 // Form(...) or by any literal that is a window's name). Files that name no window are skipped.
@@ -86,7 +87,8 @@ TEST(SourcePaths, EveryDesignPictureAWindowNamesIsInTheResource) {
     const QString root = QStringLiteral("/sourcepathstest");
     ASSERT_TRUE(QResource::registerResource(kProgramDir + QStringLiteral("/design.rcc"), root));
     static const QRegularExpression form(QStringLiteral(R"re(\bForm\(QStringLiteral\("([A-Za-z0-9_]+)"\)\))re"));
-    static const QRegularExpression call(QStringLiteral(R"re(\bdesign\((?:QStringLiteral\()?"([^"]+)"\)?\s*(\+)?)re"));
+    static const QRegularExpression call(QStringLiteral(
+        R"re(\b(?:design\(|placeDesigned\([^,;]*,\s*)(?:QStringLiteral\()?"([^"]+)"\)?\s*(\+)?)re"));
     static const QRegularExpression literal(QStringLiteral(R"re("([A-Za-z0-9_]+)")re"));
     const QStringList folders = QDir(QLatin1Char(':') + root + QStringLiteral("/design")).entryList(QDir::Dirs);
     QStringList missing;

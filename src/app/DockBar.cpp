@@ -86,15 +86,12 @@ DockBar::DockBar() : forms::Form(QStringLiteral("DockBar"))
         button.onMouseMove = [this, &button](const forms::MouseEvent&) { ToolButton_MouseMove(button); };
     }
     ExitButton.setPicture(design(QStringLiteral("ExitButton")));
-    HideButton.place(*this, QStringLiteral("HideButton"), kNormalColumns.left, kHideRowTop, kButtonWidth, kButtonHeight);
-    HideButton.setPicture(design(QStringLiteral("HideButton")));
+    HideButton.placeDesigned(*this, QStringLiteral("HideButton"), kNormalColumns.left, kHideRowTop, kButtonWidth, kButtonHeight);
     // The sounds sub-bar's buttons are hidden in the normal layout.
     CloseButton.setVisible(false);
-    CloseButton.place(*this, QStringLiteral("CloseButton"), kCloseLeft, kHideRowTop, kButtonWidth, kButtonHeight);
-    CloseButton.setPicture(design(QStringLiteral("CloseButton")));
+    CloseButton.placeDesigned(*this, QStringLiteral("CloseButton"), kCloseLeft, kHideRowTop, kButtonWidth, kButtonHeight);
     ChimeButton.setVisible(false);
-    ChimeButton.place(*this, QStringLiteral("ChimeButton"), kChimeLeft, kChimeTop, 1155, 390);
-    ChimeButton.setPicture(design(QStringLiteral("ChimeButton")));
+    ChimeButton.placeDesigned(*this, QStringLiteral("ChimeButton"), kChimeLeft, kChimeTop, 1155, 390);
 
     SoundsButton.onClick = [this] { SoundsButton_Click(); };
     ChimeButton.onClick = [this] { ChimeButton_Click(); };
@@ -273,7 +270,7 @@ void DockBar::LaunchRosterTool(RosterTool tool)
         if (action)
             action();
         else
-            ShowNotInThisBuild(what);
+            forms::ShowNotInThisBuild(what);
     };
     switch (ToolLaunchRule(tool, RosNumTXT.text())) {
     case Launch::FirstTime:
@@ -323,22 +320,22 @@ void DockBar::EditRosterButton_Click()
 
 void DockBar::CalendarButton_Click()
 {
-    ShowNotInThisBuild(QStringLiteral("The talking calendar"));
+    forms::ShowNotInThisBuild(QStringLiteral("The talking calendar"));
 }
 
 void DockBar::HotLunchBuyerButton_Click()
 {
-    ShowNotInThisBuild(QStringLiteral("Hot lunch"));
+    forms::ShowNotInThisBuild(QStringLiteral("Hot lunch"));
 }
 
 void DockBar::TimerButton_Click()
 {
-    ShowNotInThisBuild(QStringLiteral("The countdown timer"));
+    forms::ShowNotInThisBuild(QStringLiteral("The countdown timer"));
 }
 
 void DockBar::WeatherButton_Click()
 {
-    ShowNotInThisBuild(QStringLiteral("The weather activity"));
+    forms::ShowNotInThisBuild(QStringLiteral("The weather activity"));
 }
 
 void DockBar::WhiteBoardButton_Click()

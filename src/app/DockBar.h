@@ -4,12 +4,16 @@
 // a sounds sub-bar with the chime, a hide strip and Exit.
 #include "app/ToolLaunchRule.h"
 #include "forms/Forms.h"
+#include "rosters/DockLink.h"
 
 namespace quillon {
 
-class DockBar : public forms::Form {
+class DockBar : public forms::Form, public DockLink {
 public:
     DockBar();
+
+    forms::Field& rosterCountField() override { return RosNumTXT; }
+    forms::Field& resolutionField() override { return ResolutionTXT; }
 
     // The number of rosters in use, as read from "\StudentRosters\RosterNumber.txt".
     forms::Field RosNumTXT;

@@ -4,16 +4,12 @@
 
 namespace quillon {
 
-class FirstTime : public forms::Form {
+class FirstTime : public forms::YesNoPrompt {
 public:
     FirstTime();
 
-    forms::Image YesButton;
-    forms::Image NoButton;
-
-    void Form_Load() override;
-    void YesButton_Click();
-    void NoButton_Click();
+protected:
+    void yes() override;
 };
 
 } // namespace quillon

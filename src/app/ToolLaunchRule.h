@@ -2,17 +2,14 @@
 // How the dock's roster tools open. The attendance, bank, literacy and traffic-light buttons go
 // by the number of rosters in use: the first-time prompt, the tool on roster 1 at once, the
 // tool's roster picker, or nothing. One row per tool says which, and what each way does.
+#include "rosters/RosterFiles.h"
+
 #include <QString>
 
 #include <array>
 #include <functional>
 
 namespace quillon {
-
-// The count as the rule reads it: "0" and "1" by their exact text; Several when the number the
-// text begins with is above 1 and at most 6; Other for everything else ("", "7", "abc").
-enum class RosterCount { None, One, Several, Other };
-RosterCount ReadRosterCount(const QString& count);
 
 enum class Launch { FirstTime, RosterOne, Picker, Nothing };
 
@@ -35,8 +32,5 @@ const RosterToolLaunch& RosterToolLaunchOf(RosterTool tool);
 
 // Which way the tool's button goes for the count.
 Launch ToolLaunchRule(RosterTool tool, const QString& count);
-
-// Tells the teacher that a tool's window is not part of this build yet.
-void ShowNotInThisBuild(const QString& what);
 
 } // namespace quillon

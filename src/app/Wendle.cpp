@@ -1,5 +1,7 @@
 #include "app/Wendle.h"
 
+#include <array>
+
 namespace quillon {
 namespace {
 
@@ -19,6 +21,12 @@ const std::array<Topic, Wendle::kTopics> kTopicTable{{
     {"This is my first time! What do I do to get started?", "FirstTime.txt"},
 }};
 
+// Topic n, numbered 1 to 8 as its bar is.
+const Topic& topic(int n)
+{
+    return kTopicTable.at(static_cast<std::size_t>(n - 1));
+}
+
 constexpr int kBarsLeft = 600;
 constexpr int kBarsTop = 2520;
 constexpr int kBarStep = 600;
@@ -36,38 +44,30 @@ Wendle::Wendle() : forms::Form(QStringLiteral("Wendle"))
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setPicture(design(QStringLiteral("Background")));
 
-    Image1.place(*this, QStringLiteral("Image1"), 3840, 120, 2970, 1020);
-    Image1.setPicture(design(QStringLiteral("Image1")));
-    Image2.place(*this, QStringLiteral("Image2"), 600, 1320, 9765, 1020);
-    Image2.setPicture(design(QStringLiteral("Image2")));
+    Image1.placeDesigned(*this, QStringLiteral("Image1"), 3840, 120, 2970, 1020);
+    Image2.placeDesigned(*this, QStringLiteral("Image2"), 600, 1320, 9765, 1020);
 
-    for (int n = 1; n <= kTopics; ++n) {
-        forms::PictureBox& bar = HelpOpt[n - 1];
-        bar.place(*this, QStringLiteral("HelpOpt%1").arg(n), kBarsLeft, kBarsTop + kBarStep * (n - 1), kBarWidth, kBarHeight);
+    for (int n : HelpOpt.indexes()) {
+        forms::PictureBox& bar = HelpOpt[n];
+        bar.placeDesigned(*this, QStringLiteral("HelpOpt%1").arg(n), kBarsLeft, kBarsTop + kBarStep * (n - 1), kBarWidth,
+                          kBarHeight);
         bar.setBorder(false);
-        bar.setPicture(design(QStringLiteral("HelpOpt%1").arg(n)));
         bar.onClick = [this, n] { HelpOpt_Click(n); };
 
-        forms::Label& question = HelpLBL[n - 1];
+        forms::Label& question = HelpLBL[n];
         question.place(bar, QStringLiteral("HelpLBL%1").arg(n), 120, 120, 9495, 375);
-        question.setCaption(QString::fromUtf8(kTopicTable[n - 1].question));
-        question.setForeColor(Qt::white);
-        question.setAlignment(forms::Alignment::Center);
-        question.setTransparent(true);
-        question.setFont(forms::DesignFont(QStringLiteral("Arial"), 14.25, true));
+        question.setCaption(QString::fromUtf8(topic(n).question));
+        question.setStyle(forms::WhiteBoldCentred(14.25));
         question.onClick = [this, n] { HelpLBL_Click(n); };
     }
 
-    HelpBoxBack.place(*this, QStringLiteral("HelpBoxBack"), kBarsLeft, kPanelDesignTop, kBarWidth, 4780);
+    HelpBoxBack.placeDesigned(*this, QStringLiteral("HelpBoxBack"), kBarsLeft, kPanelDesignTop, kBarWidth, 4780);
     HelpBoxBack.setBorder(false);
-    HelpBoxBack.setPicture(design(QStringLiteral("HelpBoxBack")));
     HelpTXT.place(HelpBoxBack, QStringLiteral("HelpTXT"), 240, 240, 9375, 3255);
     HelpTXT.setFont(forms::DesignFont(QStringLiteral("Arial"), 15.75, true));
     HelpTXT.setAlignment(forms::Alignment::Center);
-    GoBackButton.place(HelpBoxBack, QStringLiteral("GoBackButton"), 3480, 3600, 2925, 1095);
-    GoBackButton.setPicture(design(QStringLiteral("GoBackButton")));
-    ExitButton.place(*this, QStringLiteral("ExitButton"), 11040, 6600, 1425, 1200);
-    ExitButton.setPicture(design(QStringLiteral("ExitButton")));
+    GoBackButton.placeDesigned(HelpBoxBack, QStringLiteral("GoBackButton"), 3480, 3600, 2925, 1095);
+    ExitButton.placeDesigned(*this, QStringLiteral("ExitButton"), 11040, 6600, 1425, 1200);
 
     GoBackButton.onClick = [this] { GoBackButton_Click(); };
     ExitButton.onClick = [this] { ExitButton_Click(); };
@@ -75,7 +75,7 @@ Wendle::Wendle() : forms::Form(QStringLiteral("Wendle"))
 
 QString Wendle::HelpFile(int n)
 {
-    return QStringLiteral("\\ResourceFiles\\WendleFiles\\") + QLatin1String(kTopicTable[n - 1].file);
+    return QStringLiteral("\\ResourceFiles\\WendleFiles\\") + QLatin1String(topic(n).file);
 }
 
 void Wendle::Form_Load()

@@ -3,8 +3,6 @@
 // help text file, in a panel over the bars; Go back returns to the questions.
 #include "forms/Forms.h"
 
-#include <array>
-
 namespace quillon {
 
 class Wendle : public forms::Form {
@@ -15,8 +13,8 @@ public:
 
     forms::Image Image1;
     forms::Image Image2;
-    std::array<forms::PictureBox, kTopics> HelpOpt; // HelpOpt1 .. HelpOpt8
-    std::array<forms::Label, kTopics> HelpLBL;      // HelpLBL1 .. HelpLBL8, one on each bar
+    forms::ControlArray<forms::PictureBox, kTopics> HelpOpt; // HelpOpt1 .. HelpOpt8
+    forms::ControlArray<forms::Label, kTopics> HelpLBL;      // HelpLBL1 .. HelpLBL8, one on each bar
     forms::PictureBox HelpBoxBack;
     forms::TextArea HelpTXT;
     forms::Image GoBackButton;

@@ -1,4 +1,5 @@
 #include "app/DockBar.h"
+#include "app/ToolConnections.h"
 #include "forms/Forms.h"
 #include "forms/Toolkit.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     quillon::SetSoundPlayer(quillon::MakeQtSoundPlayer());
     quillon::SeedRandom(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
 
+    quillon::ConnectTools();
     forms::Registry& windows = forms::Registry::instance();
     windows.setOnLastWindowClosed([] { QCoreApplication::quit(); });
     // The dock is the first window and the only one made at start. When a step of its start-up

@@ -1,8 +1,8 @@
 #include "attendance/AttendanceLaunch.h"
 
-#include "app/ChooseRosterQuick.h"
-#include "app/DockBar.h"
+#include "attendance/ChooseRosterQuick.h"
 #include "attendance/AttendanceV3.h"
+#include "rosters/DockLink.h"
 #include "rosters/RosterFiles.h"
 
 namespace quillon {
@@ -52,7 +52,7 @@ void ShowAttendancePicker()
 {
     ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
     picker.Show();
-    picker.RosNumTXT.setText(forms::the<DockBar>().RosNumTXT.text());
+    picker.RosNumTXT.setText(Dock().rosterCountField().text());
 }
 
 void TitleAttendanceScreen()

@@ -1,6 +1,6 @@
 #include "attendance/AttendanceV3.h"
 
-#include "app/DockBar.h"
+#include "rosters/DockLink.h"
 #include "rosters/RosterFiles.h"
 
 #include <cmath>
@@ -115,18 +115,7 @@ struct BannerLayout {
 constexpr BannerLayout kDefaultSizeBanners{{1080, 1920, 4800, 7680, 8640, 660}, {1080, 1920, 5760, 4800, 8640, 660}};
 constexpr BannerLayout kBigScreenBanners{{2880, 3720, 6600, 9480, 10440, 2520}, {2880, 3720, 7560, 6600, 10440, 2520}};
 
-QFont nameFont(double points)
-{
-    return forms::DesignFont(QStringLiteral("Arial"), points, true);
-}
 
-void styleName(forms::Label& label, double points)
-{
-    label.setFont(nameFont(points));
-    label.setForeColor(Qt::white);
-    label.setAlignment(forms::Alignment::Center);
-    label.setTransparent(true);
-}
 
 } // namespace
 
@@ -162,18 +151,16 @@ AttendanceV3::AttendanceV3() : forms::Form(QStringLiteral("AttendanceV3"))
     setPicture(design(QStringLiteral("Background")));
 
     designBanners();
-    SignInBox.place(*this, QStringLiteral("SignInBox"), 4320, kSignInBoxTop);
-    SignInBox.setPicture(design(QStringLiteral("SignInBox")));
+    SignInBox.placeDesigned(*this, QStringLiteral("SignInBox"), 4320, kSignInBoxTop);
     designTiles();
     designSideBar();
-    ReturnSideBarButton.place(*this, QStringLiteral("ReturnSideBarButton"), 14180, 0, 600, 1350);
-    ReturnSideBarButton.setPicture(design(QStringLiteral("ReturnSideBarButton")));
+    ReturnSideBarButton.placeDesigned(*this, QStringLiteral("ReturnSideBarButton"), 14180, 0, 600, 1350);
     CheckDateTimer.place(*this, QStringLiteral("CheckDateTimer"), 500, false);
 
-    for (int i = 0; i < kSlots; ++i) {
-        StudentAvatarPathTXT[i].setText(QStringLiteral("Student Avatar Path"));
-        StudentBdayLBL[i].setText(QStringLiteral("Student Birthdays"));
-    }
+    for (forms::Field& avatar : StudentAvatarPathTXT)
+        avatar.setText(QStringLiteral("Student Avatar Path"));
+    for (forms::Field& birthday : StudentBdayLBL)
+        birthday.setText(QStringLiteral("Student Birthdays"));
 
     HideSideBarButton.onClick = [this] { HideSidebarButton_Click(); };
     BottomHideSideBarButton.onClick = [this] { HideSidebarButton_Click(); };
@@ -196,9 +183,7 @@ void AttendanceV3::designBanners()
         {&DateBanner, "DateBanner", 7680, 840},          {&YearBanner, "YearBanner", 8640, 840},
     };
     for (const auto& banner : banners) {
-        const QString name = QString::fromLatin1(banner.name);
-        banner.image->place(*this, name, banner.left, banner.top);
-        banner.image->setPicture(design(name));
+        banner.image->placeDesigned(*this, QString::fromLatin1(banner.name), banner.left, banner.top);
     }
 }
 
@@ -206,28 +191,27 @@ void AttendanceV3::designTiles()
 {
     const Picture tilePicture = design(QStringLiteral("Studentimg"));
     const Picture avatarPicture = design(QStringLiteral("Avatar"));
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        const int i = slot - 1;
+    for (int slot : Container.indexes()) {
         const QString k = QString::number(slot);
         // Tile 18 is drawn a twip larger and starts a little to the right.
         const bool eighteen = slot == 18;
-        Container[i].place(*this, QStringLiteral("Container") + k, 0, 0, eighteen ? 2000 : kTileWidth,
+        Container[slot].place(*this, QStringLiteral("Container") + k, 0, 0, eighteen ? 2000 : kTileWidth,
                            eighteen ? 1460 : kTileHeight);
-        Container[i].setBorder(false);
-        moveTile(slot, eighteen ? 6360 : kOver21Placement[i].left, kOver21Placement[i].top);
+        Container[slot].setBorder(false);
+        moveTile(slot, eighteen ? 6360 : kOver21Placement[slot - 1].left, kOver21Placement[slot - 1].top);
 
-        Studentimg[i].place(Container[i], QStringLiteral("Student") + k + QStringLiteral("img"), 0, 0, kTileWidth, kTileHeight);
-        Studentimg[i].setPicture(tilePicture);
+        Studentimg[slot].place(Container[slot], QStringLiteral("Student") + k + QStringLiteral("img"), 0, 0, kTileWidth, kTileHeight);
+        Studentimg[slot].setPicture(tilePicture);
         const Place name = nameLabelPlace(slot);
-        StudentNameLBL[i].place(Container[i], QStringLiteral("StudentNameLBL") + k, name.left, name.top, 1920, 375);
-        styleName(StudentNameLBL[i], 12);
-        StudentNameLBL[i].setCaption(slot == 27 ? QStringLiteral("StudentName27") : QStringLiteral("Student Name") + k);
-        Avatar[i].place(Container[i], QStringLiteral("Avatar") + k, 450, 530);
-        Avatar[i].setPicture(avatarPicture);
+        StudentNameLBL[slot].place(Container[slot], QStringLiteral("StudentNameLBL") + k, name.left, name.top, 1920, 375);
+        StudentNameLBL[slot].setStyle(forms::WhiteBoldCentred(12));
+        StudentNameLBL[slot].setCaption(slot == 27 ? QStringLiteral("StudentName27") : QStringLiteral("Student Name") + k);
+        Avatar[slot].place(Container[slot], QStringLiteral("Avatar") + k, 450, 530);
+        Avatar[slot].setPicture(avatarPicture);
 
-        for (forms::Control* surface : {static_cast<forms::Control*>(&Studentimg[i]),
-                                        static_cast<forms::Control*>(&StudentNameLBL[i]),
-                                        static_cast<forms::Control*>(&Avatar[i])}) {
+        for (forms::Control* surface : {static_cast<forms::Control*>(&Studentimg[slot]),
+                                        static_cast<forms::Control*>(&StudentNameLBL[slot]),
+                                        static_cast<forms::Control*>(&Avatar[slot])}) {
             surface->onMouseDown = [this, slot](const forms::MouseEvent& e) { Tile_MouseDown(slot, e); };
             surface->onMouseMove = [this, slot](const forms::MouseEvent& e) { Tile_MouseMove(slot, e); };
             surface->onMouseUp = [this, slot](const forms::MouseEvent& e) { Tile_MouseUp(slot, e); };
@@ -237,25 +221,22 @@ void AttendanceV3::designTiles()
 
 void AttendanceV3::designSideBar()
 {
-    SideBar.place(*this, QStringLiteral("SideBar"), kSideBarLeft, 0, 3560, 9615);
-    SideBar.setPicture(design(QStringLiteral("SideBar")));
-    HideSideBarButton.place(SideBar, QStringLiteral("HideSideBarButton"), 0, 0, 600, 1350);
-    HideSideBarButton.setPicture(design(QStringLiteral("HideSideBarButton")));
+    SideBar.placeDesigned(*this, QStringLiteral("SideBar"), kSideBarLeft, 0, 3560, 9615);
+    HideSideBarButton.placeDesigned(SideBar, QStringLiteral("HideSideBarButton"), 0, 0, 600, 1350);
 
     const Picture badge = design(QStringLiteral("NameBackContainer"));
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i : NameBackContainer.indexes()) {
         const QString index = QStringLiteral("(%1)").arg(i);
         NameBackContainer[i].place(SideBar, QStringLiteral("NameBackContainer") + index, 0, 0, 1620, 355);
         NameBackContainer[i].setPicture(badge);
         SignInNameLBL[i].place(NameBackContainer[i], QStringLiteral("SignInNameLBL") + index, 0, 30, 1575, 255);
-        styleName(SignInNameLBL[i], 11.25);
+        SignInNameLBL[i].setStyle(forms::WhiteBoldCentred(11.25));
         SignInNameLBL[i].setCaption(QStringLiteral("Student Name"));
     }
     DefaultPositionSignInStatusOnSideBar();
 
     // The student side menu lies over the name list when it is open.
-    SideBarMenu.place(SideBar, QStringLiteral("SideBarMenu"), kSideBarMenuOpenLeft, 1440, 2640, 6000);
-    SideBarMenu.setPicture(design(QStringLiteral("SideBarMenu")));
+    SideBarMenu.placeDesigned(SideBar, QStringLiteral("SideBarMenu"), kSideBarMenuOpenLeft, 1440, 2640, 6000);
 
     const struct {
         forms::Image* button;
@@ -273,9 +254,7 @@ void AttendanceV3::designSideBar()
         {&GoBackButton, "GoBackButton", 1800, 8640, 1650, 950},
     };
     for (const auto& b : buttons) {
-        const QString name = QString::fromLatin1(b.name);
-        b.button->place(SideBar, name, b.left, b.top, b.width, b.height);
-        b.button->setPicture(design(name));
+        b.button->placeDesigned(SideBar, QString::fromLatin1(b.name), b.left, b.top, b.width, b.height);
     }
 }
 
@@ -338,8 +317,8 @@ void AttendanceV3::SetupTheClass()
         placeTile(*this, 21, kSmallClassPlacement[20]);
     }
     // A roster with an empty slot between its names shows exactly its students' tiles.
-    for (int slot = 1; slot <= kSlots; ++slot)
-        Container[slot - 1].setVisible(!SignInNameLBL[slot - 1].caption().isEmpty());
+    for (int slot : Container.indexes())
+        Container[slot].setVisible(!SignInNameLBL[slot - 1].caption().isEmpty());
     if (size <= 21) {
         SideBar.setLeft(kSideBarLeft);
         SideBar.setVisible(true);
@@ -354,7 +333,7 @@ void AttendanceV3::SetupTheClass()
     LoadClassAvatarPathWays();
     LoadClassAvatars();
     ResetStudentSignInStatusToRED();
-    if (TextToNumber(forms::the<DockBar>().ResolutionTXT.text()) <= kNetbookScreenHeight)
+    if (TextToNumber(Dock().resolutionField().text()) <= kNetbookScreenHeight)
         ResizeFormForNetbookRes();
 }
 
@@ -376,12 +355,12 @@ void AttendanceV3::LoadClassRoster()
 
 void AttendanceV3::AddAllStudentsToAbsent()
 {
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot : StudentNameLBL.indexes()) {
         const QString name = SignInNameLBL[slot - 1].caption();
         if (name.isEmpty())
             continue;
         AbsentList.add(slot, name);
-        StudentNameLBL[slot - 1].setCaption(name);
+        StudentNameLBL[slot].setCaption(name);
     }
 }
 
@@ -397,8 +376,8 @@ void AttendanceV3::LoadClassAvatarPathWays()
 
 void AttendanceV3::LoadClassAvatars()
 {
-    for (int i = 0; i < kSlots; ++i)
-        Avatar[i].setPicture(LoadPictureFile(StudentAvatarPathTXT[i].text()));
+    for (int slot : Avatar.indexes())
+        Avatar[slot].setPicture(LoadPictureFile(StudentAvatarPathTXT[slot - 1].text()));
 }
 
 void AttendanceV3::ResetStudentSignInStatusToRED()
@@ -444,7 +423,7 @@ void AttendanceV3::ForgetSetUpOfRoster(const QString& rosterNum)
 void AttendanceV3::moveTile(int slot, float left, float top)
 {
     tiles_[slot - 1] = {left, top};
-    Container[slot - 1].move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+    Container[slot].move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
 }
 
 void AttendanceV3::CheckStudentNumber()
@@ -453,7 +432,7 @@ void AttendanceV3::CheckStudentNumber()
         tile.setVisible(false);
     const int shown = SlotOfText(StudentNum.text());
     for (int slot = 1; slot <= shown; ++slot)
-        Container[slot - 1].setVisible(true);
+        Container[slot].setVisible(true);
     SignInBox.setPicture(LoadPictureFile(TextToNumber(StudentNum.text()) > 19 ? kSmallSignInBox : kBigSignInBox));
 }
 
@@ -491,7 +470,7 @@ void AttendanceV3::Position1Student()
         placeTile(*this, slot, kOver21Placement[slot - 1]);
     else
         return;
-    Container[slot - 1].setVisible(true);
+    Container[slot].setVisible(true);
 }
 
 // ======================================================================== Dragging and the drop
@@ -502,7 +481,7 @@ void AttendanceV3::Tile_MouseDown(int slot, const forms::MouseEvent& e)
         return;
     GrabX = static_cast<qint16>(e.x);
     GrabY = static_cast<qint16>(e.y);
-    Container[slot - 1].setMousePointer(Qt::SizeAllCursor);
+    Container[slot].setMousePointer(Qt::SizeAllCursor);
 }
 
 void AttendanceV3::Tile_MouseMove(int slot, const forms::MouseEvent& e)
@@ -518,7 +497,7 @@ void AttendanceV3::Tile_MouseMove(int slot, const forms::MouseEvent& e)
 
 void AttendanceV3::Tile_MouseUp(int slot, const forms::MouseEvent& e)
 {
-    Container[slot - 1].setMousePointer(Qt::ArrowCursor);
+    Container[slot].setMousePointer(Qt::ArrowCursor);
     if (InSignInWindow(TextToNumber(StudentNum.text()), tileLeft(slot), tileTop(slot)))
         SignInHandOff(slot);
 }
@@ -526,9 +505,9 @@ void AttendanceV3::Tile_MouseUp(int slot, const forms::MouseEvent& e)
 void AttendanceV3::SignInHandOff(int slot)
 {
     StudentChosenTXT.setText(NumberToText(slot));
-    StudentNameTXT.setText(StudentNameLBL[slot - 1].caption());
+    StudentNameTXT.setText(StudentNameLBL[slot].caption());
     WhenStudentSignsInEN();
-    Container[slot - 1].setVisible(false);
+    Container[slot].setVisible(false);
 }
 
 void AttendanceV3::WhenStudentSignsInEN()
@@ -549,7 +528,7 @@ void AttendanceV3::RemoveStudentFromAbsentList()
 
 void AttendanceV3::DefaultPositionSignInStatusOnSideBar()
 {
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i : NameBackContainer.indexes()) {
         if (i < 15)
             NameBackContainer[i].move(kBadgeLeftColumn, kBadgeTops[i]);
         else if (i < 30)
@@ -561,7 +540,7 @@ void AttendanceV3::DefaultPositionSignInStatusOnSideBar()
 
 void AttendanceV3::HideBlankStudentStatus()
 {
-    for (int i = 0; i < kSlots; ++i)
+    for (int i : NameBackContainer.indexes())
         NameBackContainer[i].setVisible(!SignInNameLBL[i].caption().isEmpty());
 }
 

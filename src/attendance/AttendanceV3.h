@@ -3,9 +3,9 @@
 // sign-in box. The window holds the class on screen (names, lists, badges, birthdays,
 // avatars), today's date as banner pictures in English or French, and the sidebar with the
 // sign-in status list.
-#include "app/LastSetUp.h"
 #include "attendance/StudentList.h"
 #include "forms/Forms.h"
+#include "rosters/LastSetUp.h"
 
 #include <QDate>
 #include <array>
@@ -22,16 +22,17 @@ public:
     forms::Image AttendanceHeader;
     forms::Image Le, WeekdayBanner, MonthBanner, DateBanner, YearBanner;
     forms::Image SignInBox;
-    // Tile of slot k is index k-1: the container and its three grab surfaces.
-    std::array<forms::PictureBox, kSlots> Container;
-    std::array<forms::Image, kSlots> Studentimg;
-    std::array<forms::Label, kSlots> StudentNameLBL;
-    std::array<forms::Image, kSlots> Avatar;
+    // The tile of slot k (1 to 31): the container and its three grab surfaces.
+    forms::ControlArray<forms::PictureBox, kSlots> Container;
+    forms::ControlArray<forms::Image, kSlots> Studentimg;
+    forms::ControlArray<forms::Label, kSlots> StudentNameLBL;
+    forms::ControlArray<forms::Image, kSlots> Avatar;
 
     forms::PictureBox SideBar;
     forms::Image HideSideBarButton;
-    std::array<forms::PictureBox, kSlots> NameBackContainer;
-    std::array<forms::Label, kSlots> SignInNameLBL;
+    // The sidebar's badges, (0) to (30): slot k's is k-1.
+    forms::ControlArray<forms::PictureBox, kSlots, 0> NameBackContainer;
+    forms::ControlArray<forms::Label, kSlots, 0> SignInNameLBL;
     forms::PictureBox SideBarMenu;
     forms::Image BottomHideSideBarButton;
     forms::Image ResetListButton, SaveAttendanceButton;
@@ -47,8 +48,8 @@ public:
     forms::Field PrevClassNameTXT{QStringLiteral("Previous Class")};
     forms::Field StudentChosenTXT{QStringLiteral("StudentChosen Number")};
     forms::Field StudentNameTXT{QStringLiteral("Student Name")};
-    std::array<forms::Field, kSlots> StudentAvatarPathTXT;
-    std::array<forms::Field, kSlots> StudentBdayLBL;
+    forms::ControlArray<forms::Field, kSlots, 0> StudentAvatarPathTXT;
+    forms::ControlArray<forms::Field, kSlots, 0> StudentBdayLBL;
     forms::Field StudentsBirthdayDAY{QStringLiteral("Student Birthday")};
     forms::Field MonthNames{QStringLiteral("Month")};
     forms::Field DayNum{QStringLiteral("Day")};

@@ -27,7 +27,7 @@ void BankV3::CheckPointNumbers(int slot)
 
 void BankV3::showCount(int index)
 {
-    StudentPanel& panel = Panel[static_cast<std::size_t>(index)];
+    StudentPanel& panel = Panel[index];
     const QString& count = PointCountLBL[index].text();
     if (const std::optional<QString> picture = bank::NumberPictureOf(count)) {
         panel.QuestionMark.setVisible(true);
@@ -46,7 +46,7 @@ void BankV3::CheckForStudentAbsent()
 {
     for (int i = 0; i < kSlots; ++i) {
         if (AbsentText[i].text() == bank::kAbsentMark)
-            putPicture(Panel[static_cast<std::size_t>(i)].QuestionMark, bank::kAbsentPicture);
+            putPicture(Panel[i].QuestionMark, bank::kAbsentPicture);
     }
 }
 

@@ -10,7 +10,7 @@ const QString kPlusPicture = QStringLiteral("\\ResourceFiles\\BankArtwork\\PlusB
 const QString kMinusPicture = QStringLiteral("\\ResourceFiles\\BankArtwork\\MinusButton2a.bmp");
 const QString kPlaceholderName = QStringLiteral("Student Name");
 
-QStringList textsOf(const std::array<forms::Field, BankV3::kSlots>& fields)
+QStringList textsOf(const forms::ControlArray<forms::Field, BankV3::kSlots, 0>& fields)
 {
     QStringList texts;
     for (const forms::Field& field : fields)
@@ -45,7 +45,7 @@ void BankV3::SetUpForRoster(const QString& rosterNum, const QString& className)
     adopt(roster);
     // A new class starts with plain panels: standard buttons and backgrounds, nobody absent.
     for (int i = 0; i < kSlots; ++i) {
-        StudentPanel& panel = Panel[static_cast<std::size_t>(i)];
+        StudentPanel& panel = Panel[i];
         putPicture(panel.Add1GREEN, kPlusPicture);
         putPicture(panel.Minus1RED, kMinusPicture);
         panel.StudentBankBack.setPicture(design(QStringLiteral("StudentBankBack")));
@@ -66,7 +66,7 @@ void BankV3::adopt(const bank::BankRoster& roster)
     StudentNum.setText(roster.studentNum);
     for (int i = 0; i < kSlots; ++i) {
         const bank::BankStudent& student = roster.students[static_cast<std::size_t>(i)];
-        Panel[static_cast<std::size_t>(i)].StudentLBL.setCaption(student.name);
+        Panel[i].StudentLBL.setCaption(student.name);
         PointCountLBL[i].setText(student.count);
         StudentAvatarPathTXT[i].setText(student.avatarPath);
         StudentNameBackPATHTxt[i].setText(student.nameBackPath);
@@ -79,19 +79,19 @@ void BankV3::CheckNumStudents()
 {
     const int shown = ExactNumberUpTo(StudentNum.text(), kSlots);
     for (int i = 0; i < kSlots; ++i)
-        Panel[static_cast<std::size_t>(i)].StudentBankBack.setVisible(i < shown);
+        Panel[i].StudentBankBack.setVisible(i < shown);
 }
 
 void BankV3::LoadClassAvatars()
 {
     for (int i = 0; i < kSlots; ++i)
-        putPicture(Panel[static_cast<std::size_t>(i)].Avatar, StudentAvatarPathTXT[i].text());
+        putPicture(Panel[i].Avatar, StudentAvatarPathTXT[i].text());
 }
 
 void BankV3::LoadClassNameBacks()
 {
     for (int i = 0; i < kSlots; ++i)
-        putPicture(Panel[static_cast<std::size_t>(i)].StudentNameBack, StudentNameBackPATHTxt[i].text());
+        putPicture(Panel[i].StudentNameBack, StudentNameBackPATHTxt[i].text());
 }
 
 void BankV3::CheckForStudentName()

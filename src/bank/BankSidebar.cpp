@@ -86,7 +86,7 @@ void BankV3::PointMessageBack_Click()
 void BankV3::TicketDrawButton_Click()
 {
     if (!openRewards) {
-        forms::ShowMessage(QStringLiteral("Quillon"), QStringLiteral("The rewards are not in this build of Quillon yet."));
+        forms::ShowNotInThisBuild(QStringLiteral("The rewards"));
         return;
     }
     openRewards();

@@ -1,7 +1,5 @@
 #include "bank/BankV3.h"
 
-#include <span>
-
 namespace quillon {
 namespace {
 
@@ -40,12 +38,12 @@ Place plusPlace(int index)
     return {10, 1190};
 }
 
-void styleLabel(forms::Label& label, double points, const QColor& colour)
+// Bold Arial, centred, over the art beneath, in the colour given.
+forms::LabelStyle boldCentred(double points, const QColor& colour)
 {
-    label.setFont(forms::DesignFont(QStringLiteral("Arial"), points, true));
-    label.setForeColor(colour);
-    label.setAlignment(forms::Alignment::Center);
-    label.setTransparent(true);
+    forms::LabelStyle style = forms::WhiteBoldCentred(points);
+    style.foreColor = colour;
+    return style;
 }
 
 struct DesignedImage {
@@ -54,16 +52,6 @@ struct DesignedImage {
     int left;
     int top;
 };
-
-// Images that show their design picture at their own size.
-void placeDesignedImages(BankV3& board, forms::Container& parent, std::span<const DesignedImage> images)
-{
-    for (const DesignedImage& d : images) {
-        const QString name = QString::fromLatin1(d.name);
-        (board.*d.image).place(parent, name, d.left, d.top);
-        (board.*d.image).setPicture(board.design(name));
-    }
-}
 
 } // namespace
 
@@ -83,11 +71,11 @@ void StudentPanel::design(BankV3& board, int index)
     StudentNameBack.place(StudentBankBack, QStringLiteral("StudentNameBack") + at, 0, 0);
     StudentNameBack.setPicture(board.design(QStringLiteral("StudentNameBack")));
     StudentLBL.place(StudentBankBack, QStringLiteral("StudentLBL") + at, 0, 30, 1935, 375);
-    styleLabel(StudentLBL, 14.25, Qt::white);
+    StudentLBL.setStyle(forms::WhiteBoldCentred(14.25));
     StudentLBL.setCaption(QStringLiteral("Student Name"));
 
     StudentPointsLBL.place(StudentBankBack, QStringLiteral("StudentPointsLBL") + at, 0, 480, 915, 720);
-    styleLabel(StudentPointsLBL, 24, Qt::white);
+    StudentPointsLBL.setStyle(forms::WhiteBoldCentred(24));
     StudentPointsLBL.setCaption(QStringLiteral("100"));
     QuestionMark.place(StudentBankBack, QStringLiteral("QuestionMark") + at, 15, 480);
     QuestionMark.setPicture(board.design(QStringLiteral("QuestionMark")));
@@ -115,7 +103,7 @@ BankV3::BankV3() : forms::Form(QStringLiteral("BankV3"))
     Panel[0].design(*this, 0);
     designSidebar();
     for (int i = 1; i < kSlots; ++i)
-        Panel[static_cast<std::size_t>(i)].design(*this, i);
+        Panel[i].design(*this, i);
     designPointMessage();
     designOptionsPanel();
 
@@ -129,8 +117,7 @@ BankV3::BankV3() : forms::Form(QStringLiteral("BankV3"))
 
 void BankV3::designSidebar()
 {
-    Sidebar.place(*this, QStringLiteral("Sidebar"), kSidebarLeft, 0, 2270, 9855);
-    Sidebar.setPicture(design(QStringLiteral("Sidebar")));
+    Sidebar.placeDesigned(*this, QStringLiteral("Sidebar"), kSidebarLeft, 0, 2270, 9855);
     static const DesignedImage buttons[] = {
         {&BankV3::Add1AllButton, "Add1AllButton", 240, 2040},
         {&BankV3::Minus1AllButton, "Minus1AllButton", 240, 2880},
@@ -144,7 +131,8 @@ void BankV3::designSidebar()
         {&BankV3::ResetPoints, "ResetPoints", 240, 7440},
         {&BankV3::ExitButton, "ExitButton", 200, 8280},
     };
-    placeDesignedImages(*this, Sidebar, buttons);
+    for (const DesignedImage& b : buttons)
+        (this->*b.image).placeDesigned(Sidebar, QString::fromLatin1(b.name), b.left, b.top);
     PointMenuOff.onClick = [this] { PointMenuOff_Click(); };
     PointMenuOn.onClick = [this] { PointMenuOn_Click(); };
     MuteOffButton.onClick = [this] { MuteOffButton_Click(); };
@@ -157,8 +145,7 @@ void BankV3::designSidebar()
 
 void BankV3::designOptionsPanel()
 {
-    StudentOptionsBANK.place(*this, QStringLiteral("StudentOptionsBANK"), 17760, 1080, 8175, 7250);
-    StudentOptionsBANK.setPicture(design(QStringLiteral("StudentOptionsBANK")));
+    StudentOptionsBANK.placeDesigned(*this, QStringLiteral("StudentOptionsBANK"), 17760, 1080, 8175, 7250);
     StudentAvatarBIG.place(StudentOptionsBANK, QStringLiteral("StudentAvatarBIG"), 80, 120, 2055, 2055);
     StudentAvatarBIG.setStretch(true);
 
@@ -177,7 +164,7 @@ void BankV3::designOptionsPanel()
     };
     for (const auto& l : labels) {
         l.label->place(StudentOptionsBANK, QString::fromLatin1(l.name), 2280, l.top, 5775, l.height);
-        styleLabel(*l.label, l.points, l.colour);
+        l.label->setStyle(boldCentred(l.points, l.colour));
         l.label->setCaption(QString::fromLatin1(l.caption));
     }
 
@@ -189,18 +176,18 @@ void BankV3::designOptionsPanel()
         {&BankV3::ResetSingleStudentButton, "ResetSingleStudentButton", 2595, 6120},
         {&BankV3::DoneButton, "DoneButton", 190, 5760},
     };
-    placeDesignedImages(*this, StudentOptionsBANK, buttons);
+    for (const DesignedImage& b : buttons)
+        (this->*b.image).placeDesigned(StudentOptionsBANK, QString::fromLatin1(b.name), b.left, b.top);
 }
 
 void BankV3::designPointMessage()
 {
-    PointMessageBack.place(*this, QStringLiteral("PointMessageBack"), 1680, 6240, 8775, 2295);
-    PointMessageBack.setPicture(design(QStringLiteral("PointMessageBack")));
+    PointMessageBack.placeDesigned(*this, QStringLiteral("PointMessageBack"), 1680, 6240, 8775, 2295);
     MsgStudentNameLBL.place(PointMessageBack, QStringLiteral("MsgStudentNameLBL"), 1320, 240, 6015, 855);
-    styleLabel(MsgStudentNameLBL, 36, Qt::blue);
+    MsgStudentNameLBL.setStyle(boldCentred(36, Qt::blue));
     MsgStudentNameLBL.setCaption(QStringLiteral("Student Name"));
     MsgValue.place(PointMessageBack, QStringLiteral("MsgValue"), 1320, 1440, 6975, 735);
-    styleLabel(MsgValue, 18, Qt::black);
+    MsgValue.setStyle(boldCentred(18, Qt::black));
     MsgValue.setCaption(QStringLiteral("Enter point reason here."));
     BigAvatar.place(PointMessageBack, QStringLiteral("BigAvatar"), 7440, 240);
 

@@ -2,11 +2,11 @@
 // The points bank board of one class: a panel per student (name on its banner, avatar, the
 // count as a number picture, +1 and -1), a sidebar of switches, the student options panel and
 // the sliding point message. Its fields hold the class's points for every part of the bank.
-#include "app/LastSetUp.h"
 #include "bank/BankFiles.h"
+#include "forms/ControlArray.h"
 #include "forms/Forms.h"
+#include "rosters/LastSetUp.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -35,7 +35,7 @@ public:
     BankV3();
 
     // ---- Panels, indexed by StudentIndex 0..30
-    std::array<StudentPanel, kSlots> Panel;
+    forms::ControlArray<StudentPanel, kSlots, 0> Panel;
 
     // ---- Sidebar
     forms::PictureBox Sidebar;
@@ -63,10 +63,10 @@ public:
     forms::Field PrevClassNameTXT{QStringLiteral("Previous Class")};
     forms::Field StudentNum{QStringLiteral("0")};
     forms::Field StudentSelectedTXT;
-    std::array<forms::Field, kSlots> PointCountLBL;
-    std::array<forms::Field, kSlots> StudentAvatarPathTXT;
-    std::array<forms::Field, kSlots> StudentNameBackPATHTxt;
-    std::array<forms::Field, kSlots> AbsentText;
+    forms::ControlArray<forms::Field, kSlots, 0> PointCountLBL;
+    forms::ControlArray<forms::Field, kSlots, 0> StudentAvatarPathTXT;
+    forms::ControlArray<forms::Field, kSlots, 0> StudentNameBackPATHTxt;
+    forms::ControlArray<forms::Field, kSlots, 0> AbsentText;
     forms::Field GivePointsONorOFFTXT{bank::kOn};
     forms::Field ShowPointsTXT{bank::kOn};
     forms::Field MsgTimerLBL{QStringLiteral("0")};

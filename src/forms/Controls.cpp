@@ -33,6 +33,11 @@ QSize pictureTwips(const Picture& picture)
 
 } // namespace
 
+LabelStyle WhiteBoldCentred(double points)
+{
+    return LabelStyle{DesignFont(QStringLiteral("Arial"), points, true), Qt::white, Alignment::Center, true};
+}
+
 // ---- Field
 
 void Field::setText(const QString& text)
@@ -100,11 +105,25 @@ void Label::setBorder(bool border)
     label_->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
+void Label::setStyle(const LabelStyle& style)
+{
+    setFont(style.font);
+    setForeColor(style.foreColor);
+    setAlignment(style.alignment);
+    setTransparent(style.transparent);
+}
+
 // ---- Image
 
 Image::Image() : Control(new Hooked<QLabel>(), true), label_(static_cast<QLabel*>(widget()))
 {
     label_->setScaledContents(false);
+}
+
+void Image::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
+{
+    place(parent, name, left, top, width, height);
+    setPicture(form()->design(name));
 }
 
 void Image::setPicture(const Picture& picture)
@@ -160,6 +179,12 @@ PictureBox::PictureBox() : Control(new Surface(), true), surface_(static_cast<Su
 {
 }
 
+void PictureBox::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
+{
+    place(parent, name, left, top, width, height);
+    setPicture(form()->design(name));
+}
+
 void PictureBox::setPicture(const Picture& picture)
 {
     picture_ = picture;
@@ -204,6 +229,12 @@ QString CommandButton::caption() const
 void CommandButton::setCaption(const QString& caption)
 {
     button_->setText(caption);
+}
+
+void CommandButton::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
+{
+    place(parent, name, left, top, width, height);
+    setPicture(form()->design(name));
 }
 
 void CommandButton::setPicture(const Picture& picture)

@@ -20,6 +20,17 @@ namespace forms {
 
 enum class Alignment { Left, Right, Center };
 
+// A caption's look, named once and shared by every label that wears it.
+struct LabelStyle {
+    QFont font;
+    QColor foreColor;
+    Alignment alignment = Alignment::Left;
+    bool transparent = false;
+};
+
+// Arial bold in white, centred, over whatever lies beneath: names and titles on art.
+LabelStyle WhiteBoldCentred(double points);
+
 // A field that other code reads and writes: a text with an optional change handler, which
 // runs whenever the text changes, by code or otherwise.
 class Field {
@@ -46,6 +57,7 @@ public:
     // Transparent labels show what lies beneath; opaque ones fill with their back colour.
     void setTransparent(bool transparent);
     void setBorder(bool border);
+    void setStyle(const LabelStyle& style);
 
 private:
     void fitCaption();
@@ -57,6 +69,8 @@ private:
 class Image : public Control {
 public:
     Image();
+    // Places the image and gives it its window's design picture of the same name.
+    void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
     void clearPicture();
@@ -73,6 +87,8 @@ private:
 class PictureBox : public Control, public Container {
 public:
     PictureBox();
+    // Places the box and gives it its window's design picture of the same name.
+    void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
     void clearPicture();
@@ -92,6 +108,8 @@ private:
 class CommandButton : public Control {
 public:
     CommandButton();
+    // Places the button and gives it its window's design picture of the same name.
+    void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     QString caption() const;
     void setCaption(const QString& caption);
     // A graphical button shows its picture instead of the system's face.

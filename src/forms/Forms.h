@@ -7,6 +7,7 @@
 #include "common/Pictures.h"
 #include "common/ProgramFolder.h"
 #include "common/Sound.h"
+#include "forms/ControlArray.h"
 #include "forms/Controls.h"
 #include "forms/Dispatch.h"
 #include "forms/Form.h"
@@ -14,3 +15,4 @@
 #include "forms/Registry.h"
 #include "forms/Screen.h"
 #include "forms/Units.h"
+#include "forms/YesNoPrompt.h"

@@ -4,16 +4,12 @@
 
 namespace quillon {
 
-class AreYouSureERASEEVERYTHING : public forms::Form {
+class AreYouSureERASEEVERYTHING : public forms::YesNoPrompt {
 public:
     AreYouSureERASEEVERYTHING();
 
-    forms::Image YesButton;
-    forms::Image NoButton;
-
-    void Form_Load() override;
-    void YesButton_Click();
-    void NoButton_Click();
+protected:
+    void yes() override;
 };
 
 } // namespace quillon

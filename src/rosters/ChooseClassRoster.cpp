@@ -1,7 +1,7 @@
 #include "rosters/ChooseClassRoster.h"
 
-#include "app/DockBar.h"
 #include "rosters/AreYouSureERASEEVERYTHING.h"
+#include "rosters/DockLink.h"
 #include "rosters/EditRosterV3.h"
 #include "rosters/RosterHolders.h"
 
@@ -27,41 +27,33 @@ ChooseClassRoster::ChooseClassRoster() : forms::Form(QStringLiteral("ChooseClass
     setClientSize(12390, 8820);
     setPicture(design(QStringLiteral("Background")));
 
-    for (int i = 0; i < rosters::kRosterCount; ++i) {
-        const int n = i + 1;
-        const QPoint at = kRosterPlaces[static_cast<std::size_t>(i)];
-        forms::Image& button = Roster[static_cast<std::size_t>(i)];
-        button.place(*this, QStringLiteral("Roster%1").arg(n), at.x(), at.y());
-        button.setPicture(design(QStringLiteral("Roster%1").arg(n)));
-        button.onClick = [n] { Roster_Click(n); };
+    for (int n : Roster.indexes()) {
+        const QPoint at = kRosterPlaces[static_cast<std::size_t>(n - 1)];
+        Roster[n].placeDesigned(*this, QStringLiteral("Roster%1").arg(n), at.x(), at.y());
+        Roster[n].onClick = [n] { Roster_Click(n); };
 
-        forms::Label& label = RosterLBL[static_cast<std::size_t>(i)];
+        forms::Label& label = RosterLBL[n];
         label.place(*this, QStringLiteral("Roster%1LBL").arg(n), at.x() + 120, at.y() + 600, 2655, 615);
         label.setCaption(rosters::kNewRosterName);
-        label.setFont(forms::DesignFont(QStringLiteral("Arial"), 14.25, true));
-        label.setForeColor(Qt::white);
-        label.setAlignment(forms::Alignment::Center);
-        label.setTransparent(true);
+        label.setStyle(forms::WhiteBoldCentred(14.25));
         label.onClick = [this, n] { RosterLBL_Click(n); };
     }
 
     RosNum.place(*this, QStringLiteral("RosNum"), 7245, 1920);
-    EraseAllRostersButton.place(*this, QStringLiteral("EraseAllRostersButton"), 120, 7320);
-    EraseAllRostersButton.setPicture(design(QStringLiteral("EraseAllRostersButton")));
+    EraseAllRostersButton.placeDesigned(*this, QStringLiteral("EraseAllRostersButton"), 120, 7320);
     EraseAllRostersButton.onClick = [this] { EraseAllRostersButton_Click(); };
-    GoBackButton.place(*this, QStringLiteral("GoBackButton"), 9360, 7320);
-    GoBackButton.setPicture(design(QStringLiteral("GoBackButton")));
+    GoBackButton.placeDesigned(*this, QStringLiteral("GoBackButton"), 9360, 7320);
     GoBackButton.onClick = [this] { GoBackButton_Click(); };
 }
 
 void ChooseClassRoster::Form_Load()
 {
     LoadRosterNumber();
-    for (int n = 1; n <= rosters::kRosterCount; ++n)
+    for (int n : Roster.indexes())
         LoadRosterName(n);
-    for (int i = 0; i < rosters::kRosterCount; ++i) {
-        const QString& name = RosterNameTXT[static_cast<std::size_t>(i)].text();
-        RosterLBL[static_cast<std::size_t>(i)].setCaption(name.isEmpty() ? rosters::kNewRosterName : name);
+    for (int n : Roster.indexes()) {
+        const QString& name = RosterNameTXT[n].text();
+        RosterLBL[n].setCaption(name.isEmpty() ? rosters::kNewRosterName : name);
     }
     // The file gets the final count of the rosters in use, never a count that takes the
     // rosters not in use along.
@@ -76,8 +68,7 @@ void ChooseClassRoster::LoadRosterNumber()
 
 void ChooseClassRoster::LoadRosterName(int n)
 {
-    LoadListValue(rosters::RosterFile(rosters::stem::ClassName, rosterNumber(n)),
-                  RosterNameTXT[static_cast<std::size_t>(n - 1)]);
+    LoadListValue(rosters::RosterFile(rosters::stem::ClassName, rosterNumber(n)), RosterNameTXT[n]);
 }
 
 void ChooseClassRoster::CheckRosterNumbers()
@@ -112,7 +103,7 @@ void ChooseClassRoster::RecountRosters()
 
 void ChooseClassRoster::HandCountToDock()
 {
-    forms::the<DockBar>().RosNumTXT.setText(RosNumTXT.text());
+    Dock().rosterCountField().setText(RosNumTXT.text());
 }
 
 void ChooseClassRoster::GoBackButton_Click()

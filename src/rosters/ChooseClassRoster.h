@@ -14,8 +14,8 @@ public:
     ChooseClassRoster();
 
     // Roster1 to Roster6, with their class names on Roster1LBL to Roster6LBL.
-    std::array<forms::Image, rosters::kRosterCount> Roster;
-    std::array<forms::Label, rosters::kRosterCount> RosterLBL;
+    forms::ControlArray<forms::Image, rosters::kRosterCount> Roster;
+    forms::ControlArray<forms::Label, rosters::kRosterCount> RosterLBL;
     forms::Image RosNum;
     forms::Image EraseAllRostersButton;
     forms::Image GoBackButton;
@@ -23,7 +23,7 @@ public:
     // The chooser's count of rosters in use, "0" to "6".
     forms::Field RosNumTXT;
     // The class name read for roster n (RosterNameTXT1 to RosterNameTXT6).
-    std::array<forms::Field, rosters::kRosterCount> RosterNameTXT;
+    forms::ControlArray<forms::Field, rosters::kRosterCount> RosterNameTXT;
 
     void Form_Load() override;
 

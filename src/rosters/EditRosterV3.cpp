@@ -14,12 +14,6 @@ constexpr int kOuterWidth = 14340;
 constexpr int kClientHeight = 9240;
 constexpr int kLargestCount = rosters::kSlotCount;
 
-void placeDesigned(forms::Form& form, forms::Image& image, const QString& name, int left, int top)
-{
-    image.place(form, name, left, top);
-    image.setPicture(form.design(name));
-}
-
 QString slotName(const QString& control, int index)
 {
     return QStringLiteral("%1(%2)").arg(control).arg(index);
@@ -59,44 +53,43 @@ EditRosterV3::EditRosterV3() : forms::Form(QStringLiteral("EditRosterV3"))
     setPicture(design(QStringLiteral("Background")));
 
     // Placing order is focus order: the class name, the count, then the names slot by slot.
-    placeDesigned(*this, Image1, QStringLiteral("Image1"), 2520, 120);
-    placeDesigned(*this, Image2, QStringLiteral("Image2"), 120, 1200);
+    Image1.placeDesigned(*this, QStringLiteral("Image1"), 2520, 120);
+    Image2.placeDesigned(*this, QStringLiteral("Image2"), 120, 1200);
     ClassName.place(*this, QStringLiteral("ClassName"), 9720, 1320, 2535, 525);
     ClassName.setFont(forms::DesignFont(QStringLiteral("Arial"), 12, true));
     ClassName.setAlignment(forms::Alignment::Center);
-    placeDesigned(*this, EraseRosterNameButton, QStringLiteral("EraseRosterNameButton"), 12510, 1160);
-    placeDesigned(*this, Step2Banner, QStringLiteral("Step2Banner"), 120, 2120);
+    EraseRosterNameButton.placeDesigned(*this, QStringLiteral("EraseRosterNameButton"), 12510, 1160);
+    Step2Banner.placeDesigned(*this, QStringLiteral("Step2Banner"), 120, 2120);
     StudentNum.place(*this, QStringLiteral("StudentNum"), 10440, 2250, 1215, 525);
     StudentNum.setFont(forms::DesignFont(QStringLiteral("Arial"), 18, true));
     StudentNum.setAlignment(forms::Alignment::Center);
-    placeDesigned(*this, Add1StudentButton, QStringLiteral("Add1StudentButton"), 12510, 2140);
-    placeDesigned(*this, Image3, QStringLiteral("Image3"), 2040, 3030);
+    Add1StudentButton.placeDesigned(*this, QStringLiteral("Add1StudentButton"), 12510, 2140);
+    Image3.placeDesigned(*this, QStringLiteral("Image3"), 2040, 3030);
 
     const Picture panel = design(QStringLiteral("NameBack"));
     const Picture cross = design(QStringLiteral("DeleteStudent"));
     for (int i = 0; i < rosters::kSlotCount; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
         // Four columns of eight, the last of seven.
-        NameBack[slot].place(*this, slotName(QStringLiteral("NameBack"), i), 120 + 3120 * (i / 8),
+        NameBack[i].place(*this, slotName(QStringLiteral("NameBack"), i), 120 + 3120 * (i / 8),
                              3960 + 600 * (i % 8), 2895, 540);
-        NameBack[slot].setPicture(panel);
-        StudentNameTXT[slot].place(NameBack[slot], slotName(QStringLiteral("StudentNameTXT"), i), 720, 80, 1815, 405);
-        StudentNameTXT[slot].setFont(forms::DesignFont(QStringLiteral("Arial"), 12, true));
-        StudentNameTXT[slot].setAlignment(forms::Alignment::Center);
-        DeleteStudent[slot].place(NameBack[slot], slotName(QStringLiteral("DeleteStudent"), i), 2530, 10);
-        DeleteStudent[slot].setPicture(cross);
-        DeleteStudent[slot].onClick = [this, i] { DeleteStudent_Click(i); };
+        NameBack[i].setPicture(panel);
+        StudentNameTXT[i].place(NameBack[i], slotName(QStringLiteral("StudentNameTXT"), i), 720, 80, 1815, 405);
+        StudentNameTXT[i].setFont(forms::DesignFont(QStringLiteral("Arial"), 12, true));
+        StudentNameTXT[i].setAlignment(forms::Alignment::Center);
+        DeleteStudent[i].place(NameBack[i], slotName(QStringLiteral("DeleteStudent"), i), 2530, 10);
+        DeleteStudent[i].setPicture(cross);
+        DeleteStudent[i].onClick = [this, i] { DeleteStudent_Click(i); };
 
-        StudentAvatarPathTXT[slot].setText(QStringLiteral("Student Avatar Path"));
-        StudentNameBackPATHTxt[slot].setText(QStringLiteral("Student Name Back  Path"));
-        PointCountLBL[slot].setText(QStringLiteral("0"));
-        StudentBdayLBL[slot].setText(QStringLiteral("Student Birthdays"));
+        StudentAvatarPathTXT[i].setText(QStringLiteral("Student Avatar Path"));
+        StudentNameBackPATHTxt[i].setText(QStringLiteral("Student Name Back  Path"));
+        PointCountLBL[i].setText(QStringLiteral("0"));
+        StudentBdayLBL[i].setText(QStringLiteral("Student Birthdays"));
     }
 
-    placeDesigned(*this, OrderAlpha, QStringLiteral("OrderAlpha"), 12510, 3250);
-    placeDesigned(*this, SaveRosterButton, QStringLiteral("SaveRosterButton"), 12510, 4760);
-    placeDesigned(*this, ClearRosterButton, QStringLiteral("ClearRosterButton"), 12510, 6250);
-    placeDesigned(*this, GoBackButton, QStringLiteral("GoBackButton"), 12510, 7760);
+    OrderAlpha.placeDesigned(*this, QStringLiteral("OrderAlpha"), 12510, 3250);
+    SaveRosterButton.placeDesigned(*this, QStringLiteral("SaveRosterButton"), 12510, 4760);
+    ClearRosterButton.placeDesigned(*this, QStringLiteral("ClearRosterButton"), 12510, 6250);
+    GoBackButton.placeDesigned(*this, QStringLiteral("GoBackButton"), 12510, 7760);
 
     ClassName.onChange = [this] { ClassName_Change(); };
     StudentNum.onChange = [this] { StudentNum_Change(); };
@@ -177,7 +170,7 @@ void EditRosterV3::ShowTheRightNumberOfboxes()
     if (count < 1 || count > kLargestCount || NumberToText(count) != text)
         return;
     for (int i = 0; i < count; ++i)
-        NameBack[static_cast<std::size_t>(i)].setVisible(true);
+        NameBack[i].setVisible(true);
 }
 
 void EditRosterV3::LoadClassAvatarPathWays()
@@ -297,7 +290,7 @@ void EditRosterV3::MatchUpTheChooseClassRosterScreenAndEdit()
         return;
     for (int n = 1; n <= rosters::kRosterCount; ++n) {
         if (RosterChosenTXT.text() == NumberToText(n))
-            chooser.RosterLBL[static_cast<std::size_t>(n - 1)].setCaption(ClassName.text());
+            chooser.RosterLBL[n].setCaption(ClassName.text());
     }
 }
 
@@ -345,21 +338,23 @@ EditRosterV3::Student EditRosterV3::EmptySlot(int index)
 EditRosterV3::Students EditRosterV3::TakeStudents() const
 {
     Students students;
-    for (std::size_t i = 0; i < students.size(); ++i) {
-        students[i] = Student{StudentNameTXT[i].text(), PointCountLBL[i].text(), StudentBdayLBL[i].text(),
-                              StudentAvatarPathTXT[i].text(), StudentNameBackPATHTxt[i].text()};
+    for (int i : StudentNameTXT.indexes()) {
+        students[static_cast<std::size_t>(i)] =
+            Student{StudentNameTXT[i].text(), PointCountLBL[i].text(), StudentBdayLBL[i].text(),
+                    StudentAvatarPathTXT[i].text(), StudentNameBackPATHTxt[i].text()};
     }
     return students;
 }
 
 void EditRosterV3::PutStudents(const Students& students)
 {
-    for (std::size_t i = 0; i < students.size(); ++i) {
-        StudentNameTXT[i].setText(students[i].name);
-        PointCountLBL[i].setText(students[i].points);
-        StudentBdayLBL[i].setText(students[i].birthday);
-        StudentAvatarPathTXT[i].setText(students[i].avatar);
-        StudentNameBackPATHTxt[i].setText(students[i].nameBack);
+    for (int i : StudentNameTXT.indexes()) {
+        const Student& student = students[static_cast<std::size_t>(i)];
+        StudentNameTXT[i].setText(student.name);
+        PointCountLBL[i].setText(student.points);
+        StudentBdayLBL[i].setText(student.birthday);
+        StudentAvatarPathTXT[i].setText(student.avatar);
+        StudentNameBackPATHTxt[i].setText(student.nameBack);
     }
 }
 

@@ -11,8 +11,9 @@ namespace quillon {
 
 class EditRosterV3 : public forms::Form {
 public:
+    // The editor's slots are numbered (0) to (30), as its design numbers them.
     template <class T>
-    using PerSlot = std::array<T, rosters::kSlotCount>;
+    using PerSlot = forms::ControlArray<T, rosters::kSlotCount, 0>;
 
     EditRosterV3();
 
@@ -83,7 +84,7 @@ private:
     struct Student {
         QString name, points, birthday, avatar, nameBack;
     };
-    using Students = PerSlot<Student>;
+    using Students = std::array<Student, rosters::kSlotCount>;
     static Student EmptySlot(int index);
     Students TakeStudents() const;
     void PutStudents(const Students& students);

@@ -104,4 +104,16 @@ int CountRostersInUse()
     return inUse;
 }
 
+RosterCount ReadRosterCount(const QString& count)
+{
+    if (count == QLatin1String("0"))
+        return RosterCount::None;
+    if (count == QLatin1String("1"))
+        return RosterCount::One;
+    const double value = TextToNumber(count);
+    if (value > 1 && value <= 6)
+        return RosterCount::Several;
+    return RosterCount::Other;
+}
+
 } // namespace quillon::rosters

@@ -62,4 +62,9 @@ QString ReadClassName(const QString& rosterNum);
 // The rosters in use, counted afresh from the six class-name files.
 int CountRostersInUse();
 
+// The count as the roster tools read it: "0" and "1" by their exact text; Several when the
+// number the text begins with is above 1 and at most 6; Other for everything else ("", "7").
+enum class RosterCount { None, One, Several, Other };
+RosterCount ReadRosterCount(const QString& count);
+
 } // namespace quillon::rosters

@@ -1,21 +1,39 @@
 #include "rosters/RosterHolders.h"
 
-#include "attendance/AttendanceV3.h"
-#include "bank/BankV3.h"
+#include <algorithm>
+#include <vector>
 
 namespace quillon::rosters {
+namespace {
+
+std::vector<RosterHolder>& holders()
+{
+    static std::vector<RosterHolder> signedUp;
+    return signedUp;
+}
+
+} // namespace
+
+void SignUpRosterHolder(RosterHolder holder)
+{
+    auto& all = holders();
+    const auto same = std::find_if(all.begin(), all.end(), [&](const RosterHolder& h) { return h.name == holder.name; });
+    if (same != all.end())
+        *same = std::move(holder);
+    else
+        all.push_back(std::move(holder));
+}
 
 void BeforeEditorLoadsRoster(const QString& rosterNum)
 {
-    // The attendance screen's avatar choices reach the avatar file before the editor reads it.
-    AttendanceV3::SaveIfHoldingRoster(rosterNum);
-    BankV3::SaveIfHoldingRoster(rosterNum);
+    for (const RosterHolder& holder : holders())
+        holder.saveIfHolding(rosterNum);
 }
 
 void AfterEditorWroteRoster(const QString& rosterNum)
 {
-    AttendanceV3::ForgetSetUpOfRoster(rosterNum);
-    BankV3::ForgetSetUpOfRoster(rosterNum);
+    for (const RosterHolder& holder : holders())
+        holder.forgetIfHolding(rosterNum);
 }
 
 } // namespace quillon::rosters

@@ -1,5 +1,6 @@
 #include "support/TestProgram.h"
 
+#include "app/ToolConnections.h"
 #include "forms/Toolkit.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ QString ShippedDataFolder()
 void ToolkitEnvironment::SetUp()
 {
     forms::InitialiseToolkit(BuiltProgramFolder());
+    ConnectTools();
 }
 
 // Memory-backed when the machine has it: each test makes and removes thousands of files.

@@ -6,8 +6,6 @@
 #include "forms/Forms.h"
 #include "rosters/RosterFiles.h"
 
-#include <array>
-
 namespace quillon {
 
 class RosterPicker : public forms::Form {
@@ -15,11 +13,11 @@ public:
     static constexpr int kRows = rosters::kRosterCount;
 
     forms::PictureBox TitleBanner;
-    // Row n is index n-1: the row itself, its edit button, its class name and its hidden count.
-    std::array<forms::PictureBox, kRows> Roster;
-    std::array<forms::Image, kRows> EditRoster;
-    std::array<forms::Label, kRows> RosterNameLBL;
-    std::array<forms::Label, kRows> StudentNumberRosterLBL;
+    // Row n: the row itself, its edit button, its class name and its hidden count.
+    forms::ControlArray<forms::PictureBox, kRows> Roster;
+    forms::ControlArray<forms::Image, kRows> EditRoster;
+    forms::ControlArray<forms::Label, kRows> RosterNameLBL;
+    forms::ControlArray<forms::Label, kRows> StudentNumberRosterLBL;
     forms::Image GoBackButton;
     // The picker's copy of the number of rosters in use.
     forms::Field RosNumTXT;
@@ -47,46 +45,13 @@ protected:
     // The last step of the load: the picker's spoken invitation, where it has one.
     virtual void PlayChooseSound() {}
 
+    // The picker's spoken invitation.
+    static void PlayChooseRosterSound();
+    // The count of rows named by a text that is exactly "1" to "6"; 0 for any other text.
+    static int RowsOfCount(const QString& count);
+
 private:
     const bool copiesDockCount_;
-};
-
-// The attendance screen's picker.
-class ChooseRosterQuick final : public RosterPicker {
-public:
-    ChooseRosterQuick();
-    void Roster_Click(int n) override;
-    void GoBackButton_Click() override;
-};
-
-// The points bank board's picker.
-class ChooseRosterQuickBANK final : public RosterPicker {
-public:
-    ChooseRosterQuickBANK();
-    void Roster_Click(int n) override;
-
-protected:
-    void PlayChooseSound() override;
-};
-
-// The traffic light's picker.
-class ChooseRosterQuickTRAFFIC final : public RosterPicker {
-public:
-    ChooseRosterQuickTRAFFIC();
-    void Roster_Click(int n) override;
-
-protected:
-    void PlayChooseSound() override;
-};
-
-// The literacy station tracker's picker.
-class ChooseRosterLITERACY final : public RosterPicker {
-public:
-    ChooseRosterLITERACY();
-    void Roster_Click(int n) override;
-
-protected:
-    void PlayChooseSound() override;
 };
 
 } // namespace quillon

@@ -1,0 +1,24 @@
+#include "attendance/ChooseRosterQuick.h"
+
+#include "attendance/AttendanceLaunch.h"
+
+namespace quillon {
+
+ChooseRosterQuick::ChooseRosterQuick()
+    : RosterPicker({"ChooseRosterQuick", "List Of Class Rosters", false, 10560, 1200})
+{
+}
+
+void ChooseRosterQuick::Roster_Click(int n)
+{
+    OpenAttendanceOnRoster(QString::number(n), RosterNameLBL[n].caption(), StudentNumberRosterLBL[n].caption());
+    Close(forms::CloseReason::Program);
+}
+
+void ChooseRosterQuick::GoBackButton_Click()
+{
+    Close(forms::CloseReason::Program);
+    StopAllSound();
+}
+
+} // namespace quillon

@@ -1,0 +1,25 @@
+#include "bank/ChooseRosterQuickBANK.h"
+
+#include "bank/BankV3.h"
+#include "rosters/DockLink.h"
+
+namespace quillon {
+
+ChooseRosterQuickBANK::ChooseRosterQuickBANK()
+    : RosterPicker({"ChooseRosterQuickBANK", "List Of Class Rosters For Student Bank", true, 10560, 1200})
+{
+}
+
+void ChooseRosterQuickBANK::Roster_Click(int n)
+{
+    forms::the<BankV3>().OpenOnRoster(QString::number(n), RosterNameLBL[n].caption());
+    Close(forms::CloseReason::Program);
+}
+
+void ChooseRosterQuickBANK::PlayChooseSound()
+{
+    if (rosters::ReadRosterCount(Dock().rosterCountField().text()) == rosters::RosterCount::Several)
+        PlayChooseRosterSound();
+}
+
+} // namespace quillon

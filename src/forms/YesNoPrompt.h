@@ -1,0 +1,42 @@
+#pragma once
+// A spoken question with a Yes and a No picture: the window says its phrase when it opens,
+// and either answer stops the sound, does what the answer means and closes the window.
+#include "forms/Controls.h"
+#include "forms/Form.h"
+
+#include <QPoint>
+#include <QSize>
+
+namespace forms {
+
+class YesNoPrompt : public Form {
+public:
+    Image YesButton;
+    Image NoButton;
+
+    void Form_Load() override;
+    void YesButton_Click();
+    void NoButton_Click();
+
+protected:
+    struct Design {
+        const char* className;
+        const char* caption;
+        BorderStyle border;
+        QSize client;        // twips
+        QPoint yes;          // the buttons' places, twips
+        QPoint no;
+        QSize buttons;       // the buttons' size; (-1, -1) keeps their pictures' size
+        const char* phrase;  // the sound said on opening, a program-folder path
+    };
+    explicit YesNoPrompt(const Design& design);
+
+    // What each answer does, after the sound has stopped and before the window closes.
+    virtual void yes() {}
+    virtual void no() {}
+
+private:
+    QString phrase_;
+};
+
+} // namespace forms

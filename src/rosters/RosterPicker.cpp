@@ -1,0 +1,107 @@
+#include "rosters/RosterPicker.h"
+
+#include "rosters/ChooseClassRoster.h"
+#include "rosters/DockLink.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kDesignWidth = 13830;
+constexpr int kDesignHeight = 8400;
+constexpr int kRowLeft = 240;
+constexpr int kRowStep = 1200;
+// Outer heights by the number of rows shown: the Go back button stands beside the last row.
+constexpr std::array<int, RosterPicker::kRows> kHeightByRows{3045, 4065, 5250, 6450, 7650, 8865};
+
+const QString kChooseSound = QStringLiteral("\\SoundEffects\\Choose_Class_Roster.WAV");
+
+} // namespace
+
+RosterPicker::RosterPicker(const Design& design)
+    : forms::Form(QString::fromLatin1(design.className)), copiesDockCount_(design.copiesDockCount)
+{
+    setCaption(QString::fromLatin1(design.caption));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setClientSize(kDesignWidth, kDesignHeight);
+    setPicture(this->design(QStringLiteral("Background")));
+
+    TitleBanner.placeDesigned(*this, QStringLiteral("TitleBanner"), 1080, 0, 11470, 1200);
+    for (int n : Roster.indexes()) {
+        const QString number = QString::number(n);
+        Roster[n].placeDesigned(*this, QStringLiteral("Roster") + number, kRowLeft, kRowStep * n, 10160, 1100);
+        EditRoster[n].placeDesigned(Roster[n], QStringLiteral("EditRoster") + number, 120, 480, 2640, 525);
+        RosterNameLBL[n].place(Roster[n], QStringLiteral("RosterNameLBL") + number, 2880, 240, 5655, 615);
+        RosterNameLBL[n].setStyle(forms::WhiteBoldCentred(24));
+        RosterNameLBL[n].setWordWrap(false);
+        RosterNameLBL[n].setCaption(QStringLiteral("Student Roster Name ") + number);
+        StudentNumberRosterLBL[n].place(Roster[n], QStringLiteral("StudentNumberRosterLBL") + number, 9000, 120, 1095, 735);
+        StudentNumberRosterLBL[n].setCaption(QStringLiteral("Number Of Students"));
+
+        Roster[n].onClick = [this, n] { Roster_Click(n); };
+        RosterNameLBL[n].onClick = [this, n] { RosterNameLBL_Click(n); };
+        EditRoster[n].onClick = [this, n] { EditRoster_Click(n); };
+    }
+    GoBackButton.placeDesigned(*this, QStringLiteral("GoBackButton"), design.goBackLeft, design.goBackTop, 2925, 1095);
+    GoBackButton.onClick = [this] { GoBackButton_Click(); };
+}
+
+void RosterPicker::Form_Load()
+{
+    if (copiesDockCount_)
+        RosNumTXT.setText(Dock().rosterCountField().text());
+    for (forms::Label& count : StudentNumberRosterLBL)
+        count.setVisible(false);
+    LoadRosterNumber();
+    for (int n : Roster.indexes())
+        LoadRosterName(n);
+    for (int n : Roster.indexes())
+        LoadStudentNum(n);
+    PlayChooseSound();
+}
+
+void RosterPicker::LoadRosterNumber()
+{
+    LoadListValue(rosters::kRosterNumberFile, RosNumTXT);
+    // Any text but "1" to "6" keeps the six-row design.
+    const int rows = RowsOfCount(RosNumTXT.text());
+    if (rows == 0)
+        return;
+    for (int n : Roster.indexes())
+        Roster[n].setVisible(n <= rows);
+    setHeight(kHeightByRows[static_cast<std::size_t>(rows - 1)]);
+    GoBackButton.setTop(kRowStep * rows);
+}
+
+void RosterPicker::LoadRosterName(int n)
+{
+    LoadListValue(rosters::RosterFile(rosters::stem::ClassName, QString::number(n)), RosterNameLBL[n]);
+}
+
+void RosterPicker::LoadStudentNum(int n)
+{
+    LoadListValue(rosters::RosterFile(rosters::stem::StudentNumber, QString::number(n)), StudentNumberRosterLBL[n]);
+}
+
+void RosterPicker::EditRoster_Click(int n)
+{
+    ChooseClassRoster::Roster_Click(n);
+    Close(forms::CloseReason::Program);
+}
+
+void RosterPicker::GoBackButton_Click()
+{
+    Close(forms::CloseReason::Program);
+}
+
+void RosterPicker::PlayChooseRosterSound()
+{
+    PlaySoundFile(kChooseSound);
+}
+
+int RosterPicker::RowsOfCount(const QString& count)
+{
+    return ExactNumberUpTo(count, kRows);
+}
+
+} // namespace quillon
