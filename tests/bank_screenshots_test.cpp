@@ -1,5 +1,6 @@
 // Pictures of the bank board on a full class, counts shown and hidden, for the docs.
 // Written only when QUILLON_SCREENSHOTS names a folder.
+#include "app/DockBar.h"
 #include "bank_fixture.h"
 
 namespace quillon::test {
@@ -24,9 +25,12 @@ protected:
     }
 };
 
-TEST_F(BankScreenshots, FullClass)
+TEST_F(BankScreenshots, FullClassFromTheDock)
 {
-    BankV3& board = boardOn(QStringLiteral("1"));
+    DockBar& dock = forms::the<DockBar>();
+    dock.RosNumTXT.setText(QStringLiteral("1"));
+    dock.BankButton.onClick();
+    BankV3& board = forms::the<BankV3>();
     EXPECT_TRUE(failures.empty());
     SaveScreenshot(board, QStringLiteral("bank-31-students.png"));
 }

@@ -3,6 +3,8 @@
 #include "bank_fixture.h"
 
 #include <QLabel>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace quillon::test {
 namespace {
@@ -170,6 +172,28 @@ TEST_F(BankSetUp, ASetUpThatCannotReadEveryFileLeavesTheBoardAsItWas)
     board.ExitButton_Click();
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, QStringLiteral("1"))[0], QStringLiteral("8"));
     EXPECT_EQ(bytesOf(rosters::RosterFile(rosters::stem::BankAccount, QStringLiteral("2"))), roster2Points);
+}
+
+TEST_F(BankSetUp, ASwitchFileThatCannotBeRewrittenIsToldAndTheClassStillOpens)
+{
+    writeRoster(QStringLiteral("1"), namesOf(4));
+    SaveListFile(rosters::RosterFile(QStringLiteral("ShowPoints"), QStringLiteral("1")), {QStringLiteral("OFF")});
+    // The disk takes no file longer than four bytes: "OFF" and its line end are five.
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    BankV3& board = boardOn(QStringLiteral("1"));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(board.visible());
+    EXPECT_EQ(board.caption(), QStringLiteral("Student Bank -  Room 12"));
+    EXPECT_TRUE(board.questionMarkMode());
+    EXPECT_EQ(shownPanels(board).size(), 4);
 }
 
 TEST_F(BankSetUp, ANewBoardThatCannotSetUpStaysHiddenAndWritesNothing)

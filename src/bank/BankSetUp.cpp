@@ -58,7 +58,13 @@ void BankV3::SetUpForRoster(const QString& rosterNum, const QString& className)
     CheckForStudentName();
     CheckForPointMenu();
     reportMissingPictures();
-    LoadWhetherPointsAREQuestions();
+    // The class is on the board now; a switch file that cannot be rewritten is told, and the
+    // opening goes on.
+    try {
+        LoadWhetherPointsAREQuestions();
+    } catch (const Failure& failure) {
+        ReportFailure(failure, QStringLiteral("saving whether the points bank hides its points"));
+    }
 }
 
 void BankV3::adopt(const bank::BankRoster& roster)
