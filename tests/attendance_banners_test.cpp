@@ -144,8 +144,9 @@ TEST_F(AttendanceBanners, TheLanguageFileAsStored)
     } cases[] = {
         {"", QStringLiteral("EN"), false, true, false},
         {"EN\r\nFR\r\n", QStringLiteral("FR"), true, false, true},
-        // Neither language: no weekday or month picture, Le hidden, both buttons as designed.
-        {"fr\r\n", QStringLiteral("fr"), false, true, true},
+        // Neither language: English.
+        {"fr\r\n", QStringLiteral("EN"), false, true, false},
+        {"\x01garbage\r\n", QStringLiteral("EN"), false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.constData());
@@ -154,10 +155,7 @@ TEST_F(AttendanceBanners, TheLanguageFileAsStored)
         EXPECT_EQ(screen.Le.visible(), c.le);
         EXPECT_EQ(screen.EnglishButton.visible(), c.englishButton);
         EXPECT_EQ(screen.FrenchButton.visible(), c.frenchButton);
-        if (c.language == QLatin1String("fr")) {
-            EXPECT_TRUE(screen.WeekdayBanner.picture().path.startsWith(QLatin1String(":/design/")));
-            EXPECT_EQ(screen.DateBanner.picture().path, art(QStringLiteral("6.bmp")));
-        }
+        EXPECT_EQ(screen.WeekdayBanner.picture().path, art(QStringLiteral("TUESDAY_%1.bmp").arg(c.language)));
         forms::Registry::instance().reset();
     }
 }

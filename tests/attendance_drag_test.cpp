@@ -129,9 +129,13 @@ TEST_F(AttendanceDrag, OnlyTheLeftButtonGrabsAndOnlyItAloneMoves)
     avatar.onMouseMove({forms::LeftButton, 0, 350, 170});
     EXPECT_EQ(screen.tileLeft(3), left + 50);
     EXPECT_EQ(screen.tileTop(3), top - 30);
-    // Nothing pulls a tile back from past the window's edge.
+    // A tile dragged past the window's edge stops at it, whole and in reach.
     avatar.onMouseMove({forms::LeftButton, 0, -9000, -9000});
-    EXPECT_LT(screen.tileLeft(3), 0);
+    EXPECT_EQ(screen.tileLeft(3), 0);
+    EXPECT_EQ(screen.tileTop(3), 0);
+    avatar.onMouseMove({forms::LeftButton, 0, 90000, 90000});
+    EXPECT_EQ(screen.tileLeft(3), screen.clientWidth() - screen.Container[3].width());
+    EXPECT_EQ(screen.tileTop(3), screen.clientHeight() - screen.Container[3].height());
     EXPECT_EQ(screen.Container[3].left(), static_cast<int>(screen.tileLeft(3)));
 }
 

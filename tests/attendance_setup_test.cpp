@@ -1,6 +1,7 @@
 // The attendance screen's set-up for a class: which tiles show and where, the sign-in box,
 // the sidebar and its badges, the small-screen variant, Go back and a tile put back.
 #include "app/DockBar.h"
+#include "attendance/AttendanceLaunch.h"
 #include "attendance_fixture.h"
 
 namespace quillon::test {
@@ -243,8 +244,9 @@ TEST_F(AttendanceSetup, APutBackOutsideTheLayoutChangesNothing)
 
 TEST_F(AttendanceSetup, GoBackSavesTheAvatarPathsAndHidesTheScreen)
 {
-    AttendanceV3& screen = screenWithClassOf(3);
-    screen.Show();
+    writeRoster(QStringLiteral("1"), ClassOf(3));
+    OpenAttendanceOnRoster1();
+    AttendanceV3& screen = forms::the<AttendanceV3>();
     screen.StudentAvatarPathTXT[1].setText(QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
 
     screen.GoBackButton_Click();
@@ -262,11 +264,12 @@ TEST_F(AttendanceSetup, AMissingRosterFileStopsTheSetUpAndIsReported)
     writeRoster(QStringLiteral("1"), ClassOf(4));
     removeFile(rosters::RosterFile(rosters::stem::Birthdays, QStringLiteral("1")));
 
-    AttendanceV3& screen = forms::the<AttendanceV3>();
+    forms::the<AttendanceV3>();
 
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(failures[0].failure.file().contains(QStringLiteral("StudentBdays1.txt")));
-    EXPECT_EQ(screen.AbsentList.count(), 4); // what was done stays done
+    // Nothing half-made stays behind: the next opening starts afresh.
+    EXPECT_EQ(forms::find<AttendanceV3>(), nullptr);
 }
 
 } // namespace

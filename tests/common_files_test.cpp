@@ -32,8 +32,13 @@ TEST_F(ListFiles, ReadsOneItemPerLine)
         {"blanks around are dropped", "  Sam Lee  \r\n", {"Sam Lee"}},
         {"trailing blank of the new roster name", "NEW - Click To Add Students \r\n", {"NEW - Click To Add Students"}},
         {"quoted item loses its quotes", "\"Sam\"\r\n", {"Sam"}},
-        {"text after the closing quote is dropped", "\"Sam\" rest\r\n", {"Sam"}},
-        {"unclosed quote runs to the line end", "\"Sam Lee\r\nnext\r\n", {"Sam Lee", "next"}},
+        {"blanks around the quotes are dropped, inside kept", "  \" Sam \"  \r\n", {" Sam "}},
+        {"quoted commas and quotes stay", "\"Lee, \"Bo\"\"\r\n", {"Lee, \"Bo\""}},
+        {"two quotes give the empty item", "\"\"\r\n", {""}},
+        {"a lone quote is taken whole", "\"\r\n", {"\""}},
+        {"text after a closing quote keeps the line whole", "\"Bud\" Jones\r\n", {"\"Bud\" Jones"}},
+        {"text before an opening quote keeps the line whole", "Room \"12\"\r\n", {"Room \"12\""}},
+        {"unclosed quote is taken whole", "\"Sam Lee\r\nnext\r\n", {"\"Sam Lee", "next"}},
         {"comma stays inside the item", "Smith, John\r\nPizza, milk\r\n", {"Smith, John", "Pizza, milk"}},
         {"bare LF line ends", "a\nb\n", {"a", "b"}},
         {"Windows-1252 accents and quotes", "Ren\xE9\r\n\x93Zo\xEB\x94\r\n", {QStringLiteral("René"), QStringLiteral("“Zoë”")}},
@@ -103,9 +108,65 @@ TEST_F(ListFiles, WritesEveryValueWithCrLfInWindows1252)
 
 TEST_F(ListFiles, WhatIsWrittenReadsBackTheSame)
 {
-    const QStringList values = {QStringLiteral("Smith, John"), QStringLiteral("René"), QString(), QStringLiteral("-1")};
+    // Each value, the line it is stored as, and what reads back when that differs from the value.
+    const struct {
+        QString value;
+        QByteArray line;
+    } cases[] = {
+        {QStringLiteral("Smith, John"), "Smith, John"},
+        {QStringLiteral("René"), "Ren\xE9"},
+        {QString(), ""},
+        {QStringLiteral("-1"), "-1"},
+        {QStringLiteral("\"Room 12\" Smith"), "\"Room 12\" Smith"},
+        {QStringLiteral("\"Bud\" Jones"), "\"Bud\" Jones"},
+        {QStringLiteral("\"Bud\""), "\"\"Bud\"\""},
+        {QStringLiteral("\"\""), "\"\"\"\""},
+        {QStringLiteral("\""), "\""},
+        {QStringLiteral("Sam \"the\" Lee"), "Sam \"the\" Lee"},
+        {QStringLiteral(" \"both\" "), "\" \"both\" \""},
+    };
+    QStringList values;
+    QByteArray expected;
+    for (const auto& c : cases) {
+        values.append(c.value);
+        expected += c.line + "\r\n";
+    }
     SaveListFile(file, values);
+    EXPECT_EQ(bytesOf(file), expected);
     EXPECT_EQ(LoadListFile(file), values);
+
+    // Saved again after a load, nothing changes: the next Save makes nothing permanent.
+    SaveListFile(file, LoadListFile(file));
+    EXPECT_EQ(bytesOf(file), expected);
+
+    // Blanks around a value are written as they stand and dropped on reading, as always (the
+    // cleared roster's class name ends in one).
+    SaveListFile(file, {QStringLiteral("NEW - Click To Add Students "), QStringLiteral(" x\t")});
+    EXPECT_EQ(bytesOf(file), QByteArray("NEW - Click To Add Students \r\n x\t\r\n"));
+    EXPECT_EQ(LoadListFile(file), QStringList({QStringLiteral("NEW - Click To Add Students"), QStringLiteral("x")}));
+
+    // Line breaks aside: they are written as blanks.
+    SaveListFile(file, {QStringLiteral("two\nlines"), QStringLiteral("ends\r\n")});
+    EXPECT_EQ(LoadListFile(file), QStringList({QStringLiteral("two lines"), QStringLiteral("ends")}));
+}
+
+TEST_F(ListFiles, SlotsAreWrittenOneLinePerSlotAndReadBack)
+{
+    std::array<forms::Field, 4> slots;
+    slots[0].setText(QStringLiteral("\"Bud\" Jones"));
+    slots[2].setText(QStringLiteral("Cat.bmp"));
+    SaveListSlots(file, slots);
+    EXPECT_EQ(bytesOf(file), QByteArray("\"Bud\" Jones\r\n\r\nCat.bmp\r\n\r\n"));
+
+    std::array<forms::Field, 4> read;
+    for (auto& slot : read)
+        slot.setText(QStringLiteral("before"));
+    LoadListSlots(file, read);
+    EXPECT_EQ(SlotTexts(read), SlotTexts(slots));
+
+    std::array<forms::Label, 2> captions;
+    captions[1].setCaption(QStringLiteral("Zoë"));
+    EXPECT_EQ(SlotTexts(captions), QStringList({QString(), QStringLiteral("Zoë")})) << "labels give their captions";
 }
 
 TEST_F(ListFiles, AnInterruptedWriteLeavesTheOldFileWhole)
@@ -130,21 +191,6 @@ TEST_F(ListFiles, AnInterruptedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(bytesOf(file), QByteArray("kept\r\n"));
     EXPECT_EQ(QDir(folder + QStringLiteral("/Scratch")).entryList(QDir::Files), QStringList{QStringLiteral("list.txt")})
         << "no half-written file is left beside it";
-}
-
-TEST_F(ListFiles, FilesWrittenTogetherAreAllReplacedOrNone)
-{
-    const QString second = QStringLiteral("\\Scratch\\second.txt");
-    SaveListFile(file, {QStringLiteral("old")});
-    // The second file cannot be written: a folder stands where it goes.
-    QDir(folder).mkpath(QStringLiteral("Scratch/second.txt"));
-    EXPECT_THROW(SaveListFiles({{file, {QStringLiteral("new")}}, {second, {QStringLiteral("new")}}}), Failure);
-    EXPECT_EQ(bytesOf(file), QByteArray("old\r\n"));
-
-    QDir(folder).rmdir(QStringLiteral("Scratch/second.txt"));
-    SaveListFiles({{file, {QStringLiteral("new")}}, {second, {QStringLiteral("2")}}});
-    EXPECT_EQ(bytesOf(file), QByteArray("new\r\n"));
-    EXPECT_EQ(bytesOf(second), QByteArray("2\r\n"));
 }
 
 TEST_F(ListFiles, MissingFilesAndFoldersFailAndNothingIsCreated)
@@ -178,10 +224,24 @@ TEST_F(ListFiles, PathsAreFoundWhateverTheirLetterCase)
 
 TEST_F(ListFiles, PathsLeavingTheProgramFolderAreRefused)
 {
-    for (const char* path : {"\\..\\outside.txt", "\\Scratch\\..\\..\\x.txt", "C:\\Windows\\win.ini", "\\.\\x.txt", "\\"}) {
-        EXPECT_THROW(ResolvePath(QString::fromLatin1(path), PathUse::NewOrExisting), Failure) << path;
-        EXPECT_FALSE(FindPath(QString::fromLatin1(path)).has_value()) << path;
+    writeBytes(QStringLiteral("\\Scratch\\x.txt"), "x\r\n");
+    const QString nul(QChar(0));
+    const QStringList refused = {
+        QStringLiteral("\\..\\outside.txt"), QStringLiteral("\\Scratch\\..\\..\\x.txt"),
+        QStringLiteral("C:\\Windows\\win.ini"), QStringLiteral("\\.\\x.txt"), QStringLiteral("\\"),
+        // A control character in any part: the system would read a NUL as the end of the name.
+        QStringLiteral("\\Scratch\\") + nul, QStringLiteral("\\Scratch\\x.txt") + nul,
+        QStringLiteral("\\Scratch") + nul + QStringLiteral("\\x.txt"), nul + QStringLiteral("\\Scratch\\x.txt"),
+        QStringLiteral("\\Scratch\\x\n.txt"), QStringLiteral("\\Scratch\\x\t.txt"), QStringLiteral("\\Scratch\\x\x7f.txt"),
+        QStringLiteral("\\Scratch\\x\u0085.txt"),
+    };
+    for (const QString& path : refused) {
+        EXPECT_THROW(ResolvePath(path, PathUse::NewOrExisting), Failure) << qPrintable(path);
+        EXPECT_THROW(ResolvePath(path), Failure) << qPrintable(path);
+        EXPECT_FALSE(FindPath(path).has_value()) << qPrintable(path);
+        EXPECT_THROW(SaveListFile(path, {QStringLiteral("1")}), Failure) << qPrintable(path);
     }
+    EXPECT_EQ(LoadListFile(QStringLiteral("\\Scratch\\x.txt")), QStringList{QStringLiteral("x")});
 }
 
 TEST_F(ListFiles, PicturesLoadInAnyLetterCaseAndAMissingOneFails)

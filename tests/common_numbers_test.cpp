@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 namespace quillon {
 namespace {
 
@@ -15,6 +19,60 @@ TEST(Numbers, TextToNumberReadsTheLeadingNumber)
     };
     for (const auto& [text, value] : cases)
         EXPECT_DOUBLE_EQ(TextToNumber(QString::fromLatin1(text)), value) << '"' << text << '"';
+}
+
+// One exact parse: many digits, large whole numbers and numbers no double holds.
+TEST(Numbers, TextToNumberIsExactAndAlwaysFinite)
+{
+    const std::string manyZeros(330, '0');
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"0.11" + manyZeros, 0.11},
+        {"0.11" + manyZeros + "7", 0.11},
+        {"9007199254740993", 9007199254740992.0}, // 2^53 + 1 rounds to even
+        {"9007199254740995", 9007199254740996.0},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"0.1", 0.1},
+        {std::string(400, '9'), 0},          // no finite number: counts as text
+        {"-" + std::string(400, '9'), 0},
+        {std::string(400, '9') + "abc", 0},
+        {"0." + std::string(400, '0') + "1", 0}, // too small to hold
+        {"-0.0", 0},
+        {"-.5", -0.5},
+    };
+    for (const auto& c : cases) {
+        const double value = TextToNumber(QString::fromStdString(c.text));
+        EXPECT_EQ(value, c.value) << '"' << c.text.substr(0, 40) << "...\"";
+        EXPECT_FALSE(std::signbit(value) && value == 0) << "never -0: " << c.text.substr(0, 40);
+    }
+}
+
+TEST(Numbers, NumberToTextNeverWritesMinusZeroOrInfinity)
+{
+    const std::vector<std::pair<double, const char*>> cases = {
+        {-1e-7, "0"},
+        {-0.0000004, "0"},
+        {1e-7, "0"},
+        {std::numeric_limits<double>::infinity(), "0"},
+        {-std::numeric_limits<double>::infinity(), "0"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+        {-2.5, "-2.5"},
+        {0.1 + 0.2, "0.3"},
+        {1e20, "100000000000000000000"},
+        {-1e15, "-1000000000000000"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(NumberToText(value), QString::fromLatin1(text)) << value;
+}
+
+TEST(Numbers, WhatIsWrittenReadsBack)
+{
+    for (double value : {0.0, 1.0, -1.0, 31.0, 2.5, -0.125, 1e20, 9007199254740992.0})
+        EXPECT_EQ(TextToNumber(NumberToText(value)), value) << value;
+    EXPECT_EQ(NumberToText(TextToNumber(QString(400, QLatin1Char('9'))) + 1), "1")
+        << "a count no number holds goes on from 0, never as \"inf\"";
 }
 
 TEST(Numbers, NumberToTextWritesPlainDigits)

@@ -286,7 +286,7 @@ TEST_P(DockStartUp, FailureIsReportedAndTheDockStaysWithAWayOut)
 
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure.file(), c.missing);
-    EXPECT_TRUE(FailureMessage(failures[0].failure, failures[0].doing).contains(c.missing));
+    EXPECT_TRUE(FailureMessage(failures[0].failure, failures[0].doing).contains(ShownPath(c.missing)));
     EXPECT_EQ(dock.width(), c.width);
     EXPECT_EQ(dock.left() + dock.width(), forms::ScreenSizeTwips().width());
     EXPECT_FALSE(dock.ExitButton.picture().isNull()) << "Exit can still be seen";

@@ -550,5 +550,29 @@ TEST_F(RosterEditorTest, TheAttendanceScreenSavesBeforeTheEditorLoadsAndSetsUpAf
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(RosterEditorTest, AScreenWhoseRosterTheEditorRewroteNeverWritesItsOldAvatarsBack)
+{
+    const auto avatar = [](const char* animal) { return QStringLiteral("\\ResourceFiles\\Avatars\\%1Avatar.bmp").arg(QLatin1String(animal)); };
+    writeRoster(1, QStringLiteral("Room 1"), QStringLiteral("3"), {QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy")});
+    QStringList avatars(QVector<QString>(rosters::kSlotCount, kBlankAvatar));
+    avatars[0] = avatar("Cat");
+    avatars[1] = avatar("Dog");
+    avatars[2] = avatar("Cow");
+    SaveListFile(file(stem::Avatars, 1), avatars);
+    OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 1"), QStringLiteral("3"));
+    forms::the<AttendanceV3>().GoBackButton_Click();
+
+    EditRosterV3& editor = open(1);
+    editor.DeleteStudent_Click(0); // Ann
+    editor.SaveRosterButton.onClick();
+    const QStringList saved = lines(stem::Avatars, 1);
+    EXPECT_EQ(saved.mid(0, 3), (QStringList{avatar("Dog"), avatar("Cow"), kBlankAvatar}));
+
+    open(1); // the chooser's roster 1 again
+    forms::the<AttendanceV3>().GoBackButton_Click();
+    EXPECT_EQ(lines(stem::Avatars, 1), saved);
+    EXPECT_TRUE(failures.empty());
+}
+
 } // namespace
 } // namespace quillon

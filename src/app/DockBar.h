@@ -39,6 +39,8 @@ public:
     forms::Image CloseButton;
 
     void Form_Load() override;
+    // When a step of the start-up fails the dock stays, so Exit is in reach.
+    bool keepsFailedLoad() const override { return true; }
     void Form_Click() override;
     void Form_MouseMove(const forms::MouseEvent& e) override;
     void Form_QueryUnload(forms::CloseReason reason) override;

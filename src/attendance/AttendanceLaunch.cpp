@@ -6,33 +6,30 @@
 #include "rosters/RosterFiles.h"
 
 namespace quillon {
-namespace {
-
-const QString kTitle = QStringLiteral("Attendance For ");
-
-} // namespace
-
 void OpenAttendanceOnRoster(const QString& rosterNum, const QString& className, const QString& studentCount)
 {
     AttendanceV3& screen = forms::the<AttendanceV3>();
-    screen.Show();
-    const QString classSizeOnScreen = screen.StudentNum.text();
-    screen.RosterNumTXT.setText(rosterNum);
-    screen.setCaption(kTitle + className);
-    screen.StudentNum.setText(studentCount);
-    screen.ClassName.setText(className);
-    screen.DateList.clear();
-    screen.LoadPreviousAttendanceDates();
     // A screen set up on an earlier day starts the day afresh, so it never saves over that day.
-    if (screen.lastSetUp.sameClass(rosterNum, className) && screen.dateOfSetUp() == Today()) {
-        // The class on screen keeps its size as counted from its names, which the drop and the
-        // sign-out go by; the stored count can differ from it.
-        screen.StudentNum.setText(classSizeOnScreen);
+    const bool keepsItsClass = screen.lastSetUp.sameClass(rosterNum, className) && screen.dateOfSetUp() == Today();
+    if (keepsItsClass) {
+        QStringList dates = LoadListFile(AttendanceDatesFile(rosterNum));
         screen.Show();
+        screen.setCaption(kAttendanceTitle + className);
+        screen.ClassName.setText(className);
+        screen.DateList = std::move(dates);
         return;
     }
+    // Everything is read before the screen changes: a class that cannot be read leaves the
+    // screen, its record and every file as they were, and the next choice tries again.
+    const AttendanceClass onFile = ReadAttendanceClass(rosterNum);
+    screen.Show();
+    screen.RosterNumTXT.setText(rosterNum);
+    screen.setCaption(kAttendanceTitle + className);
+    screen.StudentNum.setText(studentCount);
+    screen.ClassName.setText(className);
+    screen.DateList = onFile.dates;
+    screen.SetupTheClass(onFile);
     screen.lastSetUp.record(rosterNum, className);
-    screen.SetupTheClass();
 }
 
 void OpenAttendanceOnRoster1()
@@ -58,7 +55,7 @@ void ShowAttendancePicker()
 void TitleAttendanceScreen()
 {
     AttendanceV3& screen = forms::the<AttendanceV3>();
-    screen.setCaption(kTitle + screen.ClassName.text());
+    screen.setCaption(kAttendanceTitle + screen.ClassName.text());
 }
 
 } // namespace quillon

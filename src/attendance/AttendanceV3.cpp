@@ -3,6 +3,7 @@
 #include "rosters/DockLink.h"
 #include "rosters/RosterFiles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillon {
@@ -16,7 +17,6 @@ constexpr int kNarrowedWidth = 14865; // outer
 constexpr int kNetbookHeight = 8010;
 constexpr int kNetbookScreenHeight = 600;
 
-const QString kCaption = QStringLiteral("Attendance For ");
 const QString kBigSignInBox = QStringLiteral("\\ResourceFiles\\BigSignInBox.bmp");
 const QString kSmallSignInBox = QStringLiteral("\\ResourceFiles\\SmallSignInBox.bmp");
 const QString kAbsentBadge = QStringLiteral("\\ResourceFiles\\SignInStatus\\AbsentSignIn.bmp");
@@ -144,7 +144,7 @@ QString AttendanceDatesFile(const QString& rosterNum)
 
 AttendanceV3::AttendanceV3() : forms::Form(QStringLiteral("AttendanceV3"))
 {
-    setCaption(kCaption);
+    setCaption(kAttendanceTitle);
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setClientSize(kDesignWidth, kDesignHeight);
@@ -275,8 +275,30 @@ void AttendanceV3::Form_Load()
     CheckForDateBanners();
 }
 
+AttendanceClass ReadAttendanceClass(const QString& rosterNum)
+{
+    AttendanceClass onFile;
+    onFile.studentCount = rosters::ReadRosterValue(rosters::stem::StudentNumber, rosterNum);
+    onFile.names = rosters::ReadRosterSlots(rosters::stem::Names, rosterNum);
+    onFile.birthdays = rosters::ReadRosterSlots(rosters::stem::Birthdays, rosterNum);
+    onFile.avatarPaths = rosters::ReadRosterSlots(rosters::stem::Avatars, rosterNum);
+    for (std::size_t i = 0; i < onFile.avatars.size(); ++i)
+        onFile.avatars[i] = LoadPictureFile(onFile.avatarPaths[i]);
+    onFile.absentBadge = LoadPictureFile(kAbsentBadge);
+    onFile.bigSignInBox = LoadPictureFile(kBigSignInBox);
+    onFile.smallSignInBox = LoadPictureFile(kSmallSignInBox);
+    onFile.dates = LoadListFile(AttendanceDatesFile(rosterNum));
+    return onFile;
+}
+
 void AttendanceV3::SetupTheClass()
 {
+    SetupTheClass(ReadAttendanceClass(RosterNumTXT.text()));
+}
+
+void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
+{
+    onFile_ = &onFile;
     // Today's date and birthday key.
     GetDate();
     if (bannersDate_.isValid() && bannersDate_ != fieldsDate_)
@@ -335,6 +357,7 @@ void AttendanceV3::SetupTheClass()
     ResetStudentSignInStatusToRED();
     if (TextToNumber(Dock().resolutionField().text()) <= kNetbookScreenHeight)
         ResizeFormForNetbookRes();
+    onFile_ = nullptr;
 }
 
 // ======================================================================== Class data
@@ -342,15 +365,13 @@ void AttendanceV3::SetupTheClass()
 void AttendanceV3::LoadStudentNumber()
 {
     AbsentList.clear();
-    StudentNum.setText(QStringLiteral("0"));
-    LoadListValue(rosterFile(rosters::stem::StudentNumber), StudentNum);
+    StudentNum.setText(onFile_->studentCount);
 }
 
 void AttendanceV3::LoadClassRoster()
 {
-    for (forms::Label& name : SignInNameLBL)
-        name.setCaption(QString());
-    LoadListSlots(rosterFile(rosters::stem::Names), SignInNameLBL);
+    for (int i : SignInNameLBL.indexes())
+        SignInNameLBL[i].setCaption(onFile_->names[static_cast<std::size_t>(i)]);
 }
 
 void AttendanceV3::AddAllStudentsToAbsent()
@@ -366,25 +387,26 @@ void AttendanceV3::AddAllStudentsToAbsent()
 
 void AttendanceV3::LoadClassBIRTHDAYS()
 {
-    LoadListSlots(rosterFile(rosters::stem::Birthdays), StudentBdayLBL);
+    for (int i : StudentBdayLBL.indexes())
+        StudentBdayLBL[i].setText(onFile_->birthdays[static_cast<std::size_t>(i)]);
 }
 
 void AttendanceV3::LoadClassAvatarPathWays()
 {
-    LoadListSlots(rosterFile(rosters::stem::Avatars), StudentAvatarPathTXT);
+    for (int i : StudentAvatarPathTXT.indexes())
+        StudentAvatarPathTXT[i].setText(onFile_->avatarPaths[static_cast<std::size_t>(i)]);
 }
 
 void AttendanceV3::LoadClassAvatars()
 {
     for (int slot : Avatar.indexes())
-        Avatar[slot].setPicture(LoadPictureFile(StudentAvatarPathTXT[slot - 1].text()));
+        Avatar[slot].setPicture(onFile_->avatars[static_cast<std::size_t>(slot - 1)]);
 }
 
 void AttendanceV3::ResetStudentSignInStatusToRED()
 {
-    const Picture absent = LoadPictureFile(kAbsentBadge);
     for (forms::PictureBox& badge : NameBackContainer)
-        badge.setPicture(absent);
+        badge.setPicture(onFile_->absentBadge);
 }
 
 void AttendanceV3::SaveStudentAvatarPaths()
@@ -402,13 +424,15 @@ void AttendanceV3::LoadPreviousAttendanceDates()
 
 void AttendanceV3::GoBackButton_Click()
 {
-    SaveStudentAvatarPaths();
+    // A screen whose roster the editor has rewritten since holds nothing to write back.
+    if (holdsCurrentSetUp())
+        SaveStudentAvatarPaths();
     Hide();
 }
 
 void AttendanceV3::SaveIfHoldingRoster(const QString& rosterNum)
 {
-    if (AttendanceV3* screen = forms::find<AttendanceV3>(); screen && screen->RosterNumTXT.text() == rosterNum)
+    if (AttendanceV3* screen = forms::find<AttendanceV3>(); screen && screen->holdsCurrentSetUp() && screen->RosterNumTXT.text() == rosterNum)
         screen->SaveStudentAvatarPaths();
 }
 
@@ -433,7 +457,7 @@ void AttendanceV3::CheckStudentNumber()
     const int shown = SlotOfText(StudentNum.text());
     for (int slot = 1; slot <= shown; ++slot)
         Container[slot].setVisible(true);
-    SignInBox.setPicture(LoadPictureFile(TextToNumber(StudentNum.text()) > 19 ? kSmallSignInBox : kBigSignInBox));
+    SignInBox.setPicture(TextToNumber(StudentNum.text()) > 19 ? onFile_->smallSignInBox : onFile_->bigSignInBox);
 }
 
 void AttendanceV3::SetupDefaultStudentPlacement()
@@ -491,8 +515,12 @@ void AttendanceV3::Tile_MouseMove(int slot, const forms::MouseEvent& e)
     // The grabbed spot comes back under the pointer: X and Y are measured from the surface,
     // which moves with its tile.
     const TilePlace& tile = tiles_[slot - 1];
-    moveTile(slot, static_cast<float>(tile.left - (GrabX - static_cast<double>(e.x))),
-             static_cast<float>(tile.top - (GrabY - static_cast<double>(e.y))));
+    // A tile stays whole inside the window, so none is ever dragged out of reach.
+    const double left = std::clamp(tile.left - (GrabX - static_cast<double>(e.x)), 0.0,
+                                   static_cast<double>(std::max(0, clientWidth() - Container[slot].width())));
+    const double top = std::clamp(tile.top - (GrabY - static_cast<double>(e.y)), 0.0,
+                                  static_cast<double>(std::max(0, clientHeight() - Container[slot].height())));
+    moveTile(slot, static_cast<float>(left), static_cast<float>(top));
 }
 
 void AttendanceV3::Tile_MouseUp(int slot, const forms::MouseEvent& e)
@@ -638,6 +666,9 @@ void AttendanceV3::PutDateInMiddleOFScreenBIGSCREEN()
 void AttendanceV3::LoadLanguage()
 {
     LoadListValue(kLanguageFile, LanguageLBL);
+    // A file holding neither language speaks English.
+    if (LanguageLBL.text() != kFrench)
+        LanguageLBL.setText(kEnglish);
     Le.setVisible(false);
     if (LanguageLBL.text() == kEnglish) {
         EnglishButton.setVisible(true);

@@ -6,11 +6,27 @@
 #include "attendance/StudentList.h"
 #include "forms/Forms.h"
 #include "rosters/LastSetUp.h"
+#include "rosters/RosterFiles.h"
 
 #include <QDate>
 #include <array>
 
 namespace quillon {
+
+// What a set-up of one roster reads: all of it, before the screen changes at all.
+struct AttendanceClass {
+    QString studentCount;
+    rosters::Slots names;
+    rosters::Slots birthdays;
+    rosters::Slots avatarPaths;
+    std::array<Picture, rosters::kSlotCount> avatars;
+    Picture absentBadge;
+    Picture bigSignInBox;
+    Picture smallSignInBox;
+    QStringList dates;
+};
+// Throws Failure, having changed nothing, when any file or picture is missing.
+AttendanceClass ReadAttendanceClass(const QString& rosterNum);
 
 class AttendanceV3 : public forms::Form {
 public:
@@ -71,7 +87,11 @@ public:
 
     // ---- Creation and set-up
     void Form_Load() override;
+    // Sets the screen up for roster RosterNumTXT, read whole first.
     void SetupTheClass();
+    void SetupTheClass(const AttendanceClass& onFile);
+    // A launch recorded a set-up that the roster editor has not overwritten since.
+    bool holdsCurrentSetUp() const { return lastSetUp.rosterNum() == RosterNumTXT.text(); }
     // The day the date fields hold: that of the last set-up.
     QDate dateOfSetUp() const { return fieldsDate_; }
 
@@ -140,11 +160,16 @@ private:
     void layBanners(bool bigScreen);
     void switchLanguage(const QString& language);
     QString rosterFile(const QString& stem) const;
+    // The snapshot the set-up in progress takes its values from.
+    const AttendanceClass* onFile_ = nullptr;
 
     std::array<TilePlace, kSlots> tiles_{};
     QDate fieldsDate_;
     QDate bannersDate_;
 };
+
+// The screen's caption before the class name.
+inline const QString kAttendanceTitle = QStringLiteral("Attendance For ");
 
 // The roster's list of saved attendance days.
 QString AttendanceDatesFile(const QString& rosterNum);

@@ -2,6 +2,7 @@
 
 #include "common/ListFiles.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveBatch.h"
 
 #include <algorithm>
 
@@ -70,7 +71,7 @@ BankRoster LoadBankRoster(const QString& rosterNum, const BankSwitches& current)
 
 void SaveBank(const BankSave& save)
 {
-    SaveListFiles({
+    SaveBatch({
         {rosters::RosterFile(rosters::stem::BankAccount, save.rosterNum), save.counts},
         {rosters::RosterFile(rosters::stem::NameBacks, save.rosterNum), save.nameBacks},
         {rosters::RosterFile(kPointMenuStem, save.rosterNum), {save.pointMenu}},

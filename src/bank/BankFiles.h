@@ -49,7 +49,7 @@ BankRoster LoadBankRoster(const QString& rosterNum, const BankSwitches& current)
 QString LoadBankStudentNumber(const QString& rosterNum);
 
 // The board's three saves: the counts, the name-back banners and the point-menu switch, as
-// one batch (none is replaced unless all could be written).
+// one batch: all are replaced or none.
 struct BankSave {
     QString rosterNum;
     QStringList counts;

@@ -2,6 +2,7 @@
 #include "bank/BankV3.h"
 
 #include "common/Numbers.h"
+#include "common/SaveBatch.h"
 
 namespace quillon {
 namespace {
@@ -145,7 +146,7 @@ void BankV3::SaveStudentNameBackPaths()
     if (!holdsSetUp())
         return;
     const QString rosterNum = RosterNumTXT.text();
-    SaveListFiles({
+    SaveBatch({
         {rosters::RosterFile(rosters::stem::NameBacks, rosterNum), textsOf(StudentNameBackPATHTxt)},
         {rosters::RosterFile(rosters::stem::BankAccount, rosterNum), textsOf(PointCountLBL)},
     });

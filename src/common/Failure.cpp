@@ -1,5 +1,8 @@
 #include "common/Failure.h"
 
+#include "common/ProgramFolder.h"
+
+#include <QSet>
 #include <cstdio>
 
 namespace quillon {
@@ -31,7 +34,86 @@ FailureSink& sink()
     return current;
 }
 
+// Failures already told, so one that repeats (a missing picture under a moving mouse) is told
+// once until the program restarts.
+QSet<QString>& toldAlready()
+{
+    static QSet<QString> told;
+    return told;
+}
+
+// A failed save or delete is told every time: the teacher must never take a second try for done.
+bool toldOnce(const Failure& failure)
+{
+    return failure.action() != Failure::Action::Write && failure.action() != Failure::Action::Delete;
+}
+
+QString repeatKey(const Failure& failure, const QString& doing)
+{
+    return QString::number(static_cast<int>(failure.action())) + QLatin1Char('\n') + failure.file() + QLatin1Char('\n')
+        + doing + QLatin1Char('\n') + (failure.file().isEmpty() ? failure.reason() : QString());
+}
+
+// Long texts (a whole file's contents in a reason) are cut so the message stays a few lines.
+constexpr qsizetype kLongestReason = 200;
+constexpr qsizetype kLongestPath = 120;
+constexpr qsizetype kLongestDoing = 100;
+
+QString withoutControlCharacters(QString text)
+{
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+// What happened to the file, in a sentence whose subject is the file: "X is missing".
+QString whatHappened(const Failure& failure)
+{
+    const QString file = ShownPath(failure.file());
+    const QString reason = CutShort(withoutControlCharacters(failure.reason()), kLongestReason);
+    if (file.isEmpty())
+        return failure.action() == Failure::Action::Internal ? QStringLiteral("something went wrong (%1)").arg(reason) : reason;
+    if (reason.startsWith(QLatin1String("it ")))
+        return file + reason.mid(2);
+    switch (failure.action()) {
+    case Failure::Action::Read: return QStringLiteral("%1 could not be read (%2)").arg(file, reason);
+    case Failure::Action::Write: return QStringLiteral("%1 could not be saved (%2)").arg(file, reason);
+    case Failure::Action::Delete: return QStringLiteral("%1 could not be deleted (%2)").arg(file, reason);
+    case Failure::Action::List: return QStringLiteral("the folder %1 could not be read (%2)").arg(file, reason);
+    case Failure::Action::LoadPicture: return QStringLiteral("the picture %1 could not be shown (%2)").arg(file, reason);
+    case Failure::Action::ResolvePath: return QStringLiteral("%1 could not be used (%2)").arg(file, reason);
+    case Failure::Action::Internal: break;
+    }
+    return QStringLiteral("%1: %2").arg(file, reason);
+}
+
 } // namespace
+
+QString CutShort(const QString& text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return text;
+    return text.left(longest - 1) + QChar(0x2026);
+}
+
+QString ShownPath(const QString& file)
+{
+    if (file.startsWith(QLatin1Char(':')))
+        return CutShort(file, kLongestPath); // a picture built into the program
+    QString shown = file;
+    const QString folder = ProgramFolder() + QLatin1Char('/');
+    if (shown.startsWith(folder))
+        shown.remove(0, folder.size());
+    shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QStringList parts = shown.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    shown = withoutControlCharacters(parts.join(QLatin1Char('\\')));
+    // The end of a long path names the file; keep it.
+    if (shown.size() > kLongestPath)
+        shown = QChar(0x2026) + shown.right(kLongestPath - 1);
+    return shown;
+}
 
 Failure::Failure(Action action, QString file, QString reason)
     : action_(action), file_(std::move(file)), reason_(std::move(reason)),
@@ -48,14 +130,19 @@ QString Failure::describe() const
 
 QString FailureMessage(const Failure& failure, const QString& doing)
 {
-    QString message = QStringLiteral("Quillon ") + failure.describe();
-    if (!doing.isEmpty())
-        message += QStringLiteral(" (while %1)").arg(doing);
-    return message + QStringLiteral(".\nWhat was done before this stays done; the rest of that step was not carried out.");
+    const QString what = doing.isEmpty() ? QStringLiteral("finish that step") : CutShort(doing, kLongestDoing);
+    return QStringLiteral("Quillon could not %1: %2.\nWhat was done before this stays done; the rest of that step was not carried out.")
+        .arg(what, whatHappened(failure));
 }
 
 void ReportFailure(const Failure& failure, const QString& doing)
 {
+    if (toldOnce(failure)) {
+        const QString key = repeatKey(failure, doing);
+        if (toldAlready().contains(key))
+            return;
+        toldAlready().insert(key);
+    }
     sink()(failure, doing);
 }
 
@@ -63,6 +150,8 @@ FailureSink SetFailureSink(FailureSink next)
 {
     FailureSink previous = sink();
     sink() = next ? std::move(next) : FailureSink(printFailure);
+    // A new listener has been told nothing yet.
+    toldAlready().clear();
     return previous;
 }
 

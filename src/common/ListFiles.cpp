@@ -7,9 +7,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <memory>
-#include <vector>
-
 namespace quillon {
 namespace {
 
@@ -39,31 +36,51 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-QString refusal(const QFileDevice& file)
-{
-    return file.errorString().isEmpty() ? QStringLiteral("the disk refused it") : file.errorString();
-}
-
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+QString withoutBlanksAround(const QString& line)
+{
+    qsizetype start = 0;
+    while (start < line.size() && isBlank(line[start]))
+        ++start;
+    qsizetype end = line.size();
+    while (end > start && isBlank(line[end - 1]))
+        --end;
+    return line.mid(start, end - start);
 }
 
 } // namespace
 
 QString ListItemOfLine(const QString& line)
 {
-    qsizetype start = 0;
-    while (start < line.size() && isBlank(line[start]))
-        ++start;
-    if (start < line.size() && line[start] == QLatin1Char('"')) {
-        const qsizetype close = line.indexOf(QLatin1Char('"'), start + 1);
-        return close < 0 ? line.mid(start + 1) : line.mid(start + 1, close - start - 1);
+    const QString item = withoutBlanksAround(line);
+    const bool quoted = item.size() >= 2 && item.front() == QLatin1Char('"') && item.back() == QLatin1Char('"');
+    return quoted ? item.mid(1, item.size() - 2) : item;
+}
+
+QString ListLineOfValue(QString value)
+{
+    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // A value whose quotes the reading rule would take off is stored between quotes of its
+    // own. Blanks around a value are not kept: reading drops them, as it always has.
+    if (ListItemOfLine(value) != withoutBlanksAround(value))
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    return value;
+}
+
+QByteArray ListFileBytes(const QStringList& values)
+{
+    QByteArray bytes;
+    for (const QString& value : values) {
+        bytes += EncodeWindows1252(ListLineOfValue(value));
+        bytes += "\r\n";
     }
-    qsizetype end = line.size();
-    while (end > start && isBlank(line[end - 1]))
-        --end;
-    return line.mid(start, end - start);
+    return bytes;
 }
 
 QStringList LoadListFile(const QString& relative)
@@ -84,50 +101,18 @@ QString LoadWholeTextFile(const QString& relative)
     return DecodeWindows1252(readAll(relative));
 }
 
-namespace {
-
-QByteArray encodeLines(const QStringList& values)
+void SaveListFile(const QString& relative, const QStringList& values)
 {
-    QByteArray bytes;
-    for (QString value : values) {
-        value.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        value.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        value.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        bytes += EncodeWindows1252(value);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
-// Writes the file's temporary; the old file stays until commit().
-void writeTemporary(QSaveFile& file, const QString& relative, const QByteArray& bytes)
-{
+    const QString path = ResolvePath(relative, PathUse::NewOrExisting);
+    const QByteArray bytes = ListFileBytes(values);
+    QSaveFile file(path);
     // Unbuffered, so a disk that refuses part of the write is seen before the old file is
     // replaced (buffered, the toolkit commits the truncated file).
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Failure(Failure::Action::Write, relative, file.errorString());
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError)
-        throw Failure(Failure::Action::Write, relative, refusal(file));
-}
-
-} // namespace
-
-void SaveListFile(const QString& relative, const QStringList& values)
-{
-    SaveListFiles({ListFileWrite{relative, values}});
-}
-
-void SaveListFiles(const QList<ListFileWrite>& files)
-{
-    std::vector<std::unique_ptr<QSaveFile>> temporaries;
-    for (const ListFileWrite& write : files) {
-        temporaries.push_back(std::make_unique<QSaveFile>(ResolvePath(write.relative, PathUse::NewOrExisting)));
-        writeTemporary(*temporaries.back(), write.relative, encodeLines(write.values));
-    }
-    for (std::size_t i = 0; i < temporaries.size(); ++i) {
-        if (!temporaries[i]->commit())
-            throw Failure(Failure::Action::Write, files[static_cast<qsizetype>(i)].relative, refusal(*temporaries[i]));
-    }
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError || !file.commit())
+        throw Failure(Failure::Action::Write, relative,
+                      file.errorString().isEmpty() ? QStringLiteral("the disk refused it") : file.errorString());
 }
 
 } // namespace quillon

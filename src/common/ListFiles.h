@@ -1,5 +1,6 @@
 #pragma once
 // The data files: plain text, one value per line, CR LF, Windows-1252, always written whole.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -10,22 +11,16 @@
 namespace quillon {
 
 // The items of a list file, one per line: blanks before an item are skipped, blanks after it
-// dropped, and a line that starts with a double quote gives the text up to the next quote.
-// Commas stay inside the item. Throws Failure when the file is missing or unreadable.
+// dropped, and a line that starts and ends with a double quote gives the text between them;
+// any other line is taken whole ("Bud" Jones reads as typed). Commas stay inside the item.
+// Throws Failure when the file is missing or unreadable.
 QStringList LoadListFile(const QString& relative);
 
 // Replaces the file with the values, each followed by CR LF; line breaks inside a value are
-// written as blanks. Atomic: a failed write throws Failure and leaves the old file whole.
+// written as blanks, and a value that starts and ends with a quote is written between quotes
+// of its own, so every value reads back as it was given, blanks around it aside. Atomic: a failed write throws Failure and leaves the
+// old file whole. Files that belong together are saved with SaveBatch (SaveBatch.h).
 void SaveListFile(const QString& relative, const QStringList& values);
-
-// Files that belong together: each is written to its temporary first, and the files are
-// replaced only once every one of them was written whole. A failure before that throws and
-// leaves every old file as it was.
-struct ListFileWrite {
-    QString relative;
-    QStringList values;
-};
-void SaveListFiles(const QList<ListFileWrite>& files);
 
 // The whole file as one text, line breaks kept.
 QString LoadWholeTextFile(const QString& relative);
@@ -35,6 +30,10 @@ QStringList LoadWholeLines(const QString& relative);
 
 // One item of a line, by the reading rule above.
 QString ListItemOfLine(const QString& line);
+// The line a value is stored as, by the writing rule above (without its CR LF).
+QString ListLineOfValue(QString value);
+// A whole list file's bytes: each value's line in Windows-1252, followed by CR LF.
+QByteArray ListFileBytes(const QStringList& values);
 
 namespace detail {
 template <class Target>
@@ -42,8 +41,19 @@ void assignText(Target& target, const QString& text)
 {
     if constexpr (requires { target.setText(text); })
         target.setText(text);
-    else
+    else if constexpr (requires { target.setCaption(text); })
         target.setCaption(text);
+    else
+        target = text;
+}
+
+template <class Target>
+QString textOf(const Target& target)
+{
+    if constexpr (requires { target.text(); })
+        return target.text();
+    else
+        return target.caption();
 }
 } // namespace detail
 
@@ -66,6 +76,23 @@ void LoadListSlots(const QString& relative, Slots& targets)
     auto slot = std::begin(targets);
     for (std::size_t i = 0; i < count; ++i, ++slot)
         detail::assignText(*slot, items[static_cast<qsizetype>(i)]);
+}
+
+// The texts of every slot, in slot order: one line per slot, as the slot form is stored.
+template <class Slots>
+QStringList SlotTexts(const Slots& targets)
+{
+    QStringList texts;
+    for (const auto& target : targets)
+        texts.append(detail::textOf(target));
+    return texts;
+}
+
+// Slot form, written: slot k is line k, every slot written, so LoadListSlots reads back the same.
+template <class Slots>
+void SaveListSlots(const QString& relative, const Slots& targets)
+{
+    SaveListFile(relative, SlotTexts(targets));
 }
 
 } // namespace quillon

@@ -1,13 +1,21 @@
 #include "common/Numbers.h"
 
-#include <cctype>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace quillon {
 
-double TextToNumber(const QString& text)
+namespace {
+
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The text without its blanks, characters outside ASCII standing in as one that ends a number.
+std::string compactText(const QString& text)
 {
     std::string compact;
     compact.reserve(static_cast<std::size_t>(text.size()));
@@ -16,56 +24,74 @@ double TextToNumber(const QString& text)
             continue;
         compact += c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x7f';
     }
+    return compact;
+}
+
+// The length of the number at the start: a sign, digits, and a point with digits after it.
+// 0 when no digit belongs to it.
+std::size_t leadingNumberLength(const std::string& text)
+{
     std::size_t at = 0;
-    if (at < compact.size() && (compact[at] == '+' || compact[at] == '-'))
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
         ++at;
     const std::size_t digitsStart = at;
-    while (at < compact.size() && std::isdigit(static_cast<unsigned char>(compact[at])))
+    while (at < text.size() && isAsciiDigit(text[at]))
         ++at;
     bool anyDigits = at > digitsStart;
-    if (at < compact.size() && compact[at] == '.') {
+    if (at < text.size() && text[at] == '.') {
         std::size_t fraction = at + 1;
-        while (fraction < compact.size() && std::isdigit(static_cast<unsigned char>(compact[fraction])))
+        while (fraction < text.size() && isAsciiDigit(text[fraction]))
             ++fraction;
         if (fraction > at + 1) {
             anyDigits = true;
             at = fraction;
         }
     }
-    if (!anyDigits)
+    return anyDigits ? at : 0;
+}
+
+} // namespace
+
+double TextToNumber(const QString& text)
+{
+    const std::string compact = compactText(text);
+    const std::size_t length = leadingNumberLength(compact);
+    if (length == 0)
         return 0;
-    // strtod in the "C" locale would accept more (exponents, hex); the span is already exact.
-    const std::string number = compact.substr(0, at);
+    // from_chars rounds correctly however many digits there are; it takes no "+" of its own.
+    const char* first = compact.data();
+    const char* last = first + length;
+    if (*first == '+')
+        ++first;
     double value = 0;
-    double scale = 0;
-    bool negative = false;
-    for (char c : number) {
-        if (c == '-') {
-            negative = true;
-        } else if (c == '.') {
-            scale = 1;
-        } else if (c != '+') {
-            if (scale > 0) {
-                scale /= 10;
-                value += (c - '0') * scale;
-            } else {
-                value = value * 10 + (c - '0');
-            }
-        }
-    }
-    return negative ? -value : value;
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
+    // Beyond what a number can hold is no number: it counts as text, as letters do. A value
+    // too small to hold is that near zero anyway.
+    if (error != std::errc() || end != last || !std::isfinite(value))
+        return 0;
+    return value + 0.0; // "-0" is 0
 }
 
 QString NumberToText(double number)
 {
-    if (std::isfinite(number) && std::nearbyint(number) == number && std::fabs(number) < 1e15)
+    // What is not a finite number is stored as a text with no number is read: 0.
+    if (!std::isfinite(number))
+        return QStringLiteral("0");
+    if (std::nearbyint(number) == number && std::fabs(number) < 1e15)
         return QString::number(static_cast<long long>(number));
-    QString text = QString::number(number, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+    // Six decimals at most; a number that rounds to nothing is "0", never "-0".
+    std::array<char, 400> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::fixed, 6);
+    if (error != std::errc())
+        return QStringLiteral("0");
+    std::string text(buffer.data(), end);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    if (text == "-0")
+        return QStringLiteral("0");
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool IsWholeNumberText(const QString& text)

@@ -4,12 +4,15 @@
 
 namespace quillon {
 
-// The leading number of a text, blanks ignored anywhere ("1 2" is 12, "12ab" is 12); 0 when
-// the text does not start with one. The decimal point is "." whatever the locale.
+// The leading number of a text, blanks ignored anywhere ("1 2" is 12, "12ab" is 12), correctly
+// rounded however many digits it has; 0 when the text does not start with one. A number too
+// large for a double is not a finite number and counts as text: 0 as well. The decimal point is
+// "." whatever the locale. Never "-0", never infinite.
 double TextToNumber(const QString& text);
 
 // The text a number is stored as: digits, a leading "-" when negative, no blanks, no leading
-// zeros; a fraction is written with ".".
+// zeros; a fraction is written with "." and at most six decimals. Never "-0"; what is not a
+// finite number is written "0", as the text it counts as reads.
 QString NumberToText(double number);
 
 // True when the text is digits only, with an optional leading "-" ("12", "-1"; not " 12" or "1.5").

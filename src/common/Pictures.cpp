@@ -34,13 +34,7 @@ QPixmap decode(const QString& file, const QString& shownPath)
 
 Picture LoadPictureFile(const QString& relative)
 {
-    QString file;
-    try {
-        file = ResolvePath(relative);
-    } catch (const Failure& missing) {
-        throw Failure(Failure::Action::LoadPicture, relative, missing.reason());
-    }
-    return Picture{decode(file, relative), relative};
+    return Picture{decode(ResolvePathFor(Failure::Action::LoadPicture, relative), relative), relative};
 }
 
 Picture DesignPicture(const QString& window, const QString& name)

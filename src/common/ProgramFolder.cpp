@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace quillon {
 namespace {
 
@@ -15,10 +17,16 @@ QString& folderOverride()
     return folder;
 }
 
+// A control character (NUL above all) would end or bend the name the system sees.
+bool hasControlCharacter(const QString& part)
+{
+    return std::any_of(part.begin(), part.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 bool isRefusedComponent(const QString& part)
 {
     return part == QLatin1String("..") || part == QLatin1String(".") || part.contains(QLatin1Char(':'))
-        || part.startsWith(QLatin1Char('~'));
+        || part.startsWith(QLatin1Char('~')) || hasControlCharacter(part);
 }
 
 // The entry of `dir` named `name` in any letter case: the exact spelling first.
@@ -98,8 +106,18 @@ QString ResolvePath(const QString& relative, PathUse use)
         return found.path + QLatin1Char('/') + parts.last();
     const bool folderMissing = found.missingAt < parts.size() - 1;
     throw Failure(use == PathUse::NewOrExisting ? Failure::Action::Write : Failure::Action::Read, relative,
-                  folderMissing ? QStringLiteral("its folder \"%1\" is missing").arg(parts[found.missingAt])
+                  folderMissing ? QStringLiteral("there is no folder %1")
+                                      .arg(parts.mid(0, found.missingAt + 1).join(QLatin1Char('\\')))
                                 : QStringLiteral("it is missing"));
+}
+
+QString ResolvePathFor(Failure::Action action, const QString& relative, PathUse use)
+{
+    try {
+        return ResolvePath(relative, use);
+    } catch (const Failure& failure) {
+        throw Failure(action, relative, failure.reason());
+    }
 }
 
 std::optional<QString> FindPath(const QString& relative)
@@ -115,13 +133,7 @@ std::optional<QString> FindPath(const QString& relative)
 
 QStringList ListFolder(const QString& relativeFolder)
 {
-    QString folder;
-    try {
-        folder = ResolvePath(relativeFolder);
-    } catch (const Failure& f) {
-        throw Failure(Failure::Action::List, relativeFolder, f.reason());
-    }
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
+    return QDir(ResolvePathFor(Failure::Action::List, relativeFolder)).entryList(QDir::Files, QDir::Name);
 }
 
 } // namespace quillon

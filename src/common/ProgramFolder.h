@@ -1,6 +1,9 @@
 #pragma once
 // The program folder and the relative paths under it ("\StudentRosters\RosterNumber.txt").
-// Every component is found whatever its letter case; ".." and drive forms are refused.
+// Every component is found whatever its letter case; "..", drive forms and control characters
+// are refused.
+#include "common/Failure.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,10 +24,15 @@ enum class PathUse {
 // or when what `use` requires does not exist.
 QString ResolvePath(const QString& relative, PathUse use = PathUse::Existing);
 
+// ResolvePath for a step that reports its failures as `action` (showing a picture, listing a
+// folder), with the same file and reason.
+QString ResolvePathFor(Failure::Action action, const QString& relative, PathUse use = PathUse::Existing);
+
 // The absolute path of an existing file, or nothing. Refused paths give nothing too.
 std::optional<QString> FindPath(const QString& relative);
 
-// The components of a relative path; throws Failure for "..", "." or a drive form.
+// The components of a relative path; throws Failure for "..", ".", "~", a drive form or a
+// control character in any component.
 QStringList SplitRelativePath(const QString& relative);
 
 // File names in a program folder, in the folder's order; throws Failure when it is missing.

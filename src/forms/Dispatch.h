@@ -15,6 +15,8 @@ struct EventSource {
     const Form* form = nullptr;
     const QString* control = nullptr; // the control's name, when a control raised the event
     const char* event = "";           // "click", "mouse move", "opening" ...
+    // In the teacher's words, from the window's teacher name and the event, never a control's
+    // or window's internal name: "open the attendance screen", "finish that step on the dock".
     QString describe() const;
 };
 
@@ -22,6 +24,9 @@ namespace detail {
 extern int eventDepth;
 void reportFailure(const EventSource& source, const quillon::Failure& failure);
 void reportUnexpected(const EventSource& source, const char* what);
+// A failure passing out of a nested event: the innermost event of a window with a teacher
+// name says best what the program was doing (the screen a click was opening).
+void noteFailingSource(const EventSource& source);
 } // namespace detail
 
 // True while an event is being handled.
@@ -33,7 +38,12 @@ template <class Handler>
 void Dispatch(const EventSource& source, Handler&& handler)
 {
     if (detail::eventDepth > 0) {
-        handler();
+        try {
+            handler();
+        } catch (...) {
+            detail::noteFailingSource(source);
+            throw;
+        }
         return;
     }
     struct Depth {

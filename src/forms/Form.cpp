@@ -268,6 +268,9 @@ void Form::centre()
 
 void Form::Show()
 {
+    // A window discarded in this event (its opening failed) is never shown.
+    if (closed_)
+        return;
     if (!placed_ && startUpPosition_ == StartUpPosition::CenterScreen)
         centre();
     placed_ = true;

@@ -35,9 +35,17 @@ public:
     virtual void Form_MouseDown(const MouseEvent& e) {}
     virtual void Form_MouseMove(const MouseEvent& e) {}
     virtual void Form_MouseUp(const MouseEvent& e) {}
+    // A window whose load failed is discarded, unless it must stay in reach all the same.
+    virtual bool keepsFailedLoad() const { return false; }
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+
+    // The window as a teacher names it ("the attendance screen"). A failure in one of its
+    // events tells what the program was doing in those words ("open the attendance screen");
+    // a window without one is spoken of in neutral words.
+    const QString& teacherName() const { return teacherName_; }
+    void setTeacherName(const QString& name) { teacherName_ = name; }
 
     // Outer position and size, in twips.
     int left() const { return left_; }
@@ -92,6 +100,7 @@ private:
     QString className_;
     FormWidget* widget_;
     QString caption_;
+    QString teacherName_;
     Picture picture_;
     int left_ = 0, top_ = 0;
     int clientWidth_ = 4800, clientHeight_ = 3600;

@@ -6,12 +6,15 @@
 namespace forms {
 namespace {
 
+constexpr qsizetype kLongestMessage = 1000;
+constexpr qsizetype kLongestWord = 40;
+
 void showBox(const Message& message)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     const auto icon = message.kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
-    auto* box = new QMessageBox(icon, message.title, message.text);
+    auto* box = new QMessageBox(icon, FitMessageText(message.title), FitMessageText(message.text));
     box->setAttribute(Qt::WA_DeleteOnClose);
     // The dock stays on top; a message beneath it could hide behind it.
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -26,6 +29,26 @@ MessageSink& sink()
 }
 
 } // namespace
+
+QString FitMessageText(const QString& text)
+{
+    QString fitted;
+    qsizetype word = 0;
+    for (const QChar c : text) {
+        if (fitted.size() >= kLongestMessage) {
+            fitted += QChar(0x2026);
+            break;
+        }
+        word = c.isSpace() ? 0 : word + 1;
+        // A line can break at the invisible space, so no word is wider than the box.
+        if (word > kLongestWord) {
+            fitted += QChar(0x200B);
+            word = 1;
+        }
+        fitted += c;
+    }
+    return fitted;
+}
 
 void ShowMessage(const QString& title, const QString& text, MessageKind kind)
 {

@@ -13,6 +13,10 @@ struct Message {
     MessageKind kind = MessageKind::Information;
 };
 
+// The text as a box shows it: cut short when long, and a very long word given places to break,
+// so the box always fits the screen.
+QString FitMessageText(const QString& text);
+
 // Shows the message in a box of its own, above the other windows, and returns at once.
 void ShowMessage(const QString& title, const QString& text, MessageKind kind = MessageKind::Information);
 

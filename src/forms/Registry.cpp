@@ -18,7 +18,29 @@ void Registry::add(std::type_index type, std::unique_ptr<Form> form)
 
 void Registry::load(Form& form)
 {
-    Dispatch(EventSource{&form, nullptr, "opening"}, [&form] { form.Form_Load(); });
+    Dispatch(EventSource{&form, nullptr, "opening"}, [this, &form] {
+        try {
+            form.Form_Load();
+        } catch (...) {
+            // A window that could not open leaves nothing half-made behind: the next touch
+            // creates it afresh. The event that asked for it stops here.
+            if (!form.keepsFailedLoad())
+                discard(form);
+            throw;
+        }
+    });
+}
+
+void Registry::discard(Form& form)
+{
+    auto at = std::find_if(open_.begin(), open_.end(), [&form](const Entry& entry) { return entry.form.get() == &form; });
+    if (at == open_.end())
+        return;
+    form.closed_ = true;
+    form.widget()->hide();
+    closed_.push_back(std::move(at->form));
+    open_.erase(at);
+    scheduleDestroy();
 }
 
 Form* Registry::findByType(std::type_index type) const

@@ -56,6 +56,8 @@ private:
     };
     void add(std::type_index type, std::unique_ptr<Form> form);
     void load(Form& form);
+    // Unregisters a window without its close handler; it is deleted after the event.
+    void discard(Form& form);
     Form* findByType(std::type_index type) const;
     void scheduleDestroy();
 

@@ -50,6 +50,39 @@ QString RosterFile(const QString& stem, const QString& rosterNum)
     return RosterFolder(rosterNum) + QLatin1Char('\\') + stem + rosterNum + QStringLiteral(".txt");
 }
 
+QString RosterFile(const QString& stem, int rosterNum)
+{
+    return RosterFile(stem, QString::number(rosterNum));
+}
+
+namespace {
+
+const ClearedFile& clearedFileOf(const QString& stem)
+{
+    const auto& files = ClearedRosterFiles();
+    const auto at = std::find_if(files.begin(), files.end(), [&stem](const ClearedFile& file) { return file.stem == stem; });
+    Q_ASSERT(at != files.end());
+    return *at;
+}
+
+} // namespace
+
+Slots ReadRosterSlots(const QString& stem, const QString& rosterNum)
+{
+    const QStringList cleared = clearedFileOf(stem).lines;
+    Slots slots;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        slots[i] = cleared.value(static_cast<qsizetype>(i));
+    LoadListSlots(RosterFile(stem, rosterNum), slots);
+    return slots;
+}
+
+QString ReadRosterValue(const QString& stem, const QString& rosterNum)
+{
+    const QStringList items = LoadListFile(RosterFile(stem, rosterNum));
+    return items.isEmpty() ? clearedFileOf(stem).lines.value(0) : items.last();
+}
+
 QString DefaultNameBack(int slotIndex)
 {
     static const std::array<QString, 5> colours = {

@@ -38,6 +38,7 @@ inline const QString TakeCount = QStringLiteral("TakeAwayPointsNumberOfCategorie
 QString RosterFolder(const QString& rosterNum);
 // "\StudentRosters\Roster<n>\<stem><n>.txt"
 QString RosterFile(const QString& stem, const QString& rosterNum);
+QString RosterFile(const QString& stem, int rosterNum);
 
 // What each slot of a roster not in use holds, and what an emptied slot falls back to.
 inline const QString kDefaultPoints = QStringLiteral("0");
@@ -53,6 +54,14 @@ struct ClearedFile {
 };
 // The thirteen files of a roster not in use, in the order a clear writes them.
 const std::array<ClearedFile, 13>& ClearedRosterFiles();
+
+// A per-student file read whole before a window changes: each slot starts at what a cleared
+// roster holds there, so a short or empty file gives those values, never a window's
+// placeholder. Throws Failure when the file is missing or unreadable.
+using Slots = std::array<QString, kSlotCount>;
+Slots ReadRosterSlots(const QString& stem, const QString& rosterNum);
+// A single-value file: its last item, or the cleared roster's value when it has none.
+QString ReadRosterValue(const QString& stem, const QString& rosterNum);
 
 // The in-use rule of the roster count: a class name, as read back, that is not empty and,
 // upper-cased, does not contain "STUDENTS" (the name of a roster not in use does).

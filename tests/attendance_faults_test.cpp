@@ -1,0 +1,97 @@
+// The attendance screen never shows, records or writes half a set-up: a class that cannot be
+// read whole leaves the screen on the class it held, and the next choice tries again.
+#include "attendance/AttendanceLaunch.h"
+#include "attendance_fixture.h"
+
+namespace quillon::test {
+namespace {
+
+class AttendanceFaults : public AttendanceFixture {};
+
+struct MissingFile {
+    const char* name;
+    const char* path;
+};
+
+const MissingFile kMissingFiles[] = {
+    {"SignInBox", "\\ResourceFiles\\BigSignInBox.bmp"},
+    {"AttendanceDates", "\\StudentRosters\\Roster2\\AbsentLists\\AttendanceDates.txt"},
+    {"AvatarFile", "\\StudentRosters\\Roster2\\AvatarFileNames2.txt"},
+    {"Avatar", "\\ResourceFiles\\Avatars\\CatAvatar.bmp"},
+};
+
+class HalfASetUp : public AttendanceFaults, public ::testing::WithParamInterface<MissingFile> {};
+
+TEST_P(HalfASetUp, LeavesTheScreenItsRecordAndTheFilesAsTheyWere)
+{
+    writeRoster(QStringLiteral("1"), ClassOf(3), QStringLiteral("Room 1"));
+    writeRoster(QStringLiteral("2"), ClassOf(5), QStringLiteral("Room 2"));
+    QStringList avatars2(QVector<QString>(rosters::kSlotCount, rosters::kDefaultAvatar));
+    avatars2[0] = QStringLiteral("\\ResourceFiles\\Avatars\\CatAvatar.bmp");
+    SaveListFile(rosters::RosterFile(rosters::stem::Avatars, 2), avatars2);
+    OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 1"), QStringLiteral("3"));
+    AttendanceV3& screen = forms::the<AttendanceV3>();
+    const QByteArray avatarFile1 = bytesOf(rosters::RosterFile(rosters::stem::Avatars, 1));
+    const QByteArray avatarFile2 = bytesOf(rosters::RosterFile(rosters::stem::Avatars, 2));
+
+    const QString missing = QString::fromLatin1(GetParam().path);
+    const QByteArray kept = bytesOf(missing);
+    removeFile(missing);
+    forms::Dispatch(forms::EventSource{}, [] {
+        OpenAttendanceOnRoster(QStringLiteral("2"), QStringLiteral("Room 2"), QStringLiteral("5"));
+    });
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(screen.RosterNumTXT.text(), QStringLiteral("1"));
+    EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 1"));
+    EXPECT_EQ(shownTiles(screen), Slots(1, 3));
+    EXPECT_EQ(screen.lastSetUp.rosterNum(), QStringLiteral("1"));
+    screen.GoBackButton_Click();
+    EXPECT_EQ(bytesOf(rosters::RosterFile(rosters::stem::Avatars, 1)), avatarFile1);
+    if (!missing.contains(QLatin1String("AvatarFileNames2")))
+        EXPECT_EQ(bytesOf(rosters::RosterFile(rosters::stem::Avatars, 2)), avatarFile2);
+
+    // Put back, the same choice sets the screen up.
+    writeBytes(missing, kept);
+    OpenAttendanceOnRoster(QStringLiteral("2"), QStringLiteral("Room 2"), QStringLiteral("5"));
+    EXPECT_EQ(screen.RosterNumTXT.text(), QStringLiteral("2"));
+    EXPECT_EQ(shownTiles(screen), Slots(1, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingFiles, HalfASetUp, ::testing::ValuesIn(kMissingFiles),
+                         [](const ::testing::TestParamInfo<MissingFile>& info) { return std::string(info.param.name); });
+
+TEST_F(AttendanceFaults, ShortFilesGiveTheClearedValuesNeverThePlaceholders)
+{
+    writeRoster(QStringLiteral("1"), ClassOf(2));
+    SaveListFile(rosters::RosterFile(rosters::stem::Avatars, 1), {});
+    SaveListFile(rosters::RosterFile(rosters::stem::Birthdays, 1), {QStringLiteral("315")});
+    OpenAttendanceOnRoster1();
+    AttendanceV3& screen = forms::the<AttendanceV3>();
+
+    EXPECT_EQ(screen.StudentAvatarPathTXT[0].text(), rosters::kDefaultAvatar);
+    EXPECT_EQ(screen.StudentBdayLBL[0].text(), QStringLiteral("315"));
+    EXPECT_EQ(screen.StudentBdayLBL[1].text(), rosters::kDefaultBirthday);
+    screen.GoBackButton_Click();
+    EXPECT_FALSE(bytesOf(rosters::RosterFile(rosters::stem::Avatars, 1)).contains("Student Avatar Path"));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(AttendanceFaults, AScreenThatCouldNotOpenLeavesNothingBehindForTheNextOpening)
+{
+    writeRoster(QStringLiteral("1"), ClassOf(2));
+    const QByteArray language = bytesOf(QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"));
+    removeFile(QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"));
+    forms::Dispatch(forms::EventSource{}, [] { OpenAttendanceOnRoster1(); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(forms::find<AttendanceV3>(), nullptr);
+
+    writeBytes(QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"), language);
+    OpenAttendanceOnRoster1();
+    AttendanceV3& screen = forms::the<AttendanceV3>();
+    EXPECT_FALSE(screen.Le.visible());
+    EXPECT_FALSE(screen.WeekdayBanner.picture().path.startsWith(QLatin1String(":/design/")));
+}
+
+} // namespace
+} // namespace quillon::test

@@ -1,0 +1,157 @@
+// Failures told in a teacher's words, once for a repeat, in a box that fits the screen.
+#include "support/TestProgram.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace quillon::test {
+namespace {
+
+using Action = Failure::Action;
+
+class FailureWords : public ProgramFixture {};
+
+QString firstLine(const QString& message)
+{
+    return message.section(QLatin1Char('\n'), 0, 0);
+}
+
+TEST_F(FailureWords, MessagesNameTheFileAndWhatWasBeingDone)
+{
+    const struct {
+        Failure failure;
+        QString doing;
+        QString message;
+    } cases[] = {
+        {{Action::Read, "\\StudentRosters\\Roster2\\ClassRosterName2.txt", "it is missing"}, "open the attendance screen",
+         "Quillon could not open the attendance screen: StudentRosters\\Roster2\\ClassRosterName2.txt is missing."},
+        {{Action::LoadPicture, "\\\\ResourceFiles//Dock\\x.bmp", "it is not a picture (bad header)"}, "finish that step on the dock",
+         "Quillon could not finish that step on the dock: ResourceFiles\\Dock\\x.bmp is not a picture (bad header)."},
+        {{Action::Write, "\\StudentRosters\\Roster1.txt", "Permission denied"}, "",
+         "Quillon could not finish that step: StudentRosters\\Roster1.txt could not be saved (Permission denied)."},
+        {{Action::Internal, "", "bad_alloc"}, "open that window", "Quillon could not open that window: something went wrong (bad_alloc)."},
+        {{Action::LoadPicture, ":/design/DockBar/Exit.png", "the program was built without it"}, "start",
+         "Quillon could not start: the picture :/design/DockBar/Exit.png could not be shown (the program was built without it)."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(firstLine(FailureMessage(c.failure, c.doing)), c.message);
+
+    // The resolver's own failures read the same way; an absolute path is shown from the program folder.
+    try {
+        ResolvePath(QStringLiteral("\\StudentRosters\\Roster9\\ClassRosterName9.txt"));
+        FAIL() << "the folder is missing";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(firstLine(FailureMessage(failure, "open the roster editor")),
+                  "Quillon could not open the roster editor: StudentRosters\\Roster9\\ClassRosterName9.txt could not be "
+                  "read (there is no folder StudentRosters\\Roster9).");
+    }
+    EXPECT_EQ(ShownPath(folder + QStringLiteral("/StudentRosters/Roster1/Roster1.txt")), "StudentRosters\\Roster1\\Roster1.txt");
+}
+
+TEST_F(FailureWords, LongTextsAndControlCharactersAreKeptOutOfTheMessage)
+{
+    const QString huge(100000, QLatin1Char('x'));
+    const QString message = FailureMessage(Failure(Action::Read, QStringLiteral("\\A\\") + huge + QStringLiteral(".txt"),
+                                                   huge + QStringLiteral("\nmore")),
+                                           huge);
+    EXPECT_LT(message.size(), 600);
+    EXPECT_TRUE(message.contains(QStringLiteral("x.txt"))) << "a long path keeps its end, which names the file";
+    const QString withNul = FailureMessage(Failure(Action::Read, QStringLiteral("\\A\\b") + QChar(0) + QStringLiteral(".txt"),
+                                                   QStringLiteral("it is\x01 missing")),
+                                           QStringLiteral("open"));
+    EXPECT_FALSE(withNul.contains(QChar(0)));
+    EXPECT_FALSE(withNul.contains(QChar(1)));
+}
+
+TEST_F(FailureWords, ARepeatedFailureIsToldOnceButAFailedSaveEveryTime)
+{
+    const Failure missing(Action::LoadPicture, QStringLiteral("\\ResourceFiles\\Hover.bmp"), QStringLiteral("it is missing"));
+    const Failure other(Action::LoadPicture, QStringLiteral("\\ResourceFiles\\Other.bmp"), QStringLiteral("it is missing"));
+    const Failure save(Action::Write, QStringLiteral("\\StudentRosters\\Roster1.txt"), QStringLiteral("disk full"));
+    for (int move = 0; move < 5; ++move)
+        ReportFailure(missing, QStringLiteral("finish that step on the dock"));
+    EXPECT_EQ(failures.size(), 1u);
+    ReportFailure(other, QStringLiteral("finish that step on the dock"));
+    ReportFailure(missing, QStringLiteral("open the attendance screen"));
+    EXPECT_EQ(failures.size(), 3u) << "another file, or the same file while doing something else, is told";
+    ReportFailure(save, QStringLiteral("finish that step on the roster editor"));
+    ReportFailure(save, QStringLiteral("finish that step on the roster editor"));
+    EXPECT_EQ(failures.size(), 5u) << "a second try at saving is never silently taken for done";
+}
+
+class Screen : public forms::Form {
+public:
+    Screen() : Form(QStringLiteral("AttendanceV3"))
+    {
+        setCaption(QStringLiteral("Quillon"));
+        setTeacherName(QStringLiteral("the attendance screen"));
+        Hover.place(*this, QStringLiteral("HoverIMG"), 0, 0, 300, 300);
+        Hover.onMouseMove = [this](const forms::MouseEvent&) {
+            Hover.setPicture(LoadPictureFile(QStringLiteral("\\ResourceFiles\\NoSuchHover.bmp")));
+        };
+    }
+    void Form_Load() override
+    {
+        if (failOnLoad)
+            LoadListFile(QStringLiteral("\\StudentRosters\\Roster2\\NoSuchFile.txt"));
+    }
+    static inline bool failOnLoad = false;
+    forms::Image Hover;
+};
+
+class Unnamed : public forms::Form {
+public:
+    Unnamed() : Form(QStringLiteral("TakeAttendanceButtonWindow")) { setCaption(QStringLiteral("Quillon")); }
+};
+
+TEST_F(FailureWords, TheDispatchSaysWhatWasBeingDoneWithoutInternalNames)
+{
+    Screen::failOnLoad = true;
+    Unnamed& dock = forms::the<Unnamed>();
+    const QString button = QStringLiteral("TakeAttendanceButton");
+    forms::Dispatch(forms::EventSource{&dock, &button, "click"}, [] { forms::the<Screen>(); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].doing, "open the attendance screen") << "the screen the click was opening";
+    const QString message = FailureMessage(failures[0].failure, failures[0].doing);
+    EXPECT_EQ(firstLine(message), "Quillon could not open the attendance screen: StudentRosters\\Roster2\\NoSuchFile.txt is missing.")
+        << qPrintable(message);
+    for (const char* internal : {"TakeAttendanceButton", "AttendanceV3", "\"Quillon\"", "click of", "window"})
+        EXPECT_FALSE(message.contains(QString::fromLatin1(internal))) << internal;
+
+    forms::Dispatch(forms::EventSource{&dock, &button, "click"}, [] { LoadListFile(QStringLiteral("\\Absent.txt")); });
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[1].doing, "finish that step") << "a window without a teacher name";
+}
+
+TEST_F(FailureWords, AMissingHoverPictureIsToldOnceHoweverTheMouseMoves)
+{
+    Screen::failOnLoad = false;
+    Screen& screen = forms::the<Screen>();
+    for (int move = 0; move < 20; ++move)
+        forms::Dispatch(forms::EventSource{&screen, &screen.Hover.name(), "mouse move"},
+                        [&] { screen.Hover.onMouseMove(forms::MouseEvent{}); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].doing, "finish that step on the attendance screen");
+}
+
+TEST_F(FailureWords, AHugeMessageStillFitsTheScreen)
+{
+    forms::SetMessageSink(nullptr); // the real box
+    const Failure failure(Action::Read, QStringLiteral("\\A\\b.txt"), QString(100000, QLatin1Char('y')));
+    forms::ShowMessage(QStringLiteral("Quillon"), FailureMessage(failure, QStringLiteral("open")), forms::MessageKind::Warning);
+    forms::ShowMessage(QStringLiteral("Quillon"), QString(100000, QLatin1Char('z')), forms::MessageKind::Warning);
+    int boxes = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            ++boxes;
+            EXPECT_LE(box->sizeHint().width(), 800) << qPrintable(box->text().left(50));
+            EXPECT_LE(box->sizeHint().height(), 600) << qPrintable(box->text().left(50));
+            box->close();
+        }
+    }
+    EXPECT_EQ(boxes, 2);
+    settle();
+}
+
+} // namespace
+} // namespace quillon::test
