@@ -289,7 +289,7 @@ TEST_F(BirthdayPicker, GoBackSavesNothingAndTheNextOpeningStartsFromToday)
 // reads the student's birthday as today's.
 TEST_F(BirthdayPicker, TheSavedBirthdayIsTodaysKeyOnTheDay)
 {
-    writeRoster(QStringLiteral("2"), ClassOf(12));
+    WriteRoster(2, {.names = ClassOf(12)});
     setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
     NewBDay& picker = open(3);
     for (int month : {12, 1, 2})

@@ -8,6 +8,7 @@
 #include "literacy/LiteracyStation.h"
 #include "tools/ChooseRosterQuickTRAFFIC.h"
 #include "attendance/AttendanceV3.h"
+#include "bank/BankV3.h"
 #include "rosters/ChooseClassRoster.h"
 #include "forms/Message.h"
 #include "support/TestProgram.h"
@@ -55,9 +56,10 @@ protected:
             EXPECT_TRUE(messages.empty());
             return Launch::FirstTime;
         }
-        if (shown(forms::find<ChooseRosterQuick>()) || shown(forms::find<ChooseRosterLITERACY>()))
+        if (shown(forms::find<ChooseRosterQuick>()) || shown(forms::find<ChooseRosterLITERACY>()) ||
+            shown(forms::find<ChooseRosterQuickBANK>()))
             return Launch::Picker;
-        if (shown(forms::find<AttendanceV3>()) || shown(forms::find<LiteracyStation>()))
+        if (shown(forms::find<AttendanceV3>()) || shown(forms::find<LiteracyStation>()) || shown(forms::find<BankV3>()))
             return Launch::RosterOne;
         if (shown(forms::find<ChooseRosterQuickTRAFFIC>()))
             return Launch::Picker;
@@ -92,6 +94,8 @@ TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
             forms::close<LiteracyStation>();
             forms::close<ChooseRosterQuickTRAFFIC>();
             forms::close<TrafficLightsV3>();
+            forms::close<ChooseRosterQuickBANK>();
+            forms::close<BankV3>();
             settle();
         }
     }

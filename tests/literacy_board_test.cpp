@@ -39,7 +39,7 @@ protected:
 
     LiteracyStation& boardOn(int size, const QStringList& names = {})
     {
-        writeRoster(QStringLiteral("1"), names.isEmpty() ? SampleClassNames().mid(0, size) : names);
+        WriteRoster(1, {.names = names.isEmpty() ? SampleClassNames().mid(0, size) : names});
         return openOn(1, Road::Dock);
     }
 
@@ -78,7 +78,7 @@ TEST_F(LiteracyBoard, OpensOnAClassByTheDockAndByAPickerRowWithTheDaysPicksOnce)
     for (const Road road : {Road::Dock, Road::Picker}) {
         for (const int size : {0, 1, 31}) {
             SCOPED_TRACE(testing::Message() << (road == Road::Dock ? "dock" : "picker") << ", class of " << size);
-            writeRoster(QStringLiteral("1"), SampleClassNames().mid(0, size), QStringLiteral("Room 12"));
+            WriteRoster(1, {.names = SampleClassNames().mid(0, size), .className = QStringLiteral("Room 12")});
             writePicks(1, {kWriting, kGuided});
             writePicks(31, {kWordWork});
 
@@ -105,7 +105,7 @@ TEST_F(LiteracyBoard, OpensOnAClassByTheDockAndByAPickerRowWithTheDaysPicksOnce)
 
 TEST_F(LiteracyBoard, TheDocksButtonShowsThePickerWhoseRowOpensTheBoardAndCloses)
 {
-    writeRoster(QStringLiteral("2"), SampleClassNames().mid(0, 22), QStringLiteral("Room 7"));
+    WriteRoster(2, {.names = SampleClassNames().mid(0, 22), .className = QStringLiteral("Room 7")});
     DockBar& dock = forms::the<DockBar>();
     dock.RosNumTXT.setText(QStringLiteral("3"));
 
@@ -150,7 +150,7 @@ TEST_F(LiteracyBoard, TheClassSizeShowsExactlyThatManySlots)
     };
     for (const auto& [count, shown] : cases) {
         SCOPED_TRACE(qPrintable(count));
-        writeRoster(QStringLiteral("1"), SampleClassNames().mid(0, 8), QStringLiteral("Room 12"), count);
+        WriteRoster(1, {.names = SampleClassNames().mid(0, 8), .className = QStringLiteral("Room 12"), .count = count});
         EXPECT_EQ(shownSlots(openOn(1, Road::Dock)), shown);
     }
 }
@@ -268,7 +268,7 @@ TEST_F(LiteracyBoard, TwoStudentsWithOneNameKeepTheirOwnPicks)
 TEST_F(LiteracyBoard, ATakeBackAfterOpeningAnotherClassMendsThePickersOwnFile)
 {
     LiteracyStation& board = boardOn(6);
-    writeRoster(QStringLiteral("2"), SampleClassNames().mid(10, 6), QStringLiteral("Room 7"));
+    WriteRoster(2, {.names = SampleClassNames().mid(10, 6), .className = QStringLiteral("Room 7")});
     pick(board, 2, kWritingStation);
     openOn(2, Road::Picker, QStringLiteral("Room 7"));
     pick(board, 2, kWritingStation);
@@ -363,7 +363,7 @@ TEST_F(LiteracyBoard, WithoutAClassResetListsWritesNothing)
 
 TEST_F(LiteracyBoard, AClassWithoutTrackerFilesOpensAndItsFirstPickMakesThem)
 {
-    writeRoster(QStringLiteral("2"), SampleClassNames().mid(0, 4), QStringLiteral("Room 7"));
+    WriteRoster(2, {.names = SampleClassNames().mid(0, 4), .className = QStringLiteral("Room 7")});
     QDir(pathOf(literacy::TrackerFolder(QStringLiteral("2")))).removeRecursively();
 
     LiteracyStation& board = openOn(2, Road::Picker, QStringLiteral("Room 7"));
@@ -392,7 +392,7 @@ TEST_F(LiteracyBoard, TheCheckOfAStudentHidesThePickedStationsButGuidedReading)
 // first name current, which is a take-back.
 TEST_F(LiteracyBoard, ComingToTheFrontTakesNothingBack)
 {
-    writeRoster(QStringLiteral("1"), SampleClassNames(), QStringLiteral("Room 12"));
+    WriteRoster(1, {.names = SampleClassNames(), .className = QStringLiteral("Room 12")});
     LiteracyStation& board = openOn(1, Road::Picker);
     pick(board, 0, kReadToSelf);
     forms::close<ResultLiteracyStation>();

@@ -13,7 +13,7 @@ protected:
     {
         if (ScreenshotFolder().isEmpty())
             GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
-        writeRoster(QStringLiteral("1"), SampleClassNames(), QStringLiteral("Room 12"));
+        WriteRoster(1, {.names = SampleClassNames(), .className = QStringLiteral("Room 12")});
     }
 };
 

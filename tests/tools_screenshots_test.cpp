@@ -3,6 +3,7 @@
 // They skip unless QUILLON_SCREENSHOTS names a folder. Also, run by hand, a countdown on the
 // program's real timers.
 #include "app/DockBar.h"
+#include "support/Rosters.h"
 #include "support/TestProgram.h"
 #include "tools/CountDownTimer.h"
 #include "tools/TheWeatherV3.h"

@@ -16,7 +16,7 @@ class TrafficLight : public AttendanceFixture {
 protected:
     TrafficLightsV3& board(const QStringList& names)
     {
-        writeRoster(QStringLiteral("1"), names);
+        WriteRoster(1, {.names = names});
         OpenTrafficLightOnRoster1();
         return forms::the<TrafficLightsV3>();
     }
@@ -197,7 +197,7 @@ TEST_F(TrafficLight, DoneClosesAndTheNextOpeningStartsAfresh)
 
 TEST_F(TrafficLight, WithOneRosterTheDockOpensRosterOneUnderTheDesignCaption)
 {
-    writeRoster(QStringLiteral("1"), SampleClassNames().mid(0, 20));
+    WriteRoster(1, {.names = SampleClassNames().mid(0, 20)});
     SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("1")});
     DockBar& dock = forms::the<DockBar>();
     dock.TrafficLightsButton.onClick();
@@ -211,8 +211,8 @@ TEST_F(TrafficLight, WithOneRosterTheDockOpensRosterOneUnderTheDesignCaption)
 
 TEST_F(TrafficLight, WithTwoRostersThePickerRowOpensItsRosterAndCloses)
 {
-    writeRoster(QStringLiteral("1"), SampleClassNames().mid(0, 20), QStringLiteral("Room 12"));
-    writeRoster(QStringLiteral("2"), SampleClassNames().mid(0, 7), QStringLiteral("Room 7"));
+    WriteRoster(1, {.names = SampleClassNames().mid(0, 20), .className = QStringLiteral("Room 12")});
+    WriteRoster(2, {.names = SampleClassNames().mid(0, 7), .className = QStringLiteral("Room 7")});
     SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("2")});
     for (const char* count : {"2", "0"}) {
         SCOPED_TRACE(count);

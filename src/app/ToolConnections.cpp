@@ -2,6 +2,7 @@
 
 #include "app/DockBar.h"
 #include "attendance/AttendanceV3.h"
+#include "bank/BankV3.h"
 #include "rosters/RosterHolders.h"
 
 namespace quillon {
@@ -11,6 +12,7 @@ void ConnectTools()
     SetDockProvider([]() -> DockLink& { return forms::the<DockBar>(); });
     rosters::SignUpRosterHolder({QStringLiteral("attendance"), AttendanceV3::SaveIfHoldingRoster,
                                  AttendanceV3::ForgetSetUpOfRoster});
+    rosters::SignUpRosterHolder({QStringLiteral("bank"), BankV3::SaveIfHoldingRoster, BankV3::ForgetSetUpOfRoster});
 }
 
 } // namespace quillon

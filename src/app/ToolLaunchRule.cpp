@@ -1,6 +1,7 @@
 #include "app/ToolLaunchRule.h"
 
 #include "attendance/AttendanceLaunch.h"
+#include "bank/BankLaunch.h"
 #include "literacy/LiteracyLaunch.h"
 #include "tools/ChooseRosterQuickTRAFFIC.h"
 #include "tools/TrafficLightsV3.h"
@@ -20,7 +21,7 @@ const std::array<RosterToolLaunch, 4>& rows()
         // tool, name, re-reads the count, ways, on roster 1, picker, last
         {RosterTool::Attendance, QStringLiteral("attendance screen"), true, kRosterToolWays, OpenAttendanceOnRoster1,
          ShowAttendancePicker, TitleAttendanceScreen},
-        {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, {}, {}, {}},
+        {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, OpenBankOnRoster1, ShowBankPicker, {}},
         {RosterTool::Literacy, QStringLiteral("literacy station tracker"), false, kRosterToolWays, OpenLiteracyOnRoster1,
          ShowLiteracyPicker, {}},
         {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, OpenTrafficLightOnRoster1,

@@ -1,5 +1,6 @@
 #include "bank/ChooseRosterQuickBANK.h"
 
+#include "bank/BankV3.h"
 #include "rosters/DockLink.h"
 
 namespace quillon {
@@ -11,7 +12,8 @@ ChooseRosterQuickBANK::ChooseRosterQuickBANK()
 
 void ChooseRosterQuickBANK::Roster_Click(int n)
 {
-    forms::ShowNotInThisBuild(QStringLiteral("The points bank"));
+    forms::the<BankV3>().OpenOnRoster(QString::number(n), RosterNameLBL[n].caption());
+    Close(forms::CloseReason::Program);
 }
 
 void ChooseRosterQuickBANK::PlayChooseSound()

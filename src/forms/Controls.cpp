@@ -106,6 +106,8 @@ void Field::setText(const QString& text)
 
 Label::Label() : Control(new Hooked<QLabel>(), true), label_(static_cast<QLabel*>(widget()))
 {
+    // Captions are names and texts typed by teachers, never markup.
+    label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
     label_->setAlignment(qtAlignment(Alignment::Left));
 }

@@ -1,0 +1,86 @@
+#include "bank/BankFiles.h"
+
+#include "common/ListFiles.h"
+#include "common/ProgramFolder.h"
+#include "common/SaveBatch.h"
+
+#include <algorithm>
+
+namespace quillon::bank {
+namespace {
+
+// Item k of the roster's file into slot k's field, for as many items as there are slots.
+template <class Set>
+void readSlots(const QString& stem, const QString& rosterNum, BankRoster& roster, Set set)
+{
+    const QStringList items = LoadListFile(rosters::RosterFile(stem, rosterNum));
+    const int count = std::min<int>(static_cast<int>(items.size()), kSlots);
+    for (int i = 0; i < count; ++i)
+        set(roster.students[static_cast<std::size_t>(i)], items[i]);
+}
+
+// The last item of a one-value file; `value` stays when the file has none.
+void readValue(const QString& relative, QString& value)
+{
+    const QStringList items = LoadListFile(relative);
+    if (!items.isEmpty())
+        value = items.last();
+}
+
+// A switch file the program folder lacks reads as "ON"; its next save creates it.
+void readSwitch(const QString& stem, const QString& rosterNum, QString& value)
+{
+    const QString relative = rosters::RosterFile(stem, rosterNum);
+    if (!FindPath(relative)) {
+        value = kOn;
+        return;
+    }
+    readValue(relative, value);
+}
+
+} // namespace
+
+QString LoadBankStudentNumber(const QString& rosterNum)
+{
+    QString count = QStringLiteral("0");
+    readValue(rosters::RosterFile(rosters::stem::StudentNumber, rosterNum), count);
+    return count;
+}
+
+BankRoster LoadBankRoster(const QString& rosterNum, const BankSwitches& current)
+{
+    BankRoster roster;
+    roster.rosterNum = rosterNum;
+    for (int i = 0; i < kSlots; ++i) {
+        BankStudent& student = roster.students[static_cast<std::size_t>(i)];
+        student.count = rosters::kDefaultPoints;
+        student.avatarPath = rosters::kDefaultAvatar;
+        student.nameBackPath = rosters::DefaultNameBack(i);
+    }
+    roster.studentNum = LoadBankStudentNumber(rosterNum);
+    readSlots(rosters::stem::Avatars, rosterNum, roster, [](BankStudent& s, const QString& v) { s.avatarPath = v; });
+    readSlots(rosters::stem::Names, rosterNum, roster, [](BankStudent& s, const QString& v) { s.name = v; });
+    readSlots(rosters::stem::BankAccount, rosterNum, roster, [](BankStudent& s, const QString& v) { s.count = v; });
+    readSlots(rosters::stem::NameBacks, rosterNum, roster, [](BankStudent& s, const QString& v) { s.nameBackPath = v; });
+    roster.pointMenu = current.pointMenu;
+    roster.showPoints = current.showPoints;
+    readSwitch(kPointMenuStem, rosterNum, roster.pointMenu);
+    readSwitch(kShowPointsStem, rosterNum, roster.showPoints);
+    return roster;
+}
+
+void SaveBank(const BankSave& save)
+{
+    SaveBatch({
+        {rosters::RosterFile(rosters::stem::BankAccount, save.rosterNum), save.counts},
+        {rosters::RosterFile(rosters::stem::NameBacks, save.rosterNum), save.nameBacks},
+        {rosters::RosterFile(kPointMenuStem, save.rosterNum), {save.pointMenu}},
+    });
+}
+
+void SaveShowPoints(const QString& rosterNum, const QString& showPoints)
+{
+    SaveListFile(rosters::RosterFile(kShowPointsStem, rosterNum), {showPoints});
+}
+
+} // namespace quillon::bank

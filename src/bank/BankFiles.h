@@ -1,0 +1,64 @@
+#pragma once
+// What the bank board holds of one roster, read from the roster's files in one go and written
+// back at the board's save points.
+#include "rosters/RosterFiles.h"
+
+#include <QString>
+#include <array>
+
+namespace quillon::bank {
+
+inline constexpr int kSlots = rosters::kSlotCount;
+
+inline const QString kOn = QStringLiteral("ON");
+inline const QString kOff = QStringLiteral("OFF");
+
+// The two switch files of a roster's board.
+inline const QString kPointMenuStem = QStringLiteral("PointMenuOnorOff");
+inline const QString kShowPointsStem = QStringLiteral("ShowPoints");
+
+struct BankStudent {
+    QString name;
+    QString count;
+    QString avatarPath;
+    QString nameBackPath;
+};
+
+// One roster as the board shows it.
+struct BankRoster {
+    QString rosterNum;
+    QString studentNum;
+    std::array<BankStudent, kSlots> students;
+    QString pointMenu;  // the point-menu switch as read, "ON" or any other text
+    QString showPoints; // the show-points switch as read
+};
+
+// The switch texts a board holds; a switch file without items leaves them as they are.
+struct BankSwitches {
+    QString pointMenu = kOn;
+    QString showPoints = kOn;
+};
+
+// Reads every file the board shows of roster n. Each slot starts from what a cleared roster
+// holds (no name, "0", the blank avatar, the slot's banner), so a short file never leaves
+// another roster's values behind; items past the 31st are ignored. A switch file that is
+// missing reads as "ON". Throws Failure when any other file is missing: nothing is half-read.
+BankRoster LoadBankRoster(const QString& rosterNum, const BankSwitches& current);
+
+// The student count of roster n, as its file gives it ("0" for a file without items).
+QString LoadBankStudentNumber(const QString& rosterNum);
+
+// The board's three saves: the counts, the name-back banners and the point-menu switch, as
+// one batch: all are replaced or none.
+struct BankSave {
+    QString rosterNum;
+    QStringList counts;
+    QStringList nameBacks;
+    QString pointMenu;
+};
+void SaveBank(const BankSave& save);
+
+// The show-points switch, written at once whenever it changes.
+void SaveShowPoints(const QString& rosterNum, const QString& showPoints);
+
+} // namespace quillon::bank

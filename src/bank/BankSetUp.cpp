@@ -1,0 +1,192 @@
+// Opening the board on a class, setting it up from the roster's files, and its save points.
+#include "bank/BankV3.h"
+
+#include "common/Numbers.h"
+#include "common/SaveBatch.h"
+
+namespace quillon {
+namespace {
+
+const QString kPlusPicture = QStringLiteral("\\ResourceFiles\\BankArtwork\\PlusButton3b.bmp");
+const QString kMinusPicture = QStringLiteral("\\ResourceFiles\\BankArtwork\\MinusButton2a.bmp");
+const QString kPlaceholderName = QStringLiteral("Student Name");
+
+QStringList textsOf(const forms::ControlArray<forms::Field, BankV3::kSlots, 0>& fields)
+{
+    QStringList texts;
+    for (const forms::Field& field : fields)
+        texts.append(field.text());
+    return texts;
+}
+
+} // namespace
+
+void BankV3::OpenOnRoster(const QString& rosterNum, const QString& className)
+{
+    if (!lastSetUp.sameClass(rosterNum, className)) {
+        // No point is lost: the roster on the board reaches its files before another is read.
+        if (holdsSetUp())
+            SaveTheBoard();
+        SetUpForRoster(rosterNum, className);
+    }
+    setCaption(BankTitle(className));
+    CheckNumStudents();
+    ConvertPointsToGraphics();
+    Show();
+}
+
+void BankV3::SetUpForRoster(const QString& rosterNum, const QString& className)
+{
+    // Everything is read before anything on the board changes.
+    const bank::BankRoster roster =
+        bank::LoadBankRoster(rosterNum, {GivePointsONorOFFTXT.text(), ShowPointsTXT.text()});
+
+    lastSetUp.record(rosterNum, className);
+    RosterNumTXT.setText(rosterNum);
+    adopt(roster);
+    // A new class starts with plain panels: standard buttons and backgrounds, nobody absent.
+    for (int i = 0; i < kSlots; ++i) {
+        StudentPanel& panel = Panel[i];
+        putPicture(panel.Add1GREEN, kPlusPicture);
+        putPicture(panel.Minus1RED, kMinusPicture);
+        panel.StudentBankBack.setPicture(design(QStringLiteral("StudentBankBack")));
+        AbsentText[i].setText(QString());
+        panel.StudentPointsLBL.setCaption(PointCountLBL[i].text());
+    }
+    CheckNumStudents();
+    LoadClassAvatars();
+    LoadClassNameBacks();
+    CheckForStudentName();
+    CheckForPointMenu();
+    reportMissingPictures();
+    // The class is on the board now; a switch file that cannot be rewritten is told, and the
+    // opening goes on.
+    try {
+        LoadWhetherPointsAREQuestions();
+    } catch (const Failure& failure) {
+        ReportFailure(failure, QStringLiteral("saving whether the points bank hides its points"));
+    }
+}
+
+void BankV3::adopt(const bank::BankRoster& roster)
+{
+    StudentNum.setText(roster.studentNum);
+    for (int i = 0; i < kSlots; ++i) {
+        const bank::BankStudent& student = roster.students[static_cast<std::size_t>(i)];
+        Panel[i].StudentLBL.setCaption(student.name);
+        PointCountLBL[i].setText(student.count);
+        StudentAvatarPathTXT[i].setText(student.avatarPath);
+        StudentNameBackPATHTxt[i].setText(student.nameBackPath);
+    }
+    GivePointsONorOFFTXT.setText(roster.pointMenu);
+    ShowPointsTXT.setText(roster.showPoints);
+}
+
+void BankV3::CheckNumStudents()
+{
+    const int shown = ExactNumberUpTo(StudentNum.text(), kSlots);
+    for (int i = 0; i < kSlots; ++i)
+        Panel[i].StudentBankBack.setVisible(i < shown);
+}
+
+void BankV3::LoadClassAvatars()
+{
+    for (int i = 0; i < kSlots; ++i)
+        putPicture(Panel[i].Avatar, StudentAvatarPathTXT[i].text());
+}
+
+void BankV3::LoadClassNameBacks()
+{
+    for (int i = 0; i < kSlots; ++i)
+        putPicture(Panel[i].StudentNameBack, StudentNameBackPATHTxt[i].text());
+}
+
+void BankV3::CheckForStudentName()
+{
+    for (StudentPanel& panel : Panel) {
+        if (panel.StudentLBL.caption() == kPlaceholderName)
+            panel.StudentLBL.setCaption(QString());
+    }
+}
+
+void BankV3::putPicture(forms::Image& image, const QString& relative)
+{
+    // Whole-board refreshes put the same pictures back over and over.
+    if (!relative.isEmpty() && image.picture().path == relative)
+        return;
+    try {
+        image.setPicture(LoadPictureFile(relative));
+    } catch (const Failure& failure) {
+        image.clearPicture();
+        if (!missingPicture_)
+            missingPicture_ = failure;
+    }
+}
+
+void BankV3::reportMissingPictures()
+{
+    if (!missingPicture_)
+        return;
+    const Failure failure = *missingPicture_;
+    missingPicture_.reset();
+    ReportFailure(failure, QStringLiteral("showing the points bank"));
+}
+
+// ---- Saving
+
+void BankV3::SaveTheBoard()
+{
+    if (!holdsSetUp())
+        return;
+    bank::SaveBank({RosterNumTXT.text(), textsOf(PointCountLBL), textsOf(StudentNameBackPATHTxt), GivePointsONorOFFTXT.text()});
+}
+
+void BankV3::SaveStudentNameBackPaths()
+{
+    if (!holdsSetUp())
+        return;
+    const QString rosterNum = RosterNumTXT.text();
+    SaveBatch({
+        {rosters::RosterFile(rosters::stem::NameBacks, rosterNum), textsOf(StudentNameBackPATHTxt)},
+        {rosters::RosterFile(rosters::stem::BankAccount, rosterNum), textsOf(PointCountLBL)},
+    });
+}
+
+void BankV3::ExitButton_Click()
+{
+    SaveTheBoard();
+    Hide();
+    StopAllSound();
+}
+
+void BankV3::Form_QueryUnload(forms::CloseReason reason)
+{
+    if (reason == forms::CloseReason::User) {
+        // A refused save stops the closing, so the points stay on the board.
+        SaveTheBoard();
+        StopAllSound();
+        return;
+    }
+    // The program is ending: save what can be saved and let it end.
+    try {
+        SaveTheBoard();
+    } catch (const Failure& failure) {
+        ReportFailure(failure, QStringLiteral("saving the points bank"));
+    }
+}
+
+void BankV3::SaveIfHoldingRoster(const QString& rosterNum)
+{
+    BankV3* board = forms::find<BankV3>();
+    if (board && board->holdsSetUp() && board->RosterNumTXT.text() == rosterNum)
+        board->SaveTheBoard();
+}
+
+void BankV3::ForgetSetUpOfRoster(const QString& rosterNum)
+{
+    BankV3* board = forms::find<BankV3>();
+    if (board && board->RosterNumTXT.text() == rosterNum)
+        board->lastSetUp.forget();
+}
+
+} // namespace quillon

@@ -1,0 +1,153 @@
+#pragma once
+// The points bank board of one class: a panel per student (name on its banner, avatar, the
+// count as a number picture, +1 and -1), a sidebar of switches, the student options panel and
+// the sliding point message. Its fields hold the class's points for every part of the bank.
+#include "bank/BankFiles.h"
+#include "forms/ControlArray.h"
+#include "forms/Forms.h"
+#include "rosters/LastSetUp.h"
+
+#include <functional>
+#include <optional>
+
+namespace quillon {
+
+class BankV3;
+
+// One student's panel; panel i belongs to slot i+1.
+struct StudentPanel {
+    forms::PictureBox StudentBankBack;
+    forms::Image StudentNameBack;
+    forms::Label StudentLBL;
+    forms::Label StudentPointsLBL;
+    forms::Image QuestionMark;
+    forms::Image Avatar;
+    forms::Image Add1GREEN;
+    forms::Image Minus1RED;
+
+    void design(BankV3& board, int index);
+};
+
+class BankV3 : public forms::Form {
+public:
+    static constexpr int kSlots = bank::kSlots;
+
+    BankV3();
+
+    // ---- Panels, indexed by StudentIndex 0..30
+    forms::ControlArray<StudentPanel, kSlots, 0> Panel;
+
+    // ---- Sidebar
+    forms::PictureBox Sidebar;
+    forms::Image Add1AllButton, Minus1AllButton;
+    forms::Image PointMenuOff, PointMenuOn;
+    forms::Image MuteOffButton, MuteOnButton;
+    forms::Image HidePointsButton, ShowPointsButton;
+    forms::Image TicketDrawButton, ResetPoints, ExitButton;
+
+    // ---- Student options panel (its buttons belong to the point counting and absent marks)
+    forms::PictureBox StudentOptionsBANK;
+    forms::Image StudentAvatarBIG;
+    forms::Label StudentNameLBL, StudentStatusLBL, PointsLBL;
+    forms::Image MarkasAbsentButton, SignInButton, MakeSTARStudentButton, BirthdayStatusButton,
+        ResetSingleStudentButton, DoneButton;
+
+    // ---- Point message
+    forms::PictureBox PointMessageBack;
+    forms::Label MsgStudentNameLBL, MsgValue;
+    forms::Image BigAvatar;
+    forms::Timer Timer1;
+
+    // ---- Fields
+    forms::Field RosterNumTXT{QStringLiteral("Roster Chosen")};
+    forms::Field PrevClassNameTXT{QStringLiteral("Previous Class")};
+    forms::Field StudentNum{QStringLiteral("0")};
+    forms::Field StudentSelectedTXT;
+    forms::ControlArray<forms::Field, kSlots, 0> PointCountLBL;
+    forms::ControlArray<forms::Field, kSlots, 0> StudentAvatarPathTXT;
+    forms::ControlArray<forms::Field, kSlots, 0> StudentNameBackPATHTxt;
+    forms::ControlArray<forms::Field, kSlots, 0> AbsentText;
+    forms::Field GivePointsONorOFFTXT{bank::kOn};
+    forms::Field ShowPointsTXT{bank::kOn};
+    forms::Field MsgTimerLBL{QStringLiteral("0")};
+    // The roster and class of the last set-up (with PrevClassNameTXT).
+    LastSetUp lastSetUp{PrevClassNameTXT};
+
+    // ---- States the sidebar's buttons show
+    bool soundsOn() const { return MuteOffButton.visible(); }
+    bool questionMarkMode() const { return ShowPointsButton.visible(); }
+    bool pointMenuOn() const { return GivePointsONorOFFTXT.text() == bank::kOn; }
+    // True while the board holds a roster it set up and may write back.
+    bool holdsSetUp() const { return lastSetUp.rosterNum().has_value(); }
+
+    // ---- Opening on a class (the dock's bank button and the bank picker's rows alike)
+    void Form_Load() override;
+    void Form_QueryUnload(forms::CloseReason reason) override;
+    // Shows the board on roster n of class `className`: the same roster and class only show it
+    // again; any other is set up afresh, after the roster on the board has been saved.
+    void OpenOnRoster(const QString& rosterNum, const QString& className);
+    // Reads roster n whole and only then puts it on the board. Throws Failure, leaving the
+    // board as it was, when a file is missing.
+    void SetUpForRoster(const QString& rosterNum, const QString& className);
+    void CheckNumStudents();
+    void LoadClassAvatars();
+    void LoadClassNameBacks();
+    void CheckForStudentName();
+
+    // ---- Counts on the panels
+    void ConvertPointsToGraphics();
+    // Brings the panel of slot k (1..31) up to date with its count; nothing in question-mark mode.
+    void CheckPointNumbers(int slot);
+    void CheckForStudentAbsent();
+    void HidePointsButton_Click();
+    void ShowPointsButton_Click();
+    void LoadWhetherPointsAREQuestions();
+    void SaveWhetherPointsAREQuestions();
+
+    // ---- Switches
+    void CheckForPointMenu();
+    void PointMenuOff_Click();
+    void PointMenuOn_Click();
+    void MuteOffButton_Click();
+    void MuteONButton_Click();
+
+    // ---- Point message
+    void OpenPointMessage();
+    void Timer1_Timer();
+    void PointMessageBack_Click();
+
+    // ---- Saving and leaving
+    // The counts, banners and point-menu switch of the board's roster, written as one batch.
+    void SaveTheBoard();
+    // A store purchase: the banners, with the counts that paid for them.
+    void SaveStudentNameBackPaths();
+    void ExitButton_Click();
+    void TicketDrawButton_Click();
+    // The rewards menu, once the program has one; the board hides while it is open.
+    static inline std::function<void()> openRewards;
+
+    // In step with the roster editor: before it loads roster n, a board holding roster n saves;
+    // after it wrote roster n, the board holds no set-up and sets up afresh on its next open.
+    static void SaveIfHoldingRoster(const QString& rosterNum);
+    static void ForgetSetUpOfRoster(const QString& rosterNum);
+
+private:
+    // The point message at rest lies beyond the narrowed window.
+    static constexpr int kMessageParkedLeft = 15000;
+
+    void designSidebar();
+    void designOptionsPanel();
+    void designPointMessage();
+    void adopt(const bank::BankRoster& roster);
+    void showCount(int index);
+    // A panel picture from the program folder; a missing one leaves the control empty and is
+    // told once, when the operation ends (reportMissingPictures).
+    void putPicture(forms::Image& image, const QString& relative);
+    void reportMissingPictures();
+    std::optional<Failure> missingPicture_;
+};
+
+// The board's title for a class.
+QString BankTitle(const QString& className);
+
+} // namespace quillon

@@ -1,0 +1,46 @@
+// Pictures of the bank board on a full class, counts shown and hidden, for the docs.
+// Written only when QUILLON_SCREENSHOTS names a folder.
+#include "app/DockBar.h"
+#include "bank_fixture.h"
+
+namespace quillon::test {
+namespace {
+
+class BankScreenshots : public BankFixture {
+protected:
+    void SetUp() override
+    {
+        if (ScreenshotFolder().isEmpty())
+            GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
+        QStringList counts, avatars, banners;
+        const QStringList animals = {QStringLiteral("Bear"), QStringLiteral("Cat"), QStringLiteral("Dog"), QStringLiteral("Fox"),
+                                     QStringLiteral("Owl"), QStringLiteral("Frog")};
+        for (int slot = 1; slot <= 31; ++slot) {
+            counts << QString::number((slot * 7) % 60);
+            avatars << QStringLiteral("\\ResourceFiles\\Avatars\\%1Avatar.bmp").arg(animals[slot % animals.size()]);
+        }
+        counts[4] = QStringLiteral("115");
+        writeRoster(QStringLiteral("1"), SampleClassNames(), counts);
+        SaveListFile(rosters::RosterFile(rosters::stem::Avatars, QStringLiteral("1")), avatars);
+    }
+};
+
+TEST_F(BankScreenshots, FullClassFromTheDock)
+{
+    DockBar& dock = forms::the<DockBar>();
+    dock.RosNumTXT.setText(QStringLiteral("1"));
+    dock.BankButton.onClick();
+    BankV3& board = forms::the<BankV3>();
+    EXPECT_TRUE(failures.empty());
+    SaveScreenshot(board, QStringLiteral("bank-31-students.png"));
+}
+
+TEST_F(BankScreenshots, FullClassWithHiddenPoints)
+{
+    BankV3& board = boardOn(QStringLiteral("1"));
+    board.HidePointsButton_Click();
+    SaveScreenshot(board, QStringLiteral("bank-hidden-points.png"));
+}
+
+} // namespace
+} // namespace quillon::test
