@@ -121,7 +121,7 @@ TEST_F(RosterPickers, AnUnreadableCountIsToldAndRecountedFromTheClassNames)
 
 TEST(RosterNameType, LongClassNamesGetSmallerTypeToFitTheirRow)
 {
-    const int room = forms::TwipsToPixels(5655);
+    const int room = forms::TwipsToPixels(5655 - 900); // clear of the row art's words
     EXPECT_EQ(RosterPicker::RosterNamePoints(QStringLiteral("Room 12")), 24);
     for (const QString& name : {QStringLiteral("NEW - Click To Add Students "), QStringLiteral("Mrs. Kowalczyk-Brown's Grade 2/3 Class")}) {
         const double points = RosterPicker::RosterNamePoints(name);

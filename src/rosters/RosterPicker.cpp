@@ -17,8 +17,10 @@ constexpr int kRowStep = 1200;
 constexpr std::array<int, RosterPicker::kRows> kHeightByRows{3045, 4065, 5250, 6450, 7650, 8865};
 
 constexpr int kNameWidth = 5655;
+// The part of the label clear of the row art's own words at its right.
+constexpr int kNameRoom = kNameWidth - 900;
 constexpr double kNamePoints = 24;
-constexpr double kSmallestNamePoints = 10;
+constexpr double kSmallestNamePoints = 9;
 const QString kOpening = QStringLiteral("open the list of class rosters");
 
 const QString kChooseSound = QStringLiteral("\\SoundEffects\\Choose_Class_Roster.WAV");
@@ -109,7 +111,7 @@ void RosterPicker::FitRosterName(int n)
 double RosterPicker::RosterNamePoints(const QString& name)
 {
     // The largest size, down to a floor, at which the name fits its row's art.
-    const int room = forms::TwipsToPixels(kNameWidth);
+    const int room = forms::TwipsToPixels(kNameRoom);
     double points = kNamePoints;
     while (points > kSmallestNamePoints &&
            QFontMetrics(forms::DesignFont(QStringLiteral("Arial"), points, true)).horizontalAdvance(name) > room)
