@@ -120,21 +120,15 @@ QString ResolvePathFor(Failure::Action action, const QString& relative, PathUse 
     }
 }
 
-void MakeFolder(const QString& relativeFolder)
+void MakeFolders(const QString& relativeFolder)
 {
     const QStringList parts = SplitRelativePath(relativeFolder);
     const Walk found = walk(parts);
-    if (found.missingAt < 0) {
-        if (!QFileInfo(found.path).isDir())
-            throw Failure(Failure::Action::Write, relativeFolder, QStringLiteral("a file stands where the folder belongs"));
+    if (found.missingAt < 0)
         return;
-    }
-    QString path = found.path;
-    for (qsizetype i = found.missingAt; i < parts.size(); ++i) {
-        path += QLatin1Char('/') + parts[i];
-        if (!QDir().mkdir(path))
-            throw Failure(Failure::Action::Write, relativeFolder, QStringLiteral("the folder could not be made"));
-    }
+    const QString rest = parts.mid(found.missingAt).join(QLatin1Char('/'));
+    if (!QDir(found.path).mkpath(rest))
+        throw Failure(Failure::Action::Write, relativeFolder, QStringLiteral("the folder could not be made"));
 }
 
 std::optional<QString> FindPath(const QString& relative)

@@ -28,9 +28,9 @@ QString ResolvePath(const QString& relative, PathUse use = PathUse::Existing);
 // folder), with the same file and reason.
 QString ResolvePathFor(Failure::Action action, const QString& relative, PathUse use = PathUse::Existing);
 
-// Makes the folder and any missing folder above it, found as ResolvePath finds them; the one
-// place a folder is made (a roster cleared afresh after its folder was lost). Throws Failure.
-void MakeFolder(const QString& relativeFolder);
+// Makes every missing folder of a relative folder path (existing ones are found whatever
+// their letter case). Throws Failure when the path is refused or a folder cannot be made.
+void MakeFolders(const QString& relativeFolder);
 
 // The absolute path of an existing file, or nothing. Refused paths give nothing too.
 std::optional<QString> FindPath(const QString& relative);

@@ -156,7 +156,7 @@ void ChooseClassRoster::ERASEEVERYTHINGV3()
     // The six rosters and the count are written as one unit: all old or all cleared.
     std::vector<FileLines> batch;
     for (int n = 1; n <= rosters::kRosterCount; ++n) {
-        MakeFolder(rosters::RosterFolder(rosterNumber(n)));
+        MakeFolders(rosters::RosterFolder(rosterNumber(n)));
         const std::vector<FileLines> cleared = rosters::ClearedRosterBatch(rosterNumber(n));
         batch.insert(batch.end(), cleared.begin(), cleared.end());
     }

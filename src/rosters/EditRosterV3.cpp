@@ -323,7 +323,7 @@ void EditRosterV3::ClearRosterButton_Click()
 {
     // The files first: a clear that cannot be written leaves the screen as it was. A roster
     // whose folder was lost gets it back, so Clear mends it.
-    MakeFolder(rosters::RosterFolder(RosterChosenTXT.text()));
+    MakeFolders(rosters::RosterFolder(RosterChosenTXT.text()));
     const int count = SaveWithCount(rosters::ClearedRosterBatch(RosterChosenTXT.text()), rosters::kNewRosterName);
     ShowCleared();
     AfterWritingRoster(count);
