@@ -4,6 +4,7 @@
 #include "app/FirstTime.h"
 #include "app/Wendle.h"
 #include "forms/Message.h"
+#include "rosters/RosterFiles.h"
 #include "support/TestProgram.h"
 
 #include <QCoreApplication>
@@ -153,15 +154,41 @@ TEST_F(Dock, StartsAtTheRightEdgeCentredInTheNormalLayoutOnEveryScreen)
     EXPECT_LT(forms::the<DockBar>().top(), 0);
 }
 
-TEST_F(Dock, CountIsTheLastItemOfItsFileAndAnEmptyFileLeavesItEmpty)
+TEST_F(Dock, CountIsTheLastItemOfItsFile)
 {
     writeBytes(kRosterNumber, "2\r\n4\r\n");
     EXPECT_EQ(forms::the<DockBar>().RosNumTXT.text(), "4");
-    forms::the<DockBar>().Close();
-
-    writeBytes(kRosterNumber, "");
-    EXPECT_EQ(forms::the<DockBar>().RosNumTXT.text(), "");
     EXPECT_TRUE(failures.empty()) << reported();
+}
+
+// A count file that cannot be read, or holds no count of rosters, is told once; the dock takes
+// the count afresh from the class names and still finishes its layout.
+TEST_F(Dock, AnUnreadableCountIsToldOnceAndRecountedFromTheClassNames)
+{
+    const std::optional<QByteArray> contents[] = {std::nullopt, QByteArray(""), QByteArray("twelve\r\n"),
+                                                  QByteArray("7\r\n"), QByteArray("-1\r\n"), QByteArray("2.5\r\n")};
+    SaveListFile(rosters::RosterFile(rosters::stem::ClassName, 2), {QStringLiteral("Room 2")});
+    SaveListFile(rosters::RosterFile(rosters::stem::ClassName, 5), {QStringLiteral("Grade 5 Students")});
+    for (const auto& bytes : contents) {
+        const std::string what = bytes ? bytes->toStdString() : "missing";
+        if (bytes)
+            writeBytes(kRosterNumber, *bytes);
+        else
+            removeFile(kRosterNumber);
+        DockBar& dock = forms::the<DockBar>();
+        EXPECT_EQ(dock.RosNumTXT.text(), "2") << what;
+        EXPECT_EQ(dock.width(), 2865) << what << ": the layout is finished";
+        // Attendance reads the count again: it goes by the recount, never silently nowhere.
+        dock.TakeAttendanceButton.onClick();
+        EXPECT_EQ(dock.RosNumTXT.text(), "2") << what;
+        dock.ExitButton.onClick();
+        EXPECT_EQ(CrLfLines(bytesOf(kRosterNumber)), QStringList{"2"}) << what;
+        settle();
+        forms::Registry::instance().reset();
+    }
+    // Told once until the program restarts, however often it is read.
+    ASSERT_EQ(failures.size(), 1u) << reported();
+    EXPECT_EQ(failures[0].failure.file(), kRosterNumber);
 }
 
 TEST_F(Dock, SoundsSubBarCloseHideAndTheStripComeBackInTheNormalLayout)
@@ -286,8 +313,7 @@ TEST_P(DockStartUp, FailureIsReportedAndTheDockStaysWithAWayOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(MissingFiles, DockStartUp,
-                         testing::Values(StartUpCase{kRosterNumber, 2310},
-                                         StartUpCase{kDockFolder + "DockBackGREY4.bmp", 2310},
+                         testing::Values(StartUpCase{kDockFolder + "DockBackGREY4.bmp", 2310},
                                          StartUpCase{kDockFolder + "BankButton.bmp", 2310}),
                          NameFrom(&StartUpCase::missing));
 
@@ -322,14 +348,6 @@ TEST_F(Dock, ExitWritesTheCountStopsTheSoundClosesEveryWindowAndEndsTheProgram)
     EXPECT_TRUE(forms::Registry::instance().empty());
     EXPECT_TRUE(ended);
     EXPECT_TRUE(failures.empty()) << reported();
-}
-
-TEST_F(Dock, ExitWritesTheCountWhateverItHolds)
-{
-    writeBytes(kRosterNumber, "");
-    DockBar& dock = forms::the<DockBar>();
-    Click(dock.ExitButton);
-    EXPECT_EQ(bytesOf(kRosterNumber), QByteArray("\r\n"));
 }
 
 TEST_F(Dock, ClosedFromOutsideTheProgramStillEnds)

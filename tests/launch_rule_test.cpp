@@ -86,7 +86,10 @@ TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
 
             Click(dock.*row.button);
 
-            EXPECT_EQ(outcome(), row.ways[i]);
+            // The attendance button re-reads a count file that holds no count as the recount
+            // from the class names (none in use here), after telling why.
+            const bool recounted = row.tool == RosterTool::Attendance && !rosters::IsRosterNumberText(QString::fromLatin1(kCounts[i]));
+            EXPECT_EQ(outcome(), recounted ? Launch::FirstTime : row.ways[i]);
             forms::close<FirstTime>();
             forms::close<ChooseRosterQuick>();
             forms::close<AttendanceV3>();
@@ -99,7 +102,8 @@ TEST_F(Launching, EachRosterButtonGoesTheWayOfItsRowForEveryCount)
             settle();
         }
     }
-    EXPECT_TRUE(failures.empty());
+    for (const ReportedFailure& failure : failures)
+        EXPECT_EQ(failure.failure.file(), kRosterNumber);
 }
 
 TEST_F(Launching, AttendanceReadsTheCountAgainAndTheOthersDoNot)
@@ -117,16 +121,18 @@ TEST_F(Launching, AttendanceReadsTheCountAgainAndTheOthersDoNot)
     EXPECT_EQ(outcome(), Launch::Picker);
 }
 
-TEST_F(Launching, AttendanceWithoutItsCountFileIsReportedAndOpensNothing)
+TEST_F(Launching, AttendanceWithoutItsCountFileSaysWhyAndGoesByTheRecount)
 {
+    SaveListFile(rosters::RosterFile(rosters::stem::ClassName, 1), {QStringLiteral("Room 1")});
+    SaveListFile(rosters::RosterFile(rosters::stem::ClassName, 3), {QStringLiteral("Room 3")});
     DockBar& dock = forms::the<DockBar>();
     removeFile(kRosterNumber);
-    // As the teacher's click runs it: the failure stops the click and is reported.
     forms::Dispatch(forms::EventSource{&dock, &dock.TakeAttendanceButton.name(), "click"},
                     dock.TakeAttendanceButton.onClick);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure.file(), kRosterNumber);
-    EXPECT_EQ(outcome(), Launch::Nothing);
+    EXPECT_EQ(dock.RosNumTXT.text(), "2");
+    EXPECT_EQ(outcome(), Launch::Picker);
 }
 
 TEST_F(Launching, FirstTimePromptGreetsOnceAndEitherAnswerStopsTheSoundAndClosesIt)

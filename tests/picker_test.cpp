@@ -9,6 +9,8 @@
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/EditRosterV3.h"
 
+#include <QFontMetrics>
+
 namespace quillon::test {
 namespace {
 
@@ -42,9 +44,8 @@ TEST_F(RosterPickers, TheCountDecidesTheRowsTheHeightAndGoBack)
     } cases[] = {
         {QStringLiteral("1"), 1, 3045, 1200}, {QStringLiteral("2"), 2, 4065, 2400}, {QStringLiteral("3"), 3, 5250, 3600},
         {QStringLiteral("4"), 4, 6450, 4800}, {QStringLiteral("5"), 5, 7650, 6000}, {QStringLiteral("6"), 6, 8865, 7200},
-        // Any other text keeps the six-row design.
-        {QStringLiteral("0"), 6, 8400 + 465, 1200}, {QStringLiteral("7"), 6, 8400 + 465, 1200},
-        {QStringLiteral("02"), 6, 8400 + 465, 1200}, {QString(), 6, 8400 + 465, 1200},
+        // No roster in use and no count of rows keeps the six-row design.
+        {QStringLiteral("0"), 6, 8400 + 465, 1200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.count));
@@ -62,20 +63,72 @@ TEST_F(RosterPickers, TheCountDecidesTheRowsTheHeightAndGoBack)
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(RosterPickers, RowsShowTheClassNamesByPositionNotByUse)
+TEST_F(RosterPickers, RowsReachTheHighestRosterInUseAndShowTheClassNamesByPosition)
 {
+    // Roster 2 was cleared; roster 3 is still in use, and a class named for its students counts.
     WriteRoster(1, {.names = ClassOf(12), .className = QStringLiteral("Room 12")});
-    WriteRoster(3, {.names = ClassOf(22), .className = QStringLiteral("Smith, Grade 2")});
+    WriteRoster(3, {.names = ClassOf(22), .className = QStringLiteral("Grade 2 Students")});
     writeCount(QStringLiteral("2"));
 
-    ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
+    for (RosterPicker* picker : std::initializer_list<RosterPicker*>{&forms::the<ChooseRosterQuick>(), &forms::the<ChooseRosterQuickBANK>()}) {
+        EXPECT_EQ(picker->RosterNameLBL[1].caption(), QStringLiteral("Room 12"));
+        EXPECT_EQ(picker->RosterNameLBL[2].caption(), QStringLiteral("NEW - Click To Add Students"));
+        EXPECT_EQ(picker->RosterNameLBL[3].caption(), QStringLiteral("Grade 2 Students"));
+        EXPECT_TRUE(picker->Roster[2].visible());
+        EXPECT_TRUE(picker->Roster[3].visible());
+        EXPECT_FALSE(picker->Roster[4].visible());
+        EXPECT_EQ(picker->height(), 5250);
+        EXPECT_EQ(picker->StudentNumberRosterLBL[1].caption(), QStringLiteral("12"));
+        EXPECT_EQ(picker->StudentNumberRosterLBL[3].caption(), QStringLiteral("22"));
+    }
+    EXPECT_TRUE(failures.empty());
+}
 
+TEST_F(RosterPickers, AMissingRosterFileIsToldAndThePickerOpensWithTheRest)
+{
+    WriteRoster(1, {.names = ClassOf(12), .className = QStringLiteral("Room 12")});
+    WriteRoster(2, {.names = ClassOf(3), .className = QStringLiteral("Room 2")});
+    writeCount(QStringLiteral("2"));
+    removeFile(rosters::RosterFile(rosters::stem::ClassName, 2));
+    removeFile(rosters::RosterFile(rosters::stem::StudentNumber, 4));
+
+    ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
     EXPECT_EQ(picker.RosterNameLBL[1].caption(), QStringLiteral("Room 12"));
-    EXPECT_EQ(picker.RosterNameLBL[2].caption(), QStringLiteral("NEW - Click To Add Students"));
-    EXPECT_EQ(picker.RosterNameLBL[3].caption(), QStringLiteral("Smith, Grade 2"));
-    EXPECT_FALSE(picker.Roster[3].visible());
-    EXPECT_EQ(picker.StudentNumberRosterLBL[1].caption(), QStringLiteral("12"));
-    EXPECT_EQ(picker.StudentNumberRosterLBL[3].caption(), QStringLiteral("22"));
+    EXPECT_EQ(picker.RosterNameLBL[2].caption(), rosters::kNewRosterName);
+    EXPECT_TRUE(picker.Roster[2].visible()) << "the count's rows, though only one roster reads as in use";
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].failure.file(), rosters::RosterFile(rosters::stem::ClassName, 2));
+    EXPECT_EQ(failures[1].failure.file(), rosters::RosterFile(rosters::stem::StudentNumber, 4));
+    EXPECT_EQ(failures[0].doing, QStringLiteral("open the list of class rosters"));
+}
+
+TEST_F(RosterPickers, AnUnreadableCountIsToldAndRecountedFromTheClassNames)
+{
+    WriteRoster(1, {.names = ClassOf(12), .className = QStringLiteral("Room 12")});
+    WriteRoster(2, {.names = ClassOf(3), .className = QStringLiteral("Room 2")});
+    for (const QString& count : {QStringLiteral("7"), QStringLiteral("02"), QString(), QStringLiteral("twelve")}) {
+        writeCount(count);
+        ChooseRosterQuickBANK& bank = forms::the<ChooseRosterQuickBANK>();
+        EXPECT_EQ(bank.RosNumTXT.text(), QStringLiteral("2")) << count.toStdString();
+        EXPECT_FALSE(bank.Roster[3].visible()) << count.toStdString();
+        bank.Close();
+        settle();
+    }
+    // Told once until the program restarts.
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].failure.file(), rosters::kRosterNumberFile);
+}
+
+TEST(RosterNameType, LongClassNamesGetSmallerTypeToFitTheirRow)
+{
+    const int room = forms::TwipsToPixels(5655 - 900); // clear of the row art's words
+    EXPECT_EQ(RosterPicker::RosterNamePoints(QStringLiteral("Room 12")), 24);
+    for (const QString& name : {QStringLiteral("NEW - Click To Add Students "), QStringLiteral("Mrs. Kowalczyk-Brown's Grade 2/3 Class")}) {
+        const double points = RosterPicker::RosterNamePoints(name);
+        EXPECT_LT(points, 24) << name.toStdString();
+        EXPECT_LE(QFontMetrics(forms::DesignFont(QStringLiteral("Arial"), points, true)).horizontalAdvance(name), room)
+            << name.toStdString();
+    }
 }
 
 TEST_F(RosterPickers, ARowOpensTheAttendanceScreenOnItsRosterAndCloses)
@@ -124,17 +177,6 @@ TEST_F(RosterPickers, EachPickersSound)
     EXPECT_EQ(soundsWhenCreated<ChooseRosterLITERACY>(QStringLiteral("0"), QStringLiteral("0")), 1);
 }
 
-TEST_F(RosterPickers, WithAnEmptyCountFileTheOthersLayOutByTheDocksCount)
-{
-    writeBytes(rosters::kRosterNumberFile, "");
-    forms::the<DockBar>().RosNumTXT.setText(QStringLiteral("2"));
-
-    EXPECT_TRUE(forms::the<ChooseRosterQuick>().Roster[5].visible());
-    ChooseRosterQuickBANK& bank = forms::the<ChooseRosterQuickBANK>();
-    EXPECT_FALSE(bank.Roster[3].visible());
-    EXPECT_EQ(bank.height(), 4065);
-    EXPECT_EQ(forms::the<ChooseRosterLITERACY>().GoBackButton.left(), 10680);
-}
 
 TEST_F(RosterPickers, GoBackClosesAndOnlyTheAttendancePickerStopsTheSound)
 {

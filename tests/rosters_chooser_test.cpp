@@ -5,6 +5,8 @@
 #include "rosters/EditRosterV3.h"
 #include "support/TestProgram.h"
 
+#include <QDir>
+
 namespace quillon {
 namespace {
 
@@ -89,19 +91,68 @@ TEST_F(RosterChooserTest, WithNoRosterInUseEveryButtonIsNewAndTheCountIsZero)
     EXPECT_EQ(dock().RosNumTXT.text(), QStringLiteral("0"));
 }
 
-TEST_F(RosterChooserTest, CountsTheRostersWhoseClassNameIsNotEmptyAndNamesNoStudents)
+TEST_F(RosterChooserTest, CountsTheRostersWhoseClassNameIsNeitherEmptyNorTheNameAClearWrites)
 {
     nameClass(1, QStringLiteral("Room 1"));
-    SaveListFile(RosterFile(stem::ClassName, number(2)), {QString()});
+    nameClass(2, QStringLiteral("  new - click to add STUDENTS "));
     nameClass(3, QStringLiteral("Grade 2 Students"));
     nameClass(4, QStringLiteral("Smith, Jones"));
     writeBytes(RosterFile(stem::ClassName, number(5)), QByteArray());
+    SaveListFile(RosterFile(stem::ClassName, number(6)), {QStringLiteral("   ")});
 
     chooser().Show();
 
-    EXPECT_EQ(labels(), (QStringList{QStringLiteral("Room 1"), rosters::kNewRosterName, QStringLiteral("Grade 2 Students"),
-                                     QStringLiteral("Smith, Jones"), rosters::kNewRosterName, kShownNewName}));
-    expectCount(QStringLiteral("2"), "opening");
+    EXPECT_EQ(labels(), (QStringList{QStringLiteral("Room 1"), QStringLiteral("new - click to add STUDENTS"),
+                                     QStringLiteral("Grade 2 Students"), QStringLiteral("Smith, Jones"),
+                                     rosters::kNewRosterName, rosters::kNewRosterName}));
+    expectCount(QStringLiteral("3"), "opening");
+}
+
+TEST_F(RosterChooserTest, AMissingRosterFileFolderOrPictureIsToldAndTheChooserStillOpens)
+{
+    const QString picture = QStringLiteral("\\ResourceFiles\\RosterNumbers\\2.bmp");
+    nameClass(1, QStringLiteral("Room 1"));
+    nameClass(3, QStringLiteral("Room 3"));
+    removeFile(RosterFile(stem::ClassName, number(2)));
+    ASSERT_TRUE(QDir(pathOf(rosters::RosterFolder(number(4)))).removeRecursively());
+    removeFile(picture);
+
+    chooser().Show();
+
+    EXPECT_TRUE(chooser().visible());
+    EXPECT_EQ(labels(), (QStringList{QStringLiteral("Room 1"), rosters::kNewRosterName, QStringLiteral("Room 3"),
+                                     rosters::kNewRosterName, kShownNewName, kShownNewName}));
+    EXPECT_EQ(countFile(), QStringLiteral("2"));
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_EQ(failures[0].failure.file(), RosterFile(stem::ClassName, number(2)));
+    EXPECT_EQ(failures[0].doing, QStringLiteral("open the class roster chooser"));
+    EXPECT_EQ(failures[1].failure.file(), RosterFile(stem::ClassName, number(4)));
+    EXPECT_EQ(failures[2].failure.file(), picture);
+
+    // Clear mends each roster: its files, and its folder where it was lost, are written afresh.
+    clearRoster(2);
+    expectCleared(2);
+    clearRoster(4);
+    expectCleared(4);
+}
+
+TEST_F(RosterChooserTest, AnUnreadableCountIsToldRecountedAndWrittenAndGoBackNeverWritesItBack)
+{
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("twelve\r\n"), QByteArray("9\r\n")}) {
+        nameClass(2, QStringLiteral("Room 2"));
+        nameClass(4, QStringLiteral("Room 4"));
+        writeBytes(rosters::kRosterNumberFile, bytes);
+        // The dock read the same file at start and took the recount too.
+        dock().EditRosterButton_Click();
+        expectCount(QStringLiteral("2"), bytes.constData());
+        chooser().GoBackButton.onClick();
+        settle();
+        EXPECT_EQ(countFile(), QStringLiteral("2")) << bytes.toStdString();
+        forms::Registry::instance().reset();
+    }
+    // Told once until the program restarts.
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].failure.file(), rosters::kRosterNumberFile);
 }
 
 TEST_F(RosterChooserTest, FromTheDockTheDocksCountWinsAndGoBackHandsItBack)
@@ -156,13 +207,13 @@ TEST_F(RosterChooserTest, TheCountIsRecountedFromTheClassNamesAfterEverySaveAndC
     const Step steps[] = {
         {"saving a new roster", [this] { saveClass(2, QStringLiteral("Room 2")); }, "2"},
         {"saving it again", [this] { saveClass(2, QStringLiteral("Room 2b")); }, "2"},
-        {"saving a class named for its students", [this] { saveClass(3, QStringLiteral("Year 3 students")); }, "2"},
-        {"saving an empty class name", [this] { saveClass(4, QString()); }, "2"},
-        {"clearing a roster not in use", [this] { clearRoster(3); }, "2"},
-        {"clearing a roster in use", [this] { clearRoster(1); }, "1"},
-        {"deleting a student", [] { Click(forms::find<EditRosterV3>()->DeleteStudent[0]); }, "1"},
-        {"sorting", [] { Click(forms::find<EditRosterV3>()->OrderAlpha); }, "1"},
-        {"saving the cleared roster with a name", [this] { saveClass(1, QStringLiteral("Room 1 again")); }, "2"},
+        {"saving a class named for its students", [this] { saveClass(3, QStringLiteral("Year 3 students")); }, "3"},
+        {"saving an empty class name", [this] { saveClass(4, QString()); }, "3"},
+        {"clearing a roster not in use", [this] { clearRoster(4); }, "3"},
+        {"clearing a roster in use", [this] { clearRoster(1); }, "2"},
+        {"deleting a student", [] { forms::find<EditRosterV3>()->DeleteStudent[0].onClick(); }, "2"},
+        {"sorting", [] { forms::find<EditRosterV3>()->AtoZNameReorderandRESET(); }, "2"},
+        {"saving the cleared roster with a name", [this] { saveClass(1, QStringLiteral("Room 1 again")); }, "3"},
         {"erasing everything", [this] { chooser().ERASEEVERYTHINGV3(); }, "0"},
     };
     for (const Step& step : steps) {

@@ -8,6 +8,11 @@
 #include "attendance/AttendanceLaunch.h"
 #include "attendance/AttendanceV3.h"
 
+#include <QDir>
+
+#include <algorithm>
+#include <functional>
+
 namespace quillon {
 namespace {
 
@@ -143,14 +148,109 @@ TEST_F(RosterEditorTest, AStoredNameWithACommaKeepsItsSlot)
     EXPECT_EQ(editor.ClassName.text(), QStringLiteral("Smith, Jones & Co"));
 }
 
-TEST_F(RosterEditorTest, AMissingFileStopsTheOpeningAndIsReported)
+TEST_F(RosterEditorTest, AMissingFileIsReportedAndTheRestStillLoads)
 {
+    test::WriteRoster(5, {.names = {QStringLiteral("Ann"), QStringLiteral("Bo")}, .className = QStringLiteral("Room 5"), .count = QStringLiteral("2"), .studentValues = true});
     removeFile(file(stem::Names, 5));
     forms::Dispatch(forms::EventSource{}, [] { ChooseClassRoster::Roster_Click(5); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure.file(), file(stem::Names, 5));
-    ASSERT_NE(forms::find<EditRosterV3>(), nullptr);
-    EXPECT_TRUE(forms::find<EditRosterV3>()->visible());
+    EXPECT_EQ(failures[0].doing, QStringLiteral("open the roster editor"));
+    EditRosterV3* editor = forms::find<EditRosterV3>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->visible());
+    EXPECT_EQ(editor->ClassName.text(), QStringLiteral("Room 5"));
+    EXPECT_EQ(editor->StudentNum.text(), QStringLiteral("2"));
+    EXPECT_EQ(slotOf(*editor, 1).avatar, StudentValues(QStringLiteral("Bo")).avatar);
+}
+
+TEST_F(RosterEditorTest, ClearWritesAFreshRosterOverMissingFiles)
+{
+    removeFile(file(stem::ClassName, 2));
+    removeFile(file(stem::Avatars, 2));
+    EditRosterV3& editor = open(2);
+    failures.clear();
+    editor.ClearRosterButton.onClick();
+    EXPECT_TRUE(failures.empty());
+    for (const rosters::ClearedFile& cleared : rosters::ClearedRosterFiles())
+        EXPECT_EQ(lines(cleared.stem, 2), cleared.lines) << cleared.stem.toStdString();
+}
+
+// ---- Texts the files cannot hold
+
+TEST_F(RosterEditorTest, ANameTheFilesCannotHoldIsNamedAndNothingIsSaved)
+{
+    struct Case {
+        const char* what;
+        QString className;
+        QString name;
+        QString told;
+    };
+    const Case cases[] = {
+        {"emoji", QStringLiteral("Room 4"), QStringLiteral("Ana \U0001F600"), QStringLiteral("Ana \U0001F600")},
+        {"Polish letter", QStringLiteral("Room 4"), QStringLiteral("\u0141ukasz"), QStringLiteral("\u0141ukasz")},
+        {"class name", QStringLiteral("Klasa \u0141"), QStringLiteral("Ann"), QStringLiteral("Klasa \u0141")},
+    };
+    for (const Case& c : cases) {
+        test::WriteRoster(4, {.names = {QStringLiteral("Zoe"), QStringLiteral("Al")}, .className = QStringLiteral("Room 4"), .count = QStringLiteral("2"), .studentValues = true});
+        QByteArray before;
+        for (const rosters::ClearedFile& f : rosters::ClearedRosterFiles())
+            before += bytesOf(file(f.stem, 4));
+        const QByteArray countBefore = bytesOf(rosters::kRosterNumberFile);
+        EditRosterV3& editor = open(4);
+        messages.clear();
+        editor.ClassName.setText(c.className);
+        editor.StudentNameTXT[1].setText(c.name);
+        editor.SaveRosterButton.onClick();
+        settle();
+
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_TRUE(messages[0].text.contains(c.told)) << c.what << ": " << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("nothing was saved"))) << c.what;
+        QByteArray after;
+        for (const rosters::ClearedFile& f : rosters::ClearedRosterFiles())
+            after += bytesOf(file(f.stem, 4));
+        EXPECT_EQ(after, before) << c.what;
+        EXPECT_EQ(bytesOf(rosters::kRosterNumberFile), countBefore) << c.what;
+        // The editor stays open so the name can be changed; then Save goes through.
+        ASSERT_NE(forms::find<EditRosterV3>(), nullptr) << c.what;
+        editor.ClassName.setText(QStringLiteral("Room 4"));
+        editor.StudentNameTXT[1].setText(QStringLiteral("Lukasz \u00e9"));
+        editor.SaveRosterButton.onClick();
+        settle();
+        EXPECT_EQ(lines(stem::Names, 4).value(1), QStringLiteral("Lukasz \u00e9")) << c.what;
+    }
+}
+
+// ---- Saves as one unit
+
+TEST_F(RosterEditorTest, SaveClearAndEraseEverythingWriteTheRosterAndTheCountAsOneUnit)
+{
+    struct Case {
+        const char* what;
+        std::function<void(EditRosterV3&)> act;
+    };
+    const Case cases[] = {
+        {"save", [](EditRosterV3& e) { e.SaveRosterButton.onClick(); }},
+        {"clear", [](EditRosterV3& e) { e.ClearRosterButton.onClick(); }},
+        {"erase everything", [](EditRosterV3&) { forms::the<ChooseClassRoster>().ERASEEVERYTHINGV3(); }},
+    };
+    for (const Case& c : cases) {
+        test::WriteRoster(3, {.names = {QStringLiteral("Ann"), QStringLiteral("Bo")}, .className = QStringLiteral("Room 3"), .count = QStringLiteral("2"), .studentValues = true});
+        EditRosterV3& editor = open(3);
+        editor.ClassName.setText(QStringLiteral("Room 3b"));
+        std::vector<QString> written;
+        SetSaveStepHook([&written](SaveStep step, const QString& relative) {
+            if (step == SaveStep::FileReplaced)
+                written.push_back(relative);
+        });
+        c.act(editor);
+        SetSaveStepHook({});
+        EXPECT_TRUE(std::find(written.begin(), written.end(), rosters::kRosterNumberFile) != written.end()) << c.what;
+        EXPECT_TRUE(std::find(written.begin(), written.end(), file(stem::ClassName, 3)) != written.end()) << c.what;
+        settle();
+        forms::Registry::instance().reset();
+    }
 }
 
 // ---- The student count
@@ -436,44 +536,97 @@ TEST_F(RosterEditorTest, ADeletionReachesTheFilesOnSave)
 
 // ---- A to Z
 
-TEST_F(RosterEditorTest, SortingPutsTheNamesInOrderAndEachStudentKeepsHisOrHerValues)
+TEST_F(RosterEditorTest, SortingAsksFirstAndNoChangesNothing)
+{
+    test::WriteRoster(1, {.names = {QStringLiteral("Cy"), QStringLiteral("Al"), QStringLiteral("Bo")}, .className = QStringLiteral("Room"), .count = QStringLiteral("3"), .studentValues = true});
+    const QByteArray filesBefore = perStudentFiles(1);
+    EditRosterV3& editor = open(1);
+    const std::vector<Slot> slotsBefore = slotsIn(editor);
+
+    editor.OrderAlpha.onClick();
+    MsgResetRoster* warning = forms::find<MsgResetRoster>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->visible());
+    EXPECT_EQ(warning->caption(), QStringLiteral("Attention - Roster Reset"));
+    editor.OrderAlpha.onClick();
+    EXPECT_EQ(forms::find<MsgResetRoster>(), warning);
+    EXPECT_EQ(slotsIn(editor), slotsBefore);
+
+    warning->NoButton.onClick();
+    settle();
+    EXPECT_EQ(forms::find<MsgResetRoster>(), nullptr);
+    EXPECT_EQ(slotsIn(editor), slotsBefore);
+    EXPECT_EQ(perStudentFiles(1), filesBefore);
+    EXPECT_TRUE(played.empty());
+    EXPECT_EQ(stops, 0);
+}
+
+TEST_F(RosterEditorTest, YesSortsTheNamesAndResetsEveryStudentsValuesInTheFilesAtOnce)
 {
     // Box 1 empty, Di hidden beyond the count, two students with one name.
     const QStringList names = {QStringLiteral("cy"), QString(), QStringLiteral("Al"), QStringLiteral("Bo"), QString(),
                                QStringLiteral("Di"), QStringLiteral("Al")};
     test::WriteRoster(1, {.names = names, .className = QStringLiteral("Room"), .count = QStringLiteral("4"), .studentValues = true});
-    SaveListFile(file(stem::BankAccount, 1), {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2"),
-                                              QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("5")});
-    const QByteArray filesBefore = perStudentFiles(1);
+    const QByteArray namesBefore = bytesOf(file(stem::Names, 1));
     EditRosterV3& editor = open(1);
 
-    Click(editor.OrderAlpha);
+    editor.OrderAlpha.onClick();
+    forms::find<MsgResetRoster>()->YesButton.onClick();
+    settle();
 
-    EXPECT_EQ(editor.StudentNameTXT[0].text(), QStringLiteral("Al"));
-    EXPECT_EQ(editor.PointCountLBL[0].text(), QStringLiteral("2"));
-    EXPECT_EQ(editor.StudentNameTXT[1].text(), QStringLiteral("Al"));
-    EXPECT_EQ(editor.PointCountLBL[1].text(), QStringLiteral("5"));
+    EXPECT_EQ(forms::find<MsgResetRoster>(), nullptr);
     const QStringList order = {QStringLiteral("Al"), QStringLiteral("Al"), QStringLiteral("Bo"), QStringLiteral("cy"), QStringLiteral("Di")};
-    for (int i = 0; i < order.size(); ++i) {
-        Slot moved = slotOf(editor, i);
-        moved.points.clear();
-        Slot own = StudentValues(order[i]);
-        own.points.clear();
-        EXPECT_EQ(moved, own) << i;
+    std::vector<Slot> expected;
+    for (int i = 0; i < rosters::kSlotCount; ++i) {
+        Slot slot = test::EmptySlotValues(i);
+        slot.name = order.value(i);
+        expected.push_back(slot);
     }
-    for (int i = static_cast<int>(order.size()); i < rosters::kSlotCount; ++i)
-        EXPECT_EQ(editor.StudentNameTXT[static_cast<std::size_t>(i)].text(), QString()) << i;
+    EXPECT_EQ(slotsIn(editor), expected);
     EXPECT_EQ(editor.StudentNum.text(), QStringLiteral("4"));
     EXPECT_TRUE(showsFirst(editor, 4));
-    EXPECT_EQ(perStudentFiles(1), filesBefore);
+    // The four value files hold the defaults at once; the names wait for Save.
+    EXPECT_EQ(lines(stem::BankAccount, 1), QStringList(rosters::kSlotCount, QStringLiteral("0")));
+    EXPECT_EQ(lines(stem::Birthdays, 1), QStringList(rosters::kSlotCount, QStringLiteral("None")));
+    EXPECT_EQ(lines(stem::Avatars, 1), QStringList(rosters::kSlotCount, kBlankAvatar));
+    EXPECT_EQ(lines(stem::NameBacks, 1).value(30), kRed);
+    EXPECT_EQ(bytesOf(file(stem::Names, 1)), namesBefore);
+    EXPECT_TRUE(played.empty());
 
     Click(editor.SaveRosterButton);
     EXPECT_EQ(lines(stem::Names, 1).mid(0, 6), (QStringList{QStringLiteral("Al"), QStringLiteral("Al"), QStringLiteral("Bo"),
                                                              QStringLiteral("cy"), QStringLiteral("Di"), QString()}));
-    EXPECT_EQ(lines(stem::BankAccount, 1).mid(0, 5),
-              (QStringList{QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("4")}));
-    EXPECT_EQ(lines(stem::Birthdays, 1).value(4), StudentValues(QStringLiteral("Di")).birthday);
-    EXPECT_EQ(lines(stem::NameBacks, 1).value(3), StudentValues(QStringLiteral("cy")).nameBack);
+    EXPECT_EQ(lines(stem::BankAccount, 1), QStringList(rosters::kSlotCount, QStringLiteral("0")));
+}
+
+TEST_F(RosterEditorTest, ASortWhoseResetCannotBeWrittenLeavesTheNamesAndValuesTogether)
+{
+    test::WriteRoster(1, {.names = {QStringLiteral("Bo"), QStringLiteral("Al")}, .className = QStringLiteral("Room"), .count = QStringLiteral("2"), .studentValues = true});
+    EditRosterV3& editor = open(1);
+    const std::vector<Slot> slotsBefore = slotsIn(editor);
+    const QByteArray pointsBefore = bytesOf(file(stem::BankAccount, 1));
+    // The birthdays file has become a folder: the reset cannot be written.
+    removeFile(file(stem::Birthdays, 1));
+    ASSERT_TRUE(QDir().mkpath(pathOf(file(stem::Birthdays, 1))));
+    editor.OrderAlpha.onClick();
+    MsgResetRoster* warning = forms::find<MsgResetRoster>();
+    forms::Dispatch(forms::EventSource{}, [warning] { warning->YesButton.onClick(); });
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(slotsIn(editor), slotsBefore);
+    EXPECT_EQ(bytesOf(file(stem::BankAccount, 1)), pointsBefore);
+}
+
+TEST_F(RosterEditorTest, YesAfterTheEditorClosedDoesNothing)
+{
+    EditRosterV3& editor = open(1);
+    editor.OrderAlpha.onClick();
+    editor.GoBackButton.onClick();
+    settle();
+    const QByteArray filesBefore = perStudentFiles(1);
+    forms::find<MsgResetRoster>()->YesButton.onClick();
+    settle();
+    EXPECT_EQ(forms::find<MsgResetRoster>(), nullptr);
+    EXPECT_EQ(perStudentFiles(1), filesBefore);
 }
 
 // ---- One roster, one truth

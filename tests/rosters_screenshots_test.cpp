@@ -1,5 +1,8 @@
 // Pictures of the roster chooser and the roster editor with a full class, for the docs.
 // Disabled: run with --gtest_also_run_disabled_tests --gtest_filter='*RosterScreenshots*'.
+#include "app/FirstTime.h"
+#include "attendance/ChooseRosterQuick.h"
+#include "rosters/AreYouSureERASEEVERYTHING.h"
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/EditRosterV3.h"
 #include "support/Rosters.h"
@@ -38,6 +41,20 @@ TEST_F(RosterScreenshots, EditorWithAFullClass)
     ChooseClassRoster::Roster_Click(1);
     EditRosterV3& editor = *forms::find<EditRosterV3>();
     test::SaveScreenshot(editor, QStringLiteral("roster-editor.png"));
+}
+
+TEST_F(RosterScreenshots, Prompts)
+{
+    test::SaveScreenshot(forms::the<MsgResetRoster>(), QStringLiteral("roster-sort-warning.png"));
+    test::SaveScreenshot(forms::the<AreYouSureERASEEVERYTHING>(), QStringLiteral("roster-erase-prompt.png"));
+    test::SaveScreenshot(forms::the<FirstTime>(), QStringLiteral("first-time-prompt.png"));
+}
+
+TEST_F(RosterScreenshots, PickerWithLongClassNames)
+{
+    SaveListFile(RosterFile(stem::ClassName, QStringLiteral("2")), {QStringLiteral("Mrs. Kowalczyk-Brown's Grade 2/3 Class")});
+    SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("3")});
+    test::SaveScreenshot(forms::the<ChooseRosterQuick>(), QStringLiteral("roster-picker.png"));
 }
 
 } // namespace

@@ -305,10 +305,7 @@ void background(Canvas& c) {
                  Qt::AlignCenter, c.f.dark);
 }
 
-void message(Canvas& c) {
-    // A dialog's ground: the tool's quilt, a big picture at the left, the words large in white.
-    quilt(c.p, c.r, c.f.base, c.f.light);
-    const QRectF in = c.r.adjusted(c.r.width() * 0.05, c.r.height() * 0.08, -c.r.width() * 0.05, -c.r.height() * 0.08);
+void messageIn(Canvas& c, const QRectF& in) {
     QRectF words = in;
     if (!c.a.icon.isEmpty() && in.height() > in.width() * 0.8) {  // tall: the picture above the words
         const qreal side = qMin(in.width() * 0.5, in.height() * 0.3);
@@ -320,6 +317,19 @@ void message(Canvas& c) {
         words.setLeft(in.left() + side * 1.1);
     }
     drawText(c.p, words, c.text, Qt::white, qMin(words.height() * 0.3, 56.0), Qt::AlignCenter, c.f.dark);
+}
+
+void message(Canvas& c) {
+    // A dialog's ground: the tool's quilt, a big picture at the left, the words large in white.
+    quilt(c.p, c.r, c.f.base, c.f.light);
+    messageIn(c, c.r.adjusted(c.r.width() * 0.05, c.r.height() * 0.08, -c.r.width() * 0.05, -c.r.height() * 0.08));
+}
+
+void prompt(Canvas& c) {
+    // A Yes/No question's ground: as a message, with every word above the middle, since the
+    // windows place their Yes and No buttons in the lower half.
+    quilt(c.p, c.r, c.f.base, c.f.light);
+    messageIn(c, QRectF(c.r.width() * 0.04, c.r.height() * 0.05, c.r.width() * 0.92, c.r.height() * 0.43));
 }
 
 void panel(Canvas& c) {
@@ -602,6 +612,7 @@ const QHash<QString, StyleFn>& styleTable() {
         {"picture", picture},
         {"background", background},
         {"message", message},
+        {"prompt", prompt},
         {"panel", panel},
         {"plate", plate},
         {"split", split},

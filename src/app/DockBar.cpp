@@ -76,6 +76,7 @@ constexpr Columns kSubBarColumns{1680, 3000};
 DockBar::DockBar() : forms::Form(QStringLiteral("DockBar"))
 {
     setCaption(QStringLiteral("Quillon"));
+    setTeacherName(QStringLiteral("the dock"));
     setBorderStyle(forms::BorderStyle::None);
     setStartUpPosition(forms::StartUpPosition::Manual);
     setWidth(6780);
@@ -151,7 +152,9 @@ void DockBar::GetResolution()
 
 void DockBar::LoadUpNumberOfRosters()
 {
-    LoadListValue(rosters::kRosterNumberFile, RosNumTXT);
+    // An unreadable count is told once and taken afresh from the class names, so the dock
+    // always finishes its layout and its buttons go by a real count.
+    RosNumTXT.setText(rosters::ReadRosterNumberFile().count);
 }
 
 void DockBar::SAVENumberOfRosters()

@@ -39,6 +39,7 @@ constexpr int kPanelDesignTop = 8040;
 Wendle::Wendle() : forms::Form(QStringLiteral("Wendle"))
 {
     setCaption(QStringLiteral("Quillon - HELP!"));
+    setTeacherName(QStringLiteral("the help screen"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);

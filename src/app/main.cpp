@@ -1,5 +1,6 @@
 #include "app/DockBar.h"
 #include "app/ToolConnections.h"
+#include "common/SaveBatch.h"
 #include "forms/Forms.h"
 #include "forms/Toolkit.h"
 
@@ -45,7 +46,11 @@ int main(int argc, char* argv[])
     windows.setOnLastWindowClosed([] { QCoreApplication::quit(); });
     // The dock is the first window and the only one made at start. When a step of its start-up
     // fails, the failure is reported and the dock is shown all the same, so Exit stays in reach.
-    forms::Dispatch(forms::EventSource{nullptr, nullptr, "starting Quillon"}, [] { forms::the<quillon::DockBar>(); });
+    // Saves a kill interrupted are finished before any window reads a file; one that cannot be
+    // finished is reported and the dock still starts.
+    const forms::EventSource starting{nullptr, nullptr, "starting Quillon"};
+    forms::Dispatch(starting, [] { quillon::RecoverInterruptedSaves(); });
+    forms::Dispatch(starting, [] { forms::the<quillon::DockBar>(); });
     if (quillon::DockBar* dock = forms::find<quillon::DockBar>())
         dock->Show();
     if (windows.empty())

@@ -9,6 +9,7 @@ AreYouSureERASEEVERYTHING::AreYouSureERASEEVERYTHING()
                           forms::BorderStyle::FixedSingle, {9195, 5835}, {1800, 4320}, {5160, 4320}, {-1, -1},
                           "\\SoundEffects\\Erase_rosters.WAV"})
 {
+    setTeacherName(QStringLiteral("the question before erasing every roster"));
 }
 
 void AreYouSureERASEEVERYTHING::yes()

@@ -5,6 +5,8 @@
 #include "rosters/EditRosterV3.h"
 #include "rosters/RosterHolders.h"
 
+#include "common/SaveBatch.h"
+
 namespace quillon {
 namespace {
 
@@ -12,6 +14,9 @@ namespace {
 constexpr std::array<QPoint, rosters::kRosterCount> kRosterPlaces = {{
     {360, 2760}, {360, 4200}, {360, 5640}, {9120, 2760}, {9120, 4200}, {9120, 5640},
 }};
+
+const QString kOpening = QStringLiteral("open the class roster chooser");
+const QString kShowingCount = QStringLiteral("show the number of class rosters");
 
 QString rosterNumber(int n)
 {
@@ -23,6 +28,7 @@ QString rosterNumber(int n)
 ChooseClassRoster::ChooseClassRoster() : forms::Form(QStringLiteral("ChooseClassRoster"))
 {
     setCaption(QStringLiteral("Choose Classroom Roster (If you have more than one)"));
+    setTeacherName(QStringLiteral("the class roster chooser"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setClientSize(12390, 8820);
     setPicture(design(QStringLiteral("Background")));
@@ -48,9 +54,11 @@ ChooseClassRoster::ChooseClassRoster() : forms::Form(QStringLiteral("ChooseClass
 
 void ChooseClassRoster::Form_Load()
 {
+    // A roster file that cannot be read is reported and the chooser opens with the rest, so
+    // that the roster's Clear, which writes its files afresh, stays in reach.
     LoadRosterNumber();
     for (int n : Roster.indexes())
-        LoadRosterName(n);
+        rosters::ReportAndGoOn(kOpening, [this, n] { LoadRosterName(n); });
     for (int n : Roster.indexes()) {
         const QString& name = RosterNameTXT[n].text();
         RosterLBL[n].setCaption(name.isEmpty() ? rosters::kNewRosterName : name);
@@ -63,18 +71,20 @@ void ChooseClassRoster::Form_Load()
 
 void ChooseClassRoster::LoadRosterNumber()
 {
-    LoadListValue(rosters::kRosterNumberFile, RosNumTXT);
+    RosNumTXT.setText(rosters::ReadRosterNumberFile().count);
 }
 
 void ChooseClassRoster::LoadRosterName(int n)
 {
-    LoadListValue(rosters::RosterFile(rosters::stem::ClassName, rosterNumber(n)), RosterNameTXT[n]);
+    LoadListValue(rosters::RosterFile(rosters::stem::ClassName, n), RosterNameTXT[n]);
 }
 
 void ChooseClassRoster::CheckRosterNumbers()
 {
-    RosNum.setPicture(LoadPictureFile(QStringLiteral("\\ResourceFiles\\RosterNumbers\\") + RosNumTXT.text() +
-                                      QStringLiteral(".bmp")));
+    // A missing count picture is told, and the chooser stays usable without it.
+    const QString path = QStringLiteral("\\ResourceFiles\\RosterNumbers\\") + RosNumTXT.text() + QStringLiteral(".bmp");
+    if (!rosters::ReportAndGoOn(kShowingCount, [this, &path] { RosNum.setPicture(LoadPictureFile(path)); }))
+        RosNum.clearPicture();
 }
 
 void ChooseClassRoster::SAVENumberOfRosters()
@@ -93,11 +103,10 @@ void ChooseClassRoster::AddRosterNamesToList()
     CheckRosterNumbers();
 }
 
-void ChooseClassRoster::RecountRosters()
+void ChooseClassRoster::TakeCount(int count)
 {
-    RosNumTXT.setText(NumberToText(rosters::CountRostersInUse()));
+    RosNumTXT.setText(NumberToText(count));
     CheckRosterNumbers();
-    SAVENumberOfRosters();
     HandCountToDock();
 }
 
@@ -121,15 +130,20 @@ void ChooseClassRoster::Roster_Click(int n)
     editor.Show();
     editor.RosterChosenTXT.setText(rosterNum);
     editor.ResetToClearedDefaults();
-    editor.LoadStudentNumber();
-    editor.LoadClassRoster();
-    editor.CheckToSeeIfThereIsAClassName();
+    // A file that cannot be read is told and the rest still loads, so the teacher can mend the
+    // roster by saving or clearing it.
+    const auto load = [&editor](void (EditRosterV3::*step)()) {
+        rosters::ReportAndGoOn(QStringLiteral("open the roster editor"), [&editor, step] { (editor.*step)(); });
+    };
+    load(&EditRosterV3::LoadStudentNumber);
+    load(&EditRosterV3::LoadClassRoster);
+    load(&EditRosterV3::CheckToSeeIfThereIsAClassName);
     editor.HideAllStudentNames();
     editor.StudentNum_Change();
-    editor.LoadClassAvatarPathWays();
-    editor.LoadClassNameBackPathWays();
-    editor.LoadRosterBANKACC();
-    editor.LoadClassBIRTHDAYS();
+    load(&EditRosterV3::LoadClassAvatarPathWays);
+    load(&EditRosterV3::LoadClassNameBackPathWays);
+    load(&EditRosterV3::LoadRosterBANKACC);
+    load(&EditRosterV3::LoadClassBIRTHDAYS);
 }
 
 void ChooseClassRoster::EraseAllRostersButton_Click()
@@ -139,16 +153,25 @@ void ChooseClassRoster::EraseAllRostersButton_Click()
 
 void ChooseClassRoster::ERASEEVERYTHINGV3()
 {
+    // The six rosters and the count are written as one unit: all old or all cleared.
+    std::vector<FileLines> batch;
+    for (int n = 1; n <= rosters::kRosterCount; ++n) {
+        MakeFolders(rosters::RosterFolder(rosterNumber(n)));
+        const std::vector<FileLines> cleared = rosters::ClearedRosterBatch(rosterNumber(n));
+        batch.insert(batch.end(), cleared.begin(), cleared.end());
+    }
+    batch.push_back({rosters::kRosterNumberFile, {QStringLiteral("0")}});
+    SaveBatch(batch);
+
     for (forms::Label& label : RosterLBL)
         label.setCaption(rosters::kNewRosterName);
+    EditRosterV3& editor = forms::the<EditRosterV3>();
     for (int n = 1; n <= rosters::kRosterCount; ++n) {
-        EditRosterV3& editor = forms::the<EditRosterV3>();
         editor.RosterChosenTXT.setText(rosterNumber(n));
-        editor.ClearRosterButton_Click();
+        editor.ShowCleared();
+        rosters::AfterEditorWroteRoster(rosterNumber(n));
     }
-    RosNumTXT.setText(QStringLiteral("0"));
-    SAVENumberOfRosters();
-    HandCountToDock();
+    TakeCount(0);
 }
 
 } // namespace quillon

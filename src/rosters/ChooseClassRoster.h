@@ -38,9 +38,8 @@ public:
     void WriteRosterNumber() { SAVENumberOfRosters(); }
     void SAVENumberOfRosters();
     void AddRosterNamesToList();
-    // After the roster editor wrote a class name: the count afresh from the six class names,
-    // shown, saved and handed to the dock.
-    void RecountRosters();
+    // After the roster editor saved a count with a roster: shown and handed to the dock.
+    void TakeCount(int count);
     // DockBar.RosNumTXT takes the chooser's count.
     void HandCountToDock();
 

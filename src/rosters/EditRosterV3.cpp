@@ -3,8 +3,12 @@
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/RosterHolders.h"
 
+#include "common/SaveBatch.h"
+#include "common/TextCodec.h"
+
 #include <QCollator>
 #include <algorithm>
+#include <optional>
 
 namespace quillon {
 namespace {
@@ -19,27 +23,22 @@ QString slotName(const QString& control, int index)
     return QStringLiteral("%1(%2)").arg(control).arg(index);
 }
 
-// A count the editor keeps: empty, or one or two digits worth at most 31 ("05" included).
+// A count the editor keeps: empty, "0" to "31", or a single digit after a zero ("05").
 bool IsAcceptedCount(const QString& text)
 {
-    if (text.isEmpty())
-        return true;
-    if (text.size() > 2)
-        return false;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return TextToNumber(text) <= kLargestCount;
+    const bool leadingZero = text.size() == 2 && text.startsWith(QLatin1Char('0'));
+    const QString number = leadingZero ? text.mid(1) : text;
+    return text.isEmpty() || number == QLatin1String("0") || ExactNumberUpTo(number, leadingZero ? 9 : kLargestCount) > 0;
 }
 
-template <class Fields>
-QStringList textsOf(const Fields& fields)
+// The first text the data files cannot hold (their code page lacks one of its characters).
+std::optional<QString> FirstUnstorable(const QStringList& texts)
 {
-    QStringList texts;
-    for (const auto& field : fields)
-        texts.append(field.text());
-    return texts;
+    for (const QString& text : texts) {
+        if (DecodeWindows1252(EncodeWindows1252(text)) != text)
+            return text;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -47,6 +46,7 @@ QStringList textsOf(const Fields& fields)
 EditRosterV3::EditRosterV3() : forms::Form(QStringLiteral("EditRosterV3"))
 {
     setCaption(QStringLiteral("Edit Classroom Roster"));
+    setTeacherName(QStringLiteral("the roster editor"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setClientSize(kOuterWidth - forms::kFrameWidthTwips, kClientHeight);
@@ -166,9 +166,7 @@ void EditRosterV3::ShowTheRightNumberOfboxes()
         return;
     }
     // Only a plain "1" to "31" shows boxes: "05" or "" leave them as they are.
-    const int count = static_cast<int>(TextToNumber(text));
-    if (count < 1 || count > kLargestCount || NumberToText(count) != text)
-        return;
+    const int count = ExactNumberUpTo(text, kLargestCount);
     for (int i = 0; i < count; ++i)
         NameBack[i].setVisible(true);
 }
@@ -226,85 +224,115 @@ void EditRosterV3::GoBackButton_Click()
 
 void EditRosterV3::SaveRosterButton_Click()
 {
-    SaveStudentNames();
-    SAVESTUDENTNUMBER();
-    SAVEClassName();
-    SaveStudentBANKACC();
-    SaveStudentAvatarPaths();
-    SaveStudentNameBackPaths();
-    SaveStudentBIRTHDAYS();
-    MatchUpTheChooseClassRosterScreenAndEdit();
-    forms::the<ChooseClassRoster>().RecountRosters();
-    rosters::AfterEditorWroteRoster(RosterChosenTXT.text());
+    if (!AllTextsStorable())
+        return;
+    std::vector<FileLines> batch{SaveStudentNames(), SAVESTUDENTNUMBER(), SAVEClassName(), SaveStudentBANKACC(),
+                                SaveStudentAvatarPaths(), SaveStudentNameBackPaths(), SaveStudentBIRTHDAYS()};
+    AfterWritingRoster(SaveWithCount(std::move(batch), ClassName.text()));
     Close();
 }
 
-void EditRosterV3::SaveStudentNames()
+bool EditRosterV3::AllTextsStorable()
+{
+    QStringList texts{ClassName.text()};
+    for (const forms::TextBox& box : StudentNameTXT)
+        texts.append(box.text());
+    const std::optional<QString> unstorable = FirstUnstorable(texts);
+    if (!unstorable)
+        return true;
+    const QString which = *unstorable == ClassName.text() ? QStringLiteral("The class name") : QStringLiteral("The name");
+    forms::ShowMessage(QStringLiteral("Change a name before saving"),
+                       QStringLiteral("%1 \"%2\" holds characters the roster files cannot store (such as emoji or "
+                                      "letters of other alphabets). Please change it, then save again: nothing was saved.")
+                           .arg(which, CutShort(unstorable->trimmed(), 60)),
+                       forms::MessageKind::Warning);
+    return false;
+}
+
+int EditRosterV3::SaveWithCount(std::vector<FileLines> batch, const QString& className)
+{
+    // The roster's files and the count of rosters in use are one unit: the count is taken from
+    // the six class names with this roster's new one.
+    std::array<QString, rosters::kRosterCount> classNames = rosters::ReadClassNamesOrNone();
+    const int n = ExactNumberUpTo(RosterChosenTXT.text(), rosters::kRosterCount);
+    if (n > 0)
+        classNames[static_cast<std::size_t>(n - 1)] = className;
+    const int count = rosters::CountInUse(classNames);
+    batch.push_back({rosters::kRosterNumberFile, {NumberToText(count)}});
+    SaveBatch(batch);
+    return count;
+}
+
+void EditRosterV3::AfterWritingRoster(int count)
+{
+    MatchUpTheChooseClassRosterScreenAndEdit();
+    forms::the<ChooseClassRoster>().TakeCount(count);
+    rosters::AfterEditorWroteRoster(RosterChosenTXT.text());
+}
+
+FileLines EditRosterV3::SaveStudentNames() const
 {
     // Typed text is stored without the blanks and line breaks around it.
     QStringList names;
     for (const forms::TextBox& box : StudentNameTXT)
         names.append(box.text().trimmed());
-    SaveListFile(FileOf(rosters::stem::Names), names);
+    return {FileOf(rosters::stem::Names), names};
 }
 
-void EditRosterV3::SAVESTUDENTNUMBER()
+FileLines EditRosterV3::SAVESTUDENTNUMBER() const
 {
-    SaveListFile(FileOf(rosters::stem::StudentNumber), {StudentNum.text()});
+    return {FileOf(rosters::stem::StudentNumber), {StudentNum.text()}};
 }
 
-void EditRosterV3::SAVEClassName()
+FileLines EditRosterV3::SAVEClassName() const
 {
-    SaveListFile(FileOf(rosters::stem::ClassName), {ClassName.text().trimmed()});
+    return {FileOf(rosters::stem::ClassName), {ClassName.text().trimmed()}};
 }
 
-void EditRosterV3::SaveSlots(const QString& stem, const PerSlot<forms::Field>& fields)
+FileLines EditRosterV3::SaveStudentBANKACC() const
 {
-    SaveListFile(FileOf(stem), textsOf(fields));
+    return {FileOf(rosters::stem::BankAccount), SlotTexts(PointCountLBL)};
 }
 
-void EditRosterV3::SaveStudentBANKACC()
+FileLines EditRosterV3::SaveStudentAvatarPaths() const
 {
-    SaveSlots(rosters::stem::BankAccount, PointCountLBL);
+    return {FileOf(rosters::stem::Avatars), SlotTexts(StudentAvatarPathTXT)};
 }
 
-void EditRosterV3::SaveStudentAvatarPaths()
+FileLines EditRosterV3::SaveStudentNameBackPaths() const
 {
-    SaveSlots(rosters::stem::Avatars, StudentAvatarPathTXT);
+    return {FileOf(rosters::stem::NameBacks), SlotTexts(StudentNameBackPATHTxt)};
 }
 
-void EditRosterV3::SaveStudentNameBackPaths()
+FileLines EditRosterV3::SaveStudentBIRTHDAYS() const
 {
-    SaveSlots(rosters::stem::NameBacks, StudentNameBackPATHTxt);
-}
-
-void EditRosterV3::SaveStudentBIRTHDAYS()
-{
-    SaveSlots(rosters::stem::Birthdays, StudentBdayLBL);
+    return {FileOf(rosters::stem::Birthdays), SlotTexts(StudentBdayLBL)};
 }
 
 void EditRosterV3::MatchUpTheChooseClassRosterScreenAndEdit()
 {
-    ChooseClassRoster& chooser = forms::the<ChooseClassRoster>();
-    if (!chooser.visible())
-        return;
-    for (int n = 1; n <= rosters::kRosterCount; ++n) {
-        if (RosterChosenTXT.text() == NumberToText(n))
-            chooser.RosterLBL[n].setCaption(ClassName.text());
-    }
+    ChooseClassRoster* chooser = forms::find<ChooseClassRoster>();
+    const int n = ExactNumberUpTo(RosterChosenTXT.text(), rosters::kRosterCount);
+    if (chooser && chooser->visible() && n > 0)
+        chooser->RosterLBL[n].setCaption(ClassName.text());
 }
 
 // ---- Clear
 
 void EditRosterV3::ClearRosterButton_Click()
 {
+    // The files first: a clear that cannot be written leaves the screen as it was. A roster
+    // whose folder was lost gets it back, so Clear mends it.
+    MakeFolders(rosters::RosterFolder(RosterChosenTXT.text()));
+    const int count = SaveWithCount(rosters::ClearedRosterBatch(RosterChosenTXT.text()), rosters::kNewRosterName);
+    ShowCleared();
+    AfterWritingRoster(count);
+}
+
+void EditRosterV3::ShowCleared()
+{
     ClearAllTextBoxesOnScreen();
     ResetStudentValues();
-    for (const rosters::ClearedFile& file : rosters::ClearedRosterFiles())
-        SaveListFile(FileOf(file.stem), file.lines);
-    MatchUpTheChooseClassRosterScreenAndEdit();
-    forms::the<ChooseClassRoster>().RecountRosters();
-    rosters::AfterEditorWroteRoster(RosterChosenTXT.text());
 }
 
 void EditRosterV3::ClearAllTextBoxesOnScreen()
@@ -387,23 +415,66 @@ void EditRosterV3::DeleteStudent_Click(int index)
 
 void EditRosterV3::OrderAlpha_Click()
 {
-    AtoZNameReorder();
+    forms::the<MsgResetRoster>().Show();
 }
 
-void EditRosterV3::AtoZNameReorder()
+void EditRosterV3::AtoZNameReorderandRESET()
 {
+    // The four reset files are written first, as one unit: when they cannot be written the
+    // names stay where they are, so a later Save never puts old values beside sorted names.
+    std::vector<FileLines> resets;
+    for (const QString& stem : {rosters::stem::Avatars, rosters::stem::NameBacks, rosters::stem::BankAccount,
+                                rosters::stem::Birthdays}) {
+        const auto& files = rosters::ClearedRosterFiles();
+        const auto file = std::find_if(files.begin(), files.end(), [&stem](const rosters::ClearedFile& f) { return f.stem == stem; });
+        resets.push_back({FileOf(stem), file->lines});
+    }
+    SaveBatch(resets);
+
     // Every named box counts, shown or hidden; the names close up from the first slot in A to
-    // Z order and each student takes his or her points, avatar, banner and birthday along.
-    // Equal names keep their order. Nothing is written until Save.
-    Students students = TakeStudents();
+    // Z order, equal names side by side. The count and the boxes shown do not change.
+    QStringList names;
+    for (const forms::TextBox& box : StudentNameTXT) {
+        if (!box.text().isEmpty())
+            names.append(box.text());
+    }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(students.begin(), students.end(), [&collator](const Student& a, const Student& b) {
-        if (a.name.isEmpty() || b.name.isEmpty())
-            return !a.name.isEmpty() && b.name.isEmpty();
-        return collator.compare(a.name, b.name) < 0;
+    std::stable_sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
     });
-    PutStudents(students);
+    for (int i : StudentNameTXT.indexes())
+        StudentNameTXT[i].setText(names.value(i));
+    ResetStudentValues();
+}
+
+// ---- The A to Z warning
+
+MsgResetRoster::MsgResetRoster() : forms::Form(QStringLiteral("MsgResetRoster"))
+{
+    setCaption(QStringLiteral("Attention - Roster Reset"));
+    setTeacherName(QStringLiteral("the A to Z warning"));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setClientSize(10965, 6090);
+    setPicture(design(QStringLiteral("Background")));
+    YesButton.placeDesigned(*this, QStringLiteral("YesButton"), 1320, 4680, 2325, 900);
+    NoButton.placeDesigned(*this, QStringLiteral("NoButton"), 7320, 4680, 2325, 900);
+    YesButton.onClick = [this] { YesButton_Click(); };
+    NoButton.onClick = [this] { NoButton_Click(); };
+}
+
+void MsgResetRoster::YesButton_Click()
+{
+    // With the editor gone there is no roster to sort: Yes then only closes the box.
+    if (EditRosterV3* editor = forms::find<EditRosterV3>())
+        editor->AtoZNameReorderandRESET();
+    Close(forms::CloseReason::Program);
+}
+
+void MsgResetRoster::NoButton_Click()
+{
+    Close(forms::CloseReason::Program);
 }
 
 } // namespace quillon

@@ -3,9 +3,11 @@
 // roster, with each student's points, avatar, name-back banner and birthday held out of
 // sight so that they move with the names and are written back on Save.
 #include "forms/Forms.h"
+#include "common/SaveBatch.h"
 #include "rosters/RosterFiles.h"
 
 #include <array>
+#include <vector>
 
 namespace quillon {
 
@@ -63,21 +65,27 @@ public:
     void GoBackButton_Click();
 
     void SaveRosterButton_Click();
-    void SaveStudentNames();
-    void SAVESTUDENTNUMBER();
-    void SAVEClassName();
-    void SaveStudentBANKACC();
-    void SaveStudentAvatarPaths();
-    void SaveStudentNameBackPaths();
-    void SaveStudentBIRTHDAYS();
+    // Each of the seven roster files a Save writes, as its batch entry.
+    FileLines SaveStudentNames() const;
+    FileLines SAVESTUDENTNUMBER() const;
+    FileLines SAVEClassName() const;
+    FileLines SaveStudentBANKACC() const;
+    FileLines SaveStudentAvatarPaths() const;
+    FileLines SaveStudentNameBackPaths() const;
+    FileLines SaveStudentBIRTHDAYS() const;
     void MatchUpTheChooseClassRosterScreenAndEdit();
 
     void ClearRosterButton_Click();
     void ClearAllTextBoxesOnScreen();
+    // The boxes and hidden fields as a clear leaves them; writes nothing.
+    void ShowCleared();
 
     void DeleteStudent_Click(int index);
+    // Shows the warning; the sort runs on its Yes.
     void OrderAlpha_Click();
-    void AtoZNameReorder();
+    // Sorts the names A to Z and resets every slot's points, avatar, banner and birthday, in
+    // the files at once and in the hidden fields.
+    void AtoZNameReorderandRESET();
 
 private:
     // One slot across the name box and the four hidden fields.
@@ -91,7 +99,26 @@ private:
     void ResetStudentValues();
 
     QString FileOf(const QString& stem) const;
-    void SaveSlots(const QString& stem, const PerSlot<forms::Field>& fields);
+    // Every class name and student name can be stored; otherwise the teacher is told which.
+    bool AllTextsStorable();
+    // Saves the batch with the count of rosters in use, this roster's class name being
+    // `className`; returns the count.
+    int SaveWithCount(std::vector<FileLines> batch, const QString& className);
+    // The chooser shows the class name and the count; the roster's holders let go of it.
+    void AfterWritingRoster(int count);
+};
+
+// The warning before the A to Z sort: the sort resets every student's points, avatar, banner
+// and birthday. It neither says nor stops a sound.
+class MsgResetRoster : public forms::Form {
+public:
+    MsgResetRoster();
+
+    forms::Image YesButton;
+    forms::Image NoButton;
+
+    void YesButton_Click();
+    void NoButton_Click();
 };
 
 } // namespace quillon

@@ -1,6 +1,7 @@
 #include "rosters/RosterFiles.h"
 
 #include "common/ListFiles.h"
+#include "common/Failure.h"
 #include "common/Numbers.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ QString RosterFile(const QString& stem, const QString& rosterNum)
 
 QString RosterFile(const QString& stem, int rosterNum)
 {
-    return RosterFile(stem, QString::number(rosterNum));
+    return RosterFile(stem, NumberToText(rosterNum));
 }
 
 namespace {
@@ -116,9 +117,18 @@ const std::array<ClearedFile, 13>& ClearedRosterFiles()
     return files;
 }
 
-bool IsRosterInUse(const QString& classNameAsRead)
+std::vector<FileLines> ClearedRosterBatch(const QString& rosterNum)
 {
-    return !classNameAsRead.isEmpty() && !classNameAsRead.toUpper().contains(QLatin1String("STUDENTS"));
+    std::vector<FileLines> batch;
+    for (const ClearedFile& file : ClearedRosterFiles())
+        batch.push_back({RosterFile(file.stem, rosterNum), file.lines});
+    return batch;
+}
+
+bool IsRosterInUse(const QString& className)
+{
+    const QString trimmed = className.trimmed();
+    return !trimmed.isEmpty() && trimmed.compare(kNewRosterName.trimmed(), Qt::CaseInsensitive) != 0;
 }
 
 QString ReadClassName(const QString& rosterNum)
@@ -127,14 +137,72 @@ QString ReadClassName(const QString& rosterNum)
     return items.isEmpty() ? QString() : items.last();
 }
 
+std::array<QString, kRosterCount> ReadClassNamesOrNone()
+{
+    std::array<QString, kRosterCount> names;
+    for (int n = 1; n <= kRosterCount; ++n) {
+        try {
+            names[static_cast<std::size_t>(n - 1)] = ReadClassName(NumberToText(n));
+        } catch (const Failure&) {
+            // The windows that show the class names report the file; the count only skips it.
+        }
+    }
+    return names;
+}
+
+int CountInUse(const std::array<QString, kRosterCount>& classNames)
+{
+    return static_cast<int>(std::count_if(classNames.begin(), classNames.end(), IsRosterInUse));
+}
+
+int HighestInUse(const std::array<QString, kRosterCount>& classNames)
+{
+    for (int n = kRosterCount; n >= 1; --n) {
+        if (IsRosterInUse(classNames[static_cast<std::size_t>(n - 1)]))
+            return n;
+    }
+    return 0;
+}
+
 int CountRostersInUse()
 {
-    int inUse = 0;
-    for (int n = 1; n <= kRosterCount; ++n) {
-        if (IsRosterInUse(ReadClassName(NumberToText(n))))
-            ++inUse;
+    return CountInUse(ReadClassNamesOrNone());
+}
+
+bool IsRosterNumberText(const QString& count)
+{
+    return count == QLatin1String("0") || ExactNumberUpTo(count, kRosterCount) > 0;
+}
+
+StoredRosterCount ReadRosterNumberFile()
+{
+    const auto recount = [](const Failure& why) {
+        ReportFailure(why, QStringLiteral("use the saved number of class rosters (they were counted again from the class names)"));
+        return StoredRosterCount{NumberToText(CountRostersInUse()), true};
+    };
+    QStringList items;
+    try {
+        items = LoadListFile(kRosterNumberFile);
+    } catch (const Failure& failure) {
+        return recount(failure);
     }
-    return inUse;
+    const QString count = items.isEmpty() ? QString() : items.last();
+    if (!IsRosterNumberText(count))
+        return recount(Failure(Failure::Action::Read, kRosterNumberFile,
+                               count.isEmpty() ? QStringLiteral("it is empty")
+                                               : QStringLiteral("it holds \"%1\", not a number of rosters from 0 to 6").arg(CutShort(count, 40))));
+    return {count, false};
+}
+
+bool ReportAndGoOn(const QString& doing, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const Failure& failure) {
+        ReportFailure(failure, doing);
+        return false;
+    }
 }
 
 RosterCount ReadRosterCount(const QString& count)

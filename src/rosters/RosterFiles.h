@@ -2,10 +2,14 @@
 // Where a roster keeps its data: the folder \StudentRosters\Roster<n>\ and its files, each
 // named by a stem, the roster number and ".txt". One line per student slot (31), per
 // category (8) or a single value.
+#include "common/SaveBatch.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace quillon::rosters {
 
@@ -54,6 +58,8 @@ struct ClearedFile {
 };
 // The thirteen files of a roster not in use, in the order a clear writes them.
 const std::array<ClearedFile, 13>& ClearedRosterFiles();
+// The thirteen cleared files of roster n, ready for a batch save.
+std::vector<FileLines> ClearedRosterBatch(const QString& rosterNum);
 
 // A per-student file read whole before a window changes: each slot starts at what a cleared
 // roster holds there, so a short or empty file gives those values, never a window's
@@ -63,13 +69,34 @@ Slots ReadRosterSlots(const QString& stem, const QString& rosterNum);
 // A single-value file: its last item, or the cleared roster's value when it has none.
 QString ReadRosterValue(const QString& stem, const QString& rosterNum);
 
-// The in-use rule of the roster count: a class name, as read back, that is not empty and,
-// upper-cased, does not contain "STUDENTS" (the name of a roster not in use does).
-bool IsRosterInUse(const QString& classNameAsRead);
+// A roster is in use when its class name, trimmed, is not empty and is not the name a clear
+// writes (compared without regard to case), so "Grade 2 Students" counts.
+bool IsRosterInUse(const QString& className);
 // The class name of roster n as its file gives it back; empty for a file without items.
+// Throws Failure when the file is missing or unreadable.
 QString ReadClassName(const QString& rosterNum);
+// The six class names; a roster whose class name cannot be read has none (not in use).
+std::array<QString, kRosterCount> ReadClassNamesOrNone();
+// The rosters in use among six class names, and the highest one in use (0 when none is).
+int CountInUse(const std::array<QString, kRosterCount>& classNames);
+int HighestInUse(const std::array<QString, kRosterCount>& classNames);
 // The rosters in use, counted afresh from the six class-name files.
 int CountRostersInUse();
+
+// The number of rosters in use as the count file holds it, "0" to "6". A missing, empty or
+// unreadable file, or one holding anything else, is reported once and the count is taken
+// afresh from the six class names; `recounted` tells which.
+struct StoredRosterCount {
+    QString count;
+    bool recounted = false;
+};
+StoredRosterCount ReadRosterNumberFile();
+// True for the texts the count file may hold: "0" to "6" exactly.
+bool IsRosterNumberText(const QString& count);
+
+// Runs a step whose failure must not stop the rest (a window that opens with what it could
+// read): a failure is reported as happening while `doing` and false returned.
+bool ReportAndGoOn(const QString& doing, const std::function<void()>& step);
 
 // The count as the roster tools read it: "0" and "1" by their exact text; Several when the
 // number the text begins with is above 1 and at most 6; Other for everything else ("", "7").

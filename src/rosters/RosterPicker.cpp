@@ -3,6 +3,9 @@
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/DockLink.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 namespace quillon {
 namespace {
 
@@ -13,6 +16,13 @@ constexpr int kRowStep = 1200;
 // Outer heights by the number of rows shown: the Go back button stands beside the last row.
 constexpr std::array<int, RosterPicker::kRows> kHeightByRows{3045, 4065, 5250, 6450, 7650, 8865};
 
+constexpr int kNameWidth = 5655;
+// The part of the label clear of the row art's own words at its right.
+constexpr int kNameRoom = kNameWidth - 900;
+constexpr double kNamePoints = 24;
+constexpr double kSmallestNamePoints = 9;
+const QString kOpening = QStringLiteral("open the list of class rosters");
+
 const QString kChooseSound = QStringLiteral("\\SoundEffects\\Choose_Class_Roster.WAV");
 
 } // namespace
@@ -21,6 +31,7 @@ RosterPicker::RosterPicker(const Design& design)
     : forms::Form(QString::fromLatin1(design.className)), copiesDockCount_(design.copiesDockCount)
 {
     setCaption(QString::fromLatin1(design.caption));
+    setTeacherName(QStringLiteral("the list of class rosters"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setClientSize(kDesignWidth, kDesignHeight);
@@ -28,11 +39,11 @@ RosterPicker::RosterPicker(const Design& design)
 
     TitleBanner.placeDesigned(*this, QStringLiteral("TitleBanner"), 1080, 0, 11470, 1200);
     for (int n : Roster.indexes()) {
-        const QString number = QString::number(n);
+        const QString number = NumberToText(n);
         Roster[n].placeDesigned(*this, QStringLiteral("Roster") + number, kRowLeft, kRowStep * n, 10160, 1100);
         EditRoster[n].placeDesigned(Roster[n], QStringLiteral("EditRoster") + number, 120, 480, 2640, 525);
-        RosterNameLBL[n].place(Roster[n], QStringLiteral("RosterNameLBL") + number, 2880, 240, 5655, 615);
-        RosterNameLBL[n].setStyle(forms::WhiteBoldCentred(24));
+        RosterNameLBL[n].place(Roster[n], QStringLiteral("RosterNameLBL") + number, 2880, 240, kNameWidth, 615);
+        RosterNameLBL[n].setStyle(forms::WhiteBoldCentred(kNamePoints));
         RosterNameLBL[n].setWordWrap(false);
         RosterNameLBL[n].setCaption(QStringLiteral("Student Roster Name ") + number);
         StudentNumberRosterLBL[n].place(Roster[n], QStringLiteral("StudentNumberRosterLBL") + number, 9000, 120, 1095, 735);
@@ -53,18 +64,36 @@ void RosterPicker::Form_Load()
     for (forms::Label& count : StudentNumberRosterLBL)
         count.setVisible(false);
     LoadRosterNumber();
+    // A roster file that cannot be read is told and the picker opens with the others.
+    for (int n : Roster.indexes()) {
+        if (!rosters::ReportAndGoOn(kOpening, [this, n] { LoadRosterName(n); }))
+            RosterNameLBL[n].setCaption(rosters::kNewRosterName);
+        FitRosterName(n);
+    }
     for (int n : Roster.indexes())
-        LoadRosterName(n);
-    for (int n : Roster.indexes())
-        LoadStudentNum(n);
+        rosters::ReportAndGoOn(kOpening, [this, n] { LoadStudentNum(n); });
+    ShowRowsUpTo(RowsInUse());
     PlayChooseSound();
 }
 
 void RosterPicker::LoadRosterNumber()
 {
-    LoadListValue(rosters::kRosterNumberFile, RosNumTXT);
-    // Any text but "1" to "6" keeps the six-row design.
-    const int rows = RowsOfCount(RosNumTXT.text());
+    RosNumTXT.setText(rosters::ReadRosterNumberFile().count);
+}
+
+int RosterPicker::RowsInUse() const
+{
+    // Rosters in use need not be the first ones: the rows reach the highest roster in use,
+    // and never fewer than the count names.
+    std::array<QString, kRows> names;
+    for (int n : RosterNameLBL.indexes())
+        names[static_cast<std::size_t>(n - 1)] = RosterNameLBL[n].caption();
+    return std::max(rosters::HighestInUse(names), RowsOfCount(RosNumTXT.text()));
+}
+
+void RosterPicker::ShowRowsUpTo(int rows)
+{
+    // No row in use and no count keeps the six-row design.
     if (rows == 0)
         return;
     for (int n : Roster.indexes())
@@ -73,14 +102,31 @@ void RosterPicker::LoadRosterNumber()
     GoBackButton.setTop(kRowStep * rows);
 }
 
+void RosterPicker::FitRosterName(int n)
+{
+    forms::Label& label = RosterNameLBL[n];
+    label.setStyle(forms::WhiteBoldCentred(RosterNamePoints(label.caption())));
+}
+
+double RosterPicker::RosterNamePoints(const QString& name)
+{
+    // The largest size, down to a floor, at which the name fits its row's art.
+    const int room = forms::TwipsToPixels(kNameRoom);
+    double points = kNamePoints;
+    while (points > kSmallestNamePoints &&
+           QFontMetrics(forms::DesignFont(QStringLiteral("Arial"), points, true)).horizontalAdvance(name) > room)
+        points -= 1;
+    return points;
+}
+
 void RosterPicker::LoadRosterName(int n)
 {
-    LoadListValue(rosters::RosterFile(rosters::stem::ClassName, QString::number(n)), RosterNameLBL[n]);
+    LoadListValue(rosters::RosterFile(rosters::stem::ClassName, n), RosterNameLBL[n]);
 }
 
 void RosterPicker::LoadStudentNum(int n)
 {
-    LoadListValue(rosters::RosterFile(rosters::stem::StudentNumber, QString::number(n)), StudentNumberRosterLBL[n]);
+    LoadListValue(rosters::RosterFile(rosters::stem::StudentNumber, n), StudentNumberRosterLBL[n]);
 }
 
 void RosterPicker::EditRoster_Click(int n)

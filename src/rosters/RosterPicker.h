@@ -49,6 +49,16 @@ protected:
     static void PlayChooseRosterSound();
     // The count of rows named by a text that is exactly "1" to "6"; 0 for any other text.
     static int RowsOfCount(const QString& count);
+    // The rows shown: up to the highest roster in use, or as many as the count if more.
+    int RowsInUse() const;
+    void ShowRowsUpTo(int rows);
+
+public:
+    // The type size at which a class name fits its row; long names get smaller type.
+    static double RosterNamePoints(const QString& name);
+
+private:
+    void FitRosterName(int n);
 
 private:
     const bool copiesDockCount_;
