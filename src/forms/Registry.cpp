@@ -58,15 +58,10 @@ void Registry::close(Form& form, CloseReason reason)
     if (std::find_if(open_.begin(), open_.end(), isThis) == open_.end())
         return;
     form.Form_QueryUnload(reason);
-    // The handler may have closed the window itself.
-    auto at = std::find_if(open_.begin(), open_.end(), isThis);
-    if (at == open_.end())
+    // The handler may have closed the window itself; then this does nothing more.
+    if (std::find_if(open_.begin(), open_.end(), isThis) == open_.end())
         return;
-    form.closed_ = true;
-    form.widget()->hide();
-    closed_.push_back(std::move(at->form));
-    open_.erase(at);
-    scheduleDestroy();
+    discard(form);
     if (open_.empty() && onLastWindowClosed_)
         onLastWindowClosed_();
 }
