@@ -1,6 +1,8 @@
 #pragma once
-// A program folder of the benchmark's own: the built pictures and sounds linked in, and roster 1
-// written as the editor leaves a class of 31 ("Student Number 1" ..).
+// The benchmarks' one program folder: the built pictures and sounds linked in, six rosters as
+// Clear leaves them, and roster 1 a class of 31 ("Student Number 1" ..) named "Room 12". Each
+// benchmark writes what its window needs beyond that.
+#include "common/SaveBatch.h"
 #include "forms/Forms.h"
 #include "forms/Toolkit.h"
 #include "rosters/RosterFiles.h"
@@ -8,12 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 namespace quillon::bench {
 
 class ClassOf31Folder {
 public:
-    static constexpr int kStudents = 31;
+    static constexpr int kStudents = rosters::kSlotCount;
 
     ClassOf31Folder()
     {
@@ -21,13 +24,15 @@ public:
         forms::InitialiseToolkit(built);
         for (const char* shared : {"ResourceFiles", "SoundEffects"})
             QFile::link(built + QLatin1Char('/') + QLatin1String(shared), dir_.path() + QLatin1Char('/') + QLatin1String(shared));
-        QDir(dir_.path()).mkpath(QStringLiteral("StudentRosters/Roster1/AbsentLists"));
         SetProgramFolder(dir_.path());
-        for (const rosters::ClearedFile& file : rosters::ClearedRosterFiles())
-            SaveListFile(rosters::RosterFile(file.stem, 1), file.lines);
+        for (int n = 1; n <= rosters::kRosterCount; ++n) {
+            QDir(dir_.path()).mkpath(QStringLiteral("StudentRosters/Roster%1/AbsentLists").arg(n));
+            SaveBatch(rosters::ClearedRosterBatch(QString::number(n)));
+        }
         SaveListFile(rosters::RosterFile(rosters::stem::Names, 1), names());
         SaveListFile(rosters::RosterFile(rosters::stem::StudentNumber, 1), {QString::number(kStudents)});
         SaveListFile(rosters::RosterFile(rosters::stem::ClassName, 1), {QStringLiteral("Room 12")});
+        SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("1")});
         SaveListFile(QStringLiteral("\\StudentRosters\\Roster1\\AbsentLists\\AttendanceDates.txt"), {});
     }
     ~ClassOf31Folder() { forms::Registry::instance().reset(); }
@@ -43,5 +48,17 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Times `open` (which creates or finds the window) with the window shown; it is closed after.
+template <class Open>
+void OpenShowClose(benchmark::State& state, Open open)
+{
+    for (auto _ : state) {
+        forms::Form& window = open();
+        window.Show();
+        window.Close();
+        forms::Registry::instance().destroyClosed();
+    }
+}
 
 } // namespace quillon::bench
