@@ -1,6 +1,9 @@
 // Pictures of the bank board on a full class, counts shown and hidden, for the docs.
 // Written only when QUILLON_SCREENSHOTS names a folder.
 #include "app/DockBar.h"
+#include "bank/EditPointCategories.h"
+#include "bank/GivePoints.h"
+#include "bank/TakeAwayPoints.h"
 #include "bank_fixture.h"
 
 namespace quillon::test {
@@ -40,6 +43,20 @@ TEST_F(BankScreenshots, FullClassWithHiddenPoints)
     BankV3& board = boardOn(QStringLiteral("1"));
     board.HidePointsButton_Click();
     SaveScreenshot(board, QStringLiteral("bank-hidden-points.png"));
+}
+
+TEST_F(BankScreenshots, PointWindowsAndTheCategoryEditor)
+{
+    boardOn(QStringLiteral("1"));
+    forms::Dispatch(forms::EventSource{}, [] { OpenGivePoints(4); });
+    SaveScreenshot(forms::the<GivePoints>(), QStringLiteral("bank-give-points.png"));
+    forms::Dispatch(forms::EventSource{}, [] { OpenTakeAwayPoints(5); });
+    SaveScreenshot(forms::the<TakeAwayPoints>(), QStringLiteral("bank-take-away-points.png"));
+    Click(forms::the<TakeAwayPoints>().EditButton);
+    EditPointCategories& editor = forms::the<EditPointCategories>();
+    editor.CategoryNumTXT.setText(QStringLiteral("6"));
+    SaveScreenshot(editor, QStringLiteral("bank-edit-categories.png"));
+    EXPECT_TRUE(failures.empty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Opening the board on a class, setting it up from the roster's files, and its save points.
 #include "bank/BankV3.h"
 
+#include "bank/PointsDialog.h"
 #include "common/Numbers.h"
 #include "common/SaveBatch.h"
 
@@ -41,6 +42,8 @@ void BankV3::SetUpForRoster(const QString& rosterNum, const QString& className)
     const bank::BankRoster roster =
         bank::LoadBankRoster(rosterNum, {GivePointsONorOFFTXT.text(), ShowPointsTXT.text()});
 
+    // The point windows act on the class they opened on, which leaves the board now.
+    ClosePointWindows();
     lastSetUp.record(rosterNum, className);
     RosterNumTXT.setText(rosterNum);
     adopt(roster);
@@ -165,6 +168,7 @@ void BankV3::Form_QueryUnload(forms::CloseReason reason)
         // A refused save stops the closing, so the points stay on the board.
         SaveTheBoard();
         StopAllSound();
+        ClosePointWindows();
         return;
     }
     // The program is ending: save what can be saved and let it end.
@@ -185,8 +189,10 @@ void BankV3::SaveIfHoldingRoster(const QString& rosterNum)
 void BankV3::ForgetSetUpOfRoster(const QString& rosterNum)
 {
     BankV3* board = forms::find<BankV3>();
-    if (board && board->RosterNumTXT.text() == rosterNum)
+    if (board && board->RosterNumTXT.text() == rosterNum) {
         board->lastSetUp.forget();
+        ClosePointWindows();
+    }
 }
 
 } // namespace quillon
