@@ -132,6 +132,13 @@ TEST_F(CategoryEditor, RefusesValuesThatAreNoWholeNumberAndANinthCategory)
         EXPECT_EQ(bytesOf(rosters::RosterFile(rosters::stem::GiveValues, one)), before);
     }
     editor.ValueTXT[4].setText(QStringLiteral("2"));
+    messages.clear();
+    editor.CategoryTXT[2].setText(QStringLiteral("Star \u2B50"));
+    Click(editor.DoneButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("category 3"))) << messages[0].text.toStdString();
+    EXPECT_EQ(linesOf(rosters::stem::GiveCategories, one)[2], QStringLiteral("Being Respectful"));
+    editor.CategoryTXT[2].setText(QStringLiteral("Star"));
 
     // A ninth category: the box empties and the rows stay; typed key by key, "12" shows one
     // row after the "1" and then empties.
@@ -200,6 +207,19 @@ TEST_F(CategoryEditor, SwitchedToTheOtherSetDoneSavesThatSetAndShowsItsWindow)
     EXPECT_EQ(take->NameLBL.caption(), QStringLiteral("Emma"));
     EXPECT_EQ(take->CategoryLBL[0].caption(), QStringLiteral("Shouting"));
     EXPECT_FALSE(give->visible());
+}
+
+TEST_F(CategoryEditor, DoneKeepsTheStudentTheBoardOpenedTheWindowForMeanwhile)
+{
+    boardOn(one);
+    EditPointCategories& editor = editFrom(*giveTo(1));
+    GivePoints* give = giveTo(4);
+    editor.ValueTXT[0].setText(QStringLiteral("4"));
+    Click(editor.DoneButton);
+    EXPECT_EQ(give->NameLBL.caption(), QStringLiteral("Noah"));
+    Click(give->Category[1]);
+    EXPECT_EQ(board().PointCountLBL[3].text(), QStringLiteral("154"));
+    EXPECT_EQ(board().PointCountLBL[0].text(), QStringLiteral("7"));
 }
 
 TEST_F(CategoryEditor, TheCloseBoxSavesNothingAndAMissingFileOpensNoEditor)

@@ -2,6 +2,7 @@
 
 #include "bank/GivePoints.h"
 #include "bank/TakeAwayPoints.h"
+#include "common/TextCodec.h"
 
 namespace quillon {
 namespace {
@@ -31,6 +32,15 @@ QString indexed(const char* control, int index)
 }
 
 const QString kTitle = QStringLiteral("Edit Point Categories");
+
+// The set's window with the set just saved: an open one keeps the student it shows now (the
+// board may have opened it for another student meanwhile); otherwise it opens for `student`.
+template <class Dialog>
+void showAfterEdit(const BoardStudent& student, const bank::CategorySet& categories)
+{
+    const Dialog* open = forms::find<Dialog>();
+    OpenPointsDialog<Dialog>(open && open->student().rosterNum == student.rosterNum ? open->student() : student, categories);
+}
 
 } // namespace
 
@@ -154,7 +164,18 @@ std::optional<bank::CategorySet> EditPointCategories::typedSet()
                                forms::MessageKind::Warning);
             return std::nullopt;
         }
-        categories.names[static_cast<std::size_t>(i)] = LineBreaksAsBlanks(CategoryTXT[i].text());
+        const QString name = LineBreaksAsBlanks(CategoryTXT[i].text());
+        if (!IsStorableText(name)) {
+            forms::ShowMessage(kTitle,
+                               QStringLiteral("The name of category %1, \"%2\", holds characters the category files "
+                                              "cannot store (such as emoji or letters of other alphabets). Please "
+                                              "change it. Nothing was saved.")
+                                   .arg(i + 1)
+                                   .arg(CutShort(name.trimmed(), 40)),
+                               forms::MessageKind::Warning);
+            return std::nullopt;
+        }
+        categories.names[static_cast<std::size_t>(i)] = name;
         categories.values[static_cast<std::size_t>(i)] = value;
     }
     return categories;
@@ -174,9 +195,9 @@ void EditPointCategories::DoneButton_Click()
     SaveBatch(bank::CategorySetFiles(student_.rosterNum, set, *categories));
     // The set's window shows again with what was just saved, whichever window opened the editor.
     if (set == bank::PointSet::Give)
-        OpenPointsDialog<GivePoints>(student_, categories);
+        showAfterEdit<GivePoints>(student_, *categories);
     else
-        OpenPointsDialog<TakeAwayPoints>(student_, categories);
+        showAfterEdit<TakeAwayPoints>(student_, *categories);
     Close();
 }
 
