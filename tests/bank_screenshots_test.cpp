@@ -50,15 +50,15 @@ TEST_F(BankScreenshots, OptionsPanelOverLooksAndAnAbsentMark)
         int index;
         void (BankV3::*button)();
     } dressed[] = {
-        {2, &BankV3::MakeSTARStudentButton_Click},
-        {8, &BankV3::BirthdayStatusButton_Click},
-        {13, &BankV3::MarkasAbsentButton_Click},
+        {5, &BankV3::MakeSTARStudentButton_Click},
+        {11, &BankV3::BirthdayStatusButton_Click},
+        {24, &BankV3::MarkasAbsentButton_Click},
     };
     for (const auto& d : dressed) {
         board.StudentLBL_Click(d.index);
         (board.*d.button)();
     }
-    board.StudentLBL_Click(13);
+    board.StudentLBL_Click(24);
     EXPECT_TRUE(failures.empty());
     SaveScreenshot(board, QStringLiteral("bank-options-panel.png"));
 }
