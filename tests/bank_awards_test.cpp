@@ -96,6 +96,8 @@ TEST_F(PointAwards, TakingNeverLeavesACountBelowZeroAnywhereItShows)
         boardOn(one);
         played.clear();
 
+        // The options panel shows the student too.
+        Click(board().Panel[c.slot - 1].StudentLBL);
         TakeAwayPoints* dialog = takeFrom(c.slot);
         ASSERT_NE(dialog, nullptr);
         clickAward(*dialog, c.button);
@@ -187,8 +189,9 @@ TEST_F(PointAwards, ANameClickWhileAWindowIsOpenDoesNotMoveTheAward)
     TakeAwayPoints* take = takeFrom(4);
     ASSERT_NE(give, nullptr);
     ASSERT_NE(take, nullptr);
-    // The teacher selects student 1 on the board.
-    board().StudentSelectedTXT.setText(QStringLiteral("1"));
+    // The teacher clicks student 1's name on the board.
+    Click(board().Panel[0].StudentLBL);
+    EXPECT_EQ(board().StudentSelectedTXT.text(), QStringLiteral("1"));
 
     Click(give->Add5Button);
     Click(take->Minus2Button);
@@ -196,6 +199,9 @@ TEST_F(PointAwards, ANameClickWhileAWindowIsOpenDoesNotMoveTheAward)
     EXPECT_EQ(board().PointCountLBL[1].text(), QStringLiteral("8"));
     EXPECT_EQ(board().PointCountLBL[3].text(), QStringLiteral("148"));
     EXPECT_EQ(board().MsgStudentNameLBL.caption(), QStringLiteral("Noah"));
+    // The options panel goes on showing student 1 with student 1's count.
+    EXPECT_EQ(board().StudentNameLBL.caption(), QStringLiteral("Olivia"));
+    EXPECT_EQ(board().PointsLBL.caption(), QStringLiteral("Student currently has 7 points."));
 }
 
 TEST_F(PointAwards, AWindowClosesWhenItsClassLeavesTheBoard)

@@ -20,20 +20,15 @@ protected:
 
     BankV3& board() { return forms::the<BankV3>(); }
 
-    template <class Step>
-    void inEvent(Step step)
-    {
-        forms::Dispatch(forms::EventSource{}, step);
-    }
-
+    // The panel's +1 or -1 with the point menu on, as the teacher clicks it.
     GivePoints* giveTo(int slot)
     {
-        inEvent([&] { OpenGivePoints(slot); });
+        Click(board().Panel[slot - 1].Add1GREEN);
         return forms::find<GivePoints>();
     }
     TakeAwayPoints* takeFrom(int slot)
     {
-        inEvent([&] { OpenTakeAwayPoints(slot); });
+        Click(board().Panel[slot - 1].Minus1RED);
         return forms::find<TakeAwayPoints>();
     }
 

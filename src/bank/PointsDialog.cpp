@@ -3,6 +3,7 @@
 
 #include "bank/BankV3.h"
 #include "bank/EditPointCategories.h"
+#include "bank/PointRules.h"
 #include "bank/GivePoints.h"
 #include "bank/TakeAwayPoints.h"
 
@@ -35,6 +36,25 @@ void ClosePointWindows()
     forms::close<EditPointCategories>();
     forms::close<GivePoints>();
     forms::close<TakeAwayPoints>();
+}
+
+namespace {
+
+template <class Window>
+void closeIfOffTheBoard()
+{
+    Window* window = forms::find<Window>();
+    if (window && !BoardHolding(window->student().rosterNum))
+        window->Close();
+}
+
+} // namespace
+
+void ClosePointWindowsOffTheBoard()
+{
+    closeIfOffTheBoard<EditPointCategories>();
+    closeIfOffTheBoard<GivePoints>();
+    closeIfOffTheBoard<TakeAwayPoints>();
 }
 
 PointsDialog::PointsDialog(const Design& design) : forms::Form(QString::fromLatin1(design.className)), design_(design)
@@ -180,7 +200,9 @@ void PointsDialog::AddPoints(BankV3& board)
     board.PointCountLBL[i].setText(count);
     board.Panel[i].StudentPointsLBL.setCaption(count);
     StudentPointsLBL.setCaption(count);
-    board.PointsLBL.setCaption(QStringLiteral("Student currently has %1 points.").arg(count));
+    // The options panel's points line, when the panel is filled for this student.
+    if (board.optionsSlot() == student_.slot)
+        board.PointsLBL.setCaption(bank::PointsLine(count));
     board.CheckPointNumbers(student_.slot);
     if (board.soundsOn())
         PlaySoundFile(QString::fromLatin1(design_.sound));

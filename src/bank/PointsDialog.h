@@ -25,9 +25,11 @@ struct BoardStudent {
 // The board while it holds a set-up of roster n; nothing once it holds another or none.
 BankV3* BoardHolding(const QString& rosterNum);
 
-// Closes the give, take-away and category windows: the board's set-up they act on has ended
-// (another roster set up, the roster's files rewritten by the roster editor, the board closed).
+// Closes the give, take-away and category windows (the board is closing).
 void ClosePointWindows();
+// Closes those of them whose roster the board no longer holds (another roster set up, the
+// roster's files rewritten by the roster editor).
+void ClosePointWindowsOffTheBoard();
 
 class PointsDialog : public forms::Form {
 public:
