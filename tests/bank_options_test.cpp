@@ -157,8 +157,9 @@ TEST_F(BankOptionsPanel, AbsentThenPresentRestoresBannerAvatarAndCount)
             const bool picture = count != QStringLiteral("150");
             EXPECT_EQ(panel.QuestionMark.visible(), picture);
             EXPECT_EQ(panel.StudentPointsLBL.visible(), !picture);
-            if (picture)
+            if (picture) {
                 EXPECT_EQ(panel.QuestionMark.picture().path, kArt + QStringLiteral("Numbers\\37.bmp"));
+            }
         }
         EXPECT_EQ(panel.StudentBankBack.picture().path, kArt + QStringLiteral("StudentBankBackgroundYellow.bmp"));
         EXPECT_EQ(board.StudentStatusLBL.caption(), QStringLiteral("Student is present."));
