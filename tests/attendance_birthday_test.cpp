@@ -243,8 +243,9 @@ TEST_F(AttendanceBirthday, ABirthdayPickedOnThePickerIsGreetedOnThatDay)
         signIn(screen, 9);
         HappyBirthday* greeting = forms::find<HappyBirthday>();
         EXPECT_EQ(greeting != nullptr, day == 24) << day;
-        if (greeting)
+        if (greeting) {
             EXPECT_EQ(greeting->StudentNameLBL.caption(), QStringLiteral("Student 9"));
+        }
         forms::Registry::instance().reset();
     }
 }
