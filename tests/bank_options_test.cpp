@@ -2,6 +2,7 @@
 // its roster, its looks dress the student's panel, and absent and present marks come and go.
 #include "bank_fixture.h"
 
+#include "bank/AreyousureBANK.h"
 #include "bank/PointRules.h"
 
 namespace quillon::test {
@@ -81,6 +82,14 @@ TEST_F(BankOptionsPanel, ThePanelClosesWhenTheBoardNoLongerHoldsItsRoster)
     boardOn(QStringLiteral("2"), QStringLiteral("Room 14"));
     EXPECT_FALSE(board.StudentOptionsBANK.visible());
     EXPECT_EQ(board.optionsSlot(), 0);
+
+    // The roster editor rewrote the board's roster: the panel and the reset question go.
+    Click(board.Panel[0].StudentLBL);
+    board.ResetPoints_Click();
+    BankV3::ForgetSetUpOfRoster(QStringLiteral("2"));
+    settle();
+    EXPECT_FALSE(board.StudentOptionsBANK.visible());
+    EXPECT_EQ(forms::find<AreyousureBANK>(), nullptr);
 }
 
 TEST_F(BankOptionsPanel, AMissingPanelPictureIsToldAndSelectsNobody)
@@ -157,8 +166,9 @@ TEST_F(BankOptionsPanel, AbsentThenPresentRestoresBannerAvatarAndCount)
             const bool picture = count != QStringLiteral("150");
             EXPECT_EQ(panel.QuestionMark.visible(), picture);
             EXPECT_EQ(panel.StudentPointsLBL.visible(), !picture);
-            if (picture)
+            if (picture) {
                 EXPECT_EQ(panel.QuestionMark.picture().path, kArt + QStringLiteral("Numbers\\37.bmp"));
+            }
         }
         EXPECT_EQ(panel.StudentBankBack.picture().path, kArt + QStringLiteral("StudentBankBackgroundYellow.bmp"));
         EXPECT_EQ(board.StudentStatusLBL.caption(), QStringLiteral("Student is present."));

@@ -27,10 +27,11 @@ void expectShows(const StudentPanel& panel, const QString& count, bool picture)
 {
     EXPECT_EQ(panel.QuestionMark.visible(), picture);
     EXPECT_EQ(panel.StudentPointsLBL.visible(), !picture);
-    if (picture)
+    if (picture) {
         EXPECT_EQ(panel.QuestionMark.picture().path, numberPicture(count));
-    else
+    } else {
         EXPECT_EQ(panel.StudentPointsLBL.caption(), count);
+    }
 }
 
 QStringList soundsOf(const std::vector<PlayedSound>& played)

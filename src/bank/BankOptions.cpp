@@ -85,18 +85,19 @@ void BankV3::dressPanel(int index, const bank::PanelLook& look)
 
 void BankV3::MakeSTARStudentButton_Click()
 {
-    if (!optionsSlot_)
-        return;
-    dressPanel(optionsSlot_ - 1, bank::kStarLook);
-    CheckPointNumbers(optionsSlot_);
-    reportMissingPictures();
+    wearLook(bank::kStarLook);
 }
 
 void BankV3::BirthdayStatusButton_Click()
 {
+    wearLook(bank::kBirthdayLook);
+}
+
+void BankV3::wearLook(const bank::PanelLook& look)
+{
     if (!optionsSlot_)
         return;
-    dressPanel(optionsSlot_ - 1, bank::kBirthdayLook);
+    dressPanel(optionsSlot_ - 1, look);
     CheckPointNumbers(optionsSlot_);
     reportMissingPictures();
 }

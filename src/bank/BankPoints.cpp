@@ -18,32 +18,30 @@ const QString kLossSound = QStringLiteral("\\Takeaway.WAV");
 
 void BankV3::Add1GREEN_Click(int index)
 {
-    const int slot = index + 1;
-    if (pointMenuOn()) {
-        selectStudent(slot);
-        openGivePoints(slot);
-        return;
-    }
-    setCount(index, bank::PlusOne(PointCountLBL[index].text()));
-    selectStudent(slot);
-    ReadjustPoints();
-    playPointSound(kGainSound);
+    panelPoint(index, bank::PlusOne, kGainSound, &BankV3::openGivePoints);
 }
 
 void BankV3::Minus1RED_Click(int index)
 {
+    panelPoint(index, bank::MinusOne, kLossSound, &BankV3::openTakeAwayPoints);
+}
+
+void BankV3::panelPoint(int index, CountChange change, const QString& sound, void (BankV3::*openDialog)(int))
+{
     const int slot = index + 1;
     if (pointMenuOn()) {
         selectStudent(slot);
-        openTakeAwayPoints(slot);
+        (this->*openDialog)(slot);
         return;
     }
-    setCount(index, bank::MinusOne(PointCountLBL[index].text()));
+    setCount(index, change(PointCountLBL[index].text()));
     selectStudent(slot);
     ReadjustPoints();
-    playPointSound(kLossSound);
+    playPointSound(sound);
 }
 
+// The point dialogs open here, on the student of the clicked panel; until they are part of the
+// program the teacher is told so.
 void BankV3::openGivePoints(int slot)
 {
     OpenGivePoints(slot);
@@ -71,40 +69,34 @@ void BankV3::playPointSound(const QString& sound)
 
 // ---- The whole class
 
-namespace {
-
-// One point more or less for every named student who is not marked absent; an absent student
-// keeps the count and shows the absent picture again.
-template <class Change> void changeWholeClass(BankV3& board, Change change, const std::function<void(int)>& showAbsent)
-{
-    for (int i = 0; i < BankV3::kSlots; ++i) {
-        if (board.Panel[i].StudentLBL.caption().isEmpty())
-            continue;
-        if (board.isMarkedAbsent(i)) {
-            showAbsent(i);
-            continue;
-        }
-        board.PointCountLBL[i].setText(change(board.PointCountLBL[i].text()));
-        board.CheckPointNumbers(i + 1);
-    }
-}
-
-} // namespace
-
 void BankV3::Add1AllButton_Click()
 {
-    changeWholeClass(*this, bank::PlusOne, [this](int i) { putPicture(Panel[i].QuestionMark, bank::kAbsentPicture); });
-    reportMissingPictures();
-    ReadjustPoints();
-    playPointSound(kGainSound);
+    changeWholeClass(bank::PlusOne, kGainSound);
 }
 
 void BankV3::Minus1AllButton_Click()
 {
-    changeWholeClass(*this, bank::MinusOne, [this](int i) { putPicture(Panel[i].QuestionMark, bank::kAbsentPicture); });
+    changeWholeClass(bank::MinusOne, kLossSound);
+}
+
+void BankV3::changeWholeClass(CountChange change, const QString& sound)
+{
+    // Every named student who is not marked absent; an absent student keeps the count and shows
+    // the absent picture again.
+    for (int i = 0; i < kSlots; ++i) {
+        if (Panel[i].StudentLBL.caption().isEmpty())
+            continue;
+        if (isMarkedAbsent(i)) {
+            putPicture(Panel[i].QuestionMark, bank::kAbsentPicture);
+            continue;
+        }
+        PointCountLBL[i].setText(change(PointCountLBL[i].text()));
+        if (!questionMarkMode())
+            showCount(i);
+    }
     reportMissingPictures();
     ReadjustPoints();
-    playPointSound(kLossSound);
+    playPointSound(sound);
 }
 
 void BankV3::ReadjustPoints()

@@ -170,12 +170,19 @@ private:
     void designPointMessage();
     void adopt(const bank::BankRoster& roster);
     void showCount(int index);
-    // Count changes of one student (the panel's buttons, a reset): the count, its text, the display.
+    // A count one point up or down.
+    using CountChange = QString (*)(const QString&);
+    // A panel's +1 or -1: the count at once, or the point dialog while the point menu is on.
+    void panelPoint(int index, CountChange change, const QString& sound, void (BankV3::*openDialog)(int));
+    void changeWholeClass(CountChange change, const QString& sound);
+    // A change of one student's count: the count, its text and its display.
     void setCount(int index, const QString& count);
     void playPointSound(const QString& sound);
     void selectStudent(int slot);
     void fillOptionsPanel(int slot);
     void dressPanel(int index, const bank::PanelLook& look);
+    // The star or birthday look on the options panel's student.
+    void wearLook(const bank::PanelLook& look);
     // Puts away the windows acting on a roster the board no longer holds.
     void closeWindowsOfOtherRosters();
     // What the +1 and -1 open while the point menu is on.
