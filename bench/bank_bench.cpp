@@ -3,6 +3,9 @@
 #include "BenchFolder.h"
 #include "bank/AreyousureBANK.h"
 #include "bank/BankV3.h"
+#include "bank/EditPointCategories.h"
+#include "bank/GivePoints.h"
+#include "bank/TakeAwayPoints.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +61,43 @@ void BM_BankBoardRefreshOn31(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BankBoardRefreshOn31)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The point windows over a board open on the full class: each created, set up from the
+// roster's category files for a student, and shown.
+template <class Open>
+void openOverBoard(benchmark::State& state, Open open)
+{
+    FullClass folder;
+    forms::the<BankV3>().OpenOnRoster(folder.one, QStringLiteral("Room 12"));
+    quillon::bench::OpenShowClose(state, open);
+}
+
+void BM_GivePointsOpenOn31(benchmark::State& state)
+{
+    openOverBoard(state, []() -> forms::Form& {
+        quillon::OpenGivePoints(16);
+        return *forms::find<quillon::GivePoints>();
+    });
+}
+BENCHMARK(BM_GivePointsOpenOn31)->Unit(benchmark::kMillisecond);
+
+void BM_TakeAwayPointsOpenOn31(benchmark::State& state)
+{
+    openOverBoard(state, []() -> forms::Form& {
+        quillon::OpenTakeAwayPoints(16);
+        return *forms::find<quillon::TakeAwayPoints>();
+    });
+}
+BENCHMARK(BM_TakeAwayPointsOpenOn31)->Unit(benchmark::kMillisecond);
+
+void BM_EditPointCategoriesOpenOn31(benchmark::State& state)
+{
+    openOverBoard(state, []() -> forms::Form& {
+        quillon::OpenPointCategoryEditor({QStringLiteral("1"), 16}, quillon::bank::PointSet::Take);
+        return *forms::find<quillon::EditPointCategories>();
+    });
+}
+BENCHMARK(BM_EditPointCategoriesOpenOn31)->Unit(benchmark::kMillisecond);
 
 // A name click opens the student options panel over the board, filled for that student; with a
 // non-zero argument the board is painted with it.

@@ -2,7 +2,9 @@
 // whole class's +1 and -1 past absent students and empty slots, and the resets of one student
 // and of everyone.
 #include "bank/AreyousureBANK.h"
+#include "bank/GivePoints.h"
 #include "bank/PointRules.h"
+#include "bank/TakeAwayPoints.h"
 #include "bank_fixture.h"
 
 namespace quillon::test {
@@ -130,15 +132,16 @@ TEST_F(BankPoints, WithThePointMenuOnThePanelButtonsSelectTheStudentAndChangeNoC
     BankV3& board = boardOn(kOne);
     ASSERT_TRUE(board.pointMenuOn());
     for (int index = 0; index < 5; ++index) {
-        for (forms::Control* button : {static_cast<forms::Control*>(&board.Panel[index].Add1GREEN),
-                 static_cast<forms::Control*>(&board.Panel[index].Minus1RED)}) {
-            const QString before = board.PointCountLBL[index].text();
-            const std::size_t shown = messages.size();
-            Click(*button);
-            EXPECT_EQ(board.PointCountLBL[index].text(), before);
-            EXPECT_EQ(board.StudentSelectedTXT.text(), QString::number(index + 1));
-            EXPECT_EQ(messages.size(), shown + 1) << "the dialog's stand-in says so";
-        }
+        const QString before = board.PointCountLBL[index].text();
+        Click(board.Panel[index].Add1GREEN);
+        Click(board.Panel[index].Minus1RED);
+        EXPECT_EQ(board.PointCountLBL[index].text(), before);
+        EXPECT_EQ(board.StudentSelectedTXT.text(), QString::number(index + 1));
+        // Each opens its point window on the student.
+        ASSERT_NE(forms::find<GivePoints>(), nullptr);
+        ASSERT_NE(forms::find<TakeAwayPoints>(), nullptr);
+        EXPECT_EQ(forms::find<GivePoints>()->student().slot, index + 1);
+        EXPECT_EQ(forms::find<TakeAwayPoints>()->student().slot, index + 1);
     }
     EXPECT_TRUE(played.empty());
 }

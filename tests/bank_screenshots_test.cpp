@@ -2,6 +2,9 @@
 // Written only when QUILLON_SCREENSHOTS names a folder.
 #include "app/DockBar.h"
 #include "bank/AreyousureBANK.h"
+#include "bank/EditPointCategories.h"
+#include "bank/GivePoints.h"
+#include "bank/TakeAwayPoints.h"
 #include "bank_fixture.h"
 
 namespace quillon::test {
@@ -67,6 +70,20 @@ TEST_F(BankScreenshots, ResetAllQuestion)
 {
     boardOn(QStringLiteral("1")).ResetPoints_Click();
     SaveScreenshot(forms::the<AreyousureBANK>(), QStringLiteral("bank-reset-all.png"));
+}
+
+TEST_F(BankScreenshots, PointWindowsAndTheCategoryEditor)
+{
+    boardOn(QStringLiteral("1"));
+    forms::Dispatch(forms::EventSource{}, [] { OpenGivePoints(4); });
+    SaveScreenshot(forms::the<GivePoints>(), QStringLiteral("bank-give-points.png"));
+    forms::Dispatch(forms::EventSource{}, [] { OpenTakeAwayPoints(5); });
+    SaveScreenshot(forms::the<TakeAwayPoints>(), QStringLiteral("bank-take-away-points.png"));
+    Click(forms::the<TakeAwayPoints>().EditButton);
+    EditPointCategories& editor = forms::the<EditPointCategories>();
+    editor.CategoryNumTXT.setText(QStringLiteral("6"));
+    SaveScreenshot(editor, QStringLiteral("bank-edit-categories.png"));
+    EXPECT_TRUE(failures.empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "bank/AreyousureBANK.h"
 #include "bank/CountDisplay.h"
 #include "bank/PointRules.h"
+#include "bank/PointsDialog.h"
 
 namespace quillon {
 namespace {
@@ -66,6 +67,7 @@ void BankV3::closeWindowsOfOtherRosters()
         if (prompt->roster() != RosterNumTXT.text() || !holdsSetUp())
             prompt->Close();
     }
+    ClosePointWindowsOffTheBoard();
 }
 
 // ---- Looks

@@ -4,7 +4,9 @@
 
 #include "bank/AreyousureBANK.h"
 #include "bank/CountDisplay.h"
+#include "bank/GivePoints.h"
 #include "bank/PointRules.h"
+#include "bank/TakeAwayPoints.h"
 
 namespace quillon {
 namespace {
@@ -42,14 +44,12 @@ void BankV3::panelPoint(int index, CountChange change, const QString& sound, voi
 // program the teacher is told so.
 void BankV3::openGivePoints(int slot)
 {
-    Q_UNUSED(slot);
-    forms::ShowNotInThisBuild(QStringLiteral("The give-points dialog"));
+    OpenGivePoints(slot);
 }
 
 void BankV3::openTakeAwayPoints(int slot)
 {
-    Q_UNUSED(slot);
-    forms::ShowNotInThisBuild(QStringLiteral("The take-away points dialog"));
+    OpenTakeAwayPoints(slot);
 }
 
 void BankV3::setCount(int index, const QString& count)

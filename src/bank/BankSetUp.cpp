@@ -2,6 +2,7 @@
 #include "bank/BankV3.h"
 
 #include "bank/AreyousureBANK.h"
+#include "bank/PointsDialog.h"
 #include "common/Numbers.h"
 #include "common/SaveBatch.h"
 
@@ -177,6 +178,7 @@ void BankV3::Form_QueryUnload(forms::CloseReason reason)
         StopAllSound();
         if (AreyousureBANK* prompt = forms::find<AreyousureBANK>())
             prompt->Close();
+        ClosePointWindows();
         return;
     }
     // The program is ending: save what can be saved and let it end.

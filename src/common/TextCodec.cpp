@@ -50,4 +50,9 @@ QByteArray EncodeWindows1252(const QString& text)
     return bytes;
 }
 
+bool IsStorableText(const QString& text)
+{
+    return DecodeWindows1252(EncodeWindows1252(text)) == text;
+}
+
 } // namespace quillon

@@ -35,7 +35,7 @@ bool IsAcceptedCount(const QString& text)
 std::optional<QString> FirstUnstorable(const QStringList& texts)
 {
     for (const QString& text : texts) {
-        if (DecodeWindows1252(EncodeWindows1252(text)) != text)
+        if (!IsStorableText(text))
             return text;
     }
     return std::nullopt;

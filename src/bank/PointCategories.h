@@ -1,0 +1,44 @@
+#pragma once
+// A roster's two category sets, the give set and the take-away set: eight names, eight values
+// and how many of them the point windows show, each kept in three files of the roster.
+#include "common/SaveBatch.h"
+#include "rosters/RosterFiles.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace quillon::bank {
+
+inline constexpr int kCategories = rosters::kCategoryCount;
+
+enum class PointSet { Give, Take };
+
+struct CategorySet {
+    std::array<QString, kCategories> names;
+    std::array<QString, kCategories> values;
+    QString count; // how many categories show, "0" to "8" when well formed
+};
+
+// The set's three files of roster n, read whole. A name or value the file lacks is the one a
+// cleared roster holds; a count file without items gives "0". Throws Failure when a file is
+// missing, before anything is taken.
+CategorySet LoadCategorySet(const QString& rosterNum, PointSet set);
+
+// The set's three files of roster n with their lines, for one batch save: eight names, eight
+// values, one count.
+std::vector<FileLines> CategorySetFiles(const QString& rosterNum, PointSet set, const CategorySet& categories);
+
+// How many categories a count text shows: "0" to "8" exactly; any other text ("08", "9", " 3",
+// "") shows none.
+int ShownCategories(const QString& count);
+
+// What the editor's count box keeps of a typed text: a single digit "0" to "8" stays, a
+// leading zero is dropped ("05" keeps "5"), and anything else empties the box.
+QString CategoryCountEntry(const QString& typed);
+
+// A category value the editor stores: a whole number from -999 to 999, blanks around it
+// aside ("2", "-1"; not "2.5", "abc" or "").
+bool IsCategoryValue(const QString& value);
+
+} // namespace quillon::bank

@@ -1,0 +1,241 @@
+// The give-points and take-away windows' shared layout and awards.
+#include "bank/PointsDialog.h"
+
+#include "bank/BankV3.h"
+#include "bank/EditPointCategories.h"
+#include "bank/PointRules.h"
+#include "bank/GivePoints.h"
+#include "bank/TakeAwayPoints.h"
+
+namespace quillon {
+namespace {
+
+// Both windows are narrowed to this outer width: their two fields lie beyond it.
+constexpr int kNarrowedWidth = 12765;
+
+// The name label's pale yellow.
+const QColor kNameColour(255, 255, 192);
+
+QString indexed(const char* control, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
+}
+
+} // namespace
+
+BankV3* BoardHolding(const QString& rosterNum)
+{
+    BankV3* board = forms::find<BankV3>();
+    if (board && board->holdsSetUp() && board->RosterNumTXT.text() == rosterNum)
+        return board;
+    return nullptr;
+}
+
+void ClosePointWindows()
+{
+    forms::close<EditPointCategories>();
+    forms::close<GivePoints>();
+    forms::close<TakeAwayPoints>();
+}
+
+namespace {
+
+template <class Window>
+void closeIfOffTheBoard()
+{
+    Window* window = forms::find<Window>();
+    if (window && !BoardHolding(window->student().rosterNum))
+        window->Close();
+}
+
+} // namespace
+
+void ClosePointWindowsOffTheBoard()
+{
+    closeIfOffTheBoard<EditPointCategories>();
+    closeIfOffTheBoard<GivePoints>();
+    closeIfOffTheBoard<TakeAwayPoints>();
+}
+
+PointsDialog::PointsDialog(const Design& design) : forms::Form(QString::fromLatin1(design.className)), design_(design)
+{
+    setCaption(QString::fromLatin1(design.caption));
+    setTeacherName(QString::fromLatin1(design.teacherName));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setClientSize(design.clientWidth, design.clientHeight);
+    setPicture(this->design(QStringLiteral("Background")));
+
+    NewAvatar.placeDesigned(*this, QStringLiteral("NewAvatar"), design.avatarAt, design.avatarAt, 2040, 2055);
+    NewAvatar.setStretch(true);
+    NameLBL.place(*this, QStringLiteral("NameLBL"), design.nameLeft, 1200, 8055, 1095);
+    forms::LabelStyle nameStyle = forms::WhiteBoldCentred(48);
+    nameStyle.foreColor = kNameColour;
+    NameLBL.setStyle(nameStyle);
+    NameLBL.setCaption(QStringLiteral("Label1"));
+    Image9.placeDesigned(*this, QStringLiteral("Image9"), design.buttonsLeft, 120, 1965, 1140);
+    StudentPointsLBL.place(*this, QStringLiteral("StudentPointsLBL"), design.countLeft, 600, 915, 600);
+    StudentPointsLBL.setStyle(forms::WhiteBoldCentred(24));
+    StudentPointsLBL.setCaption(QStringLiteral("0"));
+
+    EditButton.placeDesigned(*this, QStringLiteral("EditButton"), design.buttonsLeft, 1320, 1965, 750);
+    EditButton.onClick = [this] { EditButton_Click(); };
+    for (int k : AwardButton.indexes()) {
+        const FixedAward& fixed = design.awards[static_cast<std::size_t>(k - 1)];
+        AwardButton[k].placeDesigned(*this, QString::fromLatin1(fixed.button), design.buttonsLeft, fixed.top, 1965, 750);
+        AwardButton[k].onClick = [this, k] { AwardButton_Click(k); };
+    }
+    DoneButton.placeDesigned(*this, QStringLiteral("DoneButton"), 10680, 4920, 1830, 1380);
+    DoneButton.onClick = [this] { DoneButton_Click(); };
+
+    for (int box : Category.indexes()) {
+        const int i = box - 1;
+        const CategoryBox& place = design.boxes[static_cast<std::size_t>(i)];
+        forms::PictureBox& back = Category[box];
+        back.placeDesigned(*this, QStringLiteral("Category%1").arg(box), place.left, place.top, 2160, 1490);
+        back.onClick = [this, box] { Category_Click(box); };
+        PointsGivesLBL[i].place(back, indexed("PointsGivesLBL", i), 0, 0, 2175, 975);
+        PointsGivesLBL[i].setStyle(forms::WhiteBoldCentred(48));
+        PointsGivesLBL[i].setCaption(QString::fromLatin1(design.valueCaption));
+        PointsGivesLBL[i].onClick = [this, i] { PointsGivesLBL_Click(i); };
+        CategoryLBL[i].place(back, indexed("CategoryLBL", i), 0, place.nameTop, 2175, place.nameHeight);
+        CategoryLBL[i].setStyle(forms::WhiteBoldCentred(place.nameSize));
+        CategoryLBL[i].setWordWrap(true);
+        CategoryLBL[i].onClick = [this, i] { CategoryLBL_Click(i); };
+    }
+}
+
+void PointsDialog::Form_Load()
+{
+    setWidth(kNarrowedWidth);
+}
+
+// ---- Opening
+
+void PointsDialog::RecheckToSeeWhichStudentIsSelected(const BoardStudent& student)
+{
+    BankV3* board = BoardHolding(student.rosterNum);
+    if (!board || student.slot < 1 || student.slot > BankV3::kSlots)
+        return;
+    const int i = student.slot - 1;
+    // The stored avatar, not the board's star or birthday look.
+    const Picture avatar = LoadPictureFile(board->StudentAvatarPathTXT[i].text());
+    student_ = student;
+    setWidth(kNarrowedWidth);
+    const QString name = board->Panel[i].StudentLBL.caption();
+    NameLBL.setCaption(name);
+    StudentPointsLBL.setCaption(board->PointCountLBL[i].text());
+    NewAvatar.setPicture(avatar);
+    if (design_.captionNamesStudent)
+        setCaption(QString::fromLatin1(design_.caption) + QLatin1Char(' ') + name);
+}
+
+void PointsDialog::adoptCategories(const bank::CategorySet& categories)
+{
+    for (int i = 0; i < bank::kCategories; ++i) {
+        CategoryLBL[i].setCaption(categories.names[static_cast<std::size_t>(i)]);
+        PointsGivesLBL[i].setCaption(categories.values[static_cast<std::size_t>(i)]);
+    }
+    NumOfCategoriesTXT.setText(categories.count);
+    CheckCategoryNumber();
+}
+
+void PointsDialog::CheckCategoryNumber()
+{
+    const int shown = bank::ShownCategories(NumOfCategoriesTXT.text());
+    for (int box : Category.indexes())
+        Category[box].setVisible(box <= shown);
+}
+
+// ---- Awards
+
+void PointsDialog::Category_Click(int box)
+{
+    if (!Category.contains(box))
+        return;
+    // Both texts are taken before the window closes.
+    const QString value = PointsGivesLBL[box - 1].caption();
+    const QString name = CategoryLBL[box - 1].caption();
+    award(value, QString::fromLatin1(design_.categoryLine).arg(value, name));
+}
+
+void PointsDialog::CategoryLBL_Click(int index)
+{
+    if (CategoryLBL.contains(index))
+        Category_Click(index + 1);
+}
+
+void PointsDialog::PointsGivesLBL_Click(int index)
+{
+    if (PointsGivesLBL.contains(index))
+        Category_Click(index + 1);
+}
+
+void PointsDialog::AwardButton_Click(int which)
+{
+    const FixedAward& fixed = design_.awards[static_cast<std::size_t>(which - 1)];
+    award(QString::fromLatin1(fixed.amount), QString::fromLatin1(fixed.line));
+}
+
+void PointsDialog::award(const QString& amount, const QString& line)
+{
+    BankV3* board = BoardHolding(student_.rosterNum);
+    if (!board) {
+        // The class this window opened on is no longer on the board.
+        Close();
+        return;
+    }
+    PointsToAddTXT.setText(NumberToText(TextToNumber(amount)));
+    AddPoints(*board);
+    ShowPointMessage(*board);
+    board->MsgValue.setCaption(line);
+    DoneButton_Click();
+}
+
+void PointsDialog::AddPoints(BankV3& board)
+{
+    const int i = student_.slot - 1;
+    const QString count = bank::CountAfterAward(board.PointCountLBL[i].text(), PointsToAddTXT.text(), design_.floor);
+    // Every place the count shows takes the same text, the floored one included.
+    board.PointCountLBL[i].setText(count);
+    board.Panel[i].StudentPointsLBL.setCaption(count);
+    StudentPointsLBL.setCaption(count);
+    // The options panel's points line, when the panel is filled for this student.
+    if (board.optionsSlot() == student_.slot)
+        board.PointsLBL.setCaption(bank::PointsLine(count));
+    board.CheckPointNumbers(student_.slot);
+    if (board.soundsOn())
+        PlaySoundFile(QString::fromLatin1(design_.sound));
+}
+
+void PointsDialog::ShowPointMessage(BankV3& board)
+{
+    const int i = student_.slot - 1;
+    board.OpenPointMessage();
+    board.PointMessageBack.setPicture(LoadPictureFile(QString::fromLatin1(design_.messageBack)));
+    // Each message sets both colours: neither look carries over to the other.
+    board.MsgStudentNameLBL.setForeColor(design_.messageName);
+    board.MsgValue.setForeColor(design_.messageValue);
+    board.MsgStudentNameLBL.setCaption(board.Panel[i].StudentLBL.caption());
+    // The avatar the panel shows now, a star or birthday look included.
+    board.BigAvatar.setPicture(board.Panel[i].Avatar.picture());
+}
+
+// ---- Edit and Done
+
+void PointsDialog::EditButton_Click()
+{
+    if (!BoardHolding(student_.rosterNum)) {
+        Close();
+        return;
+    }
+    OpenPointCategoryEditor(student_, design_.set);
+    Hide();
+}
+
+void PointsDialog::DoneButton_Click()
+{
+    Close();
+}
+
+} // namespace quillon
