@@ -1,6 +1,7 @@
 // The points bank board on a full class of 31: opened (created, set up from the roster's files
 // and shown) and refreshed whole, as every opening and hidden-points switch does.
 #include "BenchFolder.h"
+#include "bank/AreyousureBANK.h"
 #include "bank/BankV3.h"
 
 #include <benchmark/benchmark.h>
@@ -57,5 +58,50 @@ void BM_BankBoardRefreshOn31(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BankBoardRefreshOn31)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A name click opens the student options panel over the board, filled for that student; with a
+// non-zero argument the board is painted with it.
+void BM_BankOptionsPanelOpenOn31(benchmark::State& state)
+{
+    FullClass folder;
+    BankV3& board = forms::the<BankV3>();
+    board.OpenOnRoster(folder.one, QStringLiteral("Room 12"));
+    const bool paint = state.range(0) != 0;
+    int index = 0;
+    for (auto _ : state) {
+        board.StudentLBL_Click(index);
+        if (paint)
+            benchmark::DoNotOptimize(board.widget()->grab());
+        board.DoneButton_Click();
+        index = (index + 1) % BankV3::kSlots;
+    }
+}
+BENCHMARK(BM_BankOptionsPanelOpenOn31)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole class gains a point: every panel takes a new picture.
+void BM_BankPlusOneForTheClassOn31(benchmark::State& state)
+{
+    FullClass folder;
+    BankV3& board = forms::the<BankV3>();
+    board.OpenOnRoster(folder.one, QStringLiteral("Room 12"));
+    board.MuteOffButton_Click();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < BankV3::kSlots; ++i)
+            board.PointCountLBL[i].setText(QString::number(i));
+        state.ResumeTiming();
+        board.Add1AllButton_Click();
+    }
+}
+BENCHMARK(BM_BankPlusOneForTheClassOn31)->Unit(benchmark::kMillisecond);
+
+// The reset-all question, created and shown over a board of 31.
+void BM_AreyousureBANKOpen(benchmark::State& state)
+{
+    FullClass folder;
+    forms::the<BankV3>().OpenOnRoster(folder.one, QStringLiteral("Room 12"));
+    quillon::bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<quillon::AreyousureBANK>(); });
+}
+BENCHMARK(BM_AreyousureBANKOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace

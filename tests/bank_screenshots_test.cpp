@@ -1,6 +1,7 @@
 // Pictures of the bank board on a full class, counts shown and hidden, for the docs.
 // Written only when QUILLON_SCREENSHOTS names a folder.
 #include "app/DockBar.h"
+#include "bank/AreyousureBANK.h"
 #include "bank_fixture.h"
 
 namespace quillon::test {
@@ -40,6 +41,32 @@ TEST_F(BankScreenshots, FullClassWithHiddenPoints)
     BankV3& board = boardOn(QStringLiteral("1"));
     board.HidePointsButton_Click();
     SaveScreenshot(board, QStringLiteral("bank-hidden-points.png"));
+}
+
+TEST_F(BankScreenshots, OptionsPanelOverLooksAndAnAbsentMark)
+{
+    BankV3& board = boardOn(QStringLiteral("1"));
+    const struct {
+        int index;
+        void (BankV3::*button)();
+    } dressed[] = {
+        {5, &BankV3::MakeSTARStudentButton_Click},
+        {11, &BankV3::BirthdayStatusButton_Click},
+        {24, &BankV3::MarkasAbsentButton_Click},
+    };
+    for (const auto& d : dressed) {
+        board.StudentLBL_Click(d.index);
+        (board.*d.button)();
+    }
+    board.StudentLBL_Click(24);
+    EXPECT_TRUE(failures.empty());
+    SaveScreenshot(board, QStringLiteral("bank-options-panel.png"));
+}
+
+TEST_F(BankScreenshots, ResetAllQuestion)
+{
+    boardOn(QStringLiteral("1")).ResetPoints_Click();
+    SaveScreenshot(forms::the<AreyousureBANK>(), QStringLiteral("bank-reset-all.png"));
 }
 
 } // namespace

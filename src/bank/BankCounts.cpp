@@ -45,7 +45,7 @@ void BankV3::showCount(int index)
 void BankV3::CheckForStudentAbsent()
 {
     for (int i = 0; i < kSlots; ++i) {
-        if (AbsentText[i].text() == bank::kAbsentMark)
+        if (isMarkedAbsent(i))
             putPicture(Panel[i].QuestionMark, bank::kAbsentPicture);
     }
 }

@@ -1,14 +1,13 @@
 // Opening the board on a class, setting it up from the roster's files, and its save points.
 #include "bank/BankV3.h"
 
+#include "bank/AreyousureBANK.h"
 #include "common/Numbers.h"
 #include "common/SaveBatch.h"
 
 namespace quillon {
 namespace {
 
-const QString kPlusPicture = QStringLiteral("\\ResourceFiles\\BankArtwork\\PlusButton3b.bmp");
-const QString kMinusPicture = QStringLiteral("\\ResourceFiles\\BankArtwork\\MinusButton2a.bmp");
 const QString kPlaceholderName = QStringLiteral("Student Name");
 
 QStringList textsOf(const forms::ControlArray<forms::Field, BankV3::kSlots, 0>& fields)
@@ -43,12 +42,13 @@ void BankV3::SetUpForRoster(const QString& rosterNum, const QString& className)
 
     lastSetUp.record(rosterNum, className);
     RosterNumTXT.setText(rosterNum);
+    closeWindowsOfOtherRosters();
     adopt(roster);
     // A new class starts with plain panels: standard buttons and backgrounds, nobody absent.
     for (int i = 0; i < kSlots; ++i) {
         StudentPanel& panel = Panel[i];
-        putPicture(panel.Add1GREEN, kPlusPicture);
-        putPicture(panel.Minus1RED, kMinusPicture);
+        putPicture(panel.Add1GREEN, bank::kStandardPlus);
+        putPicture(panel.Minus1RED, bank::kStandardMinus);
         panel.StudentBankBack.setPicture(design(QStringLiteral("StudentBankBack")));
         AbsentText[i].setText(QString());
         panel.StudentPointsLBL.setCaption(PointCountLBL[i].text());
@@ -123,6 +123,16 @@ void BankV3::putPicture(forms::Image& image, const QString& relative)
     }
 }
 
+void BankV3::putPicture(forms::PictureBox& box, const QString& relative)
+{
+    try {
+        box.setPicture(LoadPictureFile(relative));
+    } catch (const Failure& failure) {
+        if (!missingPicture_)
+            missingPicture_ = failure;
+    }
+}
+
 void BankV3::reportMissingPictures()
 {
     if (!missingPicture_)
@@ -165,6 +175,8 @@ void BankV3::Form_QueryUnload(forms::CloseReason reason)
         // A refused save stops the closing, so the points stay on the board.
         SaveTheBoard();
         StopAllSound();
+        if (AreyousureBANK* prompt = forms::find<AreyousureBANK>())
+            prompt->Close();
         return;
     }
     // The program is ending: save what can be saved and let it end.
@@ -185,8 +197,10 @@ void BankV3::SaveIfHoldingRoster(const QString& rosterNum)
 void BankV3::ForgetSetUpOfRoster(const QString& rosterNum)
 {
     BankV3* board = forms::find<BankV3>();
-    if (board && board->RosterNumTXT.text() == rosterNum)
+    if (board && board->RosterNumTXT.text() == rosterNum) {
         board->lastSetUp.forget();
+        board->closeWindowsOfOtherRosters();
+    }
 }
 
 } // namespace quillon

@@ -1,5 +1,7 @@
 #include "bank/BankV3.h"
 
+#include "common/Numbers.h"
+
 namespace quillon {
 namespace {
 
@@ -108,11 +110,21 @@ BankV3::BankV3() : forms::Form(QStringLiteral("BankV3"))
     designOptionsPanel();
 
     for (int i = 0; i < kSlots; ++i) {
+        StudentPanel& panel = Panel[i];
+        panel.StudentLBL.onClick = [this, i] { StudentLBL_Click(i); };
+        panel.Add1GREEN.onClick = [this, i] { Add1GREEN_Click(i); };
+        panel.Minus1RED.onClick = [this, i] { Minus1RED_Click(i); };
         PointCountLBL[i].setText(QStringLiteral("0"));
         StudentAvatarPathTXT[i].setText(QStringLiteral("Student Avatar Path"));
         StudentNameBackPATHTxt[i].setText(QStringLiteral("Student Name Back  Path"));
         AbsentText[i].setText(QStringLiteral("Absent?"));
     }
+    // The options panel follows the selection while it shows (a panel's +1 or -1, the store).
+    StudentSelectedTXT.onChange = [this] {
+        const int slot = ExactNumberUpTo(StudentSelectedTXT.text(), kSlots);
+        if (slot && StudentOptionsBANK.visible())
+            fillOptionsPanel(slot);
+    };
 }
 
 void BankV3::designSidebar()
@@ -133,6 +145,9 @@ void BankV3::designSidebar()
     };
     for (const DesignedImage& b : buttons)
         (this->*b.image).placeDesigned(Sidebar, QString::fromLatin1(b.name), b.left, b.top);
+    Add1AllButton.onClick = [this] { Add1AllButton_Click(); };
+    Minus1AllButton.onClick = [this] { Minus1AllButton_Click(); };
+    ResetPoints.onClick = [this] { ResetPoints_Click(); };
     PointMenuOff.onClick = [this] { PointMenuOff_Click(); };
     PointMenuOn.onClick = [this] { PointMenuOn_Click(); };
     MuteOffButton.onClick = [this] { MuteOffButton_Click(); };
@@ -159,7 +174,7 @@ void BankV3::designOptionsPanel()
         const char* caption;
     } labels[] = {
         {&StudentNameLBL, "StudentNameLBL", 840, 615, 27.75, Qt::white, "Student Name"},
-        {&StudentStatusLBL, "StudentStatusLBL", 1440, 615, 24, QColor(0, 128, 0), "Student is present"},
+        {&StudentStatusLBL, "StudentStatusLBL", 1440, 615, 24, QColor(0, 255, 0), "Student is present"},
         {&PointsLBL, "PointsLBL", 2040, 375, 15.75, Qt::white, "Student currently has"},
     };
     for (const auto& l : labels) {
@@ -178,6 +193,12 @@ void BankV3::designOptionsPanel()
     };
     for (const DesignedImage& b : buttons)
         (this->*b.image).placeDesigned(StudentOptionsBANK, QString::fromLatin1(b.name), b.left, b.top);
+    MarkasAbsentButton.onClick = [this] { MarkasAbsentButton_Click(); };
+    SignInButton.onClick = [this] { SignInButton_Click(); };
+    MakeSTARStudentButton.onClick = [this] { MakeSTARStudentButton_Click(); };
+    BirthdayStatusButton.onClick = [this] { BirthdayStatusButton_Click(); };
+    ResetSingleStudentButton.onClick = [this] { ResetSingleStudentButton_Click(); };
+    DoneButton.onClick = [this] { DoneButton_Click(); };
 }
 
 void BankV3::designPointMessage()

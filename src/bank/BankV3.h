@@ -3,6 +3,7 @@
 // count as a number picture, +1 and -1), a sidebar of switches, the student options panel and
 // the sliding point message. Its fields hold the class's points for every part of the bank.
 #include "bank/BankFiles.h"
+#include "bank/PanelLooks.h"
 #include "forms/ControlArray.h"
 #include "forms/Forms.h"
 #include "rosters/LastSetUp.h"
@@ -45,7 +46,7 @@ public:
     forms::Image HidePointsButton, ShowPointsButton;
     forms::Image TicketDrawButton, ResetPoints, ExitButton;
 
-    // ---- Student options panel (its buttons belong to the point counting and absent marks)
+    // ---- Student options panel
     forms::PictureBox StudentOptionsBANK;
     forms::Image StudentAvatarBIG;
     forms::Label StudentNameLBL, StudentStatusLBL, PointsLBL;
@@ -104,6 +105,35 @@ public:
     void LoadWhetherPointsAREQuestions();
     void SaveWhetherPointsAREQuestions();
 
+    // ---- Points given and taken on the board (the panels' +1 and -1, the whole class, resets)
+    void Add1GREEN_Click(int index);
+    void Minus1RED_Click(int index);
+    void Add1AllButton_Click();
+    void Minus1AllButton_Click();
+    // The options panel's points line follows the selected student's count.
+    void ReadjustPoints();
+    void ResetPoints_Click();
+    // The reset-all confirmation's Yes: every count of the board's roster becomes "0".
+    void ResetAllPoints();
+
+    // ---- The student options panel: it acts on the student and roster it was filled for, and
+    // follows the selection while it shows.
+    void StudentLBL_Click(int index);
+    void DoneButton_Click();
+    void MakeSTARStudentButton_Click();
+    void BirthdayStatusButton_Click();
+    void ResetSingleStudentButton_Click();
+    void MarkasAbsentButton_Click();
+    void SignInButton_Click();
+    // The slot (1..31) the options panel acts on, or 0 while it was never filled.
+    int optionsSlot() const { return optionsSlot_; }
+
+    // ---- Absent marks (held on the board only, never saved)
+    void MarkSingleStudentABSENT(int slot);
+    void MarkSingleStudentPRESENT(int slot);
+    // Marked absent by either of the mark's two copies: the flag, or the "A" in the count text.
+    bool isMarkedAbsent(int index) const;
+
     // ---- Switches
     void CheckForPointMenu();
     void PointMenuOff_Click();
@@ -140,11 +170,32 @@ private:
     void designPointMessage();
     void adopt(const bank::BankRoster& roster);
     void showCount(int index);
+    // A count one point up or down.
+    using CountChange = QString (*)(const QString&);
+    // A panel's +1 or -1: the count at once, or the point dialog while the point menu is on.
+    void panelPoint(int index, CountChange change, const QString& sound, void (BankV3::*openDialog)(int));
+    void changeWholeClass(CountChange change, const QString& sound);
+    // A change of one student's count: the count, its text and its display.
+    void setCount(int index, const QString& count);
+    void playPointSound(const QString& sound);
+    void selectStudent(int slot);
+    void fillOptionsPanel(int slot);
+    void dressPanel(int index, const bank::PanelLook& look);
+    // The star or birthday look on the options panel's student.
+    void wearLook(const bank::PanelLook& look);
+    // Puts away the windows acting on a roster the board no longer holds.
+    void closeWindowsOfOtherRosters();
+    // What the +1 and -1 open while the point menu is on.
+    void openGivePoints(int slot);
+    void openTakeAwayPoints(int slot);
     // A panel picture from the program folder; a missing one leaves the control empty and is
     // told once, when the operation ends (reportMissingPictures).
     void putPicture(forms::Image& image, const QString& relative);
+    void putPicture(forms::PictureBox& box, const QString& relative);
     void reportMissingPictures();
     std::optional<Failure> missingPicture_;
+    int optionsSlot_ = 0;
+    QString optionsRoster_;
 };
 
 // The board's title for a class.

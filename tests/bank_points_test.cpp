@@ -1,0 +1,313 @@
+// Points given and taken on the bank board: a panel's +1 and -1 in both point-menu modes, the
+// whole class's +1 and -1 past absent students and empty slots, and the resets of one student
+// and of everyone.
+#include "bank/AreyousureBANK.h"
+#include "bank/PointRules.h"
+#include "bank_fixture.h"
+
+namespace quillon::test {
+namespace {
+
+using BankPoints = BankFixture;
+
+const QString kOne = QStringLiteral("1");
+const QString kAbsent = QStringLiteral("\\ResourceFiles\\BankArtwork\\Numbers\\Absent.bmp");
+const QString kGain = QStringLiteral("\\chaching.WAV");
+const QString kLoss = QStringLiteral("\\Takeaway.WAV");
+
+QString numberPicture(const QString& count)
+{
+    return QStringLiteral("\\ResourceFiles\\BankArtwork\\Numbers\\%1.bmp").arg(count);
+}
+
+// The panel shows `count`: its number picture when it has one, else its text.
+void expectShows(const StudentPanel& panel, const QString& count, bool picture)
+{
+    EXPECT_EQ(panel.QuestionMark.visible(), picture);
+    EXPECT_EQ(panel.StudentPointsLBL.visible(), !picture);
+    if (picture) {
+        EXPECT_EQ(panel.QuestionMark.picture().path, numberPicture(count));
+    } else {
+        EXPECT_EQ(panel.StudentPointsLBL.caption(), count);
+    }
+}
+
+QStringList soundsOf(const std::vector<PlayedSound>& played)
+{
+    QStringList sounds;
+    for (const PlayedSound& sound : played)
+        sounds.append(sound.relative);
+    return sounds;
+}
+
+TEST(PointRules, OnePointUpOrDown)
+{
+    const struct {
+        const char* count;
+        const char* plus;
+        const char* minus;
+    } cases[] = {
+        {"0", "1", "0"},
+        {"1", "2", "0"},
+        {"99", "100", "98"},
+        {"100", "101", "99"},
+        {"101", "102", "100"},
+        {"2.5", "3.5", "1.5"},
+        {"-3", "-2", "-4"},
+        {"", "1", "0"},
+        {"abc", "1", "0"},
+        {" 7", "8", "6"},
+        {"0.5", "1.5", "-0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(bank::PlusOne(QString::fromLatin1(c.count)), QString::fromLatin1(c.plus));
+        EXPECT_EQ(bank::MinusOne(QString::fromLatin1(c.count)), QString::fromLatin1(c.minus));
+    }
+    EXPECT_EQ(bank::SlotOf(QStringLiteral("31")), 31);
+    for (const char* none : {"", "0", "32", "01", " 1", "1 "})
+        EXPECT_EQ(bank::SlotOf(QString::fromLatin1(none)), 0) << none;
+}
+
+struct PanelCase {
+    const char* count;
+    const char* after;
+    bool picture; // the new count shows as its number picture
+};
+
+// The direct +1 or -1 of student 4's panel, with sounds on and muted.
+void expectDirectPoints(
+    BankV3& board, bool plus, std::initializer_list<PanelCase> cases, std::vector<PlayedSound>& played)
+{
+    StudentPanel& panel = board.Panel[3];
+    for (const bool muted : {false, true}) {
+        if (muted != !board.soundsOn())
+            muted ? board.MuteOffButton_Click() : board.MuteONButton_Click();
+        for (const PanelCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.count << (muted ? " muted" : " sounds on"));
+            board.PointCountLBL[3].setText(QString::fromLatin1(c.count));
+            board.StudentSelectedTXT.setText(QString());
+            played.clear();
+            Click(plus ? static_cast<forms::Control&>(panel.Add1GREEN) : panel.Minus1RED);
+            const QString after = QString::fromLatin1(c.after);
+            EXPECT_EQ(board.PointCountLBL[3].text(), after);
+            expectShows(panel, after, c.picture);
+            EXPECT_EQ(board.StudentSelectedTXT.text(), QStringLiteral("4"));
+            EXPECT_EQ(board.PointsLBL.caption(), bank::PointsLine(after));
+            EXPECT_EQ(soundsOf(played), muted ? QStringList{} : QStringList{plus ? kGain : kLoss});
+        }
+    }
+}
+
+TEST_F(BankPoints, APanelsPlusOneAddsAPointAtOnceWithThePointMenuOff)
+{
+    writeRoster(kOne, namesOf(5));
+    BankV3& board = boardOn(kOne);
+    board.PointMenuOff_Click();
+    expectDirectPoints(board, true,
+        {{"0", "1", true}, {"1", "2", true}, {"99", "100", true}, {"100", "101", false}, {"101", "102", false},
+            {"2.5", "3.5", false}},
+        played);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(BankPoints, APanelsMinusOneTakesAPointAtOnceAndStopsAtZero)
+{
+    writeRoster(kOne, namesOf(5));
+    BankV3& board = boardOn(kOne);
+    board.PointMenuOff_Click();
+    expectDirectPoints(board, false,
+        {{"0", "0", true}, {"1", "0", true}, {"99", "98", true}, {"100", "99", true}, {"101", "100", true},
+            {"2.5", "1.5", false}},
+        played);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(BankPoints, WithThePointMenuOnThePanelButtonsSelectTheStudentAndChangeNoCount)
+{
+    writeRoster(kOne, namesOf(5),
+        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("99"), QStringLiteral("100"), QStringLiteral("101")});
+    BankV3& board = boardOn(kOne);
+    ASSERT_TRUE(board.pointMenuOn());
+    for (int index = 0; index < 5; ++index) {
+        for (forms::Control* button : {static_cast<forms::Control*>(&board.Panel[index].Add1GREEN),
+                 static_cast<forms::Control*>(&board.Panel[index].Minus1RED)}) {
+            const QString before = board.PointCountLBL[index].text();
+            const std::size_t shown = messages.size();
+            Click(*button);
+            EXPECT_EQ(board.PointCountLBL[index].text(), before);
+            EXPECT_EQ(board.StudentSelectedTXT.text(), QString::number(index + 1));
+            EXPECT_EQ(messages.size(), shown + 1) << "the dialog's stand-in says so";
+        }
+    }
+    EXPECT_TRUE(played.empty());
+}
+
+TEST_F(BankPoints, PanelPointsReachTheFileAtExitAndReplaceAnAbsentMarkOnlyOnThatPanel)
+{
+    writeRoster(kOne, namesOf(3), {QStringLiteral("37"), QStringLiteral("5")});
+    BankV3& board = boardOn(kOne);
+    board.PointMenuOff_Click();
+    board.MarkSingleStudentABSENT(1);
+    Click(board.Panel[0].Add1GREEN);
+    // The count shows on the panel; the flag stays, so the next whole refresh shows the mark.
+    expectShows(board.Panel[0], QStringLiteral("38"), true);
+    EXPECT_EQ(board.AbsentText[0].text(), QStringLiteral("A"));
+    EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(0), QStringLiteral("37"));
+    board.ConvertPointsToGraphics();
+    EXPECT_EQ(board.Panel[0].QuestionMark.picture().path, kAbsent);
+    board.ExitButton_Click();
+    EXPECT_EQ(
+        linesOf(rosters::stem::BankAccount, kOne).mid(0, 2), (QStringList{QStringLiteral("38"), QStringLiteral("5")}));
+}
+
+// Slots: 1 "0"; 2 absent; 3 no name; 4 absent, then given a point on its own panel; 5 "100";
+// 6 named beyond the class size of 5.
+class BankClassPoints : public BankFixture {
+protected:
+    BankV3& classOfSix()
+    {
+        QStringList names = namesOf(6);
+        names[2].clear();
+        writeRoster(kOne, names,
+            {QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("20"), QStringLiteral("100"),
+                QStringLiteral("3")},
+            QStringLiteral("Room 12"), QStringLiteral("5"));
+        BankV3& board = boardOn(kOne);
+        board.PointMenuOff_Click();
+        board.MarkSingleStudentABSENT(2);
+        board.MarkSingleStudentABSENT(4);
+        board.Add1GREEN_Click(3);
+        played.clear();
+        return board;
+    }
+
+    static QStringList firstSix(const BankV3& board)
+    {
+        QStringList counts;
+        for (int i = 0; i < 6; ++i)
+            counts.append(board.PointCountLBL[i].text());
+        return counts;
+    }
+};
+
+TEST_F(BankClassPoints, PlusOneForTheClassSkipsAbsentStudentsByEitherMarkAndEmptySlots)
+{
+    BankV3& board = classOfSix();
+    Click(board.Add1AllButton);
+    EXPECT_EQ(firstSix(board),
+        (QStringList{QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("21"),
+            QStringLiteral("101"), QStringLiteral("4")}));
+    expectShows(board.Panel[0], QStringLiteral("1"), true);
+    expectShows(board.Panel[4], QStringLiteral("101"), false);
+    EXPECT_EQ(board.Panel[1].QuestionMark.picture().path, kAbsent);
+    EXPECT_EQ(board.Panel[3].QuestionMark.picture().path, kAbsent);
+    EXPECT_EQ(soundsOf(played), QStringList{kGain});
+
+    // Muted, and with hidden points: the counts still change, the question marks stay.
+    board.MuteOffButton_Click();
+    board.HidePointsButton_Click();
+    Click(board.Add1AllButton);
+    EXPECT_EQ(firstSix(board).value(0), QStringLiteral("2"));
+    EXPECT_EQ(board.Panel[0].QuestionMark.picture().path,
+        QStringLiteral("\\ResourceFiles\\BankArtwork\\Numbers\\Question.bmp"));
+    EXPECT_EQ(board.Panel[1].QuestionMark.picture().path, kAbsent);
+    EXPECT_EQ(soundsOf(played), QStringList{kGain});
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(BankClassPoints, MinusOneForTheClassStopsAtZeroAndFollowsTheSelectedStudent)
+{
+    BankV3& board = classOfSix();
+    board.StudentLBL_Click(4);
+    Click(board.Minus1AllButton);
+    EXPECT_EQ(firstSix(board),
+        (QStringList{QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("21"),
+            QStringLiteral("99"), QStringLiteral("2")}));
+    expectShows(board.Panel[0], QStringLiteral("0"), true);
+    expectShows(board.Panel[4], QStringLiteral("99"), true);
+    EXPECT_EQ(board.Panel[3].QuestionMark.picture().path, kAbsent);
+    EXPECT_EQ(board.PointsLBL.caption(), bank::PointsLine(QStringLiteral("99")));
+    EXPECT_EQ(soundsOf(played), QStringList{kLoss});
+}
+
+TEST_F(BankPoints, ResettingOneStudentTouchesOnlyThatCountUntilExit)
+{
+    writeRoster(kOne, namesOf(3), {QStringLiteral("37"), QStringLiteral("150"), QStringLiteral("4")});
+    BankV3& board = boardOn(kOne);
+    board.MarkSingleStudentABSENT(2);
+    Click(board.Panel[1].StudentLBL);
+    Click(board.ResetSingleStudentButton);
+    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("0"));
+    expectShows(board.Panel[1], QStringLiteral("0"), true);
+    EXPECT_EQ(board.Panel[1].StudentPointsLBL.caption(), QStringLiteral("A")) << "the student stays marked absent";
+    EXPECT_EQ(board.PointsLBL.caption(), bank::PointsLine(QStringLiteral("0")));
+    EXPECT_TRUE(board.StudentOptionsBANK.visible());
+    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("37"));
+    EXPECT_TRUE(played.empty());
+    EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(1), QStringLiteral("150"));
+    board.ExitButton_Click();
+    EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).mid(0, 3),
+        (QStringList{QStringLiteral("37"), QStringLiteral("0"), QStringLiteral("4")}));
+}
+
+TEST_F(BankPoints, ResetAllAsksAloudAndOnlyYesResetsEverySlot)
+{
+    writeRoster(
+        kOne, namesOf(4), {QStringLiteral("7"), QStringLiteral("150"), QStringLiteral("0"), QStringLiteral("12")});
+    SaveListFile(rosters::RosterFile(rosters::stem::BankAccount, kOne),
+        padded({QStringLiteral("7"), QStringLiteral("150"), QStringLiteral("0"), QStringLiteral("12"), QString(),
+                   QStringLiteral("9")},
+            QStringLiteral("0")));
+    BankV3& board = boardOn(kOne);
+    board.MuteOffButton_Click();
+    board.MarkSingleStudentABSENT(4);
+
+    Click(board.ResetPoints);
+    AreyousureBANK* prompt = forms::find<AreyousureBANK>();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(soundsOf(played), QStringList{QStringLiteral("\\SoundEffects\\Are_You_Sure_RESETPOINTS.WAV")})
+        << "asked aloud even when muted";
+    Click(board.ResetPoints);
+    EXPECT_EQ(played.size(), 1u) << "asking again only brings it forward";
+    const int stopsBefore = stops;
+    Click(prompt->NoButton);
+    settle();
+    EXPECT_EQ(forms::find<AreyousureBANK>(), nullptr);
+    EXPECT_EQ(stops, stopsBefore + 1);
+    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("150"));
+
+    Click(board.ResetPoints);
+    Click(forms::the<AreyousureBANK>().YesButton);
+    settle();
+    for (const forms::Field& count : board.PointCountLBL)
+        EXPECT_EQ(count.text(), QStringLiteral("0"));
+    expectShows(board.Panel[1], QStringLiteral("0"), true);
+    EXPECT_EQ(board.Panel[1].StudentPointsLBL.caption(), QStringLiteral("150")) << "hidden behind the picture";
+    EXPECT_EQ(board.Panel[3].QuestionMark.picture().path, kAbsent);
+    EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(5), QStringLiteral("9"));
+    board.ExitButton_Click();
+    EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne), padded({}, QStringLiteral("0")));
+}
+
+TEST_F(BankPoints, TheResetQuestionGoesWithTheRosterItWasAskedFor)
+{
+    writeRoster(kOne, namesOf(3), {QStringLiteral("7")});
+    writeRoster(QStringLiteral("2"), namesOf(3), {QStringLiteral("8")}, QStringLiteral("Room 14"));
+    BankV3& board = boardOn(kOne);
+    board.ResetPoints_Click();
+    boardOn(QStringLiteral("2"), QStringLiteral("Room 14"));
+    settle();
+    EXPECT_EQ(forms::find<AreyousureBANK>(), nullptr);
+    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("8"));
+
+    // Closing the board by its close box takes the question away with it.
+    board.ResetPoints_Click();
+    board.Close(forms::CloseReason::User);
+    settle();
+    EXPECT_EQ(forms::find<AreyousureBANK>(), nullptr);
+    EXPECT_TRUE(failures.empty());
+}
+
+} // namespace
+} // namespace quillon::test
