@@ -1,40 +1,192 @@
 // The attendance screen on a full class of 31: the class read from its files, and the whole
-// opening as a teacher sees it (created, set up, shown and painted once).
+// opening as a teacher sees it (created, set up, shown on the screen and painted), beside a bare
+// window holding 31 labels opened the same way, and the opening taken apart (creation, set-up,
+// paint, pictures not yet decoded, the first opening in a process). Run under a display
+// (xvfb-run, QT_QPA_PLATFORM=xcb) the openings wait for the window server as a teacher does.
 #include "BenchFolder.h"
+#include "attendance/AbsentReport.h"
 #include "attendance/AttendanceLaunch.h"
 #include "attendance/AttendanceSaved.h"
 #include "attendance/AttendanceV3.h"
-#include "attendance/AbsentReport.h"
 #include "attendance/HappyBirthday.h"
+#include "forms/Toolkit.h"
+#include "rosters/DockLink.h"
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPixmapCache>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace quillon;
 
+// Until the window is on the screen with everything painted.
+void untilShown(QWidget* window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        std::abort();
+    QCoreApplication::processEvents();
+}
+
+// The class of 31 with the dock standing, as in the program.
+struct ProgramWithDock {
+    ProgramWithDock() { Dock(); }
+    bench::ClassOf31Folder folder;
+};
+
+void openAttendance()
+{
+    OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QStringLiteral("31"));
+    untilShown(forms::the<AttendanceV3>().widget());
+}
+
+void closeAttendance()
+{
+    if (AttendanceV3* screen = forms::find<AttendanceV3>())
+        screen->Close();
+    forms::Registry::instance().destroyClosed();
+}
+
+// The yardstick: a plain window of the attendance screen's size with the class's 31 names,
+// created, shown and painted once.
+void openBareWindow(const QStringList& names)
+{
+    QWidget window;
+    window.setFixedSize(985, 641);
+    for (int i = 0; i < names.size(); ++i) {
+        auto* label = new QLabel(names[i], &window);
+        label->setGeometry(8 + (i % 7) * 136, 96 + (i / 7) * 104, 128, 25);
+    }
+    window.show();
+    untilShown(&window);
+}
+
 void BM_AttendanceReadClassOf31(benchmark::State& state)
 {
-    bench::ClassOf31Folder folder;
+    ProgramWithDock program;
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadAttendanceClass(QStringLiteral("1")));
 }
 BENCHMARK(BM_AttendanceReadClassOf31)->Unit(benchmark::kMillisecond);
 
+void BM_BareWindowWith31Labels(benchmark::State& state)
+{
+    const QStringList names = bench::ClassOf31Folder::names();
+    for (auto _ : state)
+        openBareWindow(names);
+}
+BENCHMARK(BM_BareWindowWith31Labels)->Unit(benchmark::kMillisecond);
+
 void BM_AttendanceOpenOnClassOf31(benchmark::State& state)
 {
-    bench::ClassOf31Folder folder;
+    ProgramWithDock program;
     for (auto _ : state) {
-        OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QStringLiteral("31"));
-        AttendanceV3& screen = forms::the<AttendanceV3>();
-        benchmark::DoNotOptimize(screen.widget()->grab());
+        openAttendance();
         state.PauseTiming();
-        screen.Close();
-        forms::Registry::instance().destroyClosed();
+        closeAttendance();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_AttendanceOpenOnClassOf31)->Unit(benchmark::kMillisecond);
+
+// ---- The opening taken apart
+
+// The window made and loaded (its own set-up of roster 1 included), not yet shown.
+void BM_AttendanceCreate(benchmark::State& state)
+{
+    ProgramWithDock program;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&forms::the<AttendanceV3>());
+        state.PauseTiming();
+        closeAttendance();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AttendanceCreate)->Unit(benchmark::kMillisecond);
+
+// A set-up of the class on a screen that exists, files read.
+void BM_AttendanceSetUp(benchmark::State& state)
+{
+    ProgramWithDock program;
+    AttendanceV3& screen = forms::the<AttendanceV3>();
+    for (auto _ : state)
+        screen.SetupTheClass(ReadAttendanceClass(QStringLiteral("1")));
+}
+BENCHMARK(BM_AttendanceSetUp)->Unit(benchmark::kMillisecond);
+
+// Painting the shown screen once.
+void BM_AttendancePaint(benchmark::State& state)
+{
+    ProgramWithDock program;
+    openAttendance();
+    QWidget* window = forms::the<AttendanceV3>().widget();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window->grab());
+}
+BENCHMARK(BM_AttendancePaint)->Unit(benchmark::kMillisecond);
+
+// The opening with no picture decoded yet.
+void BM_AttendanceOpenPicturesCold(benchmark::State& state)
+{
+    ProgramWithDock program;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPixmapCache::clear();
+        state.ResumeTiming();
+        openAttendance();
+        state.PauseTiming();
+        closeAttendance();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AttendanceOpenPicturesCold)->Unit(benchmark::kMillisecond);
+
+// On an 800 x 600 screen, where the screen is drawn smaller to fit.
+void BM_AttendanceOpenOnSmallScreen(benchmark::State& state)
+{
+    ProgramWithDock program;
+    forms::SetScreenSizeOverride(QSize(800, 600));
+    for (auto _ : state) {
+        openAttendance();
+        state.PauseTiming();
+        closeAttendance();
+        state.ResumeTiming();
+    }
+    forms::SetScreenSizeOverride(QSize(1366, 768));
+}
+BENCHMARK(BM_AttendanceOpenOnSmallScreen)->Unit(benchmark::kMillisecond);
+
+// ---- The first opening in a process: fonts and pictures met for the first time. Each is
+// true only when run alone (--benchmark_filter=^BM_FirstOpen...$): the other benchmarks warm
+// what they measure.
+
+void BM_FirstOpenBareWindow(benchmark::State& state)
+{
+    const QStringList names = bench::ClassOf31Folder::names();
+    for (auto _ : state)
+        openBareWindow(names);
+}
+BENCHMARK(BM_FirstOpenBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FirstOpenAttendance(benchmark::State& state)
+{
+    ProgramWithDock program;
+    for (auto _ : state)
+        openAttendance();
+}
+BENCHMARK(BM_FirstOpenAttendance)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first opening after the program's warm-up at start-up has run its course.
+void BM_FirstOpenAttendanceAfterWarmUp(benchmark::State& state)
+{
+    ProgramWithDock program;
+    forms::WarmUpNow({QStringLiteral("AttendanceV3")});
+    for (auto _ : state)
+        openAttendance();
+}
+BENCHMARK(BM_FirstOpenAttendanceAfterWarmUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -166,14 +166,14 @@ TEST_F(AttendanceSetup, ASetUpAfterSignInsPutsEveryTileBackAndClosesTheSideMenu)
     EXPECT_EQ(screen.SideBarMenu.left(), 12000);
 }
 
-TEST_F(AttendanceSetup, ASmallScreenGetsTheShortWindow)
+TEST_F(AttendanceSetup, ASmallScreenGetsTheReducedWindow)
 {
     for (const int height : {600, 601}) {
         forms::SetScreenSizeOverride(QSize(1024, height));
         AttendanceV3& screen = screenWithClassOf(12);
         const bool small = height <= 600;
         SCOPED_TRACE(height);
-        EXPECT_EQ(screen.height(), small ? 8010 : 9615 + 465);
+        EXPECT_EQ(screen.height(), 9615 + 465); // drawn smaller to fit, never cut short
         EXPECT_EQ(screen.width(), 14865);
         EXPECT_EQ(screen.AttendanceHeader.visible(), !small);
         EXPECT_EQ(screen.HideSideBarButton.visible(), !small);

@@ -53,6 +53,10 @@ int main(int argc, char* argv[])
     forms::Dispatch(starting, [] { forms::the<quillon::DockBar>(); });
     if (quillon::DockBar* dock = forms::find<quillon::DockBar>())
         dock->Show();
+    // The windows a teacher opens first each day, ready before they are asked for.
+    forms::WarmUpWhenIdle({QStringLiteral("ChooseRosterQuick"), QStringLiteral("AttendanceV3"),
+                           QStringLiteral("ChooseClassRoster"), QStringLiteral("EditRosterV3"),
+                           QStringLiteral("ChooseRosterQuickBANK"), QStringLiteral("BankV3")});
     if (windows.empty())
         return showingMessage() ? untilMessageRead(app) : 1;
     const int code = app.exec();

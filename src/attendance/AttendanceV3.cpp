@@ -16,7 +16,6 @@ namespace {
 constexpr int kDesignWidth = 14780;  // the sidebar's right edge
 constexpr int kDesignHeight = 9615;  // the sidebar's height
 constexpr int kNarrowedWidth = 14865; // outer
-constexpr int kNetbookHeight = 8010;
 constexpr int kNetbookScreenHeight = 600;
 
 const QString kBigSignInBox = QStringLiteral("\\ResourceFiles\\BigSignInBox.bmp");
@@ -594,7 +593,8 @@ void AttendanceV3::ResizeFormForNetbookRes()
     AttendanceHeader.setVisible(false);
     CheckDateTimer.setEnabled(false);
     HideSideBarButton.setVisible(false);
-    setHeight(kNetbookHeight);
+    // The window keeps its height: on such a screen it is drawn smaller to fit, so the sidebar's
+    // Save, language and Go back buttons stay in reach.
 }
 
 // ======================================================================== Date banners

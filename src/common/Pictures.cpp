@@ -11,38 +11,60 @@
 namespace quillon {
 namespace {
 
-// Decoded pictures are kept by file and modification time: boards show the same number
-// pictures over and over.
-QPixmap decode(const QString& file, const QString& shownPath)
+QPixmap decode(const QString& file, const QString& key, const QString& shownPath)
 {
-    const QFileInfo info(file);
-    const QString key = file + QLatin1Char('@') + QString::number(info.lastModified().toMSecsSinceEpoch());
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (%1)").arg(reader.errorString()));
-    pixmap = QPixmap::fromImage(image);
+    // Handed over whole, the decoded image becomes the pixmap without a copy.
+    pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+// Decoded pictures are kept by file and modification time: boards show the same number
+// pictures over and over.
+QPixmap decodeFile(const QString& file, const QString& shownPath)
+{
+    const QString key = file + QLatin1Char('@') + QString::number(QFileInfo(file).lastModified().toMSecsSinceEpoch());
+    return decode(file, key, shownPath);
 }
 
 } // namespace
 
 Picture LoadPictureFile(const QString& relative)
 {
-    return Picture{decode(ResolvePathFor(Failure::Action::LoadPicture, relative), relative), relative};
+    return Picture{decodeFile(ResolvePathFor(Failure::Action::LoadPicture, relative), relative), relative};
 }
 
 Picture DesignPicture(const QString& window, const QString& name)
 {
+    // Built into the program, a design picture never changes: its path is its key.
     const QString path = QStringLiteral(":/design/%1/%2.png").arg(window, name);
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap))
+        return Picture{pixmap, path};
     if (!QFileInfo::exists(path))
         throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
-    return Picture{decode(path, path), path};
+    return Picture{decode(path, path, path), path};
+}
+
+QPixmap ScaledPixmap(const QPixmap& pixmap, QSize size)
+{
+    if (pixmap.isNull() || pixmap.size() == size)
+        return pixmap;
+    const QString key = QStringLiteral("scaled %1 %2x%3").arg(pixmap.cacheKey()).arg(size.width()).arg(size.height());
+    QPixmap scaled;
+    if (QPixmapCache::find(key, &scaled))
+        return scaled;
+    scaled = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmapCache::insert(key, scaled);
+    return scaled;
 }
 
 bool RegisterDesignPictures(const QString& rccFile)

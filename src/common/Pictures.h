@@ -23,6 +23,10 @@ Picture LoadPictureFile(const QString& relative);
 // was built without it.
 Picture DesignPicture(const QString& window, const QString& name);
 
+// `pixmap` drawn at `size`, scaled once and kept in the picture cache beside it: every control
+// showing the same picture at the same size shares one copy.
+QPixmap ScaledPixmap(const QPixmap& pixmap, QSize size);
+
 // Makes the design pictures in `rccFile` available; false when it cannot be read.
 bool RegisterDesignPictures(const QString& rccFile);
 

@@ -52,6 +52,10 @@ struct Walk {
 Walk walk(const QStringList& parts)
 {
     Walk result{ProgramFolder()};
+    // Most paths are stored as spelled on disk: one look finds the whole of them.
+    const QString exact = result.path + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+    if (QFileInfo::exists(exact))
+        return Walk{exact};
     for (qsizetype i = 0; i < parts.size(); ++i) {
         std::optional<QString> next = findEntry(result.path, parts[i]);
         if (!next) {

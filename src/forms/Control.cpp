@@ -33,15 +33,15 @@ int shiftOf(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-MouseEvent MakeMouseEvent(const QEvent* event)
+MouseEvent MakeMouseEvent(const QEvent* event, const DrawScale& scale)
 {
     const auto* mouse = static_cast<const QMouseEvent*>(event);
     MouseEvent e;
     e.button = event->type() == QEvent::MouseMove ? buttonsOf(mouse->buttons()) : buttonsOf(mouse->button());
     e.shift = shiftOf(mouse->modifiers());
     const QPointF at = mouse->position();
-    e.x = static_cast<int>(at.x() * kTwipsPerPixel);
-    e.y = static_cast<int>(at.y() * kTwipsPerPixel);
+    e.x = scale.twips(at.x());
+    e.y = scale.twips(at.y());
     return e;
 }
 
@@ -53,6 +53,8 @@ Control::Control(QWidget* widget, bool passive) : widget_(widget), passive_(pass
 
 Control::~Control()
 {
+    if (form_)
+        form_->forgetControl(this);
     if (auto* hook = dynamic_cast<WidgetHook*>(widget_.data()))
         hook->setOwner(nullptr);
     delete widget_.data();
@@ -61,7 +63,14 @@ Control::~Control()
 void Control::place(Container& parent, const QString& name, int left, int top, int width, int height)
 {
     name_ = name;
-    form_ = parent.form();
+    Form* form = parent.form();
+    if (form != form_) {
+        if (form_)
+            form_->forgetControl(this);
+        if (form)
+            form->adoptControl(this);
+        form_ = form;
+    }
     widget_->setObjectName(name);
     widget_->setParent(parent.host());
     left_ = left;
@@ -71,25 +80,48 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         height_ = height;
         sizeFixed_ = true;
     }
-    applyGeometry();
+    // What was set before the control had a window is drawn at that window's scale now.
+    if (drawScale().isOne())
+        applyGeometry();
+    else
+        applyScale();
     widget_->setVisible(visible_);
+}
+
+DrawScale Control::drawScale() const
+{
+    return form_ ? form_->drawScale() : DrawScale();
+}
+
+void Control::applyScale()
+{
+    applyGeometry();
+    if (designFont_)
+        widget_->setFont(drawScale().font(*designFont_));
 }
 
 void Control::applyGeometry()
 {
-    widget_->setGeometry(TwipsToPixels(left_), TwipsToPixels(top_), TwipsToPixels(width_), TwipsToPixels(height_));
+    const DrawScale scale = drawScale();
+    widget_->setGeometry(scale.pixels(left_), scale.pixels(top_), scale.pixels(width_), scale.pixels(height_));
+}
+
+void Control::moveWidget()
+{
+    const DrawScale scale = drawScale();
+    widget_->move(scale.pixels(left_), scale.pixels(top_));
 }
 
 void Control::setLeft(int twips)
 {
     left_ = twips;
-    widget_->move(TwipsToPixels(left_), TwipsToPixels(top_));
+    moveWidget();
 }
 
 void Control::setTop(int twips)
 {
     top_ = twips;
-    widget_->move(TwipsToPixels(left_), TwipsToPixels(top_));
+    moveWidget();
 }
 
 void Control::setWidth(int twips)
@@ -110,7 +142,7 @@ void Control::move(int left, int top)
 {
     left_ = left;
     top_ = top;
-    widget_->move(TwipsToPixels(left_), TwipsToPixels(top_));
+    moveWidget();
 }
 
 void Control::move(int left, int top, int width, int height)
@@ -175,12 +207,13 @@ void Control::setForeColor(const QColor& color)
 
 void Control::setFont(const QFont& font)
 {
-    widget_->setFont(font);
+    designFont_ = font;
+    widget_->setFont(drawScale().font(font));
 }
 
 QFont Control::font() const
 {
-    return widget_->font();
+    return designFont_ ? *designFont_ : widget_->font();
 }
 
 void Control::setMousePointer(Qt::CursorShape shape)
@@ -215,7 +248,7 @@ bool Control::handleWidgetEvent(QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        const MouseEvent e = MakeMouseEvent(event);
+        const MouseEvent e = MakeMouseEvent(event, drawScale());
         // The second press of a double click is a click of its own unless the control
         // asks for double clicks.
         doubleClickPending_ = event->type() == QEvent::MouseButtonDblClick && onDblClick;
@@ -224,10 +257,10 @@ bool Control::handleWidgetEvent(QEvent* event)
         break;
     }
     case QEvent::MouseMove:
-        fireMouse("mouse move", onMouseMove, MakeMouseEvent(event));
+        fireMouse("mouse move", onMouseMove, MakeMouseEvent(event, drawScale()));
         break;
     case QEvent::MouseButtonRelease: {
-        const MouseEvent e = MakeMouseEvent(event);
+        const MouseEvent e = MakeMouseEvent(event, drawScale());
         fireMouse("mouse up", onMouseUp, e);
         const bool inside = widget_ && widget_->rect().contains(static_cast<const QMouseEvent*>(event)->position().toPoint());
         if (passive_ && pressed_ && e.button == LeftButton && inside)

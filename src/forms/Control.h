@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QEvent;
 
@@ -77,11 +78,17 @@ public:
     // Called by the control's widget for each of its events; true when the event is used up.
     bool handleWidgetEvent(QEvent* event);
 
+    // The step from twips to pixels of the control's window (1 before it is placed).
+    DrawScale drawScale() const;
+    // Draws the control afresh at its window's scale, which has just changed.
+    virtual void applyScale();
+
 protected:
     // `passive` controls (labels, images, picture boxes) make their own clicks from press and
     // release and use up every mouse event; the others leave them to their widget.
     Control(QWidget* widget, bool passive);
     void applyGeometry();
+    void moveWidget();
     void fire(const char* event, const std::function<void()>& handler);
     void fireMouse(const char* event, const std::function<void(const MouseEvent&)>& handler, const MouseEvent& e);
     // Sets the size without moving, for controls that size themselves to their content.
@@ -89,9 +96,11 @@ protected:
     bool sizeFixed() const { return sizeFixed_; }
 
 private:
+    friend class Form;
     QPointer<QWidget> widget_;
     QString name_;
     Form* form_ = nullptr;
+    std::optional<QFont> designFont_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool sizeFixed_ = false;
     bool visible_ = true;
@@ -127,6 +136,7 @@ protected:
     }
 };
 
-MouseEvent MakeMouseEvent(const QEvent* event);
+// A Qt mouse event in the twips of a window drawn at `scale`.
+MouseEvent MakeMouseEvent(const QEvent* event, const DrawScale& scale);
 
 } // namespace forms

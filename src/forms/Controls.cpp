@@ -144,7 +144,8 @@ void Label::setAutoSize(bool autoSize)
 void Label::fitCaption()
 {
     const QSize size = label_->sizeHint();
-    setNaturalSize(PixelsToTwips(size.width()), PixelsToTwips(size.height()));
+    const DrawScale scale = drawScale();
+    setNaturalSize(scale.twips(size.width()), scale.twips(size.height()));
 }
 
 void Label::setTransparent(bool transparent)
@@ -200,10 +201,17 @@ void Image::setStretch(bool stretch)
     refresh();
 }
 
+void Image::applyScale()
+{
+    Control::applyScale();
+    refresh();
+}
+
 void Image::refresh()
 {
     label_->setScaledContents(stretch_);
-    label_->setPixmap(picture_.pixmap);
+    // A stretched picture is drawn at the control's size, whatever its own.
+    label_->setPixmap(stretch_ ? picture_.pixmap : drawScale().pixmap(picture_.pixmap));
     if (!stretch_ && !picture_.isNull()) {
         const QSize size = pictureTwips(picture_);
         setNaturalSize(size.width(), size.height());
@@ -241,11 +249,18 @@ void PictureBox::placeDesigned(Container& parent, const QString& name, int left,
 void PictureBox::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    surface_->pixmap = picture.pixmap;
+    surface_->pixmap = drawScale().pixmap(picture.pixmap);
     if (autoSize_ && !picture.isNull()) {
         const QSize size = pictureTwips(picture);
         setNaturalSize(size.width(), size.height());
     }
+    surface_->update();
+}
+
+void PictureBox::applyScale()
+{
+    Control::applyScale();
+    surface_->pixmap = drawScale().pixmap(picture_.pixmap);
     surface_->update();
 }
 
@@ -293,9 +308,16 @@ void CommandButton::placeDesigned(Container& parent, const QString& name, int le
 void CommandButton::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    button_->setIcon(QIcon(picture.pixmap));
-    button_->setIconSize(picture.pixmap.size());
+    const QPixmap drawn = drawScale().pixmap(picture.pixmap);
+    button_->setIcon(QIcon(drawn));
+    button_->setIconSize(drawn.size());
     button_->setFlat(!picture.isNull());
+}
+
+void CommandButton::applyScale()
+{
+    Control::applyScale();
+    setPicture(picture_);
 }
 
 // ---- TextBox
@@ -580,7 +602,8 @@ void ListView::addColumn(const QString& header, int widthTwips)
     const int column = view_->columnCount();
     view_->setColumnCount(column + 1);
     view_->headerItem()->setText(column, header);
-    view_->setColumnWidth(column, TwipsToPixels(widthTwips));
+    view_->setColumnWidth(column, drawScale().pixels(widthTwips));
+    columnTwips_.push_back(widthTwips);
 }
 
 int ListView::columnCount() const
@@ -592,6 +615,14 @@ void ListView::clearColumns()
 {
     view_->clear();
     view_->setColumnCount(0);
+    columnTwips_.clear();
+}
+
+void ListView::applyScale()
+{
+    Control::applyScale();
+    for (std::size_t column = 0; column < columnTwips_.size(); ++column)
+        view_->setColumnWidth(static_cast<int>(column), drawScale().pixels(columnTwips_[column]));
 }
 
 int ListView::addRow(const QStringList& cells)

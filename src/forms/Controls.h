@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QTimer>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -77,6 +78,7 @@ public:
     void setPicture(const Picture& picture);
     void clearPicture();
     void setStretch(bool stretch);
+    void applyScale() override;
 
 private:
     void refresh();
@@ -97,6 +99,7 @@ public:
     void setBorder(bool border);
     // Takes the size of its picture when one is set.
     void setAutoSize(bool autoSize);
+    void applyScale() override;
     QWidget* host() override { return widget(); }
     Form* form() override { return Control::form(); }
 
@@ -117,6 +120,7 @@ public:
     // A graphical button shows its picture instead of the system's face.
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
+    void applyScale() override;
 
 private:
     QPushButton* button_;
@@ -225,9 +229,11 @@ public:
     QString cell(int row, int column) const;
     void setGridLines(bool on);
     QTreeWidget* view() const { return view_; }
+    void applyScale() override;
 
 private:
     QTreeWidget* view_;
+    std::vector<int> columnTwips_;
 };
 
 // Raises `onTimer` every interval while enabled; an interval of 0 never fires.

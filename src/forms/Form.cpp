@@ -3,9 +3,12 @@
 #include "forms/Registry.h"
 #include "forms/Screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -58,7 +61,7 @@ private:
         if (!owner_)
             return;
         Form* form = owner_;
-        const MouseEvent e = MakeMouseEvent(event);
+        const MouseEvent e = MakeMouseEvent(event, form->drawScale());
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             pressed_ = e.button == LeftButton;
@@ -96,6 +99,8 @@ Form::Form(QString className) : className_(std::move(className)), widget_(new Fo
 
 Form::~Form()
 {
+    for (Control* control : controls_)
+        control->form_ = nullptr;
     widget_->release();
     delete widget_;
 }
@@ -173,9 +178,41 @@ void Form::setClientSize(int width, int height)
     applyGeometry();
 }
 
+void Form::adoptControl(Control* control)
+{
+    controls_.push_back(control);
+}
+
+void Form::forgetControl(Control* control)
+{
+    // Controls go in the reverse of their placing, so the search is short.
+    const auto at = std::find(controls_.rbegin(), controls_.rend(), control);
+    if (at != controls_.rend())
+        controls_.erase(std::next(at).base());
+}
+
+void Form::fitToScreen()
+{
+    if (scaleFixed_)
+        return;
+    const QSize client(TwipsToPixels(clientWidth_), TwipsToPixels(clientHeight_));
+    const QSize frame(TwipsToPixels(frameWidth()), TwipsToPixels(frameHeight()));
+    const DrawScale fitted(FitFactor(client, frame, AvailableAreaPixels().size()));
+    if (fitted == scale_)
+        return;
+    scale_ = fitted;
+    // Captions without a font of their own take the window's, scaled with it.
+    widget_->setFont(scale_.isOne() ? QFont() : scale_.font(QApplication::font(widget_)));
+    widget_->background = scale_.pixmap(picture_.pixmap);
+    widget_->update();
+    for (Control* control : controls_)
+        control->applyScale();
+}
+
 void Form::applyGeometry()
 {
-    const QSize size(TwipsToPixels(clientWidth_), TwipsToPixels(clientHeight_));
+    fitToScreen();
+    const QSize size(scale_.pixels(clientWidth_), scale_.pixels(clientHeight_));
     if (borderStyle_ == BorderStyle::Sizable)
         widget_->resize(size);
     else
@@ -236,7 +273,7 @@ void Form::applyFlags()
 void Form::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    widget_->background = picture.pixmap;
+    widget_->background = scale_.pixmap(picture.pixmap);
     widget_->update();
 }
 
@@ -260,9 +297,18 @@ bool Form::visible() const
 
 void Form::centre()
 {
-    const QSize screen = ScreenSizeTwips();
-    left_ = (screen.width() - width()) / 2;
-    top_ = (screen.height() - height()) / 2;
+    if (scale_.isOne()) {
+        const QSize screen = ScreenSizeTwips();
+        left_ = (screen.width() - width()) / 2;
+        top_ = (screen.height() - height()) / 2;
+    } else {
+        // A window drawn smaller to fit is centred in the area it was fitted to.
+        const QRect area = AvailableAreaPixels();
+        const QSize outer(scale_.pixels(clientWidth_) + TwipsToPixels(frameWidth()),
+                          scale_.pixels(clientHeight_) + TwipsToPixels(frameHeight()));
+        left_ = PixelsToTwips(area.left() + std::max(0, area.width() - outer.width()) / 2);
+        top_ = PixelsToTwips(area.top() + std::max(0, area.height() - outer.height()) / 2);
+    }
     widget_->move(TwipsToPixels(left_), TwipsToPixels(top_));
 }
 
@@ -271,6 +317,10 @@ void Form::Show()
     // A window discarded in this event (its opening failed) is never shown.
     if (closed_)
         return;
+    if (!scaleFixed_) {
+        applyGeometry(); // fitted to the screen as it is now, and kept from here on
+        scaleFixed_ = true;
+    }
     if (!placed_ && startUpPosition_ == StartUpPosition::CenterScreen)
         centre();
     placed_ = true;

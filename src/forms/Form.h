@@ -5,6 +5,8 @@
 #include "common/Pictures.h"
 #include "forms/Control.h"
 
+#include <vector>
+
 namespace forms {
 
 enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow };
@@ -87,9 +89,21 @@ public:
     Form* form() override { return this; }
     QWidget* widget() const;
 
+    // How the window's twips are drawn: at a factor of 1, unless the window with its frame does
+    // not fit the screen's available area; then the whole window, every control, font and
+    // picture in proportion, is drawn smaller to fit, and mouse positions still come in twips.
+    // Follows the window's size until it is first shown, then stays.
+    DrawScale drawScale() const { return scale_; }
+    // The controls placed on the window or its boxes, in placing order.
+    const std::vector<Control*>& controls() const { return controls_; }
+
 private:
     friend class Registry;
     friend class FormWidget;
+    friend class Control;
+    void adoptControl(Control* control);
+    void forgetControl(Control* control);
+    void fitToScreen();
     void applyFlags();
     void applyGeometry();
     void centre();
@@ -110,6 +124,10 @@ private:
     bool minButton_ = false;
     bool placed_ = false;
     bool closed_ = false;
+    DrawScale scale_;
+    bool scaleFixed_ = false;
+    // Every control placed on the window or its boxes, drawn afresh when the scale changes.
+    std::vector<Control*> controls_;
 };
 
 } // namespace forms

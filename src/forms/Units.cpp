@@ -1,5 +1,8 @@
 #include "forms/Units.h"
 
+#include "common/Pictures.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -12,6 +15,40 @@ QFont DesignFont(const QString& family, double points, bool bold, bool italic, b
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
+}
+
+int DrawScale::pixels(int twips) const
+{
+    if (isOne())
+        return TwipsToPixels(twips);
+    return static_cast<int>(std::lround(twips * factor_ / kTwipsPerPixel));
+}
+
+QSize DrawScale::size(QSize pixels) const
+{
+    if (isOne())
+        return pixels;
+    const auto scaled = [this](int length) { return std::max(1, static_cast<int>(std::lround(length * factor_))); };
+    return QSize(scaled(pixels.width()), scaled(pixels.height()));
+}
+
+QFont DrawScale::font(const QFont& font) const
+{
+    if (isOne())
+        return font;
+    QFont scaled = font;
+    if (font.pixelSize() > 0)
+        scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor_))));
+    else if (font.pointSizeF() > 0)
+        scaled.setPointSizeF(font.pointSizeF() * factor_);
+    return scaled;
+}
+
+QPixmap DrawScale::pixmap(const QPixmap& pixmap) const
+{
+    if (isOne() || pixmap.isNull())
+        return pixmap;
+    return quillon::ScaledPixmap(pixmap, size(pixmap.size()));
 }
 
 } // namespace forms

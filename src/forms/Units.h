@@ -2,7 +2,9 @@
 // Twips, colours, fonts and mouse events in the terms the windows are designed in.
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +16,31 @@ inline constexpr int kTwipsPerPixel = 15;
 inline int TwipsToPixels(int twips) { return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                                                         : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel); }
 inline int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+// The step from a window's twips to the pixels it is drawn in: 15 twips to a pixel, times the
+// window's factor, which is below 1 only for a window drawn smaller to fit a small screen.
+// At a factor of 1 every figure is exactly TwipsToPixels'.
+class DrawScale {
+public:
+    DrawScale() = default;
+    explicit DrawScale(double factor) : factor_(factor) {}
+    double factor() const { return factor_; }
+    bool isOne() const { return factor_ == 1.0; }
+    bool operator==(const DrawScale&) const = default;
+
+    int pixels(int twips) const;
+    // Twips from the pixels of a mouse position, cut towards zero as whole twips.
+    int twips(double pixels) const { return static_cast<int>(pixels * kTwipsPerPixel / factor_); }
+    // A picture's drawn size from its own size.
+    QSize size(QSize pixels) const;
+    // A design font at the window's factor.
+    QFont font(const QFont& font) const;
+    // A picture at the window's factor, scaled once and kept in the picture cache.
+    QPixmap pixmap(const QPixmap& pixmap) const;
+
+private:
+    double factor_ = 1.0;
+};
 
 // A colour written as the designs write it: 0x00BBGGRR.
 inline QColor BgrColor(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }

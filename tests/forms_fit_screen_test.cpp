@@ -1,0 +1,234 @@
+// A window larger than the screen's available area is drawn smaller to fit, every control,
+// font and picture in proportion, while its code keeps working in twips; a window that fits is
+// drawn exactly as designed.
+#include "attendance/AttendanceV3.h"
+#include "attendance_fixture.h"
+#include "rosters/ChooseClassRoster.h"
+#include "rosters/EditRosterV3.h"
+#include "support/Rosters.h"
+#include "support/TestProgram.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace quillon::test {
+namespace {
+
+const QSize kSmallScreen(800, 600);
+const QSize kCommonScreen(1366, 768);
+
+TEST(FitFactor, OneWhenTheWindowFitsOtherwiseTheTighterSide)
+{
+    const QSize frame(6, 31);
+    const struct {
+        QSize client;
+        QSize available;
+        double factor;
+    } cases[] = {
+        {{985, 641}, kCommonScreen, 1.0},
+        {{794, 569}, kSmallScreen, 1.0},                 // exactly the room there is
+        {{985, 641}, kSmallScreen, 794.0 / 985},          // too wide more than too tall
+        {{700, 1138}, kSmallScreen, 0.5},                 // too tall
+        {{1588, 400}, kSmallScreen, 0.5},                 // too wide
+        {{985, 641}, QSize(0, 0), 0.25},                  // no room at all: never shrunk to nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.client.width() << "x" << c.client.height());
+        EXPECT_DOUBLE_EQ(forms::FitFactor(c.client, frame, c.available), c.factor);
+    }
+}
+
+// A window twice the small screen's size: drawn at half, or nearly.
+class Poster : public forms::Form {
+public:
+    Poster() : Form(QStringLiteral("Poster"))
+    {
+        setClientSize(24000, 17250); // 1600 x 1150 pixels as designed
+        Title.place(*this, QStringLiteral("Title"), 1500, 300, 6000, 600);
+        Title.setStyle(forms::WhiteBoldCentred(18));
+        Box.place(*this, QStringLiteral("Box"), 3000, 3000, 9000, 6000);
+        Face.place(Box, QStringLiteral("Face"), 600, 600);
+        Twin.place(Box, QStringLiteral("Twin"), 3000, 600);
+        Go.place(*this, QStringLiteral("Go"), 15000, 15000, 3000, 1500);
+        Faces.place(*this, QStringLiteral("Faces"), 15000, 3000, 6000, 3000);
+        Faces.addColumn(QStringLiteral("Name"), 3000);
+        Faces.addColumn(QStringLiteral("Points"), 1500);
+    }
+    forms::Label Title;
+    forms::PictureBox Box;
+    forms::Image Face, Twin;
+    forms::CommandButton Go;
+    forms::ListView Faces;
+};
+
+using FitScreen = ProgramFixture;
+
+Picture redPicture(int width, int height)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::red);
+    return Picture{pixmap, QStringLiteral("\\Test\\Red.bmp")};
+}
+
+void press(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
+{
+    forms::SetScreenSizeOverride(kSmallScreen);
+    Poster& poster = forms::the<Poster>();
+    const double factor = (600.0 - 31) / 1150;
+    ASSERT_DOUBLE_EQ(poster.drawScale().factor(), factor);
+    const auto px = [factor](int twips) { return static_cast<int>(std::lround(twips * factor / 15)); };
+
+    // Geometry, nested boxes included; the design values stay as they were given.
+    EXPECT_EQ(poster.widget()->size(), QSize(px(24000), px(17250)));
+    EXPECT_EQ(poster.Go.widget()->geometry(), QRect(px(15000), px(15000), px(3000), px(1500)));
+    EXPECT_EQ(poster.Go.left(), 15000);
+    EXPECT_EQ(poster.Faces.view()->columnWidth(0), px(3000));
+    // Fonts: the design font is kept, the drawn one scaled.
+    EXPECT_EQ(poster.Title.font().pixelSize(), 24);
+    EXPECT_EQ(poster.Title.widget()->font().pixelSize(), static_cast<int>(std::lround(24 * factor)));
+
+    // Pictures: the control keeps the picture's own size in twips and draws it scaled, one
+    // scaled copy shared by every control showing it.
+    const Picture red = redPicture(100, 80);
+    poster.Face.setPicture(red);
+    poster.Twin.setPicture(red);
+    EXPECT_EQ(poster.Face.width(), 1500);
+    const QPixmap drawn = static_cast<QLabel*>(poster.Face.widget())->pixmap();
+    EXPECT_EQ(drawn.size(), QSize(static_cast<int>(std::lround(100 * factor)), static_cast<int>(std::lround(80 * factor))));
+    EXPECT_EQ(drawn.cacheKey(), static_cast<QLabel*>(poster.Twin.widget())->pixmap().cacheKey());
+    EXPECT_EQ(poster.Face.widget()->size(), drawn.size());
+    poster.Go.setPicture(red);
+    EXPECT_EQ(static_cast<QPushButton*>(poster.Go.widget())->iconSize(), drawn.size());
+
+    // The mouse: a press 50 pixels into the face is 50 / factor pixels into the design.
+    forms::MouseEvent seen;
+    poster.Face.onMouseDown = [&seen](const forms::MouseEvent& e) { seen = e; };
+    press(poster.Face.widget(), QEvent::MouseButtonPress, {50, 20}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(seen.x, static_cast<int>(50 * 15 / factor));
+    EXPECT_EQ(seen.y, static_cast<int>(20 * 15 / factor));
+
+    // Shown, the window keeps its scale even when it grows.
+    poster.Show();
+    poster.setClientSize(30000, 20000);
+    EXPECT_DOUBLE_EQ(poster.drawScale().factor(), factor);
+}
+
+TEST_F(FitScreen, AWindowPlacedBeforeItsSizeIsDrawnAfreshWhenItGrowsPastTheScreen)
+{
+    forms::SetScreenSizeOverride(kSmallScreen);
+    Poster& poster = forms::the<Poster>();
+    poster.setClientSize(6000, 6000); // fits: drawn as designed
+    EXPECT_TRUE(poster.drawScale().isOne());
+    EXPECT_EQ(poster.Title.widget()->geometry(), QRect(100, 20, 400, 40));
+    poster.setClientSize(24000, 17250);
+    EXPECT_FALSE(poster.drawScale().isOne());
+    EXPECT_LT(poster.Title.widget()->width(), 400);
+    EXPECT_LT(poster.Title.widget()->font().pixelSize(), 24);
+}
+
+// ---- The attendance screen and the roster editor on real screens
+
+struct ScreenCase {
+    const char* window;
+    int classSize;
+};
+
+forms::Form& openWindow(const ScreenCase& c)
+{
+    WriteRoster(1, {.names = ClassOf(c.classSize)});
+    if (QLatin1String(c.window) == QLatin1String("Editor")) {
+        ChooseClassRoster::Roster_Click(1);
+        return *forms::find<EditRosterV3>();
+    }
+    AttendanceV3& screen = forms::the<AttendanceV3>();
+    screen.Show();
+    return screen;
+}
+
+class WindowsOnScreens : public ProgramFixture, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(WindowsOnScreens, OnASmallScreenEveryControlShownLiesWithinTheAvailableArea)
+{
+    forms::SetScreenSizeOverride(kSmallScreen);
+    forms::Form& window = openWindow(GetParam());
+    QWidget* client = window.widget();
+    const QSize frame(forms::TwipsToPixels(forms::kFrameWidthTwips), forms::TwipsToPixels(forms::kFrameHeightTwips));
+    const QRect outer(client->pos(), client->size() + frame);
+    EXPECT_TRUE(QRect(QPoint(0, 0), kSmallScreen).contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+    int shown = 0;
+    for (const forms::Control* control : window.controls()) {
+        QWidget* widget = control->widget();
+        if (!widget->isVisibleTo(client))
+            continue;
+        ++shown;
+        const QRect drawn(widget->mapTo(client, QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(client->rect().contains(drawn)) << qPrintable(control->name());
+    }
+    EXPECT_GT(shown, 10);
+}
+
+TEST_P(WindowsOnScreens, OnACommonScreenEveryControlIsDrawnAsDesigned)
+{
+    forms::SetScreenSizeOverride(kCommonScreen);
+    forms::Form& window = openWindow(GetParam());
+    EXPECT_TRUE(window.drawScale().isOne());
+    EXPECT_EQ(window.widget()->size(), QSize(forms::TwipsToPixels(window.clientWidth()), forms::TwipsToPixels(window.clientHeight())));
+    for (const forms::Control* control : window.controls()) {
+        const QRect designed(forms::TwipsToPixels(control->left()), forms::TwipsToPixels(control->top()),
+                             forms::TwipsToPixels(control->width()), forms::TwipsToPixels(control->height()));
+        EXPECT_EQ(control->widget()->geometry(), designed) << qPrintable(control->name());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsOnScreens,
+                         testing::Values(ScreenCase{"AttendanceFullClass", 31}, ScreenCase{"AttendanceWithSidebar", 12},
+                                         ScreenCase{"Editor", 31}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.window); });
+
+using ScaledAttendance = AttendanceFixture;
+
+TEST_F(ScaledAttendance, ADragStillDropsATileIntoTheSignInBox)
+{
+    forms::SetScreenSizeOverride(kSmallScreen);
+    AttendanceV3& screen = screenWithClassOf(10);
+    screen.Show();
+    const forms::DrawScale scale = screen.drawScale();
+    ASSERT_LT(scale.factor(), 1.0);
+    QWidget* name = screen.StudentNameLBL[2].widget(); // tile 2 at 120, 4560
+
+    // Carried about 4500 twips right and 600 down in ten steps of whatever that is on screen.
+    const double stepX = 450 * scale.factor() / 15;
+    const double stepY = 60 * scale.factor() / 15;
+    press(name, QEvent::MouseButtonPress, {20, 10}, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 10; ++step)
+        press(name, QEvent::MouseMove, {20 + stepX, 10 + stepY}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_NEAR(screen.tileLeft(2), 120 + 4500, 30);
+    EXPECT_NEAR(screen.tileTop(2), 4560 + 600, 30);
+    EXPECT_EQ(screen.Container[2].widget()->pos(), QPoint(scale.pixels(screen.Container[2].left()), scale.pixels(screen.Container[2].top())));
+
+    press(name, QEvent::MouseButtonRelease, {20, 10}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(screen.Container[2].visible());
+    EXPECT_TRUE(screen.PresentList.contains(2));
+}
+
+// Pictures for the docs: the two largest windows on an 800 x 600 screen.
+TEST_F(FitScreen, ScreenshotsOnASmallScreen)
+{
+    if (ScreenshotFolder().isEmpty())
+        GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
+    forms::SetScreenSizeOverride(kSmallScreen);
+    SaveScreenshot(openWindow({"AttendanceWithSidebar", 12}), QStringLiteral("attendance-800x600.png"));
+    SaveScreenshot(openWindow({"Editor", 31}), QStringLiteral("roster-editor-800x600.png"));
+}
+
+} // namespace
+} // namespace quillon::test
