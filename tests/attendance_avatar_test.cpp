@@ -1,6 +1,5 @@
 // The avatar chooser: its table of 45 avatars, and Done storing the last avatar clicked for the
 // student the side menu opened it on, in the roster's file and on that student's tile.
-#include "attendance/AttendanceLaunch.h"
 #include "attendance/ChooseAvatar.h"
 #include "attendance_fixture.h"
 
@@ -13,14 +12,6 @@ const QString kAvatars = QStringLiteral("\\ResourceFiles\\Avatars\\");
 
 class AvatarChooser : public AttendanceFixture {
 protected:
-    AttendanceV3& openClassOfTen()
-    {
-        WriteRoster(1, {.names = ClassOf(10), .className = QStringLiteral("Room 12")});
-        OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QStringLiteral("10"));
-        AttendanceV3& screen = forms::the<AttendanceV3>();
-        screen.Show();
-        return screen;
-    }
     // The side menu on `slot`, and its Change Avatar.
     static ChooseAvatar& chooserFor(AttendanceV3& screen, int slot)
     {
@@ -65,7 +56,7 @@ TEST_F(AvatarChooser, EveryButtonRecordsAnAvatarWhosePicturesExist)
 
 TEST_F(AvatarChooser, TheChoiceLandsOnTheStudentTheMenuOpenedOnThoughAnotherTileWasDropped)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     const QStringList before = avatarFile(1);
     ChooseAvatar& chooser = chooserFor(screen, 3);
     EXPECT_EQ(chooser.OldAvatar.picture().path, screen.Avatar[3].picture().path);
@@ -94,7 +85,7 @@ TEST_F(AvatarChooser, TheChoiceLandsOnTheStudentTheMenuOpenedOnThoughAnotherTile
 
 TEST_F(AvatarChooser, DoneWithoutAClickOrTheCloseBoxStoresNothing)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     const QByteArray before = bytesOf(rosters::RosterFile(rosters::stem::Avatars, 1));
 
     ChooseAvatar* chooser = &chooserFor(screen, 2);
@@ -113,7 +104,7 @@ TEST_F(AvatarChooser, DoneWithoutAClickOrTheCloseBoxStoresNothing)
 
 TEST_F(AvatarChooser, AChoiceMadeAfterTheScreenTookAnotherClassGoesToTheFirstClassOnly)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     WriteRoster(2, {.names = ClassOf(6), .className = QStringLiteral("Room 2")});
     const QStringList roster2 = avatarFile(2);
     ChooseAvatar& chooser = chooserFor(screen, 3);

@@ -1,6 +1,5 @@
 // The student side menu: opening it on a name, signing out and in again, the bus-note buttons,
 // and the birthday picker it opens, all on the student the menu was opened on.
-#include "attendance/AttendanceLaunch.h"
 #include "attendance/Message2.h"
 #include "attendance_fixture.h"
 #include "birthdays/NewBDay.h"
@@ -10,15 +9,6 @@ namespace {
 
 class AttendanceSideMenu : public AttendanceFixture {
 protected:
-    // Roster 1, a class of ten, opened as the dock opens it.
-    AttendanceV3& openClassOfTen()
-    {
-        WriteRoster(1, {.names = ClassOf(10), .className = QStringLiteral("Room 12")});
-        OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QStringLiteral("10"));
-        AttendanceV3& screen = forms::the<AttendanceV3>();
-        screen.Show();
-        return screen;
-    }
     static void signIn(AttendanceV3& screen, int slot) { dragTile(screen, slot, 5000, 4000); }
     static void openMenuOn(AttendanceV3& screen, int slot) { Click(screen.SignInNameLBL[slot - 1]); }
     static QString badgeOf(const AttendanceV3& screen, int slot) { return screen.NameBackContainer[slot - 1].picture().path; }
@@ -27,7 +17,7 @@ protected:
 
 TEST_F(AttendanceSideMenu, ANameOpensTheMenuOnItsStudent)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     EXPECT_FALSE(menuOpen(screen));
     openMenuOn(screen, 7);
 
@@ -45,7 +35,7 @@ TEST_F(AttendanceSideMenu, ANameOpensTheMenuOnItsStudent)
 
 TEST_F(AttendanceSideMenu, SignOutAndSignInAgain)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     signIn(screen, 3);
     signIn(screen, 6);
     openMenuOn(screen, 3);
@@ -72,7 +62,7 @@ TEST_F(AttendanceSideMenu, SignOutAndSignInAgain)
 
 TEST_F(AttendanceSideMenu, ADropWhileTheMenuIsOpenDoesNotMoveItToAnotherStudent)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     signIn(screen, 2);
     openMenuOn(screen, 2);
     signIn(screen, 5); // the drop writes the screen's chosen student
@@ -87,7 +77,7 @@ TEST_F(AttendanceSideMenu, ADropWhileTheMenuIsOpenDoesNotMoveItToAnotherStudent)
 
 TEST_F(AttendanceSideMenu, SigningOutAStudentWhoIsNotInChangesNoList)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     dragTile(screen, 4, 9000, 500); // dropped outside the box
     openMenuOn(screen, 4);
     Click(screen.SignOutButton);
@@ -99,7 +89,7 @@ TEST_F(AttendanceSideMenu, SigningOutAStudentWhoIsNotInChangesNoList)
 
 TEST_F(AttendanceSideMenu, TheBusNoteButtonsSetOnlyTheBadge)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     signIn(screen, 1);
     const struct {
         int slot;
@@ -122,7 +112,7 @@ TEST_F(AttendanceSideMenu, TheBusNoteButtonsSetOnlyTheBadge)
 
 TEST_F(AttendanceSideMenu, AnAnswerAfterTheStudentSignedOutLeavesTheBadgeAbsent)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     signIn(screen, 2);
     openMenuOn(screen, 2);
     Click(screen.SignOutButton);
@@ -132,7 +122,7 @@ TEST_F(AttendanceSideMenu, AnAnswerAfterTheStudentSignedOutLeavesTheBadgeAbsent)
 
 TEST_F(AttendanceSideMenu, TheBirthdayIsSavedForTheStudentTheMenuWasOpenedOn)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     openMenuOn(screen, 4);
     Click(screen.EnterBirthdayButton);
     signIn(screen, 9); // meanwhile
@@ -153,7 +143,7 @@ TEST_F(AttendanceSideMenu, TheBirthdayIsSavedForTheStudentTheMenuWasOpenedOn)
 
 TEST_F(AttendanceSideMenu, ABirthdaySavedAfterTheScreenTookAnotherClassStaysOffThatClass)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     WriteRoster(2, {.names = ClassOf(6), .className = QStringLiteral("Room 2")});
     openMenuOn(screen, 4);
     Click(screen.EnterBirthdayButton);
@@ -169,7 +159,7 @@ TEST_F(AttendanceSideMenu, ABirthdaySavedAfterTheScreenTookAnotherClassStaysOffT
 
 TEST_F(AttendanceSideMenu, AClassRewrittenByTheEditorTakesNoBirthdayOrAvatar)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     openMenuOn(screen, 4);
     AttendanceV3::ForgetSetUpOfRoster(QStringLiteral("1"));
     Click(screen.EnterBirthdayButton);
@@ -180,7 +170,7 @@ TEST_F(AttendanceSideMenu, AClassRewrittenByTheEditorTakesNoBirthdayOrAvatar)
 
 TEST_F(AttendanceSideMenu, TheHistoryButtonSaysItIsNotInThisBuild)
 {
-    AttendanceV3& screen = openClassOfTen();
+    AttendanceV3& screen = launchedClassOf(10);
     openMenuOn(screen, 1);
     Click(screen.AbsentHistoryButton);
     ASSERT_EQ(messages.size(), 1u);
