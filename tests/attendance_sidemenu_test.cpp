@@ -1,5 +1,6 @@
 // The student side menu: opening it on a name, signing out and in again, the bus-note buttons,
 // and the birthday picker it opens, all on the student the menu was opened on.
+#include "attendance/AbsentReport.h"
 #include "attendance/Message2.h"
 #include "attendance_fixture.h"
 #include "birthdays/NewBDay.h"
@@ -168,13 +169,15 @@ TEST_F(AttendanceSideMenu, AClassRewrittenByTheEditorTakesNoBirthdayOrAvatar)
     EXPECT_EQ(messages.size(), 2u);
 }
 
-TEST_F(AttendanceSideMenu, TheHistoryButtonSaysItIsNotInThisBuild)
+TEST_F(AttendanceSideMenu, TheHistoryButtonOpensTheHistoryOfTheClass)
 {
     AttendanceV3& screen = launchedClassOf(10);
     openMenuOn(screen, 1);
     Click(screen.AbsentHistoryButton);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains(QLatin1String("attendance history")));
+    AbsentReport* history = forms::find<AbsentReport>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(history->visible());
+    EXPECT_EQ(history->rosterNum(), QStringLiteral("1"));
     EXPECT_TRUE(menuOpen(screen));
 }
 

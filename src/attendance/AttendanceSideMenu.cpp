@@ -1,6 +1,7 @@
 // The student side menu of the attendance screen: a click on a name in the sidebar opens it
 // for that student, and the teacher signs the student out, sets the bus-note badge, opens the
 // class's history, enters the birthday or changes the avatar.
+#include "attendance/AbsentReport.h"
 #include "attendance/AttendanceV3.h"
 #include "attendance/ChooseAvatar.h"
 #include "birthdays/NewBDay.h"
@@ -113,7 +114,8 @@ void AttendanceV3::NoBusNoteButton_Click()
 
 void AttendanceV3::AbsentHistoryButton_Click()
 {
-    forms::ShowNotInThisBuild(QStringLiteral("The attendance history"));
+    // The history of the class the menu was opened on; the menu stays open.
+    OpenAttendanceHistory(menuSlot() ? menuStudent_.rosterNum : RosterNumTXT.text());
 }
 
 void AttendanceV3::EnterBirthdayButton_Click()

@@ -3,6 +3,7 @@
 #include "attendance/ClassSize.h"
 #include "attendance/Message2.h"
 #include "attendance/MessageFR.h"
+#include "birthdays/BirthdayCalendar.h"
 #include "rosters/DockLink.h"
 #include "rosters/RosterFiles.h"
 
@@ -137,11 +138,6 @@ bool InSignInWindow(double classSize, double left, double top)
     return false;
 }
 
-QString AttendanceDatesFile(const QString& rosterNum)
-{
-    return rosters::RosterFolder(rosterNum) + QStringLiteral("\\AbsentLists\\AttendanceDates.txt");
-}
-
 // ======================================================================== The window
 
 AttendanceV3::AttendanceV3() : forms::Form(QStringLiteral("AttendanceV3"))
@@ -170,6 +166,8 @@ AttendanceV3::AttendanceV3() : forms::Form(QStringLiteral("AttendanceV3"))
     EnglishButton.onClick = [this] { EnglishButton_Click(); };
     FrenchButton.onClick = [this] { FrenchButton_Click(); };
     GoBackButton.onClick = [this] { GoBackButton_Click(); };
+    ResetListButton.onClick = [this] { ResetListButton_Click(); };
+    SaveAttendanceButton.onClick = [this] { SaveAttendanceButton_Click(); };
 }
 
 void AttendanceV3::designBanners()
@@ -290,7 +288,7 @@ AttendanceClass ReadAttendanceClass(const QString& rosterNum)
     onFile.absentBadge = LoadPictureFile(BadgePicture(SignInStatus::Absent));
     onFile.bigSignInBox = LoadPictureFile(kBigSignInBox);
     onFile.smallSignInBox = LoadPictureFile(kSmallSignInBox);
-    onFile.dates = LoadListFile(AttendanceDatesFile(rosterNum));
+    onFile.dates = LoadAttendanceDates(rosterNum);
     return onFile;
 }
 
@@ -306,7 +304,7 @@ void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
     GetDate();
     if (bannersDate_.isValid() && bannersDate_ != fieldsDate_)
         CheckForDateBanners(); // a set-up on a later day shows that day
-    StudentsBirthdayDAY.setText(MonthNames.text() + DayNum.text());
+    StudentsBirthdayDAY.setText(birthdays::BirthdayKey(fieldsDate_.month(), fieldsDate_.day()));
     CheckDateTimer.setEnabled(true);
     AttendanceHeader.setLeft(660);
     SignInBox.setLeft(kBigBoxLeft);
@@ -418,11 +416,6 @@ void AttendanceV3::SaveStudentAvatarPaths()
     for (const forms::Field& path : StudentAvatarPathTXT)
         paths.append(path.text());
     SaveListFile(rosterFile(rosters::stem::Avatars), paths);
-}
-
-void AttendanceV3::LoadPreviousAttendanceDates()
-{
-    DateList.append(LoadListFile(AttendanceDatesFile(RosterNumTXT.text())));
 }
 
 void AttendanceV3::GoBackButton_Click()
@@ -575,6 +568,7 @@ void AttendanceV3::WhenStudentSignsInEN(int slot)
     showSignInStatus(slot, SignInStatus::Present);
     PresentList.add(slot, StudentNameTXT.text());
     RemoveStudentFromAbsentList(slot);
+    CheckForBIRTHDAY();
 }
 
 void AttendanceV3::WhenStudentSignsInFR(int slot)
@@ -584,6 +578,7 @@ void AttendanceV3::WhenStudentSignsInFR(int slot)
     showSignInStatus(slot, SignInStatus::Present);
     PresentList.add(slot, StudentNameTXT.text());
     RemoveStudentFromAbsentList(slot);
+    CheckForBIRTHDAY();
 }
 
 void AttendanceV3::RemoveStudentFromAbsentList(int slot)
