@@ -4,11 +4,18 @@
 // paint, pictures not yet decoded, the first opening in a process). Run under a display
 // (xvfb-run, QT_QPA_PLATFORM=xcb) the openings wait for the window server as a teacher does.
 #include "BenchFolder.h"
-#include "attendance/AbsentReport.h"
 #include "attendance/AttendanceLaunch.h"
 #include "attendance/AttendanceSaved.h"
 #include "attendance/AttendanceV3.h"
+#include "attendance/AbsentReport.h"
+#include "attendance/ChooseAvatar.h"
 #include "attendance/HappyBirthday.h"
+#include "attendance/HotLunchAsk.h"
+#include "attendance/HotLunchAskFR.h"
+#include "attendance/Message2.h"
+#include "attendance/MessageFR.h"
+#include "attendance/Result.h"
+#include "attendance/ResultFR.h"
 #include "forms/Toolkit.h"
 #include "rosters/DockLink.h"
 
@@ -187,6 +194,49 @@ void BM_FirstOpenAttendanceAfterWarmUp(benchmark::State& state)
         openAttendance();
 }
 BENCHMARK(BM_FirstOpenAttendanceAfterWarmUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The sign-in prompts and the avatar chooser, each created, loaded and shown over the screen
+// on its class of 31.
+template <class Window>
+void BM_AttendancePrompt(benchmark::State& state)
+{
+    bench::ClassOf31Folder folder;
+    OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QStringLiteral("31"));
+    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<Window>(); });
+}
+BENCHMARK(BM_AttendancePrompt<Message2>)->Name("BM_Message2")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<MessageFR>)->Name("BM_MessageFR")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<Result>)->Name("BM_Result")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<ResultFR>)->Name("BM_ResultFR")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<HotLunchAsk>)->Name("BM_HotLunchAsk")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<HotLunchAskFR>)->Name("BM_HotLunchAskFR")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<ChooseAvatar>)->Name("BM_ChooseAvatar")->Unit(benchmark::kMillisecond);
+
+// One tick of the bus: it only changes which frame shows.
+void BM_Message2BusTick(benchmark::State& state)
+{
+    bench::ClassOf31Folder folder;
+    Message2& question = forms::the<Message2>();
+    question.Show();
+    for (auto _ : state)
+        question.GIFTIMER_Timer();
+}
+BENCHMARK(BM_Message2BusTick)->Unit(benchmark::kMicrosecond);
+
+// The side menu opened on a name of a class of 31, and closed.
+void BM_AttendanceSideMenu(benchmark::State& state)
+{
+    bench::ClassOf31Folder folder;
+    OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QStringLiteral("31"));
+    AttendanceV3& screen = forms::the<AttendanceV3>();
+    screen.ReturnSideBarButton_Click();
+    for (auto _ : state) {
+        screen.SignInNameLBL_Click(30);
+        benchmark::DoNotOptimize(screen.widget()->grab());
+        screen.ExitButton_Click();
+    }
+}
+BENCHMARK(BM_AttendanceSideMenu)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -122,6 +122,8 @@ TEST_F(AttendanceBirthday, TheCandlesLightOneASecondThenFlickerTogether)
     const int stopsBefore = stops;
     signIn(screen, 1);
     HappyBirthday& greeting = *forms::find<HappyBirthday>();
+    // The bus-notes question spoke first.
+    const std::size_t spoken = played.size();
 
     // Opening stops the sound playing (the question the drop started) and shows no flame.
     EXPECT_EQ(stops, stopsBefore + 1);
@@ -135,10 +137,10 @@ TEST_F(AttendanceBirthday, TheCandlesLightOneASecondThenFlickerTogether)
         Tick(greeting.CandleTimer);
         EXPECT_EQ(FramesShown(greeting), lighting[second]) << "second " << second + 1;
         // The tune starts with the second candle, and only then.
-        EXPECT_EQ(played.size(), second >= 1 ? 1u : 0u);
+        EXPECT_EQ(played.size() - spoken, second >= 1 ? 1u : 0u);
     }
-    ASSERT_FALSE(played.empty());
-    EXPECT_EQ(played[0].relative, QStringLiteral("\\Jolly.WAV"));
+    ASSERT_GT(played.size(), spoken);
+    EXPECT_EQ(played[spoken].relative, QStringLiteral("\\Jolly.WAV"));
     EXPECT_FALSE(greeting.CandleTimer.enabled());
     EXPECT_TRUE(greeting.CandleTimer2.enabled());
 

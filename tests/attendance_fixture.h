@@ -1,5 +1,6 @@
 #pragma once
 // What the attendance tests share: a screen on a class, and a way to drag a tile as a student does.
+#include "attendance/AttendanceLaunch.h"
 #include "attendance/AttendanceV3.h"
 #include "rosters/RosterFiles.h"
 #include "support/Rosters.h"
@@ -14,6 +15,17 @@ protected:
     {
         WriteRoster(1, {.names = ClassOf(size)});
         return forms::the<AttendanceV3>();
+    }
+
+    // Roster 1 ("Room 12") on a class of `size`, opened and shown as the dock opens it, so the
+    // screen holds a current set-up.
+    AttendanceV3& launchedClassOf(int size)
+    {
+        WriteRoster(1, {.names = ClassOf(size), .className = QStringLiteral("Room 12")});
+        OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QString::number(size));
+        AttendanceV3& screen = forms::the<AttendanceV3>();
+        screen.Show();
+        return screen;
     }
 
     // Grabs tile `slot` by its picture's top-left corner, drags it so its corner is at

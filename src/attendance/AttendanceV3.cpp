@@ -1,6 +1,8 @@
 #include "attendance/AttendanceV3.h"
 
 #include "attendance/ClassSize.h"
+#include "attendance/Message2.h"
+#include "attendance/MessageFR.h"
 #include "birthdays/BirthdayCalendar.h"
 #include "rosters/DockLink.h"
 #include "rosters/RosterFiles.h"
@@ -20,7 +22,6 @@ constexpr int kNetbookScreenHeight = 600;
 
 const QString kBigSignInBox = QStringLiteral("\\ResourceFiles\\BigSignInBox.bmp");
 const QString kSmallSignInBox = QStringLiteral("\\ResourceFiles\\SmallSignInBox.bmp");
-const QString kAbsentBadge = QStringLiteral("\\ResourceFiles\\SignInStatus\\AbsentSignIn.bmp");
 const QString kArt = QStringLiteral("\\ResourceFiles\\AttendanceArt\\");
 const QString kLanguageFile = QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt");
 const QString kEnglish = QStringLiteral("EN");
@@ -82,7 +83,7 @@ Place nameLabelPlace(int slot)
 // ---- Sidebar
 
 constexpr int kSideBarLeft = 11220;
-constexpr int kSideBarMenuOpenLeft = 500;
+constexpr int kSideBarMenuDesignLeft = 500;
 constexpr int kSideBarMenuClosedLeft = 12000;
 // Badge rows: two columns of 15 (the second row stands at 1825) and one badge below them.
 constexpr std::array<int, 15> kBadgeTops{1440, 1825, 2220, 2610, 3000, 3390, 3780, 4170,
@@ -234,7 +235,8 @@ void AttendanceV3::designSideBar()
     DefaultPositionSignInStatusOnSideBar();
 
     // The student side menu lies over the name list when it is open.
-    SideBarMenu.placeDesigned(SideBar, QStringLiteral("SideBarMenu"), kSideBarMenuOpenLeft, 1440, 2640, 6000);
+    SideBarMenu.placeDesigned(SideBar, QStringLiteral("SideBarMenu"), kSideBarMenuDesignLeft, 1440, 2640, 6000);
+    designSideMenu();
 
     const struct {
         forms::Image* button;
@@ -282,7 +284,7 @@ AttendanceClass ReadAttendanceClass(const QString& rosterNum)
     onFile.avatarPaths = rosters::ReadRosterSlots(rosters::stem::Avatars, rosterNum);
     for (std::size_t i = 0; i < onFile.avatars.size(); ++i)
         onFile.avatars[i] = LoadPictureFile(onFile.avatarPaths[i]);
-    onFile.absentBadge = LoadPictureFile(kAbsentBadge);
+    onFile.absentBadge = LoadPictureFile(BadgePicture(SignInStatus::Absent));
     onFile.bigSignInBox = LoadPictureFile(kBigSignInBox);
     onFile.smallSignInBox = LoadPictureFile(kSmallSignInBox);
     onFile.dates = LoadAttendanceDates(rosterNum);
@@ -480,7 +482,11 @@ void AttendanceV3::Command1_Click()
 
 void AttendanceV3::Position1Student()
 {
-    const int slot = SlotOfText(StudentChosenTXT.text());
+    Position1Student(SlotOfText(StudentChosenTXT.text()));
+}
+
+void AttendanceV3::Position1Student(int slot)
+{
     const double size = TextToNumber(StudentNum.text());
     if (classsize::ShowsSideBar(size) && slot >= 1 && slot <= classsize::kLargestWithSideBar)
         placeTile(*this, slot, kSmallClassPlacement[slot - 1]);
@@ -526,14 +532,49 @@ void AttendanceV3::Tile_MouseUp(int slot, const forms::MouseEvent& e)
 
 void AttendanceV3::SignInHandOff(int slot)
 {
+    const QString& language = LanguageTXT.text();
+    const bool english = language == kEnglishPrompts;
+    if (!english && language != kFrenchPrompts)
+        return;
+    // The question opens first (its opening speaks), then learns whom it asks.
+    BusNotesQuestion& question = english ? static_cast<BusNotesQuestion&>(forms::the<Message2>()) : forms::the<MessageFR>();
+    question.Show();
+    question.StudentChosenTXT.setText(NumberToText(slot));
     StudentChosenTXT.setText(NumberToText(slot));
     StudentNameTXT.setText(StudentNameLBL[slot].caption());
-    WhenStudentSignsInEN(slot);
+    if (english)
+        WhenStudentSignsInEN(slot);
+    else
+        WhenStudentSignsInFR(slot);
     Container[slot].setVisible(false);
 }
 
+namespace {
+
+// The bus-notes question shows the name of the tile its slot names.
+void nameTheQuestion(BusNotesQuestion* question, const QString& slotText, const AttendanceV3& screen)
+{
+    if (const int slot = SlotOfText(slotText); question && slot)
+        question->NameLBL.setCaption(screen.StudentNameLBL[slot].caption());
+}
+
+} // namespace
+
 void AttendanceV3::WhenStudentSignsInEN(int slot)
 {
+    nameTheQuestion(forms::find<Message2>(), StudentChosenTXT.text(), *this);
+    // Signed in shows at once; a Yes to the bus-notes question makes it a bus note.
+    showSignInStatus(slot, SignInStatus::Present);
+    PresentList.add(slot, StudentNameTXT.text());
+    RemoveStudentFromAbsentList(slot);
+    CheckForBIRTHDAY();
+}
+
+void AttendanceV3::WhenStudentSignsInFR(int slot)
+{
+    MessageFR* question = forms::find<MessageFR>();
+    nameTheQuestion(question, question ? question->StudentChosenTXT.text() : QString(), *this);
+    showSignInStatus(slot, SignInStatus::Present);
     PresentList.add(slot, StudentNameTXT.text());
     RemoveStudentFromAbsentList(slot);
     CheckForBIRTHDAY();
@@ -542,6 +583,23 @@ void AttendanceV3::WhenStudentSignsInEN(int slot)
 void AttendanceV3::RemoveStudentFromAbsentList(int slot)
 {
     AbsentList.remove(slot);
+}
+
+void AttendanceV3::RemoveStudentFromPresentList(int slot)
+{
+    for (const ListedStudent& student : PresentList.entries()) {
+        if (student.slot == slot) {
+            const QString name = student.name;
+            PresentList.remove(slot);
+            AbsentList.add(slot, name);
+            return;
+        }
+    }
+}
+
+void AttendanceV3::showSignInStatus(int slot, SignInStatus status)
+{
+    NameBackContainer[slot - 1].setPicture(LoadPictureFile(BadgePicture(status)));
 }
 
 // ======================================================================== Sidebar

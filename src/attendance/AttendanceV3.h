@@ -4,6 +4,7 @@
 // avatars), today's date as banner pictures in English or French, and the sidebar with the
 // sign-in status list.
 #include "attendance/AttendanceDays.h"
+#include "attendance/SignInStatus.h"
 #include "attendance/StudentList.h"
 #include "forms/Forms.h"
 #include "rosters/LastSetUp.h"
@@ -124,6 +125,7 @@ public:
     void OVER21Students();
     void Command1_Click();
     void Position1Student();
+    void Position1Student(int slot);
     // A tile's top-left corner in twips; the widget follows it.
     float tileLeft(int slot) const { return tiles_[slot - 1].left; }
     float tileTop(int slot) const { return tiles_[slot - 1].top; }
@@ -136,7 +138,12 @@ public:
     // The student of the slot is handed to the sign-in record and the tile hidden.
     void SignInHandOff(int slot);
     void WhenStudentSignsInEN(int slot);
+    void WhenStudentSignsInFR(int slot);
     void RemoveStudentFromAbsentList(int slot);
+    // Signs the slot's student out of the present list and back onto the absent list's end.
+    void RemoveStudentFromPresentList(int slot);
+    // The sidebar badge of the slot shows the status.
+    void showSignInStatus(int slot, SignInStatus status);
 
     // ---- Sidebar
     void DefaultPositionSignInStatusOnSideBar();
@@ -145,6 +152,32 @@ public:
     void ReturnSideBarButton_Click();
     void ResizeFormForNetbookRes();
     void CloseSideBarMenu();
+
+    // ---- The student side menu (AttendanceSideMenu.cpp). It acts on the student it was
+    // opened on, and so do the birthday picker and the avatar chooser it opens: a tile dropped
+    // meanwhile changes none of them.
+    struct MenuStudent {
+        QString rosterNum;
+        int slot = 0; // 0 until the menu is first opened
+        QString name;
+    };
+    forms::PictureBox SidebarStudentHeader;
+    forms::Label StudentMenuNameLBL;
+    forms::Image StudentAvatar;
+    forms::PictureBox SignOutButton, HasAButtonNoteButton, NoBusNoteButton, AbsentHistoryButton, EnterBirthdayButton,
+        ChangeAvatarButton, ExitButton;
+    const MenuStudent& menuStudent() const { return menuStudent_; }
+    void SignInNameLBL_Click(int index);
+    void SignOutButton_Click();
+    void HasAButtonNoteButton_Click();
+    void NoBusNoteButton_Click();
+    void AbsentHistoryButton_Click();
+    void EnterBirthdayButton_Click();
+    void ChangeAvatarButton_Click();
+    void ExitButton_Click();
+    // An avatar chosen for a roster's slot, already in the roster's file: the tile shows it
+    // when the screen still holds that roster's set-up.
+    void avatarChosen(const QString& rosterNum, int slot, const QString& path);
 
     // ---- Date banners and their language
     void GetDate();
@@ -163,6 +196,11 @@ private:
     };
     void designTiles();
     void designSideBar();
+    void designSideMenu();
+    // The menu's slot, 0 before any opening. Birthdays and avatars are stored only while the
+    // screen holds a current set-up (the roster editor has not rewritten the class since).
+    int menuSlot() const;
+    int menuSlotToStore() const;
     void designBanners();
     void layBanners(bool bigScreen);
     void switchLanguage(const QString& language);
@@ -171,6 +209,7 @@ private:
     const AttendanceClass* onFile_ = nullptr;
 
     std::array<TilePlace, kSlots> tiles_{};
+    MenuStudent menuStudent_;
     QDate fieldsDate_;
     QDate bannersDate_;
 };

@@ -5,7 +5,8 @@
 namespace forms {
 
 YesNoPrompt::YesNoPrompt(const Design& design)
-    : Form(QString::fromLatin1(design.className)), phrase_(QString::fromLatin1(design.phrase))
+    : Form(QString::fromLatin1(design.className)), phrase_(QString::fromLatin1(design.phrase)),
+      answerStopsSound_(design.answerStopsSound)
 {
     setCaption(QString::fromLatin1(design.caption));
     setBorderStyle(design.border);
@@ -22,19 +23,22 @@ YesNoPrompt::YesNoPrompt(const Design& design)
 
 void YesNoPrompt::Form_Load()
 {
-    quillon::PlaySoundFile(phrase_);
+    if (!phrase_.isEmpty())
+        quillon::PlaySoundFile(phrase_);
 }
 
 void YesNoPrompt::YesButton_Click()
 {
-    quillon::StopAllSound();
+    if (answerStopsSound_)
+        quillon::StopAllSound();
     yes();
     Close(CloseReason::Program);
 }
 
 void YesNoPrompt::NoButton_Click()
 {
-    quillon::StopAllSound();
+    if (answerStopsSound_)
+        quillon::StopAllSound();
     no();
     Close(CloseReason::Program);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A spoken question with a Yes and a No picture: the window says its phrase when it opens,
-// and either answer stops the sound, does what the answer means and closes the window.
+// and either answer stops the sound (unless the design lets it play out), does what the
+// answer means and closes the window.
 #include "forms/Controls.h"
 #include "forms/Form.h"
 
@@ -27,7 +28,8 @@ protected:
         QPoint yes;          // the buttons' places, twips
         QPoint no;
         QSize buttons;       // the buttons' size; (-1, -1) keeps their pictures' size
-        const char* phrase;  // the sound said on opening, a program-folder path
+        const char* phrase;  // the sound said on opening, a program-folder path; none when null
+        bool answerStopsSound = true; // false: the phrase plays out after an answer
     };
     explicit YesNoPrompt(const Design& design);
 
@@ -37,6 +39,7 @@ protected:
 
 private:
     QString phrase_;
+    bool answerStopsSound_;
 };
 
 } // namespace forms

@@ -3,6 +3,7 @@
 #include "common/ListFiles.h"
 #include "common/Failure.h"
 #include "common/Numbers.h"
+#include "common/ProgramFolder.h"
 
 #include <algorithm>
 
@@ -76,6 +77,22 @@ Slots ReadRosterSlots(const QString& stem, const QString& rosterNum)
         slots[i] = cleared.value(static_cast<qsizetype>(i));
     LoadListSlots(RosterFile(stem, rosterNum), slots);
     return slots;
+}
+
+void SaveRosterSlot(const QString& stem, const QString& rosterNum, int slot, const QString& value)
+{
+    Q_ASSERT(slot >= 1 && slot <= kSlotCount);
+    const QString file = RosterFile(stem, rosterNum);
+    Slots slots;
+    if (FindPath(file)) {
+        slots = ReadRosterSlots(stem, rosterNum);
+    } else {
+        const QStringList cleared = clearedFileOf(stem).lines;
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            slots[i] = cleared.value(static_cast<qsizetype>(i));
+    }
+    slots[static_cast<std::size_t>(slot - 1)] = value;
+    SaveListFile(file, QStringList(slots.begin(), slots.end()));
 }
 
 QString ReadRosterValue(const QString& stem, const QString& rosterNum)

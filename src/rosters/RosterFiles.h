@@ -66,6 +66,11 @@ std::vector<FileLines> ClearedRosterBatch(const QString& rosterNum);
 // placeholder. Throws Failure when the file is missing or unreadable.
 using Slots = std::array<QString, kSlotCount>;
 Slots ReadRosterSlots(const QString& stem, const QString& rosterNum);
+// Stores one slot's value (slot 1 to 31) in a per-student file: the file is read afresh and
+// only that line replaced, so what others wrote for the other students stays; a short or
+// missing file is filled up with the cleared roster's values (the roster folder must exist).
+// Throws Failure when the file cannot be read or written, and then leaves it as it was.
+void SaveRosterSlot(const QString& stem, const QString& rosterNum, int slot, const QString& value);
 // A single-value file: its last item, or the cleared roster's value when it has none.
 QString ReadRosterValue(const QString& stem, const QString& rosterNum);
 
