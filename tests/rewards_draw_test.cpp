@@ -56,13 +56,16 @@ TEST_P(RewardsCloseBox, BringsTheBoardBack)
     EXPECT_EQ(forms::Registry::instance().openForms().size(), 1u);
 }
 
+std::string windowName(const testing::TestParamInfo<RewardsWindowKind>& info)
+{
+    static const char* const names[] = {"Menu", "Draw", "Leaders", "Store"};
+    return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, RewardsCloseBox,
                          testing::Values(RewardsWindowKind::Menu, RewardsWindowKind::Draw, RewardsWindowKind::Leaders,
                                          RewardsWindowKind::Store),
-                         [](const testing::TestParamInfo<RewardsWindowKind>& info) {
-                             static const char* const names[] = {"Menu", "Draw", "Leaders", "Store"};
-                             return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         windowName);
 
 TEST_F(RewardsDraw, APickNamesTheWinnerResetsOnlyThatStudentAndTakesAllHisTickets)
 {

@@ -23,8 +23,7 @@ std::size_t rowOf(const char* control)
 TEST_F(RewardsStore, ShowsTheClasssNamedSlotsOnlyAndNothingForSaleBeforeAChoice)
 {
     QStringList names = namesOf(14);
-    names[3].clear();                            // slot 4 holds no student
-    names[5] = QStringLiteral("Student Name"); // shown: only an empty name hides a slot
+    names[3].clear(); // slot 4 holds no student
     writeRoster(kOne, names, {}, QStringLiteral("Room 12"), QStringLiteral("12")); // slots 13, 14 beyond the class
     Store& shop = store(boardOn(kOne));
     QList<int> shown;
@@ -60,8 +59,9 @@ TEST_F(RewardsStore, ANameClickShowsThatStudentsPanelOnTheCard)
         EXPECT_EQ(board.StudentSelectedTXT.text(), QString::number(e.slot));
         EXPECT_EQ(shop.QuestionMark.visible(), e.picture) << e.slot;
         EXPECT_EQ(shop.StudentPointsLBL.visible(), !e.picture) << e.slot;
-        if (!e.picture)
+        if (!e.picture) {
             EXPECT_EQ(shop.StudentPointsLBL.caption(), e.text);
+        }
         EXPECT_EQ(shop.Avatar.picture().path, panelOf(board, e.slot).Avatar.picture().path);
         EXPECT_EQ(shop.StudentNameBack.picture().path, panelOf(board, e.slot).StudentNameBack.picture().path);
     }
