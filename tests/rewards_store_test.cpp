@@ -1,5 +1,6 @@
 // The store: the class's names, the preview card, and banner purchases that take their price
 // from the board and save the banner with the counts.
+#include "app/DockBar.h"
 #include "rewards/Banners.h"
 #include "rewards_fixture.h"
 
@@ -255,6 +256,41 @@ TEST_F(RewardsStore, AStoreWhoseBoardClosedChargesNothing)
     EXPECT_EQ(fresh.PointCountLBL[0].text(), QStringLiteral("0"));
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(0), QStringLiteral("20"));
     EXPECT_TRUE(shop.isClosed());
+}
+
+// The teacher's road: the dock's bank button, Rewards, a ticket draw, the leaders, a banner
+// bought; after the dock's Exit the files hold what the board showed.
+TEST_F(RewardsStore, FromTheDockThroughEveryRewardTheFilesAgreeWithTheBoard)
+{
+    writeRoster(kOne, namesOf(3), {QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("0")});
+    DockBar& dock = forms::the<DockBar>();
+    dock.RosNumTXT.setText(QStringLiteral("1"));
+    dock.BankButton.onClick();
+    BankV3& board = forms::the<BankV3>();
+
+    TicketDraw& draw = ticketDraw(board);
+    Click(draw.PickAWinnerButton); // the only student with points
+    Click(draw.ExitButton);
+    settle();
+    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("0"));
+    board.PointCountLBL[1].setText(QStringLiteral("11")); // points earned since
+
+    Click(pointLeaders(board).DoneButton);
+    settle();
+    Store& shop = store(board);
+    Click(shop.SignInNameLBL[1]);
+    Click(shop.Banner[rowOf("NameBackPURPLE")].NameBack);
+    Click(shop.DoneButton);
+    settle();
+    EXPECT_TRUE(board.visible());
+    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("6"));
+
+    dock.ExitButton_Click();
+    settle();
+    EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).mid(0, 3),
+              (QStringList{QStringLiteral("0"), QStringLiteral("6"), QStringLiteral("0")}));
+    EXPECT_EQ(linesOf(rosters::stem::NameBacks, kOne).value(1), QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackPurple.bmp"));
+    EXPECT_TRUE(failures.empty());
 }
 
 } // namespace
