@@ -1,6 +1,6 @@
 // The rewards windows on a full class of 31 on the bank board: each created, opened on the
 // board's class (names and counts read, tickets counted, rows sorted and listed), shown and
-// closed; the store also with a name chosen and a banner bought.
+// closed; the store also choosing a name and buying a banner.
 #include "BenchFolder.h"
 #include "bank/BankV3.h"
 #include "rewards/MsgNotEnoughPoints.h"
@@ -75,21 +75,37 @@ void BM_StoreOpenShowClose(benchmark::State& state)
 }
 BENCHMARK(BM_StoreOpenShowClose)->Unit(benchmark::kMillisecond);
 
-// A name chosen and a 5-point banner bought: the card filled and the banners and counts saved.
-void BM_StoreChooseAndBuy(benchmark::State& state)
+// A name chosen: the card filled from the board.
+void BM_StoreChooseName(benchmark::State& state)
+{
+    BoardOf31 folder;
+    Store& store = forms::the<Store>();
+    store.openOn(BoardOf31::board());
+    store.Show();
+    int slot = 0;
+    for (auto _ : state) {
+        store.SignInNameLBL_Click(slot);
+        slot = (slot + 1) % BankV3::kSlots;
+    }
+}
+BENCHMARK(BM_StoreChooseName)->Unit(benchmark::kMillisecond);
+
+// A 5-point banner bought: the card and the board changed, the banners and counts saved as
+// one unit (the files synced to the disk, which is most of the time).
+void BM_StoreBuy(benchmark::State& state)
 {
     BoardOf31 folder;
     BankV3& board = BoardOf31::board();
     Store& store = forms::the<Store>();
     store.openOn(board);
     store.Show();
+    store.SignInNameLBL_Click(30);
     for (auto _ : state) {
-        board.PointCountLBL[29].setText(QStringLiteral("50"));
-        store.SignInNameLBL_Click(29);
+        board.PointCountLBL[30].setText(QStringLiteral("50"));
         store.PurchaseNameBack(0);
     }
 }
-BENCHMARK(BM_StoreChooseAndBuy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreBuy)->Unit(benchmark::kMillisecond);
 
 void BM_MsgNotEnoughPointsOpenShowClose(benchmark::State& state)
 {
