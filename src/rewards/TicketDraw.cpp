@@ -65,7 +65,7 @@ TicketDraw::TicketDraw() : RewardsWindow(QStringLiteral("TicketDraw"))
     ExitButton.onClick = [this] { ExitButton_Click(); };
     TicketDrawWinnerLBL.place(*this, QStringLiteral("TicketDrawWinnerLBL"), 960, 4080, 9855, 1695);
     TicketDrawWinnerLBL.setStyle(forms::WhiteBoldCentred(kWinnerPoints));
-    TicketDrawWinnerLBL.setCaption(kNoWinnerYet);
+    showWinner(kNoWinnerYet);
     designLights();
     BlipTimer.place(*this, QStringLiteral("BlipTimer"), 1000, true);
     BlipTimer.onTimer = [this] { BlipTimer_Timer(); };
@@ -120,7 +120,7 @@ void TicketDraw::ResetWinnerPointsTo0(int slot)
 
 void TicketDraw::showWinner(const QString& name)
 {
-    // A long name takes a smaller size, so it is seen whole.
+    // A long name (the line's own words too) takes a smaller size, so it is seen whole.
     const int room = forms::TwipsToPixels(TicketDrawWinnerLBL.width());
     double points = kWinnerPoints;
     QFont font = forms::DesignFont(QStringLiteral("Arial"), points, true);
