@@ -3,6 +3,7 @@
 #include "app/DockBar.h"
 #include "attendance/AttendanceV3.h"
 #include "bank/BankV3.h"
+#include "rewards/RewardsMenu.h"
 #include "rosters/RosterHolders.h"
 
 namespace quillon {
@@ -13,6 +14,7 @@ void ConnectTools()
     rosters::SignUpRosterHolder({QStringLiteral("attendance"), AttendanceV3::SaveIfHoldingRoster,
                                  AttendanceV3::ForgetSetUpOfRoster});
     rosters::SignUpRosterHolder({QStringLiteral("bank"), BankV3::SaveIfHoldingRoster, BankV3::ForgetSetUpOfRoster});
+    BankV3::openRewards = OpenRewardsMenu;
 }
 
 } // namespace quillon

@@ -62,6 +62,11 @@ int RandomBetween(int low, int high)
     return std::uniform_int_distribution<int>(low, high)(engine());
 }
 
+std::int64_t RandomBelow(std::int64_t count)
+{
+    return std::uniform_int_distribution<std::int64_t>(0, count - 1)(engine());
+}
+
 void SeedRandom(std::uint32_t seed)
 {
     engine().seed(seed);

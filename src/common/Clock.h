@@ -1,6 +1,7 @@
 #pragma once
 // The one clock and the one random source of the program; tests fix both.
 #include <QDateTime>
+#include <cstdint>
 #include <functional>
 #include <random>
 
@@ -21,6 +22,8 @@ void SetMonotonicClock(std::function<qint64()> clock);
 double Rnd();
 // A whole number from low to high, both included.
 int RandomBetween(int low, int high);
+// A whole number from 0 to count - 1, each as likely, for counts beyond an int (count > 0).
+std::int64_t RandomBelow(std::int64_t count);
 // Seeds the random source; the program seeds it once from the time at start.
 void SeedRandom(std::uint32_t seed);
 

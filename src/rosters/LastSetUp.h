@@ -6,6 +6,8 @@
 #include "forms/Controls.h"
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace quillon {
@@ -23,14 +25,34 @@ public:
     {
         className_.setText(className);
         rosterNum_ = rosterNum;
+        changed();
     }
     // The next launch sets the window up afresh (its roster's files were rewritten).
-    void forget() { rosterNum_.reset(); }
+    void forget()
+    {
+        rosterNum_.reset();
+        changed();
+    }
     const std::optional<QString>& rosterNum() const { return rosterNum_; }
 
+    // Which set-up the window holds: a number no other set-up of any window has had, so a
+    // window that acts on this one's class can tell that the class is still the one it opened on.
+    std::uint64_t setUpNumber() const { return setUpNumber_; }
+    // Runs after every record and forget (windows acting on this one's class close).
+    std::function<void()> onChange;
+
 private:
+    void changed()
+    {
+        static std::uint64_t lastNumber = 0;
+        setUpNumber_ = ++lastNumber;
+        if (onChange)
+            onChange();
+    }
+
     forms::Field& className_;
     std::optional<QString> rosterNum_;
+    std::uint64_t setUpNumber_ = 0;
 };
 
 } // namespace quillon

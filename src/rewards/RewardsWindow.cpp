@@ -1,0 +1,67 @@
+#include "rewards/RewardsWindow.h"
+
+namespace quillon {
+
+QStringList NamesOnBoard(const BankV3& board)
+{
+    QStringList names;
+    for (const StudentPanel& panel : board.Panel)
+        names.append(panel.StudentLBL.caption());
+    return names;
+}
+
+QStringList CountsOnBoard(const BankV3& board)
+{
+    QStringList counts;
+    for (const forms::Field& count : board.PointCountLBL)
+        counts.append(count.text());
+    return counts;
+}
+
+RewardsWindow::RewardsWindow(QString className) : forms::Form(std::move(className)) {}
+
+void RewardsWindow::openOn(BankV3& board)
+{
+    rosterNum_ = board.RosterNumTXT.text();
+    setUpNumber_ = board.lastSetUp.setUpNumber();
+    board.lastSetUp.onChange = CloseRewardsOffTheBoard;
+    opened(board);
+}
+
+BankV3* RewardsWindow::board() const
+{
+    BankV3* board = forms::find<BankV3>();
+    if (!board || !board->holdsSetUp() || board->lastSetUp.setUpNumber() != setUpNumber_
+        || board->RosterNumTXT.text() != rosterNum_)
+        return nullptr;
+    return board;
+}
+
+BankV3* RewardsWindow::boardForAction()
+{
+    BankV3* found = board();
+    if (!found)
+        Close();
+    return found;
+}
+
+void RewardsWindow::backToBoard()
+{
+    leaving();
+    BankV3* found = board();
+    Close();
+    if (found)
+        found->Show();
+}
+
+void RewardsWindow::Form_QueryUnload(forms::CloseReason reason)
+{
+    // The close box leaves as the window's own button does.
+    if (reason != forms::CloseReason::User)
+        return;
+    leaving();
+    if (BankV3* found = board())
+        found->Show();
+}
+
+} // namespace quillon

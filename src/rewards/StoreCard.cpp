@@ -1,0 +1,63 @@
+// The store's preview card: the chosen student's bank panel as it looks on the board.
+#include "rewards/Store.h"
+
+#include "bank/CountDisplay.h"
+
+namespace quillon {
+
+void Store::designCard()
+{
+    StudentBankBack.place(*this, QStringLiteral("StudentBankBack(0)"), 5400, 600, 1965, 1850);
+    StudentBankBack.setPicture(design(QStringLiteral("StudentBankBack")));
+    // Back to front: the number picture, the banner, the count text, -1, the name, +1, the avatar.
+    QuestionMark.place(StudentBankBack, QStringLiteral("QuestionMark(0)"), 15, 480);
+    QuestionMark.setPicture(design(QStringLiteral("QuestionMark")));
+    StudentNameBack.place(StudentBankBack, QStringLiteral("StudentNameBack(0)"), 0, 0);
+    StudentNameBack.setPicture(design(QStringLiteral("StudentNameBack")));
+    StudentPointsLBL.place(StudentBankBack, QStringLiteral("StudentPointsLBL(0)"), 0, 480, 915, 720);
+    StudentPointsLBL.setStyle(forms::WhiteBoldCentred(24));
+    StudentPointsLBL.setCaption(QStringLiteral("100"));
+    Minus1RED.place(StudentBankBack, QStringLiteral("Minus1RED(0)"), 900, 1380);
+    Minus1RED.setPicture(design(QStringLiteral("Minus1RED")));
+    StudentLBL.place(StudentBankBack, QStringLiteral("StudentLBL(0)"), 0, 30, 1935, 375);
+    StudentLBL.setStyle(forms::WhiteBoldCentred(14.25));
+    StudentLBL.setCaption(QStringLiteral("Student Name"));
+    Add1GREEN.place(StudentBankBack, QStringLiteral("Add1GREEN(0)"), 15, 1185);
+    Add1GREEN.setPicture(design(QStringLiteral("Add1GREEN")));
+    Avatar.place(StudentBankBack, QStringLiteral("Avatar(0)"), 900, 480);
+    Avatar.setPicture(design(QStringLiteral("Avatar")));
+}
+
+void Store::CheckPointNumbers(int slot)
+{
+    const BankV3* found = board();
+    if (!found || slot < 1 || slot > BankV3::kSlots)
+        return;
+    // Shown whether or not the board hides its counts.
+    const QString& count = found->PointCountLBL[slot - 1].text();
+    if (const std::optional<QString> picture = bank::NumberPictureOf(count)) {
+        QuestionMark.setVisible(true);
+        QuestionMark.setPicture(LoadPictureFile(*picture));
+        StudentPointsLBL.setVisible(false);
+        return;
+    }
+    // The text is the count itself, unless it holds the student's absent mark.
+    if (StudentPointsLBL.caption() != bank::kAbsentMark)
+        StudentPointsLBL.setCaption(count);
+    StudentPointsLBL.setVisible(true);
+    QuestionMark.setVisible(false);
+}
+
+void Store::MatchUpAVATARS()
+{
+    if (const BankV3* found = board(); found && chosenSlot_ > 0)
+        Avatar.setPicture(found->Panel[chosenSlot_ - 1].Avatar.picture());
+}
+
+void Store::MatchUpNameBacks()
+{
+    if (BankV3* found = board(); found && chosenSlot_ > 0)
+        found->Panel[chosenSlot_ - 1].StudentNameBack.setPicture(StudentNameBack.picture());
+}
+
+} // namespace quillon

@@ -1,0 +1,78 @@
+// The store's banners and the one purchase rule every banner runs.
+#include "rewards/MsgNotEnoughPoints.h"
+#include "rewards/Store.h"
+
+namespace quillon {
+namespace {
+
+const QString kChaChing = QStringLiteral("\\chaching.WAV");
+
+} // namespace
+
+void Store::designBanners()
+{
+    ColorOptionsBack.placeDesigned(*this, QStringLiteral("ColorOptionsBack"), 840, 2880, 8970, 2430);
+    for (std::size_t row = 0; row < rewards::kBanners.size(); ++row) {
+        const rewards::BannerRow& banner = rewards::kBanners[row];
+        BannerForSale& sale = Banner[row];
+        sale.NameBack.placeDesigned(ColorOptionsBack, QString::fromLatin1(banner.control), banner.left, banner.top, 1965, 450);
+        sale.Price.place(sale.NameBack, QString::fromLatin1(banner.priceLabel), 0, 30, 1935, 495);
+        sale.Price.setStyle(forms::WhiteBoldCentred(12));
+        sale.Price.setCaption(QString::fromLatin1(rewards::PriceCaption(banner)));
+        // The banner and its price label buy alike.
+        sale.NameBack.onClick = [this, row] { PurchaseNameBack(row); };
+        sale.Price.onClick = [this, row] { PurchaseNameBack(row); };
+    }
+}
+
+void Store::PurchaseNameBack(std::size_t row)
+{
+    BankV3* found = boardForAction();
+    if (!found)
+        return;
+    const rewards::BannerRow& banner = rewards::kBanners.at(row);
+    if (chosenSlot_ > 0) {
+        const double count = TextToNumber(found->PointCountLBL[chosenSlot_ - 1].text());
+        if (count >= banner.price) {
+            buy(*found, banner, Banner[row].NameBack.picture());
+            return;
+        }
+        forms::the<MsgNotEnoughPoints>().Show();
+    }
+    // Nothing bought: the board keeps its banner and the roster's files are saved as they are.
+    MatchUpNameBacks();
+    found->SaveStudentNameBackPaths();
+}
+
+void Store::buy(BankV3& board, const rewards::BannerRow& banner, const Picture& art)
+{
+    const int slot = chosenSlot_;
+    const int index = slot - 1;
+    forms::Field& count = board.PointCountLBL[index];
+    forms::Field& path = board.StudentNameBackPATHTxt[index];
+    const QString countBefore = count.text();
+    const QString pathBefore = path.text();
+    const Picture cardBefore = StudentNameBack.picture();
+    const Picture panelBefore = board.Panel[index].StudentNameBack.picture();
+
+    StudentNameBack.setPicture(art);
+    count.setText(NumberToText(TextToNumber(countBefore) - banner.price));
+    path.setText(QString::fromLatin1(banner.path));
+    MatchUpNameBacks();
+    // The banner and the count that paid for it reach the files together, or the purchase is
+    // undone: no banner without its price, no price without its banner.
+    try {
+        board.SaveStudentNameBackPaths();
+    } catch (const Failure&) {
+        count.setText(countBefore);
+        path.setText(pathBefore);
+        StudentNameBack.setPicture(cardBefore);
+        board.Panel[index].StudentNameBack.setPicture(panelBefore);
+        throw;
+    }
+    board.CheckPointNumbers(slot);
+    CheckPointNumbers(slot);
+    PlaySoundFile(kChaChing);
+}
+
+} // namespace quillon

@@ -1,0 +1,71 @@
+#include "rewards/Tickets.h"
+
+#include "common/Clock.h"
+#include "common/Numbers.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace quillon::rewards {
+namespace {
+
+constexpr std::int64_t kMostTickets = std::int64_t{1} << 56;
+
+} // namespace
+
+double WholeCount(const QString& count)
+{
+    // The default rounding of the floating-point unit is to the nearest, halves to even.
+    return std::nearbyint(TextToNumber(count));
+}
+
+std::int64_t TicketsOf(const QString& count)
+{
+    const double whole = WholeCount(count);
+    if (whole <= 0)
+        return 0;
+    if (whole >= static_cast<double>(kMostTickets))
+        return kMostTickets;
+    return static_cast<std::int64_t>(whole);
+}
+
+bool IsStudentName(const QString& name)
+{
+    return !name.isEmpty() && name != QStringLiteral("Student Name");
+}
+
+void TicketList::fill(int classSize, const QStringList& names, const QStringList& counts)
+{
+    tickets_.fill(0);
+    for (int slot = 1; slot <= classSize && slot <= kSlots; ++slot) {
+        if (IsStudentName(names.value(slot - 1)))
+            tickets_[static_cast<std::size_t>(slot - 1)] = TicketsOf(counts.value(slot - 1));
+    }
+}
+
+std::int64_t TicketList::total() const
+{
+    return std::accumulate(tickets_.begin(), tickets_.end(), std::int64_t{0});
+}
+
+int TicketList::ownerOf(std::int64_t ticket) const
+{
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        ticket -= tickets_[static_cast<std::size_t>(slot - 1)];
+        if (ticket < 0)
+            return slot;
+    }
+    return 0;
+}
+
+std::optional<int> TicketList::drawWinner()
+{
+    const std::int64_t all = total();
+    if (all <= 0)
+        return std::nullopt;
+    const int winner = ownerOf(RandomBelow(all));
+    tickets_[static_cast<std::size_t>(winner - 1)] = 0;
+    return winner;
+}
+
+} // namespace quillon::rewards

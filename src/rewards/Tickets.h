@@ -1,0 +1,44 @@
+#pragma once
+// The ticket draw's tickets: every point of a student is one ticket bearing the student's slot,
+// so students who share a name keep their own tickets. A student's tickets are kept as one
+// count, so a class may hold any number of them without a list of single tickets.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace quillon::rewards {
+
+inline constexpr int kSlots = 31;
+
+// A count taken as a whole number: its value rounded to the nearest whole, an exact half to
+// the even neighbour (2.5 is 2, 3.5 is 4); a text that is no number counts 0.
+double WholeCount(const QString& count);
+
+// The tickets a count gives: the whole count when above 0, else none. A count beyond what a
+// class could ever hold gives that most (2^56), so the class's total always fits.
+std::int64_t TicketsOf(const QString& count);
+
+// The names a slot may hold without holding a student.
+bool IsStudentName(const QString& name);
+
+class TicketList {
+public:
+    // Replaces every ticket: slots 1 to the class size that hold a student get their counts'
+    // tickets; slots beyond the class size get none. `names` and `counts` are by slot from 1.
+    void fill(int classSize, const QStringList& names, const QStringList& counts);
+    std::int64_t total() const;
+    std::int64_t ticketsOf(int slot) const { return tickets_.at(static_cast<std::size_t>(slot - 1)); }
+    // The slot owning ticket `ticket` (0 to total - 1), the tickets counted slot after slot.
+    int ownerOf(std::int64_t ticket) const;
+    // Draws one ticket, each as likely, from the program's random source; nothing when no
+    // ticket is left. The winner's tickets leave the list.
+    std::optional<int> drawWinner();
+
+private:
+    std::array<std::int64_t, kSlots> tickets_{};
+};
+
+} // namespace quillon::rewards
