@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
@@ -14,6 +15,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <stdexcept>
+#include <string>
 
 namespace forms {
 namespace {
@@ -573,6 +577,8 @@ ListView::ListView() : Control(new Hooked<QTreeWidget>(), false), view_(static_c
     view_->setRootIsDecorated(false);
     view_->setColumnCount(0);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Every column keeps the width it is given, the last one too.
+    view_->header()->setStretchLastSection(false);
 }
 
 void ListView::addColumn(const QString& header, int widthTwips)
@@ -580,7 +586,11 @@ void ListView::addColumn(const QString& header, int widthTwips)
     const int column = view_->columnCount();
     view_->setColumnCount(column + 1);
     view_->headerItem()->setText(column, header);
-    view_->setColumnWidth(column, TwipsToPixels(widthTwips));
+    // Rounded at the column's edges rather than its width, so columns that fit the list in
+    // twips fit it in pixels too.
+    const int start = columnsTwips_;
+    columnsTwips_ += widthTwips;
+    view_->setColumnWidth(column, TwipsToPixels(columnsTwips_) - TwipsToPixels(start));
 }
 
 int ListView::columnCount() const
@@ -592,6 +602,7 @@ void ListView::clearColumns()
 {
     view_->clear();
     view_->setColumnCount(0);
+    columnsTwips_ = 0;
 }
 
 int ListView::addRow(const QStringList& cells)
@@ -616,9 +627,46 @@ QString ListView::cell(int row, int column) const
     return item ? item->text(column) : QString();
 }
 
+void ListView::setCell(int row, int column, const QString& text)
+{
+    QTreeWidgetItem* item = view_->topLevelItem(row);
+    if (item == nullptr || column < 0 || column >= view_->columnCount())
+        throw std::out_of_range("list view cell " + std::to_string(row) + ", " + std::to_string(column));
+    item->setText(column, text);
+}
+
+QString ListView::header(int column) const
+{
+    return view_->headerItem()->text(column);
+}
+
+int ListView::columnWidth(int column) const
+{
+    return PixelsToTwips(view_->columnWidth(column));
+}
+
+void ListView::setFlat(bool flat)
+{
+    view_->setFrameShape(flat ? QFrame::Box : QFrame::StyledPanel);
+    view_->setFrameShadow(flat ? QFrame::Plain : QFrame::Sunken);
+}
+
+void ListView::setSelectionAlwaysShown(bool shown)
+{
+    QPalette palette = view_->palette();
+    const QPalette::ColorGroup source = shown ? QPalette::Active : QPalette::Inactive;
+    const QPalette standard = QApplication::palette(view_);
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, standard.color(source, role));
+    view_->setPalette(palette);
+}
+
 void ListView::setGridLines(bool on)
 {
-    view_->setStyleSheet(on ? QStringLiteral("QTreeWidget::item { border: 1px solid #c0c0c0; }") : QString());
+    // One line right of and below each cell, so neighbouring cells share it.
+    view_->setStyleSheet(on ? QStringLiteral("QTreeWidget::item { border-right: 1px solid #c0c0c0; "
+                                             "border-bottom: 1px solid #c0c0c0; }")
+                            : QString());
 }
 
 // ---- Timer
