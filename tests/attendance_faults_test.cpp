@@ -15,7 +15,7 @@ struct MissingFile {
 
 const MissingFile kMissingFiles[] = {
     {"SignInBox", "\\ResourceFiles\\BigSignInBox.bmp"},
-    {"AttendanceDates", "\\StudentRosters\\Roster2\\AbsentLists\\AttendanceDates.txt"},
+    {"Birthdays", "\\StudentRosters\\Roster2\\StudentBdays2.txt"},
     {"AvatarFile", "\\StudentRosters\\Roster2\\AvatarFileNames2.txt"},
     {"Avatar", "\\ResourceFiles\\Avatars\\CatAvatar.bmp"},
 };

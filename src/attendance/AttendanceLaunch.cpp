@@ -12,7 +12,7 @@ void OpenAttendanceOnRoster(const QString& rosterNum, const QString& className, 
     // A screen set up on an earlier day starts the day afresh, so it never saves over that day.
     const bool keepsItsClass = screen.lastSetUp.sameClass(rosterNum, className) && screen.dateOfSetUp() == Today();
     if (keepsItsClass) {
-        QStringList dates = LoadListFile(AttendanceDatesFile(rosterNum));
+        QStringList dates = LoadAttendanceDates(rosterNum);
         screen.Show();
         screen.setCaption(kAttendanceTitle + className);
         screen.ClassName.setText(className);

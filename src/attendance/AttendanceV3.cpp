@@ -1,6 +1,7 @@
 #include "attendance/AttendanceV3.h"
 
 #include "attendance/ClassSize.h"
+#include "birthdays/BirthdayCalendar.h"
 #include "rosters/DockLink.h"
 #include "rosters/RosterFiles.h"
 
@@ -136,11 +137,6 @@ bool InSignInWindow(double classSize, double left, double top)
     return false;
 }
 
-QString AttendanceDatesFile(const QString& rosterNum)
-{
-    return rosters::RosterFolder(rosterNum) + QStringLiteral("\\AbsentLists\\AttendanceDates.txt");
-}
-
 // ======================================================================== The window
 
 AttendanceV3::AttendanceV3() : forms::Form(QStringLiteral("AttendanceV3"))
@@ -169,6 +165,8 @@ AttendanceV3::AttendanceV3() : forms::Form(QStringLiteral("AttendanceV3"))
     EnglishButton.onClick = [this] { EnglishButton_Click(); };
     FrenchButton.onClick = [this] { FrenchButton_Click(); };
     GoBackButton.onClick = [this] { GoBackButton_Click(); };
+    ResetListButton.onClick = [this] { ResetListButton_Click(); };
+    SaveAttendanceButton.onClick = [this] { SaveAttendanceButton_Click(); };
 }
 
 void AttendanceV3::designBanners()
@@ -288,7 +286,7 @@ AttendanceClass ReadAttendanceClass(const QString& rosterNum)
     onFile.absentBadge = LoadPictureFile(kAbsentBadge);
     onFile.bigSignInBox = LoadPictureFile(kBigSignInBox);
     onFile.smallSignInBox = LoadPictureFile(kSmallSignInBox);
-    onFile.dates = LoadListFile(AttendanceDatesFile(rosterNum));
+    onFile.dates = LoadAttendanceDates(rosterNum);
     return onFile;
 }
 
@@ -304,7 +302,7 @@ void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
     GetDate();
     if (bannersDate_.isValid() && bannersDate_ != fieldsDate_)
         CheckForDateBanners(); // a set-up on a later day shows that day
-    StudentsBirthdayDAY.setText(MonthNames.text() + DayNum.text());
+    StudentsBirthdayDAY.setText(birthdays::BirthdayKey(fieldsDate_.month(), fieldsDate_.day()));
     CheckDateTimer.setEnabled(true);
     AttendanceHeader.setLeft(660);
     SignInBox.setLeft(kBigBoxLeft);
@@ -416,11 +414,6 @@ void AttendanceV3::SaveStudentAvatarPaths()
     for (const forms::Field& path : StudentAvatarPathTXT)
         paths.append(path.text());
     SaveListFile(rosterFile(rosters::stem::Avatars), paths);
-}
-
-void AttendanceV3::LoadPreviousAttendanceDates()
-{
-    DateList.append(LoadListFile(AttendanceDatesFile(RosterNumTXT.text())));
 }
 
 void AttendanceV3::GoBackButton_Click()
@@ -544,6 +537,7 @@ void AttendanceV3::WhenStudentSignsInEN(int slot)
 {
     PresentList.add(slot, StudentNameTXT.text());
     RemoveStudentFromAbsentList(slot);
+    CheckForBIRTHDAY();
 }
 
 void AttendanceV3::RemoveStudentFromAbsentList(int slot)

@@ -3,6 +3,7 @@
 // sign-in box. The window holds the class on screen (names, lists, badges, birthdays,
 // avatars), today's date as banner pictures in English or French, and the sidebar with the
 // sign-in status list.
+#include "attendance/AttendanceDays.h"
 #include "attendance/StudentList.h"
 #include "forms/Forms.h"
 #include "rosters/LastSetUp.h"
@@ -104,12 +105,18 @@ public:
     void LoadClassAvatars();
     void ResetStudentSignInStatusToRED();
     void SaveStudentAvatarPaths();
-    void LoadPreviousAttendanceDates();
     void GoBackButton_Click();
     // In step with the roster editor: before it loads a roster, the screen holding that roster
     // saves its avatar paths; after it wrote one, the screen sets up afresh on its next launch.
     static void SaveIfHoldingRoster(const QString& rosterNum);
     static void ForgetSetUpOfRoster(const QString& rosterNum);
+
+    // ---- The day's record: saving it, starting it over, the birthday greeting at sign-in
+    // (AttendanceSave.cpp, AttendanceBirthday.cpp)
+    void SaveAttendanceButton_Click();
+    void ResetListButton_Click();
+    // Greets the student of StudentChosenTXT when today is his or her birthday.
+    void CheckForBIRTHDAY();
 
     // ---- Tiles and the sign-in box
     void CheckStudentNumber();
@@ -170,9 +177,6 @@ private:
 
 // The screen's caption before the class name.
 inline const QString kAttendanceTitle = QStringLiteral("Attendance For ");
-
-// The roster's list of saved attendance days.
-QString AttendanceDatesFile(const QString& rosterNum);
 
 // The slot named by a text that is exactly "1" to "31"; 0 for any other text.
 int SlotOfText(const QString& text);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -145,6 +146,14 @@ std::optional<QString> FindPath(const QString& relative)
 QStringList ListFolder(const QString& relativeFolder)
 {
     return QDir(ResolvePathFor(Failure::Action::List, relativeFolder)).entryList(QDir::Files, QDir::Name);
+}
+
+void DeleteProgramFile(const QString& relative)
+{
+    QFile file(ResolvePathFor(Failure::Action::Delete, relative));
+    file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    if (!file.remove())
+        throw Failure(Failure::Action::Delete, relative, file.errorString());
 }
 
 } // namespace quillon

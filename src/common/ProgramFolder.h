@@ -42,4 +42,8 @@ QStringList SplitRelativePath(const QString& relative);
 // File names in a program folder, in the folder's order; throws Failure when it is missing.
 QStringList ListFolder(const QString& relativeFolder);
 
+// Deletes a file of the program folder, clearing its read-only mark first. Throws Failure
+// when the file is missing or cannot be deleted.
+void DeleteProgramFile(const QString& relative);
+
 } // namespace quillon

@@ -1,0 +1,262 @@
+// The attendance history: the saved days of the roster it opened on, a day shown whole, and
+// Erase, which deletes only that roster's day files, goes on past one it cannot delete and
+// leaves the index listing what is left.
+#include "attendance/AbsentReport.h"
+#include "attendance/AttendanceLaunch.h"
+#include "attendance_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextEdit>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace quillon::test {
+namespace {
+
+const QString kRoster1 = QStringLiteral("1");
+const QString kRoster2 = QStringLiteral("2");
+
+class AttendanceHistory : public AttendanceFixture {
+protected:
+    void writeDay(const QString& roster, const QString& name, const QByteArray& bytes = "Room 4\r\n")
+    {
+        writeBytes(AbsentListsFile(roster, name), bytes);
+    }
+    bool exists(const QString& roster, const QString& name) const
+    {
+        return QFileInfo::exists(pathOf(AbsentListsFile(roster, name)));
+    }
+    QStringList index(const QString& roster) const { return CrLfLines(bytesOf(AttendanceDatesFile(roster))); }
+
+    AbsentReport& openHistory(const QString& roster)
+    {
+        OpenAttendanceHistory(roster);
+        return forms::the<AbsentReport>();
+    }
+
+    // Erase, then Yes, as the teacher answers.
+    void erase(AbsentReport& report)
+    {
+        Click(report.EraseButton);
+        Click(forms::the<ResetSavedAttendanceConfirm>().YesButton);
+    }
+};
+
+TEST_F(AttendanceHistory, ListsTheSavedDaysAndShowsAChosenDayWhole)
+{
+    const QByteArray day = "Room 4\r\nAbsent Students Today - 3-13-2026\r\n\r\nBen\r\n\r\n"
+                           "Present Students Today - 3-13-2026\r\n\r\nAnn\r\n\r\n";
+    writeDay(kRoster1, QStringLiteral("3-13-2026.txt"), day);
+    writeDay(kRoster1, QStringLiteral("3-14-2026.txt"));
+    SaveListFile(AttendanceDatesFile(kRoster1), {QStringLiteral("3-13-2026.txt"), QStringLiteral("3-14-2026.txt"),
+                                                 QStringLiteral("3-13-2026.txt")});
+
+    AbsentReport& report = openHistory(kRoster1);
+
+    EXPECT_TRUE(report.visible());
+    EXPECT_EQ(report.caption(), QStringLiteral("Attendance History - "));
+    EXPECT_EQ(report.width(), 10920);
+    EXPECT_EQ(report.height(), 8310);
+    EXPECT_EQ(report.DateList.items(), (QStringList{QStringLiteral("3-13-2026.txt"), QStringLiteral("3-14-2026.txt"),
+                                                    QStringLiteral("3-13-2026.txt")}));
+    // A day saved twice is listed twice; either shows the one file.
+    report.DateList.setListIndex(2);
+    EXPECT_EQ(report.TXTFileName.text(), QStringLiteral("3-13-2026.txt"));
+    EXPECT_EQ(report.ResultTXT.text(), QString::fromLatin1(day));
+    // Shown, not edited: nothing typed there would be kept.
+    EXPECT_TRUE(static_cast<QTextEdit*>(report.ResultTXT.widget())->isReadOnly());
+}
+
+TEST_F(AttendanceHistory, AListedDayWithoutItsFileIsToldAndShowsNothing)
+{
+    SaveListFile(AttendanceDatesFile(kRoster1), {QStringLiteral("3-13-2026.txt"), QStringLiteral("3-14-2026.txt")});
+    writeDay(kRoster1, QStringLiteral("3-13-2026.txt"));
+    AbsentReport& report = openHistory(kRoster1);
+    report.DateList.setListIndex(0);
+
+    report.DateList.setListIndex(1);
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0].failure.file().endsWith(QStringLiteral("3-14-2026.txt")));
+    EXPECT_EQ(report.ResultTXT.text(), QString());
+}
+
+TEST_F(AttendanceHistory, EraseDeletesOnlyTheDayFilesAndEmptiesTheIndex)
+{
+    const QStringList days{QStringLiteral("3-13-2026.txt"), QStringLiteral("12-1-2025.txt"),
+                           QStringLiteral("3-14-2026.TXT")};
+    for (const QString& day : days)
+        writeDay(kRoster1, day);
+    // A read-only day file goes like the others.
+    QFile::setPermissions(pathOf(AbsentListsFile(kRoster1, days[1])), QFileDevice::ReadOwner);
+    // Other files of the folder stay, whatever their names.
+    const QStringList others{QStringLiteral("1-2-3.txt"), QStringLiteral("0-1-2026.txt"), QStringLiteral("-notes.txt"),
+                             QStringLiteral("13-1-2026.txt"), QStringLiteral("3-13-2026.txt.bak"),
+                             QStringLiteral("Zebra.txt")};
+    for (const QString& other : others)
+        writeDay(kRoster1, other);
+    SaveListFile(AttendanceDatesFile(kRoster1), days);
+    // Roster 2's days are no part of it.
+    writeDay(kRoster2, QStringLiteral("3-13-2026.txt"));
+    SaveListFile(AttendanceDatesFile(kRoster2), {QStringLiteral("3-13-2026.txt")});
+
+    AbsentReport& report = openHistory(kRoster1);
+    report.DateList.setListIndex(0);
+    const QString shown = report.ResultTXT.text();
+    erase(report);
+
+    for (const QString& day : days)
+        EXPECT_FALSE(exists(kRoster1, day)) << day.toStdString();
+    for (const QString& other : others)
+        EXPECT_TRUE(exists(kRoster1, other)) << other.toStdString();
+    EXPECT_EQ(bytesOf(AttendanceDatesFile(kRoster1)), QByteArray());
+    EXPECT_EQ(report.DateList.listCount(), 0);
+    EXPECT_EQ(report.ResultTXT.text(), shown); // the day shown before stays in the box
+    EXPECT_EQ(forms::find<ResetSavedAttendanceConfirm>(), nullptr);
+    EXPECT_TRUE(exists(kRoster2, QStringLiteral("3-13-2026.txt")));
+    EXPECT_EQ(index(kRoster2), QStringList{QStringLiteral("3-13-2026.txt")});
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+// A file the system will not delete, as long as the guard lives: immutable, which even the
+// superuser cannot delete. Not every file system has the mark.
+class Undeletable {
+public:
+    explicit Undeletable(QString path) : path_(std::move(path)) { marked_ = setImmutable(true); }
+    ~Undeletable()
+    {
+        if (marked_)
+            setImmutable(false);
+    }
+    bool marked() const { return marked_; }
+
+private:
+    bool setImmutable(bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+    QString path_;
+    bool marked_ = false;
+};
+
+TEST_F(AttendanceHistory, EraseGoesOnPastADayItCannotDeleteAndKeepsItListed)
+{
+    const QStringList days{QStringLiteral("3-10-2026.txt"), QStringLiteral("3-11-2026.txt"),
+                           QStringLiteral("3-12-2026.txt")};
+    for (const QString& day : days)
+        writeDay(kRoster1, day);
+    SaveListFile(AttendanceDatesFile(kRoster1), days + QStringList{QStringLiteral("3-11-2026.txt")});
+    const Undeletable stuck(pathOf(AbsentListsFile(kRoster1, days[1])));
+    if (!stuck.marked())
+        GTEST_SKIP() << "this file system cannot keep a file from being deleted";
+
+    erase(openHistory(kRoster1));
+
+    EXPECT_FALSE(exists(kRoster1, days[0]));
+    EXPECT_TRUE(exists(kRoster1, days[1]));
+    EXPECT_FALSE(exists(kRoster1, days[2]));
+    const QStringList left(2, days[1]);
+    EXPECT_EQ(index(kRoster1), left);
+    EXPECT_EQ(forms::the<AbsentReport>().DateList.items(), left);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(days[1])) << messages[0].text.toStdString();
+}
+
+TEST_F(AttendanceHistory, NoChangesNothing)
+{
+    writeDay(kRoster1, QStringLiteral("3-13-2026.txt"));
+    SaveListFile(AttendanceDatesFile(kRoster1), {QStringLiteral("3-13-2026.txt")});
+    AbsentReport& report = openHistory(kRoster1);
+
+    Click(report.EraseButton);
+    ResetSavedAttendanceConfirm& confirm = forms::the<ResetSavedAttendanceConfirm>();
+    EXPECT_EQ(confirm.caption(), QStringLiteral("Are you sure?"));
+    EXPECT_TRUE(played.empty()); // read, not heard
+    Click(confirm.NoButton);
+
+    EXPECT_EQ(forms::find<ResetSavedAttendanceConfirm>(), nullptr);
+    EXPECT_TRUE(exists(kRoster1, QStringLiteral("3-13-2026.txt")));
+    EXPECT_EQ(report.DateList.listCount(), 1);
+}
+
+TEST_F(AttendanceHistory, TheEraseStaysWithTheRosterTheHistoryOpenedOn)
+{
+    WriteRoster(1, {.names = ClassOf(5)});
+    WriteRoster(2, {.names = ClassOf(5), .className = QStringLiteral("Room 2")});
+    for (const QString& roster : {kRoster1, kRoster2}) {
+        writeDay(roster, QStringLiteral("3-13-2026.txt"));
+        SaveListFile(AttendanceDatesFile(roster), {QStringLiteral("3-13-2026.txt")});
+    }
+    OpenAttendanceOnRoster(kRoster1, QStringLiteral("Room 12"), QStringLiteral("5"));
+    AbsentReport& report = openHistory(kRoster1);
+    Click(report.EraseButton);
+    // Meanwhile the screen moves to roster 2 and the history is closed.
+    OpenAttendanceOnRoster(kRoster2, QStringLiteral("Room 2"), QStringLiteral("5"));
+    Click(report.ExitButton);
+
+    Click(forms::the<ResetSavedAttendanceConfirm>().YesButton);
+
+    EXPECT_FALSE(exists(kRoster1, QStringLiteral("3-13-2026.txt")));
+    EXPECT_TRUE(index(kRoster1).isEmpty());
+    EXPECT_TRUE(exists(kRoster2, QStringLiteral("3-13-2026.txt")));
+    EXPECT_EQ(index(kRoster2), QStringList{QStringLiteral("3-13-2026.txt")});
+}
+
+TEST_F(AttendanceHistory, OpeningOnAnotherRosterShowsThatRostersDays)
+{
+    SaveListFile(AttendanceDatesFile(kRoster1), {QStringLiteral("3-13-2026.txt")});
+    SaveListFile(AttendanceDatesFile(kRoster2), {QStringLiteral("3-2-2026.txt"), QStringLiteral("3-3-2026.txt")});
+    openHistory(kRoster1);
+    // The same roster again only comes to the front: a save meanwhile shows next time.
+    SaveListFile(AttendanceDatesFile(kRoster1), {QStringLiteral("3-13-2026.txt"), QStringLiteral("3-15-2026.txt")});
+    EXPECT_EQ(openHistory(kRoster1).DateList.listCount(), 1);
+
+    AbsentReport& report = openHistory(kRoster2);
+
+    EXPECT_EQ(report.rosterNum(), kRoster2);
+    EXPECT_EQ(report.DateList.items(), (QStringList{QStringLiteral("3-2-2026.txt"), QStringLiteral("3-3-2026.txt")}));
+}
+
+TEST_F(AttendanceHistory, AMissingIndexReadsAsEmptyAndEraseWritesAnEmptyOne)
+{
+    writeDay(kRoster1, QStringLiteral("3-13-2026.txt"));
+    removeFile(AttendanceDatesFile(kRoster1));
+
+    AbsentReport& report = openHistory(kRoster1);
+    EXPECT_EQ(report.DateList.listCount(), 0);
+    erase(report);
+
+    EXPECT_FALSE(exists(kRoster1, QStringLiteral("3-13-2026.txt")));
+    EXPECT_EQ(bytesOf(AttendanceDatesFile(kRoster1)), QByteArray());
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(AttendanceHistory, AMissingDayFolderIsToldAndNothingIsWritten)
+{
+    SaveListFile(AttendanceDatesFile(kRoster1), {QStringLiteral("3-13-2026.txt")});
+    AbsentReport& report = openHistory(kRoster1);
+    QDir(pathOf(AbsentListsFolder(kRoster1))).removeRecursively();
+
+    erase(report);
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(pathOf(AbsentListsFolder(kRoster1))));
+    EXPECT_EQ(report.DateList.listCount(), 1);
+}
+
+} // namespace
+} // namespace quillon::test
