@@ -1,8 +1,12 @@
-// The literacy pick board opened on a full class of 31 with a pick each today: created,
-// set up (class size, station settings, the day's picks, names), shown and closed.
+// The literacy tracker's windows on a full class of 31: the pick board (created, set up with
+// the class size, station settings, the day's picks and names, shown and closed), the options
+// screen, the weekday chooser, and the week chart built for one day and for the whole week.
 #include "BenchFolder.h"
+#include "literacy/ChooseLiteracyStationWEEKDAY.h"
 #include "literacy/LiteracyLaunch.h"
 #include "literacy/LiteracyStation.h"
+#include "literacy/LiteracyStationOptions.h"
+#include "literacy/LiteracyStationWeekView.h"
 #include "literacy/TrackerFiles.h"
 #include "rosters/RosterFiles.h"
 
@@ -21,8 +25,10 @@ struct ClassOf31 : bench::ClassOf31Folder {
             literacy::SaveStationStatus(QStringLiteral("1"), station, literacy::kOn);
             literacy::SaveStationLimit(QStringLiteral("1"), station, literacy::kDefaultLimit);
         }
-        for (int slot = 1; slot <= kStudents; ++slot)
-            literacy::SavePicks(QStringLiteral("1"), slot, today, {literacy::StationNumber(1 + slot % 6).pickText});
+        for (int slot = 1; slot <= kStudents; ++slot) {
+            for (const QString& day : literacy::kWeekdaysSundayFirst)
+                literacy::SavePicks(QStringLiteral("1"), slot, day, {literacy::StationNumber(1 + slot % 6).pickText});
+        }
     }
 };
 
@@ -38,5 +44,46 @@ void BM_LiteracyStationOpenOnClassOf31(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LiteracyStationOpenOnClassOf31)->Unit(benchmark::kMillisecond);
+
+// The options screen over a board open on the class.
+void BM_LiteracyStationOptionsOnClassOf31(benchmark::State& state)
+{
+    ClassOf31 folder;
+    LoadLITERACYSTATIONForRoster(1);
+    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<LiteracyStationOptions>(); });
+}
+BENCHMARK(BM_LiteracyStationOptionsOnClassOf31)->Unit(benchmark::kMillisecond);
+
+void BM_ChooseLiteracyStationWEEKDAYOnClassOf31(benchmark::State& state)
+{
+    ClassOf31 folder;
+    LoadLITERACYSTATIONForRoster(1);
+    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<ChooseLiteracyStationWEEKDAY>(); });
+}
+BENCHMARK(BM_ChooseLiteracyStationWEEKDAYOnClassOf31)->Unit(benchmark::kMillisecond);
+
+// A chooser's button: the chart created, the day's (or each day's) picks loaded and marked, shown.
+void weekViewBuiltBy(benchmark::State& state, void (*build)(ChooseLiteracyStationWEEKDAY&))
+{
+    ClassOf31 folder;
+    LoadLITERACYSTATIONForRoster(1);
+    ChooseLiteracyStationWEEKDAY& chooser = forms::the<ChooseLiteracyStationWEEKDAY>();
+    bench::OpenShowClose(state, [&]() -> forms::Form& {
+        build(chooser);
+        return forms::the<LiteracyStationWeekView>();
+    });
+}
+
+void BM_LiteracyStationWeekViewOneDayOnClassOf31(benchmark::State& state)
+{
+    weekViewBuiltBy(state, [](ChooseLiteracyStationWEEKDAY& chooser) { chooser.ChooseDay_Click(3); });
+}
+BENCHMARK(BM_LiteracyStationWeekViewOneDayOnClassOf31)->Unit(benchmark::kMillisecond);
+
+void BM_LiteracyStationWeekViewWholeWeekOnClassOf31(benchmark::State& state)
+{
+    weekViewBuiltBy(state, [](ChooseLiteracyStationWEEKDAY& chooser) { chooser.ChooseAllWeek_Click(); });
+}
+BENCHMARK(BM_LiteracyStationWeekViewWholeWeekOnClassOf31)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
@@ -14,6 +15,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <numeric>
+
+#include <stdexcept>
+#include <string>
 
 namespace forms {
 namespace {
@@ -595,6 +600,8 @@ ListView::ListView() : Control(new Hooked<QTreeWidget>(), false), view_(static_c
     view_->setRootIsDecorated(false);
     view_->setColumnCount(0);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Every column keeps the width it is given, the last one too.
+    view_->header()->setStretchLastSection(false);
 }
 
 void ListView::addColumn(const QString& header, int widthTwips)
@@ -602,8 +609,8 @@ void ListView::addColumn(const QString& header, int widthTwips)
     const int column = view_->columnCount();
     view_->setColumnCount(column + 1);
     view_->headerItem()->setText(column, header);
-    view_->setColumnWidth(column, drawScale().pixels(widthTwips));
     columnTwips_.push_back(widthTwips);
+    drawColumnWidth(column);
 }
 
 int ListView::columnCount() const
@@ -621,8 +628,18 @@ void ListView::clearColumns()
 void ListView::applyScale()
 {
     Control::applyScale();
-    for (std::size_t column = 0; column < columnTwips_.size(); ++column)
-        view_->setColumnWidth(static_cast<int>(column), drawScale().pixels(columnTwips_[column]));
+    for (int column = 0; column < static_cast<int>(columnTwips_.size()); ++column)
+        drawColumnWidth(column);
+}
+
+// Rounded at the column's edges rather than its width, so columns that fit the list in twips
+// fit it in pixels too.
+void ListView::drawColumnWidth(int column)
+{
+    const auto first = columnTwips_.begin();
+    const int start = std::accumulate(first, first + column, 0);
+    const int end = start + columnTwips_[static_cast<std::size_t>(column)];
+    view_->setColumnWidth(column, drawScale().pixels(end) - drawScale().pixels(start));
 }
 
 int ListView::addRow(const QStringList& cells)
@@ -647,9 +664,46 @@ QString ListView::cell(int row, int column) const
     return item ? item->text(column) : QString();
 }
 
+void ListView::setCell(int row, int column, const QString& text)
+{
+    QTreeWidgetItem* item = view_->topLevelItem(row);
+    if (item == nullptr || column < 0 || column >= view_->columnCount())
+        throw std::out_of_range("list view cell " + std::to_string(row) + ", " + std::to_string(column));
+    item->setText(column, text);
+}
+
+QString ListView::header(int column) const
+{
+    return view_->headerItem()->text(column);
+}
+
+int ListView::columnWidth(int column) const
+{
+    return columnTwips_.at(static_cast<std::size_t>(column));
+}
+
+void ListView::setFlat(bool flat)
+{
+    view_->setFrameShape(flat ? QFrame::Box : QFrame::StyledPanel);
+    view_->setFrameShadow(flat ? QFrame::Plain : QFrame::Sunken);
+}
+
+void ListView::setSelectionAlwaysShown(bool shown)
+{
+    QPalette palette = view_->palette();
+    const QPalette::ColorGroup source = shown ? QPalette::Active : QPalette::Inactive;
+    const QPalette standard = QApplication::palette(view_);
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, standard.color(source, role));
+    view_->setPalette(palette);
+}
+
 void ListView::setGridLines(bool on)
 {
-    view_->setStyleSheet(on ? QStringLiteral("QTreeWidget::item { border: 1px solid #c0c0c0; }") : QString());
+    // One line right of and below each cell, so neighbouring cells share it.
+    view_->setStyleSheet(on ? QStringLiteral("QTreeWidget::item { border-right: 1px solid #c0c0c0; "
+                                             "border-bottom: 1px solid #c0c0c0; }")
+                            : QString());
 }
 
 // ---- Timer

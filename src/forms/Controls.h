@@ -226,14 +226,23 @@ public:
     int addRow(const QStringList& cells);
     void clearRows();
     int rowCount() const;
+    // Rows and columns count from 0; column 0 is the row's own text.
     QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    QString header(int column) const;
+    int columnWidth(int column) const; // twips
     void setGridLines(bool on);
+    // A flat frame instead of a sunken one.
+    void setFlat(bool flat);
+    // The selected row stays highlighted while another control has the focus.
+    void setSelectionAlwaysShown(bool shown);
     QTreeWidget* view() const { return view_; }
     void applyScale() override;
 
 private:
     QTreeWidget* view_;
     std::vector<int> columnTwips_;
+    void drawColumnWidth(int column);
 };
 
 // Raises `onTimer` every interval while enabled; an interval of 0 never fires.

@@ -1,5 +1,7 @@
 #include "literacy/LiteracyStation.h"
 
+#include "forms/DesignedButtons.h"
+#include "literacy/LiteracyStationOptions.h"
 #include "literacy/TrackerFiles.h"
 
 namespace quillon {
@@ -90,24 +92,16 @@ void LiteracyStation::designNameSlots()
 
 void LiteracyStation::designButtons()
 {
-    const struct {
-        forms::Image LiteracyStation::*button;
-        const char* name;
-        int left;
-        int top;
-        void (LiteracyStation::*click)();
-    } buttons[] = {
-        {&LiteracyStation::ResetButton, "ResetButton", 12600, 6600, &LiteracyStation::ResetButton_Click},
-        {&LiteracyStation::ExitButton, "ExitButton", 12600, 7920, &LiteracyStation::ExitButton_Click},
-        {&LiteracyStation::OptionsButton, "OptionsButton", 15120, 3840, &LiteracyStation::OptionsButton_Click},
-        {&LiteracyStation::ResetListsButton, "ResetListsButton", 15120, 6720, &LiteracyStation::ResetListsButton_Click},
-    };
-    for (const auto& b : buttons) {
-        forms::Image& button = this->*b.button;
-        const QString name = QString::fromLatin1(b.name);
-        button.placeDesigned(*this, name, b.left, b.top, kButtonWidth, kButtonHeight);
-        button.onClick = [this, click = b.click] { (this->*click)(); };
-    }
+    constexpr int w = kButtonWidth, h = kButtonHeight;
+    forms::PlaceDesignedButtons<LiteracyStation>(
+        *this, {
+                   {&LiteracyStation::ResetButton, "ResetButton", 12600, 6600, w, h, &LiteracyStation::ResetButton_Click},
+                   {&LiteracyStation::ExitButton, "ExitButton", 12600, 7920, w, h, &LiteracyStation::ExitButton_Click},
+                   {&LiteracyStation::OptionsButton, "OptionsButton", 15120, 3840, w, h,
+                    &LiteracyStation::OptionsButton_Click},
+                   {&LiteracyStation::ResetListsButton, "ResetListsButton", 15120, 6720, w, h,
+                    &LiteracyStation::ResetListsButton_Click},
+               });
 }
 
 void LiteracyStation::Form_Load()
@@ -133,7 +127,8 @@ void LiteracyStation::ExitButton_Click()
 
 void LiteracyStation::OptionsButton_Click()
 {
-    forms::ShowNotInThisBuild(QStringLiteral("The literacy tracker's options screen"));
+    forms::the<LiteracyStationOptions>().Show();
+    Hide();
 }
 
 void LiteracyStation::setStationShown(int number, bool shown)

@@ -94,6 +94,8 @@ public:
     void CheckChoiceListStudent(int slot);
     void setStationShown(int number, bool shown);
     bool stationShown(int number) const { return Station[number].Banner.visible(); }
+    // The roster on the board when RosChosenNumTXT names one ("1" to "6"); empty otherwise.
+    QString rosterOnBoard() const;
 
 private:
     void designNameSlots();
@@ -104,8 +106,6 @@ private:
     void showCount(int number);
     // The picks of StudentSlot 1 to 31.
     QStringList& picksOfSlot(int slot) { return StudentChoices[slot - 1]; }
-    // The roster on the board when RosChosenNumTXT names one ("1" to "6"); empty otherwise.
-    QString rosterOnBoard() const;
     // Writes slot's picks through before the board shows them.
     void recordPicks(int slot, const QStringList& picks);
     void takeBackRecord(const PickedBy& by, const QString& pickText);

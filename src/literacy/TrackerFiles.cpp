@@ -2,6 +2,7 @@
 
 #include "common/ListFiles.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveBatch.h"
 
 namespace quillon::literacy {
 namespace {
@@ -92,6 +93,23 @@ void SaveStationStatus(const QString& rosterNum, const StationChoice& station, c
 void SaveStationLimit(const QString& rosterNum, const StationChoice& station, const QString& limit)
 {
     saveInFolder(TrackerFolder(rosterNum), LimitFile(rosterNum, station), {limit});
+}
+
+void SaveStationSettings(const QString& rosterNum, const std::array<QString, kStationCount>& statuses,
+                         const std::array<QString, kStationCount>& limits)
+{
+    std::vector<FileLines> files;
+    for (const StationChoice& station : kStations)
+        files.push_back({LimitFile(rosterNum, station), {limits[static_cast<std::size_t>(station.number - 1)]}});
+    for (const StationChoice& station : kStations)
+        files.push_back({StatusFile(rosterNum, station), {statuses[static_cast<std::size_t>(station.number - 1)]}});
+    MakeFolders(TrackerFolder(rosterNum));
+    SaveBatch(files);
+}
+
+QString SavedChartsFolder(const QString& rosterNum)
+{
+    return TrackerFolder(rosterNum) + QStringLiteral("\\SavedTrackerCharts");
 }
 
 QStringList ReadPicks(const QString& rosterNum, int slot, const QString& weekDay)

@@ -37,6 +37,12 @@ std::optional<QString> ReadStationStatus(const QString& rosterNum, const Station
 std::optional<QString> ReadStationLimit(const QString& rosterNum, const StationChoice& station);
 void SaveStationStatus(const QString& rosterNum, const StationChoice& station, const QString& status);
 void SaveStationLimit(const QString& rosterNum, const StationChoice& station, const QString& limit);
+// The six limits and the six statuses of a roster, in station order, saved as one unit.
+void SaveStationSettings(const QString& rosterNum, const std::array<QString, kStationCount>& statuses,
+                         const std::array<QString, kStationCount>& limits);
+
+// "\TrackerSettings\Roster<n>\SavedTrackerCharts": the week chart's pictures and workbooks.
+QString SavedChartsFolder(const QString& rosterNum);
 
 // A student's picks of the day, oldest first; none when the file is missing.
 QStringList ReadPicks(const QString& rosterNum, int slot, const QString& weekDay);

@@ -1,0 +1,198 @@
+#include "literacy/LiteracyStationOptions.h"
+
+#include "forms/DesignedButtons.h"
+#include "literacy/ChooseLiteracyStationWEEKDAY.h"
+#include "literacy/LiteracyStation.h"
+#include "literacy/TrackerFiles.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kFirstRowTop = 1680;
+constexpr int kRowStep = 960;
+constexpr int kRowHeight = 855;
+constexpr int kSwitchWidth = 1170;
+constexpr int kOnLeft = 4920;
+constexpr int kOffLeft = 6360;
+
+const QString kSavedSound = QStringLiteral("\\SoundEffects\\Literacy_Station_Tracker_Settings_Have_Been_Saved.WAV");
+
+// The screen's controls of a station are named after the board's status box ("ReadSelfTXT"
+// gives "ReadSelfON"); its limit box bears the status box's own name.
+QString rowStem(const literacy::StationChoice& station)
+{
+    return station.statusBox.chopped(3);
+}
+
+LiteracyStation& board()
+{
+    return forms::the<LiteracyStation>();
+}
+
+} // namespace
+
+LiteracyStationOptions::LiteracyStationOptions() : forms::Form(QStringLiteral("LiteracyStationOptions"))
+{
+    setCaption(QStringLiteral("Tracker Options"));
+    setTeacherName(QStringLiteral("the literacy tracker's options"));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setClientSize(11850, 7830);
+    setPicture(design(QStringLiteral("Background")));
+
+    Label1.place(*this, QStringLiteral("Label1"), 120, 960, 11655, 735);
+    Label1.setStyle(forms::WhiteBoldCentred(15.75));
+    Label1.setWordWrap(true);
+    Label1.setCaption(QStringLiteral("Adjust The Number Of Choices, And The Max Number Of Students You Want To Allow Per "
+                                     "Choice. DEFAULT IS 10 PER GROUP."));
+    designRows();
+    designButtons();
+}
+
+void LiteracyStationOptions::designRows()
+{
+    const QFont limitFont = forms::DesignFont(QStringLiteral("Arial"), 20.25, true);
+    for (const literacy::StationChoice& station : literacy::kStations) {
+        StationRow& row = Station[station.number];
+        const QString stem = rowStem(station);
+        const int top = kFirstRowTop + kRowStep * (station.number - 1);
+        row.Banner.placeDesigned(*this, stem + QStringLiteral("Banner"), 240, top, 4455, kRowHeight);
+        row.ON.placeDesigned(*this, stem + QStringLiteral("ON"), kOnLeft, top, kSwitchWidth, kRowHeight);
+        row.OFF.placeDesigned(*this, stem + QStringLiteral("OFF"), kOffLeft, top, kSwitchWidth, kRowHeight);
+        row.LimitTXT.place(*this, station.statusBox, 7920, top + 120, 1215, 600);
+        row.LimitTXT.setFont(limitFont);
+        row.LimitTXT.setAlignment(forms::Alignment::Center);
+        row.LimitTXT.setText(literacy::kDefaultLimit);
+
+        const int number = station.number;
+        row.ON.onClick = [this, number] { ON_Click(number); };
+        row.OFF.onClick = [this, number] { OFF_Click(number); };
+    }
+}
+
+void LiteracyStationOptions::designButtons()
+{
+    using Options = LiteracyStationOptions;
+    forms::PlaceDesignedButtons<Options>(
+        *this, {
+                   {&Options::ViewTrackerChartButton, "ViewTrackerChartButton", 9840, 1440, 1890, 1320,
+                    &Options::ViewTrackerChartButton_Click},
+                   {&Options::ResetSettingsButton, "ResetSettingsButton", 9840, 3000, 1890, 1320,
+                    &Options::ResetSettingsButton_Click},
+                   {&Options::SaveSettingsButton, "SaveSettingsButton", 9840, 4560, 1890, 1320,
+                    &Options::SaveSettingsButton_Click},
+                   {&Options::GoBackButton, "GoBackButton", 9480, 6120, 2295, 1530, &Options::GoBackButton_Click},
+               });
+}
+
+void LiteracyStationOptions::Form_Load()
+{
+    ONandOFF();
+    const LiteracyStation& stations = board();
+    for (const literacy::StationChoice& station : literacy::kStations)
+        Station[station.number].LimitTXT.setText(stations.Station[station.number].Limit.text());
+}
+
+void LiteracyStationOptions::showSwitch(int number, bool on)
+{
+    Station[number].ON.setVisible(!on);
+    Station[number].OFF.setVisible(on);
+}
+
+void LiteracyStationOptions::ONandOFF()
+{
+    const LiteracyStation& stations = board();
+    for (const literacy::StationChoice& station : literacy::kStations) {
+        const QString& status = stations.Station[station.number].Status.text();
+        if (status == literacy::kOn || status == literacy::kOff)
+            showSwitch(station.number, status == literacy::kOn);
+    }
+}
+
+void LiteracyStationOptions::ON_Click(int number)
+{
+    showSwitch(number, true);
+    LiteracyStation& stations = board();
+    stations.Station[number].Status.setText(literacy::kOn);
+    stations.setStationShown(number, true);
+}
+
+void LiteracyStationOptions::OFF_Click(int number)
+{
+    showSwitch(number, false);
+    LiteracyStation& stations = board();
+    stations.Station[number].Status.setText(literacy::kOff);
+    stations.setStationShown(number, false);
+}
+
+void LiteracyStationOptions::ResetSettingsButton_Click()
+{
+    LiteracyStation& stations = board();
+    for (const literacy::StationChoice& station : literacy::kStations) {
+        Station[station.number].LimitTXT.setText(literacy::kDefaultLimit);
+        stations.Station[station.number].Limit.setText(literacy::kDefaultLimit);
+    }
+    // Every station shows as on; the board shows its stations as they were until it next
+    // applies the statuses itself.
+    for (const literacy::StationChoice& station : literacy::kStations) {
+        showSwitch(station.number, true);
+        stations.Station[station.number].Status.setText(literacy::kOn);
+    }
+}
+
+void LiteracyStationOptions::SaveSettingsButton_Click()
+{
+    LiteracyStation& stations = board();
+    std::array<QString, literacy::kStationCount> statuses;
+    std::array<QString, literacy::kStationCount> limits;
+    for (const literacy::StationChoice& station : literacy::kStations) {
+        LiteracyStation::StationColumn& column = stations.Station[station.number];
+        column.Limit.setText(Station[station.number].LimitTXT.text());
+        statuses[static_cast<std::size_t>(station.number - 1)] = column.Status.text();
+        limits[static_cast<std::size_t>(station.number - 1)] = column.Limit.text();
+    }
+    const QString roster = stations.rosterOnBoard();
+    // Only a save that happened is confirmed.
+    if (roster.isEmpty())
+        return;
+    literacy::SaveStationSettings(roster, statuses, limits);
+    forms::the<TrackerSettingsSAVED>().Show();
+}
+
+void LiteracyStationOptions::ViewTrackerChartButton_Click()
+{
+    forms::the<ChooseLiteracyStationWEEKDAY>().Show();
+    Hide();
+}
+
+void LiteracyStationOptions::GoBackButton_Click()
+{
+    Close(forms::CloseReason::Program);
+    board().Show();
+}
+
+// ---- The confirmation
+
+TrackerSettingsSAVED::TrackerSettingsSAVED() : forms::Form(QStringLiteral("TrackerSettingsSAVED"))
+{
+    setCaption(QStringLiteral("Tracker Settings Have Been Saved"));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setClientSize(8940, 6855);
+    setPicture(design(QStringLiteral("Background")));
+    OKButton.placeDesigned(*this, QStringLiteral("OKButton"), 3360, 5040, 2325, 900);
+    OKButton.onClick = [this] { OKButton_Click(); };
+}
+
+void TrackerSettingsSAVED::Form_Load()
+{
+    PlaySoundFile(kSavedSound);
+}
+
+void TrackerSettingsSAVED::OKButton_Click()
+{
+    Close(forms::CloseReason::Program);
+    StopAllSound();
+}
+
+} // namespace quillon

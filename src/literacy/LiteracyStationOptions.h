@@ -1,0 +1,60 @@
+#pragma once
+// The teacher's settings of the literacy tracker: each station switched on or off and its
+// limit of students. The switches act on the pick board at once; the limits are an editing
+// copy until Save Settings, which carries them into the board and writes the class's twelve
+// settings files. The screen also leads to the week chart's weekday chooser.
+#include "forms/ControlArray.h"
+#include "forms/Forms.h"
+#include "literacy/Stations.h"
+
+namespace quillon {
+
+class LiteracyStationOptions : public forms::Form {
+public:
+    // One station's row: its banner, the switch's two images (the one showing is the one
+    // whose click changes the station) and the limit being edited.
+    struct StationRow {
+        forms::Image Banner;
+        forms::Image ON;
+        forms::Image OFF;
+        forms::TextBox LimitTXT;
+    };
+
+    LiteracyStationOptions();
+
+    forms::Label Label1;
+    // Numbered 1 to 6 as the stations are, top to bottom.
+    forms::ControlArray<StationRow, literacy::kStationCount> Station;
+    forms::Image ViewTrackerChartButton;
+    forms::Image ResetSettingsButton;
+    forms::Image SaveSettingsButton;
+    forms::Image GoBackButton;
+
+    void Form_Load() override;
+    // The switch images from the board's statuses: "ON" offers OFF, "OFF" offers ON, any
+    // other text leaves both as they are.
+    void ONandOFF();
+    void ON_Click(int number);
+    void OFF_Click(int number);
+    void ResetSettingsButton_Click();
+    void SaveSettingsButton_Click();
+    void ViewTrackerChartButton_Click();
+    void GoBackButton_Click();
+
+private:
+    void designRows();
+    void designButtons();
+    // The switch of one station: offering ON when it is off, OFF when it is on.
+    void showSwitch(int number, bool on);
+};
+
+// The confirmation of a save, spoken when it opens.
+class TrackerSettingsSAVED : public forms::Form {
+public:
+    TrackerSettingsSAVED();
+    forms::Image OKButton;
+    void Form_Load() override;
+    void OKButton_Click();
+};
+
+} // namespace quillon

@@ -1,0 +1,162 @@
+// Keeping the week chart: its picture in a bitmap file, on paper, and as a spreadsheet
+// workbook, each in the class's SavedTrackerCharts folder.
+#include "literacy/LiteracyStationWeekView.h"
+
+#include "common/ProgramFolder.h"
+#include "literacy/LiteracyStation.h"
+#include "literacy/TrackerFiles.h"
+#include "literacy/Workbook.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace quillon {
+namespace {
+
+// The columns a spreadsheet's first columns fit to their contents: the names and two stations.
+constexpr int kFittedColumns = 3;
+constexpr int kOneDayColumns = 7;
+constexpr int kWholeWeekColumns = 31;
+
+// The busy pointer over every window while an export runs, the default one again however it ends.
+struct BusyPointer {
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// Replaces the file at the relative path whole with the image as a bitmap.
+void saveBitmap(const QImage& image, const QString& relative)
+{
+    QSaveFile file(ResolvePath(relative, PathUse::NewOrExisting));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit())
+        throw Failure(Failure::Action::Write, relative,
+                      file.errorString().isEmpty() ? QStringLiteral("the picture could not be written") : file.errorString());
+}
+
+} // namespace
+
+QString LiteracyStationWeekView::rosterWithChartsFolder() const
+{
+    const LiteracyStation& board = forms::the<LiteracyStation>();
+    const QString roster = board.rosterOnBoard();
+    if (roster.isEmpty())
+        throw Failure(Failure::Action::Write, literacy::SavedChartsFolder(board.RosChosenNumTXT.text()),
+                      QStringLiteral("the chart is of no class"));
+    MakeFolders(literacy::SavedChartsFolder(roster));
+    return roster;
+}
+
+// ---- The picture
+
+QImage LiteracyStationWeekView::CaptureWindowToPicture() const
+{
+    // The window's client area alone: no frame or title bar to take away first.
+    return widget()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+void LiteracyStationWeekView::SaveScreenButton_Click()
+{
+    const QImage picture = CaptureWindowToPicture();
+    saveBitmap(picture, literacy::CaptureFileName(rosterWithChartsFolder(), caption(), Now()));
+}
+
+// ---- Paper
+
+void LiteracyStationWeekView::PrintChartButton_Click()
+{
+    const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
+    if (installed.isNull()) {
+        forms::ShowMessage(QStringLiteral("Print"), QStringLiteral("No printer is installed, so the chart was not printed."));
+        return;
+    }
+    QPrinter printer(installed);
+    printChart(printer);
+}
+
+void LiteracyStationWeekView::printChart(QPrinter& printer) const
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    // The chart and its labels, without the row of buttons beneath.
+    const int chartBottom = forms::TwipsToPixels(ResultsView.top() + ResultsView.height());
+    const QPixmap chart = widget()->grab(QRect(0, 0, widget()->width(), chartBottom));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        forms::ShowMessage(QStringLiteral("Print"), QStringLiteral("The printer could not print the chart."));
+        return;
+    }
+    const QRect page = painter.viewport();
+    const QSize fitted = chart.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(page.topLeft(), fitted), chart);
+    painter.end();
+}
+
+// ---- The spreadsheet
+
+QList<QStringList> LiteracyStationWeekView::sheetRows(int columns) const
+{
+    const int shown = std::min(columns, ResultsView.columnCount());
+    QList<QStringList> rows;
+    QStringList headers;
+    for (int c = 0; c < shown; ++c)
+        headers.append(ResultsView.header(c));
+    rows.append(headers);
+    for (int r = 0; r < ResultsView.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < shown; ++c)
+            cells.append(ResultsView.cell(r, c));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+void LiteracyStationWeekView::exportAs(const QString& relative, const QList<QStringList>& rows) const
+{
+    literacy::SaveWorkbook(relative, rows, kFittedColumns);
+    // The workbook comes into view in the spreadsheet program; without one, the teacher is told
+    // where it is.
+    const QString saved = ResolvePath(relative);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(saved)))
+        forms::ShowMessage(QStringLiteral("Spreadsheet saved"),
+                           QStringLiteral("The chart was saved as ") + ShownPath(relative) + QLatin1Char('.'));
+}
+
+void LiteracyStationWeekView::SaveToExcelONEDAY_Click()
+{
+    const BusyPointer busy;
+    const QList<QStringList> rows = sheetRows(kOneDayColumns);
+    const QString roster = rosterWithChartsFolder();
+    const QDateTime now = Now();
+    // A one-day chart shows one label; each label showing gets its own file.
+    for (forms::Label& label : DayLBL) {
+        if (!label.visible())
+            continue;
+        label.setCaption(literacy::SlashesAsHyphens(label.caption()));
+        exportAs(literacy::OneDayWorkbookName(roster, label.caption(), now), rows);
+    }
+}
+
+void LiteracyStationWeekView::SaveToExcelWHOLEWEEK_Click()
+{
+    const BusyPointer busy;
+    const QList<QStringList> rows = sheetRows(kWholeWeekColumns);
+    const QString roster = rosterWithChartsFolder();
+    for (const forms::Label& label : DayLBL) {
+        if (!label.visible())
+            return;
+    }
+    forms::Label& monday = DayLBL[1];
+    forms::Label& friday = DayLBL[literacy::kSchoolDays];
+    monday.setCaption(literacy::SlashesAsHyphens(monday.caption()));
+    friday.setCaption(literacy::SlashesAsHyphens(friday.caption()));
+    exportAs(literacy::WholeWeekWorkbookName(roster, monday.caption(), friday.caption(), Now()), rows);
+}
+
+} // namespace quillon
