@@ -101,6 +101,17 @@ void Registry::destroyClosed()
     doomed.clear();
 }
 
+// Windows still open here are those of a process ending without leaving its event loop (the
+// window server went away and the toolkit called exit): the toolkit is being torn down under
+// them, so deleting them would touch what is gone. The system takes them back.
+Registry::~Registry()
+{
+    for (Entry& entry : open_)
+        static_cast<void>(entry.form.release());
+    for (std::unique_ptr<Form>& form : closed_)
+        static_cast<void>(form.release());
+}
+
 void Registry::reset()
 {
     std::vector<Entry> open;

@@ -14,6 +14,7 @@ namespace forms {
 class Registry {
 public:
     static Registry& instance();
+    ~Registry();
 
     template <class F>
     F& touch()
