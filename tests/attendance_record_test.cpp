@@ -70,8 +70,8 @@ TEST_F(AttendanceRecord, ADayFromTheFirstSignInToTheSave)
                        {QStringLiteral("Cy"), QStringLiteral("Ann"), QStringLiteral("Ben"), QStringLiteral("Dee"),
                         QStringLiteral("Eve")}));
 
-    // Each save adds the day to the index once more; the screen holds the same list.
-    const QStringList saved(3, QStringLiteral("3-15-2026.txt"));
+    // The day is listed once however often it is saved; the screen holds the same list.
+    const QStringList saved{QStringLiteral("3-15-2026.txt")};
     EXPECT_EQ(index(1), saved);
     EXPECT_EQ(screen.DateList, saved);
     EXPECT_TRUE(failures.empty());

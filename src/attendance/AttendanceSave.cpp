@@ -13,7 +13,9 @@ void AttendanceV3::SaveAttendanceButton_Click()
     const QDate today = Today();
     const QString rosterNum = RosterNumTXT.text();
     QStringList dates = LoadAttendanceDates(rosterNum);
-    dates.append(DayFileName(today));
+    // A day saved again replaces its file; listing it twice would show one file twice.
+    if (!dates.contains(DayFileName(today)))
+        dates.append(DayFileName(today));
     // The day file and the index change together; a missing folder stops both before either
     // is written.
     SaveBatch({
