@@ -18,8 +18,8 @@ TEST(PointRules, AnAwardChangesTheCountAndTakingStopsAtZero)
         {"3", "-5", bank::Floor::AtZero, "0"},   {"0", "-1", bank::Floor::AtZero, "0"},
         {"1", "-1", bank::Floor::AtZero, "0"},   {"150", "-2", bank::Floor::AtZero, "148"},
         {"-4", "1", bank::Floor::AtZero, "0"},   {"abc", "2", bank::Floor::None, "2"},
-        {"5", "abc", bank::Floor::None, "5"},    {"3", "2.5", bank::Floor::None, "6"},
-        {"3", " 03", bank::Floor::None, "6"},
+        {"5", "abc", bank::Floor::None, "5"},    {"3", "2.5", bank::Floor::None, "5"},
+        {"3", " 03", bank::Floor::None, "6"},    {"3", "3.5", bank::Floor::None, "7"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(bank::CountAfterAward(QString::fromLatin1(c.count), QString::fromLatin1(c.amount), c.floor),

@@ -2,13 +2,12 @@
 
 #include "common/Numbers.h"
 
-#include <cmath>
 
 namespace quillon::bank {
 
 QString CountAfterAward(const QString& count, const QString& amount, Floor floor)
 {
-    double sum = TextToNumber(count) + std::round(TextToNumber(amount));
+    double sum = TextToNumber(count) + WholeNumberOf(amount);
     if (floor == Floor::AtZero && sum <= -1)
         sum = 0;
     return NumberToText(sum);

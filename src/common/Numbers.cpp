@@ -114,4 +114,10 @@ int ExactNumberUpTo(const QString& text, int last)
     return number >= 1 && number <= last ? number : 0;
 }
 
+double WholeNumberOf(const QString& text)
+{
+    // The floating-point unit's default rounding: to the nearest, halves to even.
+    return std::nearbyint(TextToNumber(text));
+}
+
 } // namespace quillon

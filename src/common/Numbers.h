@@ -15,6 +15,11 @@ double TextToNumber(const QString& text);
 // finite number is written "0", as the text it counts as reads.
 QString NumberToText(double number);
 
+// A text's number rounded to the nearest whole, an exact half to the even neighbour (2.5 is 2,
+// 3.5 is 4); a text that is no number counts 0. How a count or value that should be whole is
+// taken when a file holds a fraction.
+double WholeNumberOf(const QString& text);
+
 // True when the text is digits only, with an optional leading "-" ("12", "-1"; not " 12" or "1.5").
 bool IsWholeNumberText(const QString& text);
 

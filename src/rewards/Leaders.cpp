@@ -14,7 +14,7 @@ std::int32_t pointsOf(const QString& count)
 {
     constexpr double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(WholeCount(count), lowest, highest));
+    return static_cast<std::int32_t>(std::clamp(WholeNumberOf(count), lowest, highest));
 }
 
 } // namespace

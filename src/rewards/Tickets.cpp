@@ -3,7 +3,6 @@
 #include "common/Clock.h"
 #include "common/Numbers.h"
 
-#include <cmath>
 #include <numeric>
 
 namespace quillon::rewards {
@@ -13,15 +12,9 @@ constexpr std::int64_t kMostTickets = std::int64_t{1} << 56;
 
 } // namespace
 
-double WholeCount(const QString& count)
-{
-    // The default rounding of the floating-point unit is to the nearest, halves to even.
-    return std::nearbyint(TextToNumber(count));
-}
-
 std::int64_t TicketsOf(const QString& count)
 {
-    const double whole = WholeCount(count);
+    const double whole = WholeNumberOf(count);
     if (whole <= 0)
         return 0;
     if (whole >= static_cast<double>(kMostTickets))

@@ -13,10 +13,6 @@ namespace quillon::rewards {
 
 inline constexpr int kSlots = 31;
 
-// A count taken as a whole number: its value rounded to the nearest whole, an exact half to
-// the even neighbour (2.5 is 2, 3.5 is 4); a text that is no number counts 0.
-double WholeCount(const QString& count);
-
 // The tickets a count gives: the whole count when above 0, else none. A count beyond what a
 // class could ever hold gives that most (2^56), so the class's total always fits.
 std::int64_t TicketsOf(const QString& count);
