@@ -10,6 +10,8 @@ packages=(
   espeak-ng sox
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
+  # to look at the program as a person does: a window manager, clicks, screenshots, the launcher check
+  openbox xdotool imagemagick desktop-file-utils
 )
 
 missing=()
