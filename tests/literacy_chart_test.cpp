@@ -152,7 +152,7 @@ protected:
     ChooseLiteracyStationWEEKDAY& chooser(const QStringList& names = ClassOf(12))
     {
         WriteRoster(1, {.names = names});
-        LoadLITERACYSTATIONForRoster(1);
+        OpenLiteracyOnRosterInUse(QStringLiteral("1"));
         board().OptionsButton_Click();
         forms::the<LiteracyStationOptions>().ViewTrackerChartButton_Click();
         return forms::the<ChooseLiteracyStationWEEKDAY>();

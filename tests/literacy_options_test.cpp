@@ -27,7 +27,7 @@ protected:
     LiteracyStationOptions& optionsOn(int n)
     {
         WriteRoster(n, {.names = ClassOf(12)});
-        LoadLITERACYSTATIONForRoster(n);
+        OpenLiteracyOnRosterInUse(QString::number(n));
         Click(forms::the<LiteracyStation>().OptionsButton);
         LiteracyStationOptions* options = forms::find<LiteracyStationOptions>();
         EXPECT_NE(options, nullptr);
@@ -81,7 +81,7 @@ TEST_F(LiteracyOptions, SwitchesActOnTheBoardAtOnceAndKeepItsNamesAndCounts)
 {
     writeSettings(QStringLiteral("1"), {"ON", "ON", "ON", "ON", "ON", "ON"}, {"10", "10", "10", "10", "10", "10"});
     WriteRoster(1, {.names = ClassOf(12)});
-    LoadLITERACYSTATIONForRoster(1);
+    OpenLiteracyOnRosterInUse(QStringLiteral("1"));
     board().StudentNameLBL[3].onClick();
     board().Station[kListening].Banner.onClick();
     forms::close<ResultLiteracyStation>();
