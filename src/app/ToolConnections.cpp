@@ -3,6 +3,7 @@
 #include "app/DockBar.h"
 #include "attendance/AttendanceV3.h"
 #include "bank/BankV3.h"
+#include "literacy/LiteracyStation.h"
 #include "rewards/RewardsMenu.h"
 #include "rosters/RosterHolders.h"
 
@@ -14,6 +15,8 @@ void ConnectTools()
     rosters::SignUpRosterHolder({QStringLiteral("attendance"), AttendanceV3::SaveIfHoldingRoster,
                                  AttendanceV3::ForgetSetUpOfRoster});
     rosters::SignUpRosterHolder({QStringLiteral("bank"), BankV3::SaveIfHoldingRoster, BankV3::ForgetSetUpOfRoster});
+    rosters::SignUpRosterHolder({QStringLiteral("literacy"), LiteracyStation::SaveIfHoldingRoster,
+                                 LiteracyStation::SetUpAfreshIfHolding});
     BankV3::openRewards = OpenRewardsMenu;
 }
 

@@ -22,8 +22,8 @@ const std::array<RosterToolLaunch, 4>& rows()
         {RosterTool::Attendance, QStringLiteral("attendance screen"), true, kRosterToolWays, OpenAttendanceOnRoster1,
          ShowAttendancePicker, TitleAttendanceScreen},
         {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, OpenBankOnRoster1, ShowBankPicker, {}},
-        {RosterTool::Literacy, QStringLiteral("literacy station tracker"), false, kRosterToolWays, OpenLiteracyOnRoster1,
-         ShowLiteracyPicker, {}},
+        {RosterTool::Literacy, QStringLiteral("literacy station tracker"), false, kRosterToolWays,
+         [] { OpenLiteracyOnRosterInUse(QStringLiteral("1")); }, ShowLiteracyPicker, {}},
         {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, OpenTrafficLightOnRoster1,
          ShowTrafficLightPicker, {}},
     }};
