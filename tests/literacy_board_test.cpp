@@ -31,7 +31,7 @@ protected:
     {
         const QString count = LoadListFile(rosters::RosterFile(rosters::stem::StudentNumber, QString::number(n))).value(0);
         if (road == Road::Dock)
-            OpenLiteracyOnRoster1();
+            OpenLiteracyOnRosterInUse(QStringLiteral("1"));
         else
             OpenLiteracyFromPicker(n, className, count);
         return forms::the<LiteracyStation>();

@@ -11,9 +11,11 @@ namespace quillon {
 void ConnectTools()
 {
     SetDockProvider([]() -> DockLink& { return forms::the<DockBar>(); });
+    // The windows holding a roster, in step with the roster editor (the literacy board signs up
+    // here the same way).
     rosters::SignUpRosterHolder({QStringLiteral("attendance"), AttendanceV3::SaveIfHoldingRoster,
-                                 AttendanceV3::ForgetSetUpOfRoster});
-    rosters::SignUpRosterHolder({QStringLiteral("bank"), BankV3::SaveIfHoldingRoster, BankV3::ForgetSetUpOfRoster});
+                                 AttendanceV3::SetUpAfreshIfHolding});
+    rosters::SignUpRosterHolder({QStringLiteral("bank"), BankV3::SaveIfHoldingRoster, BankV3::SetUpAfreshIfHolding});
     BankV3::openRewards = OpenRewardsMenu;
 }
 

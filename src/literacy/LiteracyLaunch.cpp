@@ -22,10 +22,10 @@ void LoadLITERACYSTATIONForRoster(int n)
     ChooseRosterLITERACY::LOADSTUDENTROSTERBANK(n);
 }
 
-void OpenLiteracyOnRoster1()
+void OpenLiteracyOnRosterInUse(const QString& rosterNum)
 {
     forms::the<LiteracyStation>().Show();
-    LoadLITERACYSTATIONForRoster(1);
+    LoadLITERACYSTATIONForRoster(rosterNum.toInt());
 }
 
 void ShowLiteracyPicker()

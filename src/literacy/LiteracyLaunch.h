@@ -9,8 +9,8 @@ namespace quillon {
 // stations' status and limits, the day's earlier picks and the names. It keeps its weekday.
 void LoadLITERACYSTATIONForRoster(int n);
 
-// The dock's literacy button with one roster in use.
-void OpenLiteracyOnRoster1();
+// The dock's literacy button with one roster in use: the board on that roster.
+void OpenLiteracyOnRosterInUse(const QString& rosterNum);
 
 // The dock's literacy button with several rosters in use.
 void ShowLiteracyPicker();
