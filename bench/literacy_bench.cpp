@@ -36,7 +36,7 @@ void BM_LiteracyStationOpenOnClassOf31(benchmark::State& state)
 {
     ClassOf31 folder;
     for (auto _ : state) {
-        OpenLiteracyOnRoster1();
+        OpenLiteracyOnRosterInUse(QStringLiteral("1"));
         state.PauseTiming();
         forms::close<LiteracyStation>();
         forms::Registry::instance().destroyClosed();
