@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -33,9 +32,8 @@ std::vector<DesignName> designNames(const QStringList& windows)
 {
     std::vector<DesignName> names;
     for (const QString& window : windows) {
-        const QDir folder(QStringLiteral(":/design/") + window);
-        for (const QString& file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
-            names.push_back({window, file.chopped(4)});
+        for (const QString& name : quillon::DesignPictureNames(window))
+            names.push_back({window, name});
     }
     return names;
 }

@@ -211,20 +211,14 @@ void EditHotLunchMenu::DoneEditEveryday_Click()
 
 // ---- Erase all
 
-void EditHotLunchMenu::RESETAllMeals()
+void EditHotLunchMenu::RESETAllMealsAndPRICES()
 {
-    SaveMenuFileOf(kMealsFile, kNoMeal);
-}
-
-void EditHotLunchMenu::RESETAllMealsPRICES()
-{
-    SaveMenuFileOf(kPricesFile, kNoPrice);
+    SaveMenuOf(kNoMeal, kNoPrice);
 }
 
 void EditHotLunchMenu::EraseAllMenusButton_Click()
 {
-    RESETAllMeals();
-    RESETAllMealsPRICES();
+    RESETAllMealsAndPRICES();
     LoadWeekMealOption();
     LoadWeekMealPrice();
     showOption1InEveryColumn();
@@ -246,20 +240,14 @@ void EditHotLunchMenu::EraseAllMenusButton_Click()
 
 // ---- Leaving
 
-void EditHotLunchMenu::SaveHotLunchMENU()
+void EditHotLunchMenu::SaveHotLunchMENUAndPRICES()
 {
-    SaveMenuFile(kMealsFile, MealDescriptionLBL);
-}
-
-void EditHotLunchMenu::SaveHotLunchPRICES()
-{
-    SaveMenuFile(kPricesFile, PricesLBL);
+    SaveMenu(MealDescriptionLBL, PricesLBL);
 }
 
 void EditHotLunchMenu::ExitButton_Click()
 {
-    SaveHotLunchMENU();
-    SaveHotLunchPRICES();
+    SaveHotLunchMENUAndPRICES();
     Close();
     returnToOrderScreen();
 }
@@ -270,8 +258,7 @@ void EditHotLunchMenu::Form_QueryUnload(forms::CloseReason reason)
     // it has saved) writes nothing and leaves the order screen as it is.
     if (reason != forms::CloseReason::User)
         return;
-    SaveHotLunchMENU();
-    SaveHotLunchPRICES();
+    SaveHotLunchMENUAndPRICES();
     returnToOrderScreen();
 }
 
