@@ -11,6 +11,7 @@ ChooseRosterQuick::ChooseRosterQuick()
 
 void ChooseRosterQuick::Roster_Click(int n)
 {
+    const NamedStep opening(QStringLiteral("open the attendance screen"));
     OpenAttendanceOnRoster(QString::number(n), RosterNameLBL[n].caption(), StudentNumberRosterLBL[n].caption());
     Close(forms::CloseReason::Program);
 }

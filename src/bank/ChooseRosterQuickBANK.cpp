@@ -12,6 +12,7 @@ ChooseRosterQuickBANK::ChooseRosterQuickBANK()
 
 void ChooseRosterQuickBANK::Roster_Click(int n)
 {
+    const NamedStep opening(QStringLiteral("open the points bank"));
     forms::the<BankV3>().OpenOnRoster(QString::number(n), RosterNameLBL[n].caption());
     Close(forms::CloseReason::Program);
 }

@@ -68,8 +68,8 @@ bool InitialiseToolkit(const QString& programFolder)
     // Boards show a hundred number pictures and dozens of avatars at once.
     QPixmapCache::setCacheLimit(64 * 1024);
     // A failure is told to the teacher in a message that never waits, and logged.
-    quillon::SetFailureSink([](const quillon::Failure& failure, const QString& doing) {
-        const QString message = quillon::FailureMessage(failure, doing);
+    quillon::SetFailureSink([](const quillon::Failure& failure, const QString& doing, const QString& outcome) {
+        const QString message = quillon::FailureMessage(failure, doing, outcome);
         std::fprintf(stderr, "quillon: %s\n", qPrintable(message));
         ShowMessage(QStringLiteral("Quillon"), message, MessageKind::Warning);
     });

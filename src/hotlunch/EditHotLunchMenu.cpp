@@ -41,6 +41,7 @@ void returnToOrderScreen()
 EditHotLunchMenu::EditHotLunchMenu() : forms::Form(QStringLiteral("EditHotLunchMenu"))
 {
     setCaption(QStringLiteral("Edit Hot Lunch Menu Options"));
+    setTeacherName(QStringLiteral("the hot-lunch menu editor"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setWidth(kDesignWidth);

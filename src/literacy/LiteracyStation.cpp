@@ -40,6 +40,7 @@ const QString kDesignCaption =
 LiteracyStation::LiteracyStation() : forms::Form(QStringLiteral("LiteracyStation"))
 {
     setCaption(kDesignCaption);
+    setTeacherName(QStringLiteral("the literacy station tracker"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
@@ -150,6 +151,7 @@ void LiteracyStation::showCount(int number)
 ResultLiteracyStation::ResultLiteracyStation() : forms::Form(QStringLiteral("ResultLiteracyStation"))
 {
     setCaption(QStringLiteral("Congratulations! You have chosen..."));
+    setTeacherName(QStringLiteral("the literacy station message"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setClientSize(9330, 7230);

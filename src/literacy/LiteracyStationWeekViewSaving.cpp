@@ -54,6 +54,7 @@ QImage LiteracyStationWeekView::CaptureWindowToPicture() const
 
 void LiteracyStationWeekView::SaveScreenButton_Click()
 {
+    const NamedStep saving(QStringLiteral("save the chart as a picture"));
     const QImage picture = CaptureWindowToPicture();
     SaveBitmapFile(literacy::CaptureFileName(rosterWithChartsFolder(), caption(), Now()), picture);
 }
@@ -121,6 +122,7 @@ void LiteracyStationWeekView::exportAs(const QString& relative, const QList<QStr
 
 void LiteracyStationWeekView::SaveToExcelONEDAY_Click()
 {
+    const NamedStep saving(QStringLiteral("save the chart as a spreadsheet"));
     const BusyPointer busy;
     const QList<QStringList> rows = sheetRows(kOneDayColumns);
     const QString roster = rosterWithChartsFolder();
@@ -136,6 +138,7 @@ void LiteracyStationWeekView::SaveToExcelONEDAY_Click()
 
 void LiteracyStationWeekView::SaveToExcelWHOLEWEEK_Click()
 {
+    const NamedStep saving(QStringLiteral("save the chart as a spreadsheet"));
     const BusyPointer busy;
     const QList<QStringList> rows = sheetRows(kWholeWeekColumns);
     const QString roster = rosterWithChartsFolder();
