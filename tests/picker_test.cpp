@@ -99,7 +99,8 @@ TEST_F(RosterPickers, AMissingRosterFileIsToldAndThePickerOpensWithTheRest)
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0].failure.file(), rosters::RosterFile(rosters::stem::ClassName, 2));
     EXPECT_EQ(failures[1].failure.file(), rosters::RosterFile(rosters::stem::StudentNumber, 4));
-    EXPECT_EQ(failures[0].doing, QStringLiteral("open the list of class rosters"));
+    EXPECT_EQ(failures[0].doing, QStringLiteral("read a class roster for the list of class rosters"));
+    EXPECT_EQ(failures[0].outcome, QStringLiteral("The list opened without it."));
 }
 
 TEST_F(RosterPickers, AnUnreadableCountIsToldAndRecountedFromTheClassNames)

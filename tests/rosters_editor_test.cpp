@@ -155,7 +155,7 @@ TEST_F(RosterEditorTest, AMissingFileIsReportedAndTheRestStillLoads)
     forms::Dispatch(forms::EventSource{}, [] { ChooseClassRoster::Roster_Click(5); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure.file(), file(stem::Names, 5));
-    EXPECT_EQ(failures[0].doing, QStringLiteral("open the roster editor"));
+    EXPECT_EQ(failures[0].doing, QStringLiteral("read the roster for the roster editor"));
     EditRosterV3* editor = forms::find<EditRosterV3>();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->visible());

@@ -144,6 +144,7 @@ bool InSignInWindow(double classSize, double left, double top)
 AttendanceV3::AttendanceV3() : forms::Form(QStringLiteral("AttendanceV3"))
 {
     setCaption(kAttendanceTitle);
+    setTeacherName(QStringLiteral("the attendance screen"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setClientSize(kDesignWidth, kDesignHeight);

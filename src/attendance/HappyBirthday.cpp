@@ -36,6 +36,7 @@ QString nextCount(const forms::Field& counter)
 HappyBirthday::HappyBirthday() : forms::Form(QStringLiteral("HappyBirthday"))
 {
     setCaption(QStringLiteral("Happy Birthday"));
+    setTeacherName(QStringLiteral("the birthday greeting"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);

@@ -94,6 +94,7 @@ void StudentPanel::design(BankV3& board, int index)
 BankV3::BankV3() : forms::Form(QStringLiteral("BankV3"))
 {
     setCaption(QStringLiteral("Student Bank -  Your Classroom Name"));
+    setTeacherName(QStringLiteral("the points bank"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);

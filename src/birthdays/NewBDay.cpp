@@ -77,6 +77,7 @@ void OpenBirthdayPicker(const BirthdayStudent& student, BirthdaySaved saved)
 NewBDay::NewBDay() : forms::Form(QStringLiteral("NewBDay"))
 {
     setCaption(kCaption);
+    setTeacherName(QStringLiteral("the birthday picker"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setClientSize(kDesignClientWidth, kDesignClientHeight);

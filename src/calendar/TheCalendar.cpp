@@ -33,6 +33,7 @@ TheCalendar::TheCalendar()
       }}
 {
     setCaption(QStringLiteral("Calendar"));
+    setTeacherName(QStringLiteral("the calendar"));
     // The design's border is sizable; a fixed one keeps the parked pictures out of sight.
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);

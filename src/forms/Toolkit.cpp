@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -33,9 +32,8 @@ std::vector<DesignName> designNames(const QStringList& windows)
 {
     std::vector<DesignName> names;
     for (const QString& window : windows) {
-        const QDir folder(QStringLiteral(":/design/") + window);
-        for (const QString& file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
-            names.push_back({window, file.chopped(4)});
+        for (const QString& name : quillon::DesignPictureNames(window))
+            names.push_back({window, name});
     }
     return names;
 }
@@ -70,8 +68,8 @@ bool InitialiseToolkit(const QString& programFolder)
     // Boards show a hundred number pictures and dozens of avatars at once.
     QPixmapCache::setCacheLimit(64 * 1024);
     // A failure is told to the teacher in a message that never waits, and logged.
-    quillon::SetFailureSink([](const quillon::Failure& failure, const QString& doing) {
-        const QString message = quillon::FailureMessage(failure, doing);
+    quillon::SetFailureSink([](const quillon::Failure& failure, const QString& doing, const QString& outcome) {
+        const QString message = quillon::FailureMessage(failure, doing, outcome);
         std::fprintf(stderr, "quillon: %s\n", qPrintable(message));
         ShowMessage(QStringLiteral("Quillon"), message, MessageKind::Warning);
     });

@@ -24,6 +24,7 @@ void setPoints(forms::Label& label, double points)
 HotLunchOrder::HotLunchOrder() : forms::Form(QStringLiteral("HotLunchOrder"))
 {
     setCaption(QStringLiteral("Hot Lunch Buyers"));
+    setTeacherName(QStringLiteral("the hot-lunch orders"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setPicture(design(QStringLiteral("Background")));

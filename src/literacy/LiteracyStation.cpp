@@ -37,6 +37,7 @@ constexpr int kButtonHeight = 1080;
 LiteracyStation::LiteracyStation() : forms::Form(QStringLiteral("LiteracyStation"))
 {
     setClassTitle(std::nullopt);
+    setTeacherName(QStringLiteral("the literacy station tracker"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
@@ -147,6 +148,7 @@ void LiteracyStation::showCount(int number)
 ResultLiteracyStation::ResultLiteracyStation() : forms::Form(QStringLiteral("ResultLiteracyStation"))
 {
     setCaption(QStringLiteral("Congratulations! You have chosen..."));
+    setTeacherName(QStringLiteral("the literacy station message"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setClientSize(9330, 7230);

@@ -21,7 +21,8 @@ constexpr int kNameWidth = 5655;
 constexpr int kNameRoom = kNameWidth - 900;
 constexpr double kNamePoints = 24;
 constexpr double kSmallestNamePoints = 9;
-const QString kOpening = QStringLiteral("open the list of class rosters");
+const QString kReading = QStringLiteral("read a class roster for the list of class rosters");
+const QString kOpenedWithout = QStringLiteral("The list opened without it.");
 
 const QString kChooseSound = QStringLiteral("\\SoundEffects\\Choose_Class_Roster.WAV");
 
@@ -66,12 +67,12 @@ void RosterPicker::Form_Load()
     LoadRosterNumber();
     // A roster file that cannot be read is told and the picker opens with the others.
     for (int n : Roster.indexes()) {
-        if (!rosters::ReportAndGoOn(kOpening, [this, n] { LoadRosterName(n); }))
+        if (!rosters::ReportAndGoOn(kReading, kOpenedWithout, [this, n] { LoadRosterName(n); }))
             RosterNameLBL[n].setCaption(rosters::kNewRosterName);
         FitRosterName(n);
     }
     for (int n : Roster.indexes())
-        rosters::ReportAndGoOn(kOpening, [this, n] { LoadStudentNum(n); });
+        rosters::ReportAndGoOn(kReading, kOpenedWithout, [this, n] { LoadStudentNum(n); });
     ShowRowsUpTo(RowsInUse());
     PlayChooseSound();
 }

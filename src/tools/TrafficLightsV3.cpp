@@ -37,6 +37,7 @@ TrayPlace TrayPlaceOf(int box)
 TrafficLightsV3::TrafficLightsV3() : forms::Form(QStringLiteral("TrafficLightsV3"))
 {
     setCaption(QStringLiteral("Time Out Strike Out - Please Drag A Name To The Appropriate Color"));
+    setTeacherName(QStringLiteral("the traffic light"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);

@@ -88,7 +88,9 @@ ProgramFixture::ProgramFixture() : dir_(temporaryTemplate())
     }
     SetProgramFolder(folder);
     SetSoundPlayer(std::make_unique<SoundRecorder>(&played, &stops));
-    SetFailureSink([this](const Failure& failure, const QString& doing) { failures.push_back({failure, doing}); });
+    SetFailureSink([this](const Failure& failure, const QString& doing, const QString& outcome) {
+        failures.push_back({failure, doing, outcome});
+    });
     forms::SetMessageSink([this](const forms::Message& message) { messages.push_back(message); });
     setNow(QDateTime(QDate(2026, 3, 15), QTime(9, 0)));
     SeedRandom(1234);

@@ -53,6 +53,9 @@ private:
 struct ReportedFailure {
     Failure failure;
     QString doing;
+    QString outcome;
+    // The message the teacher reads.
+    QString message() const { return FailureMessage(failure, doing, outcome); }
 };
 
 // A temporary program folder: the built tree's folders, with the data files copied fresh and
