@@ -100,6 +100,10 @@ QStringList CrLfLines(const QByteArray& bytes);
 // be clicked; the test fails.
 void Click(forms::Control& control);
 
+// Whether a label shows its whole caption: every letter of it, inside the label's box and the
+// box inside its container, in type of `smallestPoints` or more at the window's scale.
+testing::AssertionResult ShowsWhole(const forms::Label& label, double smallestPoints = forms::kLegiblePoints);
+
 // A readable test name from any text: its letters and digits, each word capitalised
 // ("\StudentRosters\RosterNumber.txt" gives "StudentRostersRosterNumberTxt").
 std::string TestNameOf(const QString& text);
