@@ -14,6 +14,11 @@
 #include "rewards/TicketDraw.h"
 #include "tools/TrafficLightsV3.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QScrollBar>
+
 #include <functional>
 
 namespace quillon::test {
@@ -41,7 +46,7 @@ struct NamePlace {
 const NamePlace kPlaces[] = {
     {"AttendanceTile", []() -> forms::Label& { return forms::the<AttendanceV3>().StudentNameLBL[1]; }},
     {"AttendanceBadge", []() -> forms::Label& { return forms::the<AttendanceV3>().SignInNameLBL[0]; },
-     forms::kBadgeNamePoints},
+     forms::kNarrowNamePoints},
     {"AttendanceSideMenu", []() -> forms::Label& { return forms::the<AttendanceV3>().StudentMenuNameLBL; }},
     {"BusNotesQuestion", []() -> forms::Label& { return forms::the<Message2>().NameLBL; }},
     {"BirthdayGreeting", []() -> forms::Label& { return forms::the<HappyBirthday>().StudentNameLBL; }},
@@ -53,7 +58,7 @@ const NamePlace kPlaces[] = {
     {"BankPointMessage", []() -> forms::Label& { return forms::the<BankV3>().MsgStudentNameLBL; }},
     {"GivePoints", []() -> forms::Label& { return forms::the<GivePoints>().NameLBL; }},
     {"TakeAwayPoints", []() -> forms::Label& { return forms::the<TakeAwayPoints>().NameLBL; }},
-    {"StoreNameBar", []() -> forms::Label& { return forms::the<Store>().SignInNameLBL[0]; }, forms::kBadgeNamePoints},
+    {"StoreNameBar", []() -> forms::Label& { return forms::the<Store>().SignInNameLBL[0]; }, forms::kNarrowNamePoints},
     {"StoreCard", []() -> forms::Label& { return forms::the<Store>().StudentLBL; }},
     {"TicketDrawWinner", []() -> forms::Label& { return forms::the<TicketDraw>().TicketDrawWinnerLBL; }, 20},
 };
@@ -72,6 +77,28 @@ TEST_P(WholeNames, ShowWholeInTypeAClassCanRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, WholeNames, testing::ValuesIn(kPlaces), NameFrom(&NamePlace::place));
+
+// A station's list holds one name a line, as wide as the list: a name of up to 22 letters takes
+// smaller type, and no scroll bar comes over a list of one line.
+class StationLists : public ProgramFixture {};
+
+TEST_F(StationLists, ShowNamesOfUpTo22LettersWhole)
+{
+    LiteracyStation& board = forms::the<LiteracyStation>();
+    board.Show();
+    auto* list = static_cast<QListWidget*>(board.Station[3].List.widget()); // the narrowest
+    for (const QString& name : kLongNames) {
+        if (name.size() > 22)
+            continue;
+        board.Station[3].List.clear();
+        board.Station[3].List.addItem(name);
+        settle();
+        const QFont font = list->item(0)->font();
+        EXPECT_GE(QFontInfo(font).pixelSize(), QFontInfo(forms::DesignFont("Arial", forms::kNarrowNamePoints)).pixelSize());
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(name), list->viewport()->width() - 4) << name.toStdString();
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    }
+}
 
 } // namespace
 } // namespace quillon::test

@@ -230,10 +230,10 @@ void AttendanceV3::designSideBar()
         const QString index = QStringLiteral("(%1)").arg(i);
         NameBackContainer[i].place(SideBar, QStringLiteral("NameBackContainer") + index, 0, 0, 1620, 355);
         NameBackContainer[i].setPicture(badge);
-        // The whole badge, so a long name has room for two lines.
-        SignInNameLBL[i].place(NameBackContainer[i], QStringLiteral("SignInNameLBL") + index, 0, 0, 1620, 355);
+        // The badge's height inside its rounded ends, so a long name has room for two lines.
+        SignInNameLBL[i].place(NameBackContainer[i], QStringLiteral("SignInNameLBL") + index, 60, 0, 1500, 355);
         SignInNameLBL[i].setStyle(forms::WhiteBoldCentred(11.25));
-        SignInNameLBL[i].setShrinkToFit(forms::kBadgeNamePoints);
+        SignInNameLBL[i].setShrinkToFit(forms::kNarrowNamePoints);
         SignInNameLBL[i].setCaption(QStringLiteral("Student Name"));
     }
     DefaultPositionSignInStatusOnSideBar();

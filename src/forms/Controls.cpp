@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -143,12 +144,12 @@ QStringList linePiecesOf(const QString& text, QTextBoundaryFinder::BoundaryType 
     return pieces;
 }
 
-// A word too wide for a line, in parts as long as a line holds.
-QStringList chopWord(const QString& word, const QFontMetrics& metrics, int width)
+// A word in parts no wider than `width`, each as long as it can be.
+QStringList fillParts(const QStringList& letters, const QFontMetrics& metrics, int width)
 {
     QStringList parts;
     QString part;
-    for (const QString& letter : linePiecesOf(word, QTextBoundaryFinder::Grapheme)) {
+    for (const QString& letter : letters) {
         if (!part.isEmpty() && metrics.horizontalAdvance((part + letter).trimmed()) > width) {
             parts.append(part);
             part.clear();
@@ -157,6 +158,20 @@ QStringList chopWord(const QString& word, const QFontMetrics& metrics, int width
     }
     parts.append(part);
     return parts;
+}
+
+// A word too wide for a line, in as few parts as a line holds, of about even widths: two
+// halves read better than a full line and a stub.
+QStringList chopWord(const QString& word, const QFontMetrics& metrics, int width)
+{
+    const QStringList letters = linePiecesOf(word, QTextBoundaryFinder::Grapheme);
+    const QStringList fullest = fillParts(letters, metrics, width);
+    for (int even = metrics.horizontalAdvance(word.trimmed()) / int(fullest.size()); even < width; ++even) {
+        const QStringList parts = fillParts(letters, metrics, even);
+        if (parts.size() == fullest.size())
+            return parts;
+    }
+    return fullest;
 }
 
 // One paragraph in lines no wider than `width`, each as full as it can be. A word wider than a
@@ -613,9 +628,29 @@ void CheckBox::setValue(int value)
 
 // ---- ListBox
 
-ListBox::ListBox() : Control(new Hooked<QListWidget>(), false), list_(static_cast<QListWidget*>(widget()))
+namespace {
+
+// Reports the resizes of its viewport, which a vertical scroll bar coming or going narrows or widens.
+class ItemList : public Hooked<QListWidget> {
+public:
+    std::function<void()> onViewportResize;
+
+protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool used = QListWidget::viewportEvent(event);
+        if (event->type() == QEvent::Resize && onViewportResize)
+            onViewportResize();
+        return used;
+    }
+};
+
+} // namespace
+
+ListBox::ListBox() : Control(new ItemList(), false), list_(static_cast<QListWidget*>(widget()))
 {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    static_cast<ItemList*>(list_)->onViewportResize = [this] { fitItems(); };
     // Click is raised when the selection changes (by code or by hand) and when the selected
     // item is clicked again.
     QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
@@ -637,11 +672,13 @@ void ListBox::addItem(const QString& item)
     list_->addItem(item);
     if (sorted_)
         list_->sortItems();
+    fitItems();
 }
 
 void ListBox::addItem(const QString& item, int index)
 {
     list_->insertItem(index, item);
+    fitItems();
 }
 
 void ListBox::removeItem(int index)
@@ -670,6 +707,7 @@ void ListBox::setList(int index, const QString& text)
 {
     if (QListWidgetItem* item = list_->item(index))
         item->setText(text);
+    fitItems();
 }
 
 QStringList ListBox::items() const
@@ -700,6 +738,37 @@ void ListBox::setSorted(bool sorted)
     sorted_ = sorted;
     if (sorted_)
         list_->sortItems();
+}
+
+void ListBox::setShrinkToFit(double smallestPoints)
+{
+    smallestPoints_ = smallestPoints;
+    // A line wider than the list is cut at its edge rather than scrolled under a bar that
+    // would cover a one-line list.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitItems();
+}
+
+void ListBox::applyScale()
+{
+    Control::applyScale();
+    fitItems();
+}
+
+void ListBox::fitItems()
+{
+    if (!smallestPoints_)
+        return;
+    const DrawScale scale = drawScale();
+    const QFont largest = scale.font(font());
+    const int smallestPixels = QFontInfo(scale.font(DesignFont(QStringLiteral("Arial"), *smallestPoints_))).pixelSize();
+    // The room of an item's text: the viewport less the margins the toolkit leaves either side.
+    const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    const QSize room(list_->viewport()->width() - 2 * margin, QWIDGETSIZE_MAX);
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
+        item->setFont(fitToBox(item->text(), largest, smallestPixels, room, false).font);
+    }
 }
 
 // ---- ComboBox

@@ -51,8 +51,9 @@ private:
 
 // The smallest type a name or a meal shrinks to and can still be read across a classroom.
 inline constexpr double kLegiblePoints = 8;
-// The name badges and bars (24 pixels high) hold two lines of this size, not of 8 points.
-inline constexpr double kBadgeNamePoints = 7.5;
+// The smallest type of a name in a narrow place: the badges and bars (24 pixels high) hold two
+// lines of it, not of 8 points, and a list's line holds a name of 22 letters.
+inline constexpr double kNarrowNamePoints = 7.5;
 
 class Label : public Control {
 public:
@@ -210,9 +211,15 @@ public:
     // The text of the selected item, or empty.
     QString text() const;
     void setSorted(bool sorted);
+    // Each item shows whole on its line: in the list's type where it fits, else in the largest
+    // smaller type that fits, down to `smallestPoints`.
+    void setShrinkToFit(double smallestPoints);
+    void applyScale() override;
 
 private:
+    void fitItems();
     QListWidget* list_;
+    std::optional<double> smallestPoints_;
     bool sorted_ = false;
     bool rowChangedInClick_ = false;
 };

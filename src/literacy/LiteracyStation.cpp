@@ -59,6 +59,7 @@ void LiteracyStation::designStations()
         column.List.place(*this, choice.stem + QStringLiteral("List"), choice.listLeft, kListTop, choice.listWidth,
                           kListDesignHeight);
         column.List.setFont(forms::DesignFont(QStringLiteral("Arial"), 12, true));
+        column.List.setShrinkToFit(forms::kNarrowNamePoints);
         // A list taking the focus makes its first name current, which would take it back.
         column.List.widget()->setFocusPolicy(Qt::NoFocus);
         column.CountLBL.place(*this, choice.countLabel, choice.countLeft, kCountTop, 1095, 375);
