@@ -180,7 +180,8 @@ void BankV3::designOptionsPanel()
         {&PointsLBL, "PointsLBL", 2040, 375, 15.75, Qt::white, "Student currently has"},
     };
     for (const auto& l : labels) {
-        l.label->place(StudentOptionsBANK, QString::fromLatin1(l.name), 2280, l.top, 5775, l.height);
+        // Clear of the panel's frame at its right.
+        l.label->place(StudentOptionsBANK, QString::fromLatin1(l.name), 2280, l.top, 5655, l.height);
         l.label->setStyle(boldCentred(l.points, l.colour));
         l.label->setCaption(QString::fromLatin1(l.caption));
     }
