@@ -191,6 +191,8 @@ TEST_F(HotLunchOrderScreen, LongMealsAndItemsFitTheirBoxesAboveThePrices)
         EXPECT_TRUE(ShowsWhole(card.name));
         EXPECT_LE(card.name.top() + card.name.height(), card.price.top()) << card.name.name().toStdString();
     }
+    for (int i = 0; i < kEverydayItems; ++i)
+        EXPECT_LE(order.EverdayItemNameLBL[i].width(), order.EverydayItemCounter[i].left());
 
     order.EditMenuButton.onClick();
     EditHotLunchMenu& editor = *forms::find<EditHotLunchMenu>();

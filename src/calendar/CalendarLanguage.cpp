@@ -75,10 +75,17 @@ struct SentenceLayout {
 // French words stand clear of the panel's frame: "Demain", "le" and the day number at its inner
 // edge, the weekday and month words after them, drawn smaller where the rest of the panel is
 // narrower than they are.
-constexpr int kPanelMargin = 90;
+constexpr int kPanelMargin = 120;
+constexpr int kWordGap = 60;
+constexpr int kArticleWidth = 690;
+constexpr int kNumberWidth = 1110;
 constexpr SentenceLayout kEnglishSentence{{20, 2640}, {345, 1800}, {3840, 3240}, {1320, 2655}, 360, 0};
-constexpr SentenceLayout kFrenchSentence{
-    {kPanelMargin, 1680}, {1260, 1850}, {3240, 3360}, {720, 2760}, 840, kPanelMargin};
+constexpr SentenceLayout kFrenchSentence{{kPanelMargin, 1680},
+                                         {kPanelMargin + kNumberWidth + kWordGap, 1850},
+                                         {3240, 3360},
+                                         {720, 2760},
+                                         kPanelMargin + kArticleWidth + kWordGap,
+                                         kPanelMargin};
 constexpr Spot kEnglishComma{1100, 3240};
 
 } // namespace

@@ -11,6 +11,7 @@ constexpr int kMealNameLongest = 20;
 constexpr int kItemNameLongest = 12;
 constexpr int kPriceTop = 1560;     // on a meal's card
 constexpr int kItemPriceTop = 600;  // on an item's card
+constexpr int kItemCounterLeft = 2640;
 
 const QString kNumbers = QStringLiteral("\\ResourceFiles\\HotLunch\\MealNumbers\\");
 const QString kOrderSound = QStringLiteral("\\chaching.WAV");
@@ -100,13 +101,15 @@ void HotLunchOrder::designEverydayItems()
         forms::PictureBox& panel = EveryDayItemButton1[i];
         panel.place(EverydayOptionsBack, QStringLiteral("EveryDayItemButton1") + index, 120, 120 + 1080 * i, 5000, 1080);
         panel.setPicture(card);
-        // The item ends where its price begins.
-        EverdayItemNameLBL[i].place(panel, QStringLiteral("EverdayItemNameLBL") + index, 0, 0, 2655, kItemPriceTop);
+        // The item ends where its price and its count begin.
+        EverdayItemNameLBL[i].place(panel, QStringLiteral("EverdayItemNameLBL") + index, 0, 0, kItemCounterLeft,
+                                    kItemPriceTop);
         EverdayItemNameLBL[i].setStyle(forms::WhiteBoldCentred(18));
         EverdayItemNameLBL[i].setShrinkToFit();
         EverdayItemPriceLBL[i].place(panel, QStringLiteral("EverdayItemPriceLBL") + index, 0, kItemPriceTop, 2655, 495);
         EverdayItemPriceLBL[i].setStyle(forms::BoldCentred(20.25, Qt::yellow));
-        EverydayItemCounter[i].place(panel, QStringLiteral("EverydayItemCounter") + index, 2640, 30, 1170, 1035);
+        EverydayItemCounter[i].place(panel, QStringLiteral("EverydayItemCounter") + index, kItemCounterLeft, 30, 1170,
+                                     1035);
         EverydayItemTakeAway[i].place(panel, QStringLiteral("EverydayItemTakeAway") + index, 3790, 30, 1170, 1035);
         EverydayItemTakeAway[i].setPicture(takeAway);
 
