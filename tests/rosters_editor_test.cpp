@@ -9,6 +9,7 @@
 #include "attendance/AttendanceV3.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <functional>
@@ -109,6 +110,19 @@ TEST_F(RosterEditorTest, OpensARosterWithItsCountNamesClassNameAndValues)
     EXPECT_TRUE(showsFirst(editor, 3));
     EXPECT_EQ(editor.Step2Banner.picture().path, QStringLiteral("\\ResourceFiles\\EditRosterArt\\HowManyStudents31.bmp"));
     EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(RosterEditorTest, ANameLongerThanItsBoxShowsFromItsStart)
+{
+    test::WriteRoster(3, {.names = {QStringLiteral("Anne-Sophie Beauregard"), QStringLiteral("Venkataramanasubramaniyan")},
+                          .className = QStringLiteral("Mrs. Kowalczyk-Brown's Grade 2/3 Class")});
+
+    EditRosterV3& editor = open(3);
+
+    for (forms::TextBox* box : {&editor.StudentNameTXT[0], &editor.StudentNameTXT[1], &editor.ClassName}) {
+        auto* edit = static_cast<QLineEdit*>(box->widget());
+        EXPECT_EQ(edit->cursorPositionAt(QPoint(0, edit->height() / 2)), 0) << box->name().toStdString();
+    }
 }
 
 TEST_F(RosterEditorTest, ANewlyClearedRosterReadsBackItsNameWithoutTheTrailingBlank)

@@ -31,6 +31,7 @@ void EditHotLunchMenu::designColumns()
         ShowOption2[day].placeDesigned(column, dayName + QStringLiteral("ShowOption2"), 120, 2220, 1965, 855);
         MealOptionLBL[day].place(column, QStringLiteral("MealOptionLBL(%1)").arg(day), 80, 1080, 2055, 1095);
         MealOptionLBL[day].setStyle(forms::WhiteBoldCentred(12));
+        MealOptionLBL[day].setShrinkToFit();
         MealOptionLBL[day].setCaption(QStringLiteral("No meal avaliable. Click to edit."));
 
         WeekChoice[day].onClick = [this, day] { WeekChoice_Click(day); };

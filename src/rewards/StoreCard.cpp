@@ -19,8 +19,10 @@ void Store::designCard()
     StudentPointsLBL.setCaption(QStringLiteral("100"));
     Minus1RED.place(StudentBankBack, QStringLiteral("Minus1RED(0)"), 900, 1380);
     Minus1RED.setPicture(design(QStringLiteral("Minus1RED")));
-    StudentLBL.place(StudentBankBack, QStringLiteral("StudentLBL(0)"), 0, 30, 1935, 375);
+    // Two lines of a long name fit the banner's art.
+    StudentLBL.place(StudentBankBack, QStringLiteral("StudentLBL(0)"), 0, 30, 1935, 405);
     StudentLBL.setStyle(forms::WhiteBoldCentred(14.25));
+    StudentLBL.setShrinkToFit();
     StudentLBL.setCaption(QStringLiteral("Student Name"));
     Add1GREEN.place(StudentBankBack, QStringLiteral("Add1GREEN(0)"), 15, 1185);
     Add1GREEN.setPicture(design(QStringLiteral("Add1GREEN")));
