@@ -19,7 +19,8 @@ constexpr int kOptionsTop = 720;
 constexpr int kOptionsWidth = 8055;
 constexpr int kOptionsHeight = 7250;
 
-const QColor kAbsentColour(255, 0, 0);
+// A light red: pure red cannot be read on the panel's dark ground.
+const QColor kAbsentColour(255, 110, 110);
 const QColor kPresentColour(0, 255, 0);
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "bank/CountDisplay.h"
 
 #include "common/Numbers.h"
+#include "forms/Units.h"
+
+#include <QFontMetricsF>
 
 namespace quillon::bank {
 
@@ -13,6 +16,19 @@ std::optional<QString> NumberPictureOf(const QString& count)
     if (value < 0 || value > 100)
         return std::nullopt;
     return kNumbersFolder + QString::number(value) + QStringLiteral(".bmp");
+}
+
+QFont CountTextFont(const QString& text)
+{
+    constexpr double kPoints = 24;
+    constexpr double kSmallestPoints = 12;
+    // The box less a margin at each side, as the pictures keep one round their figures.
+    const double room = forms::TwipsToPixels(915 - 2 * 45);
+    for (double points = kPoints;; points -= 0.75) {
+        const QFont font = forms::DesignFont(QStringLiteral("Arial"), points, true);
+        if (points <= kSmallestPoints || QFontMetricsF(font).horizontalAdvance(text) <= room)
+            return font;
+    }
 }
 
 } // namespace quillon::bank

@@ -44,6 +44,7 @@ void Store::CheckPointNumbers(int slot)
     // The text is the count itself, unless it holds the student's absent mark.
     if (StudentPointsLBL.caption() != bank::kAbsentMark)
         StudentPointsLBL.setCaption(count);
+    StudentPointsLBL.setFont(bank::CountTextFont(StudentPointsLBL.caption()));
     StudentPointsLBL.setVisible(true);
     QuestionMark.setVisible(false);
 }
