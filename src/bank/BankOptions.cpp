@@ -19,8 +19,7 @@ constexpr int kOptionsTop = 720;
 constexpr int kOptionsWidth = 8055;
 constexpr int kOptionsHeight = 7250;
 
-// A light red: pure red cannot be read on the panel's dark ground.
-const QColor kAbsentColour(255, 110, 110);
+const QColor kAbsentColour(255, 0, 0);
 const QColor kPresentColour(0, 255, 0);
 
 } // namespace
