@@ -90,6 +90,11 @@ TEST_F(GeneratedArt, RoundedPicturesLeaveTheirCornersToTheGround)
             continue;
         const QImage image = made(a);
         const QString ground = groundOf(a);
+        // A window's own picture has nothing beneath it: it names the ground its corners take.
+        if (a.path.endsWith(QLatin1String("/Background.png")) && ground.isEmpty()) {
+            problems << QStringLiteral("%1 (%2): a rounded window ground leaves its corners to nothing").arg(a.path, a.source);
+            continue;
+        }
         for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
                                     QPoint(image.width() - 1, image.height() - 1)}) {
             const QColor found = image.pixelColor(corner);

@@ -1,6 +1,7 @@
 #include "bank/CountDisplay.h"
 
 #include "common/Numbers.h"
+#include "forms/Controls.h"
 #include "forms/Units.h"
 
 #include <QFontMetricsF>
@@ -18,12 +19,27 @@ std::optional<QString> NumberPictureOf(const QString& count)
     return kNumbersFolder + QString::number(value) + QStringLiteral(".bmp");
 }
 
+namespace {
+
+constexpr int kTileWidth = 915;
+constexpr double kPoints = 24;
+
+} // namespace
+
+void PlaceCountText(forms::Label& label, forms::Container& panel, const QString& name)
+{
+    constexpr int kTileTop = 480, kTileHeight = 720;
+    constexpr int kLowered = 105;
+    label.place(panel, name, 0, kTileTop + kLowered, kTileWidth, kTileHeight - kLowered);
+    label.setStyle(forms::WhiteBoldCentred(kPoints));
+    label.setCaption(QStringLiteral("100"));
+}
+
 QFont CountTextFont(const QString& text)
 {
-    constexpr double kPoints = 24;
     constexpr double kSmallestPoints = 12;
     // The box less a margin at each side, as the pictures keep one round their figures.
-    const double room = forms::TwipsToPixels(915 - 2 * 45);
+    const double room = forms::TwipsToPixels(kTileWidth - 2 * 45);
     for (double points = kPoints;; points -= 0.75) {
         const QFont font = forms::DesignFont(QStringLiteral("Arial"), points, true);
         if (points <= kSmallestPoints || QFontMetricsF(font).horizontalAdvance(text) <= room)

@@ -5,6 +5,11 @@
 #include <QString>
 #include <optional>
 
+namespace forms {
+class Container;
+class Label;
+}
+
 namespace quillon::bank {
 
 inline const QString kNumbersFolder = QStringLiteral("\\ResourceFiles\\BankArtwork\\Numbers\\");
@@ -18,9 +23,14 @@ inline const QString kAbsentMark = QStringLiteral("A");
 // whole number from 0 to 100 ("101", "-3", "2.5", "abc", "").
 std::optional<QString> NumberPictureOf(const QString& count);
 
-// The font of a count shown as text in a panel's count box (915 twips wide, over the count
-// pictures' tile): bold Arial 24 like the pictures' figures, smaller only where a long count
-// ("1000", "-12.5") must fit the box.
+// Places a panel's count text, shown where a count has no picture, over the count pictures'
+// tile (915 x 720 twips at 0, 480): white bold figures. A caption hangs from the top of its
+// box, so the box starts lower than the tile and the figures stand in the tile's middle, as
+// the pictures' figures do.
+void PlaceCountText(forms::Label& label, forms::Container& panel, const QString& name);
+
+// The font of a count shown as text: bold Arial 24 like the pictures' figures, smaller only
+// where a long count ("1000", "-12.5") must fit the tile.
 QFont CountTextFont(const QString& text);
 
 } // namespace quillon::bank

@@ -14,9 +14,7 @@ void Store::designCard()
     QuestionMark.setPicture(design(QStringLiteral("QuestionMark")));
     StudentNameBack.place(StudentBankBack, QStringLiteral("StudentNameBack(0)"), 0, 0);
     StudentNameBack.setPicture(design(QStringLiteral("StudentNameBack")));
-    StudentPointsLBL.place(StudentBankBack, QStringLiteral("StudentPointsLBL(0)"), 0, 480, 915, 720);
-    StudentPointsLBL.setStyle(forms::WhiteBoldCentred(24));
-    StudentPointsLBL.setCaption(QStringLiteral("100"));
+    bank::PlaceCountText(StudentPointsLBL, StudentBankBack, QStringLiteral("StudentPointsLBL(0)"));
     Minus1RED.place(StudentBankBack, QStringLiteral("Minus1RED(0)"), 900, 1380);
     Minus1RED.setPicture(design(QStringLiteral("Minus1RED")));
     StudentLBL.place(StudentBankBack, QStringLiteral("StudentLBL(0)"), 0, 30, 1935, 375);
