@@ -388,7 +388,7 @@ const WindowCase kWindows[] = {
          openFromTheDock(&DockBar::BankButton);
          Click(forms::the<BankV3>().TicketDrawButton);
          return forms::the<RewardsMenu>();
-     }},
+     }, true},
     {"NotEnoughPoints", [] () -> forms::Form& { return forms::the<MsgNotEnoughPoints>(); }, true},
     {"BirthdayPicker", [] () -> forms::Form& {
          forms::Dispatch(forms::EventSource{}, [] { OpenBirthdayPicker({QStringLiteral("1"), 2, QStringLiteral("Liam")}); });
@@ -401,6 +401,11 @@ const WindowCase kWindows[] = {
      }},
     {"PlaceValue", [] () -> forms::Form& { return forms::the<ShowTheDate>(); }},
     {"LiteracyBoard", [] () -> forms::Form& { return literacyFromTheDock(); }},
+    {"LiteracyBoardChosen", [] () -> forms::Form& {
+         LiteracyStation& board = literacyFromTheDock();
+         board.StudentNameLBL[4].onClick();
+         return board;
+     }},
     {"TrackerOptions", [] () -> forms::Form& {
          openFromTheDock(&DockBar::LiteracyStations);
          forms::the<LiteracyStation>().OptionsButton_Click();

@@ -246,17 +246,18 @@ void number(Canvas& c) {
              outlineFor(c.f));
 }
 
-void ribbon(Canvas& c) {
-    // A name-back banner: windows lay a white name over it, so its colours are deepened until
-    // white reads on them.
+// A name-back banner. Windows lay a white name over it, so its colours are deepened until white
+// reads on them; a highlight carries a black name and keeps its light colour.
+void ribbon(Canvas& c, bool forWhiteName) {
     const QRectF r = c.r;
     const QStringList colours = c.a.colour.section(QLatin1Char('@'), 0, 0).split(QLatin1Char('+'));
-    c.p.fillRect(r, groundForWhiteWords(c.f.base));
+    auto ground = [forWhiteName](const QColor& colour) { return forWhiteName ? groundForWhiteWords(colour) : colour; };
+    c.p.fillRect(r, ground(c.f.base));
     if (colours.size() > 1) {  // diagonal stripes of two colours
         c.p.save();
         c.p.setClipRect(r);
         c.p.setPen(Qt::NoPen);
-        c.p.setBrush(groundForWhiteWords(family(colours[1]).base));
+        c.p.setBrush(ground(family(colours[1]).base));
         const qreal w = r.height() * 0.7;
         for (qreal x = -r.height(); x < r.width() + r.height(); x += 2 * w)
             c.p.drawPolygon(QPolygonF({QPointF(x, r.bottom()), QPointF(x + w, r.bottom()),
@@ -280,7 +281,8 @@ void ribbon(Canvas& c) {
     c.p.setBrush(Qt::NoBrush);
     c.p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     if (!c.text.isEmpty())
-        drawText(c.p, r.adjusted(end, 1, -end, -1), c.text, Qt::white, r.height() * 0.7, Qt::AlignCenter);
+        drawText(c.p, r.adjusted(end, 1, -end, -1), c.text, forWhiteName ? QColor(Qt::white) : c.f.ink, r.height() * 0.7,
+                 Qt::AlignCenter);
 }
 
 void avatar(Canvas& c) {
@@ -367,9 +369,10 @@ void messageIn(Canvas& c, const QRectF& in) {
 }
 
 void message(Canvas& c) {
-    // A dialog's ground: the tool's quilt, a big picture at the left, the words large in white.
+    // A dialog's ground: the tool's quilt, a big picture at the left, the words large, above
+    // the bottom third where the dialogs keep their OK button.
     quilt(c.p, c.r, c.f);
-    messageIn(c, c.r.adjusted(c.r.width() * 0.05, c.r.height() * 0.08, -c.r.width() * 0.05, -c.r.height() * 0.08));
+    messageIn(c, QRectF(c.r.width() * 0.05, c.r.height() * 0.06, c.r.width() * 0.9, c.r.height() * 0.6));
 }
 
 void prompt(Canvas& c) {
@@ -676,7 +679,8 @@ const QHash<QString, Style>& styleTable() {
         {"card", {card, false}},
         {"text", {plainText, false}},
         {"number", {number, false}},
-        {"ribbon", {ribbon, true}},
+        {"ribbon", {[](Canvas& c) { ribbon(c, true); }, true}},
+        {"highlight", {[](Canvas& c) { ribbon(c, false); }, true}},
         {"avatar", {avatar, false}},
         {"tile", {[](Canvas& c) { tile(c, false); }, false}},
         {"picture", {picture, false}},
