@@ -203,6 +203,15 @@ void openFromTheDock(forms::Image DockBar::*button)
     (forms::the<DockBar>().*button).onClick();
 }
 
+// A window touched and one of its buttons clicked.
+template <class Window>
+forms::Form& clicked(forms::Image Window::*button)
+{
+    Window& window = forms::the<Window>();
+    (window.*button).onClick();
+    return window;
+}
+
 BankV3& boardFromTheDock()
 {
     openFromTheDock(&DockBar::BankButton);
@@ -230,7 +239,7 @@ class WordsOverArt : public RewardsFixture, public testing::WithParamInterface<W
 protected:
     void SetUp() override
     {
-        // A full class; counts that show as pictures and as text, one absent student.
+        // A full class, its counts shown as pictures and, above 100, negative or not whole, as text.
         QStringList counts;
         for (int slot = 1; slot <= 31; ++slot)
             counts << QString::number((slot * 7) % 60);
@@ -243,13 +252,9 @@ protected:
     }
 };
 
-TEST_P(WordsOverArt, CaptionsStandOutAndArtWordsStayClear)
+// Captions laid over the art that cannot be read on it.
+QStringList unreadableCaptions(const forms::Form& form)
 {
-    forms::Form& form = GetParam().open();
-    ASSERT_TRUE(failures.empty()) << failures.front().doing.toStdString();
-    form.Show();
-    settle();
-
     QStringList problems;
     for (forms::Control* control : form.controls()) {
         auto* label = dynamic_cast<forms::Label*>(control);
@@ -259,13 +264,27 @@ TEST_P(WordsOverArt, CaptionsStandOutAndArtWordsStayClear)
         if (c.groundPixels > 0 && !c.readable())
             problems << QStringLiteral("caption %1 \"%2\": %3").arg(label->name(), label->caption(), c.describe());
     }
+    return problems;
+}
+
+// Buttons that hardly stand out from the ground they sit on.
+QStringList unseenButtons(const forms::Form& form)
+{
+    QStringList problems;
     for (forms::Control* control : form.controls()) {
         const Picture* picture = pictureOf(control);
-        if (!GetParam().choices || !picture || picture->isNull() || !control->onClick || !showing(control, form))
+        if (!picture || picture->isNull() || !control->onClick || !showing(control, form))
             continue;
         if (const double d = DistanceFromGround(*control); d < kStandsOut)
             problems << QStringLiteral("button %1 hardly stands out from its ground (%2)").arg(control->name()).arg(d, 0, 'f', 0);
     }
+    return problems;
+}
+
+// Words of the art that a control laid on it covers.
+QStringList coveredWords(forms::Form& form)
+{
+    QStringList problems;
     for (const PlacedWords& words : wordsOnWindow(form)) {
         for (forms::Control* control : form.controls()) {
             // A control laid on the picture: placed on it, or beside it in the same box and drawn
@@ -282,6 +301,19 @@ TEST_P(WordsOverArt, CaptionsStandOutAndArtWordsStayClear)
                 problems << QStringLiteral("%1 covers \"%2\" of %3").arg(control->name(), words.text, nameOf(words.owner, form));
         }
     }
+    return problems;
+}
+
+TEST_P(WordsOverArt, CaptionsStandOutAndArtWordsStayClear)
+{
+    forms::Form& form = GetParam().open();
+    ASSERT_TRUE(failures.empty()) << failures.front().doing.toStdString();
+    form.Show();
+    settle();
+
+    QStringList problems = unreadableCaptions(form) + coveredWords(form);
+    if (GetParam().choices)
+        problems += unseenButtons(form);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -437,27 +469,15 @@ const WindowCase kWindows[] = {
          openFromTheDock(&DockBar::TrafficLightsButton);
          return forms::the<TrafficLightsV3>();
      }},
-    {"Countdown", [] () -> forms::Form& {
-         CountDownTimer& timer = forms::the<CountDownTimer>();
-         timer.SixtySecondsButton.onClick();
-         return timer;
-     }},
+    {"Countdown", [] () -> forms::Form& { return clicked(&CountDownTimer::SixtySecondsButton); }},
     {"CountdownDigital", [] () -> forms::Form& {
          CountDownTimer& timer = forms::the<CountDownTimer>();
          timer.DigitalClock.onClick();
          timer.StartTimerButton.onClick();
          return timer;
      }},
-    {"Season", [] () -> forms::Form& {
-         TheWeatherV3& weather = forms::the<TheWeatherV3>();
-         weather.WhatSeasonButton.onClick();
-         return weather;
-     }},
-    {"Weather", [] () -> forms::Form& {
-         TheWeatherV3& weather = forms::the<TheWeatherV3>();
-         weather.TodaysWeatherButton.onClick();
-         return weather;
-     }},
+    {"Season", [] () -> forms::Form& { return clicked(&TheWeatherV3::WhatSeasonButton); }},
+    {"Weather", [] () -> forms::Form& { return clicked(&TheWeatherV3::TodaysWeatherButton); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WordsOverArt, testing::ValuesIn(kWindows), NameFrom(&WindowCase::name));
@@ -495,8 +515,9 @@ TEST_F(WordsOverArt, CountTextsReadLikeTheCountPictures)
         EXPECT_TRUE(c.readable()) << c.describe().toStdString();
         EXPECT_GT(c.letters.left(), 0) << "cut at the left";
         EXPECT_LT(c.letters.right(), count.widget()->width() - 1) << "cut at the right";
-        if (shown.text.size() <= 3)
+        if (shown.text.size() <= 3) {
             EXPECT_NEAR(c.letters.height(), figureHeight, figureHeight * 0.15);
+        }
     }
 
     // The absent mark of a count above 100 is shown as text too.
