@@ -1,5 +1,6 @@
 #include "bank/BankV3.h"
 
+#include "bank/CountDisplay.h"
 #include "common/Numbers.h"
 
 namespace quillon {
@@ -78,9 +79,7 @@ void StudentPanel::design(BankV3& board, int index)
     StudentLBL.setShrinkToFit();
     StudentLBL.setCaption(QStringLiteral("Student Name"));
 
-    StudentPointsLBL.place(StudentBankBack, QStringLiteral("StudentPointsLBL") + at, 0, 480, 915, 720);
-    StudentPointsLBL.setStyle(forms::WhiteBoldCentred(24));
-    StudentPointsLBL.setCaption(QStringLiteral("100"));
+    bank::PlaceCountText(StudentPointsLBL, StudentBankBack, QStringLiteral("StudentPointsLBL") + at);
     QuestionMark.place(StudentBankBack, QStringLiteral("QuestionMark") + at, 15, 480);
     QuestionMark.setPicture(board.design(QStringLiteral("QuestionMark")));
     Avatar.place(StudentBankBack, QStringLiteral("Avatar") + at, 900, 480);
