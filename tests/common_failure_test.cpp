@@ -79,8 +79,10 @@ TEST_F(FailureWords, CharactersNoOneCanReadAreMarkedAndNoCharacterIsCutInTwo)
               QStringLiteral("a\uFFFDb\tc\nd"));
 }
 
-TEST_F(FailureWords, ARepeatedFailureIsToldOnceButAFailedSaveEveryTime)
+TEST_F(FailureWords, ARepeatedMissingPictureIsToldOnceButAFailedOpeningOrSaveEveryTime)
 {
+    const Failure unreadable(Action::Read, QStringLiteral("\\StudentRosters\\Roster1\\ClassRosterName1.txt"),
+                             QStringLiteral("it is missing"));
     const Failure missing(Action::LoadPicture, QStringLiteral("\\ResourceFiles\\Hover.bmp"), QStringLiteral("it is missing"));
     const Failure other(Action::LoadPicture, QStringLiteral("\\ResourceFiles\\Other.bmp"), QStringLiteral("it is missing"));
     const Failure save(Action::Write, QStringLiteral("\\StudentRosters\\Roster1.txt"), QStringLiteral("disk full"));
@@ -94,6 +96,9 @@ TEST_F(FailureWords, ARepeatedFailureIsToldOnceButAFailedSaveEveryTime)
     ReportFailure(save, QStringLiteral("save the changes on the roster editor"), stopped);
     ReportFailure(save, QStringLiteral("save the changes on the roster editor"), stopped);
     EXPECT_EQ(failures.size(), 5u) << "a second try at saving is never silently taken for done";
+    ReportFailure(unreadable, QStringLiteral("open the attendance screen"), stopped);
+    ReportFailure(unreadable, QStringLiteral("open the attendance screen"), stopped);
+    EXPECT_EQ(failures.size(), 7u) << "a second click on a tool that cannot open says why again";
 }
 
 class Screen : public forms::Form {

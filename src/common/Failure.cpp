@@ -37,18 +37,20 @@ FailureSink& sink()
     return current;
 }
 
-// Failures already told, so one that repeats (a missing picture under a moving mouse) is told
-// once until the program restarts.
+// Pictures already told missing, so one under a moving mouse is told once until the program
+// restarts.
 QSet<QString>& toldAlready()
 {
     static QSet<QString> told;
     return told;
 }
 
-// A failed save or delete is told every time: the teacher must never take a second try for done.
+// Only a missing picture repeats on its own (under a moving mouse, on every repaint), so only it
+// is told once. Anything else comes from the teacher's own step, and a second try that fails
+// must say so again: a save, or a window that cannot open, is never silently taken for done.
 bool toldOnce(const Failure& failure)
 {
-    return failure.action() != Failure::Action::Write && failure.action() != Failure::Action::Delete;
+    return failure.action() == Failure::Action::LoadPicture;
 }
 
 QString repeatKey(const Failure& failure, const QString& doing)
