@@ -99,6 +99,10 @@ TEST_F(FailureWords, ARepeatedMissingPictureIsToldOnceButAFailedOpeningOrSaveEve
     ReportFailure(unreadable, QStringLiteral("open the attendance screen"), stopped);
     ReportFailure(unreadable, QStringLiteral("open the attendance screen"), stopped);
     EXPECT_EQ(failures.size(), 7u) << "a second click on a tool that cannot open says why again";
+    const QString wentOn = QStringLiteral("Quillon counted the class rosters again and carried on.");
+    ReportFailure(unreadable, QStringLiteral("count the class rosters"), wentOn);
+    ReportFailure(unreadable, QStringLiteral("count the class rosters"), wentOn);
+    EXPECT_EQ(failures.size(), 8u) << "what the program went on without is told once";
 }
 
 class Screen : public forms::Form {

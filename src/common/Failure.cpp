@@ -37,7 +37,7 @@ FailureSink& sink()
     return current;
 }
 
-// Pictures already told missing, so one under a moving mouse is told once until the program
+// Failures already told that repeat on their own, so each is told once until the program
 // restarts.
 QSet<QString>& toldAlready()
 {
@@ -45,12 +45,15 @@ QSet<QString>& toldAlready()
     return told;
 }
 
-// Only a missing picture repeats on its own (under a moving mouse, on every repaint), so only it
-// is told once. Anything else comes from the teacher's own step, and a second try that fails
-// must say so again: a save, or a window that cannot open, is never silently taken for done.
-bool toldOnce(const Failure& failure)
+// A missing picture (under a moving mouse, on every repaint) and a file the program went on
+// without (a count recounted at every look) repeat on their own, so they are told once. A failed
+// save or delete, and a step the failure stopped, come from the teacher's own try: a second try
+// that fails must say so again, never be silently taken for done.
+bool toldOnce(const Failure& failure, const QString& outcome)
 {
-    return failure.action() == Failure::Action::LoadPicture;
+    if (failure.action() == Failure::Action::Write || failure.action() == Failure::Action::Delete)
+        return false;
+    return failure.action() == Failure::Action::LoadPicture || outcome != StepStoppedOutcome();
 }
 
 QString repeatKey(const Failure& failure, const QString& doing)
@@ -201,7 +204,7 @@ QString FailureMessage(const Failure& failure, const QString& doing, const QStri
 
 void ReportFailure(const Failure& failure, const QString& doing, const QString& outcome)
 {
-    if (toldOnce(failure)) {
+    if (toldOnce(failure, outcome)) {
         const QString key = repeatKey(failure, doing);
         if (toldAlready().contains(key))
             return;

@@ -63,8 +63,9 @@ QString StepStoppedOutcome();
 // phrase ("open the points bank"); `outcome` says what came of it: the step stopped
 // (StepStoppedOutcome), or what the program did instead and that it carried on ("Quillon
 // counted the class rosters again from their class names and carried on."). A picture that
-// cannot be shown while doing the same thing is passed on once until the program restarts (a
-// missing picture under a moving mouse is one message); every other failure, every time.
+// cannot be shown, or a file the program went on without, is passed on once until the program
+// restarts for the same thing being done (a missing picture under a moving mouse is one
+// message); a failed save or delete, and a step the failure stopped, every time.
 void ReportFailure(const Failure& failure, const QString& doing, const QString& outcome);
 // The message a teacher reads: "Quillon could not open the attendance screen:
 // StudentRosters\Roster2\ClassRosterName2.txt is missing." and, on a line of its own, the
