@@ -235,19 +235,22 @@ void Form::fitToArea()
     if (keepsStrip_)
         return;
     const QSize outer = outerPixels();
-    const QPoint was(TwipsToPixels(left_), TwipsToPixels(top_));
-    QPoint at = was;
-    if (centred)
-        at = area.topLeft() + QPoint(std::max(0, area.width() - outer.width()) / 2, std::max(0, area.height() - outer.height()) / 2);
+    if (centred) {
+        const auto middle = [](int start, int room, int length) { return PixelsToTwips(start) + PixelsToTwips(room - length) / 2; };
+        left_ = middle(area.left(), area.width(), outer.width());
+        top_ = middle(area.top(), area.height(), outer.height());
+    }
     // Wholly inside: moved back past the area's right and bottom edges, never past its left
     // and top ones.
-    at.setX(std::max(area.left(), std::min(at.x(), area.left() + area.width() - outer.width())));
-    at.setY(std::max(area.top(), std::min(at.y(), area.top() + area.height() - outer.height())));
-    if (centred || at != was) {
+    const QPoint was(TwipsToPixels(left_), TwipsToPixels(top_));
+    const QPoint at(std::max(area.left(), std::min(was.x(), area.left() + area.width() - outer.width())),
+                    std::max(area.top(), std::min(was.y(), area.top() + area.height() - outer.height())));
+    if (at != was) {
         left_ = PixelsToTwips(at.x());
         top_ = PixelsToTwips(at.y());
-        widget_->move(at);
     }
+    if (centred || at != was)
+        widget_->move(at);
 }
 
 void Form::keepStripToRightEdge()
