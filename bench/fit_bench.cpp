@@ -2,7 +2,9 @@
 // calendar, countdown, literacy board), as a teacher meets it: nothing decoded or scaled yet
 // (the picture cache emptied before each opening), the window created, loaded, shown and painted
 // once. The argument is the screen: 768 for 1366 x 768, 600 for 800 x 600, where the windows
-// are drawn smaller to fit.
+// are drawn smaller to fit. One opening per process, like the attendance screen's first opening:
+// repeated openings in one process reuse the memory the last one freed, which a first opening
+// never finds, so run each alone (--benchmark_filter) in a fresh process and compare medians.
 #include "BenchFolder.h"
 #include "bank/BankV3.h"
 #include "calendar/TheCalendar.h"
@@ -50,19 +52,19 @@ void BM_FirstOpenBankBoard(benchmark::State& state)
         return board;
     });
 }
-BENCHMARK(BM_FirstOpenBankBoard)->ArgName("screen")->Arg(768)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenBankBoard)->ArgName("screen")->Arg(768)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FirstOpenCalendar(benchmark::State& state)
 {
     firstOpen(state, []() -> forms::Form& { return forms::the<TheCalendar>(); });
 }
-BENCHMARK(BM_FirstOpenCalendar)->ArgName("screen")->Arg(768)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenCalendar)->ArgName("screen")->Arg(768)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FirstOpenCountDown(benchmark::State& state)
 {
     firstOpen(state, []() -> forms::Form& { return forms::the<CountDownTimer>(); });
 }
-BENCHMARK(BM_FirstOpenCountDown)->ArgName("screen")->Arg(768)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenCountDown)->ArgName("screen")->Arg(768)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FirstOpenLiteracyBoard(benchmark::State& state)
 {
@@ -71,6 +73,6 @@ void BM_FirstOpenLiteracyBoard(benchmark::State& state)
         return forms::the<LiteracyStation>();
     });
 }
-BENCHMARK(BM_FirstOpenLiteracyBoard)->ArgName("screen")->Arg(768)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenLiteracyBoard)->ArgName("screen")->Arg(768)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

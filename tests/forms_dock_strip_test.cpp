@@ -202,8 +202,9 @@ TEST_P(EveryWindowLeftOfTheDock, OnEveryScreenTheWindowLiesLeftOfTheDockAndShrin
         EXPECT_TRUE(free.contains(outerRect(window))) << qPrintable(describe(outerRect(window)));
         // Drawn as designed wherever that fits.
         const QSize designed(forms::TwipsToPixels(window.width()), forms::TwipsToPixels(window.height()));
-        if (designed.width() <= free.width() && designed.height() <= free.height())
+        if (designed.width() <= free.width() && designed.height() <= free.height()) {
             EXPECT_TRUE(window.drawScale().isOne()) << window.drawScale().factor();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -255,14 +256,23 @@ void Form::fitToArea()
 
 void Form::keepStripToRightEdge()
 {
-    keepsStrip_ = true;
+    if (!keepsStrip_) {
+        keepsStrip_ = true;
+        // A window manager gives the room the strip leaves only once it has heard of it.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            QObject::connect(screen, &QScreen::availableGeometryChanged, widget_, [this] { fitOtherShownWindows(); });
+    }
     const int strip = std::max(0, ScreenSizePixels().width() - TwipsToPixels(left_));
     const bool changed = strip != ReservedStripPixels();
     SetReservedStripPixels(strip);
     announceStrip();
-    if (!changed)
-        return;
-    // Nothing stays under the dock: the windows shown are fitted to the new area at once, the
+    if (changed)
+        fitOtherShownWindows();
+}
+
+void Form::fitOtherShownWindows()
+{
+    // Nothing stays under the dock: the windows shown are fitted to the area at once, the
     // hidden ones when they are shown again.
     for (Form* form : Registry::instance().openForms()) {
         if (form != this && form->visible())

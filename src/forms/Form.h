@@ -116,6 +116,7 @@ private:
     // The scale that fits the area, a place wholly inside it (centred at the first showing).
     void fitToArea();
     void announceStrip();
+    void fitOtherShownWindows();
     QSize outerPixels() const;
     void applyFlags();
     void applyGeometry();
