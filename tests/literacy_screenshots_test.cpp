@@ -46,7 +46,7 @@ TEST_F(LiteracyScreenshots, Popup)
 
 TEST_F(LiteracyScreenshots, OptionsWithAStationSwitchedOff)
 {
-    LoadLITERACYSTATIONForRoster(1);
+    OpenLiteracyOnRosterInUse(QStringLiteral("1"));
     forms::the<LiteracyStation>().OptionsButton_Click();
     LiteracyStationOptions& options = forms::the<LiteracyStationOptions>();
     options.OFF_Click(3);
@@ -64,7 +64,7 @@ TEST_F(LiteracyScreenshots, WholeWeekChart)
                                     {literacy::StationNumber(1 + (slot * day) % 6).pickText});
         }
     }
-    LoadLITERACYSTATIONForRoster(1);
+    OpenLiteracyOnRosterInUse(QStringLiteral("1"));
     forms::the<LiteracyStation>().OptionsButton_Click();
     forms::the<LiteracyStationOptions>().ViewTrackerChartButton_Click();
     SaveScreenshot(forms::the<ChooseLiteracyStationWEEKDAY>(), QStringLiteral("literacy-weekday-chooser.png"));
