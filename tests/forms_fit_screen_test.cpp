@@ -1,6 +1,7 @@
 // A window larger than the screen's available area is drawn smaller to fit, every control,
 // font and picture in proportion, while its code keeps working in twips; a window that fits is
-// drawn exactly as designed.
+// drawn exactly as designed. The fit is decided when the window is shown, never while it is
+// built.
 #include "attendance/AttendanceV3.h"
 #include "attendance_fixture.h"
 #include "rosters/ChooseClassRoster.h"
@@ -83,6 +84,7 @@ TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
 {
     forms::SetScreenSizeOverride(kSmallScreen);
     Poster& poster = forms::the<Poster>();
+    poster.Show();
     const double factor = (600.0 - 31) / 1150;
     ASSERT_DOUBLE_EQ(poster.drawScale().factor(), factor);
     const auto px = [factor](int twips) { return static_cast<int>(std::lround(twips * factor / 15)); };
@@ -116,23 +118,67 @@ TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
     EXPECT_EQ(seen.x, static_cast<int>(50 * 15 / factor));
     EXPECT_EQ(seen.y, static_cast<int>(20 * 15 / factor));
 
-    // Shown, the window keeps its scale even when it grows.
-    poster.Show();
+    // Shown, the window keeps its scale even when it grows, until it is shown anew.
     poster.setClientSize(30000, 20000);
     EXPECT_DOUBLE_EQ(poster.drawScale().factor(), factor);
+    poster.Show();
+    EXPECT_DOUBLE_EQ(poster.drawScale().factor(), (800.0 - 6) / 2000);
 }
 
-TEST_F(FitScreen, AWindowPlacedBeforeItsSizeIsDrawnAfreshWhenItGrowsPastTheScreen)
+TEST_F(FitScreen, AWindowIsBuiltAsDesignedAndFittedOnceWhenShown)
 {
     forms::SetScreenSizeOverride(kSmallScreen);
     Poster& poster = forms::the<Poster>();
-    poster.setClientSize(6000, 6000); // fits: drawn as designed
+    // Far too large while it is built, and drawn as designed all the same: nothing is scaled
+    // for a size the window will not be shown at.
     EXPECT_TRUE(poster.drawScale().isOne());
     EXPECT_EQ(poster.Title.widget()->geometry(), QRect(100, 20, 400, 40));
-    poster.setClientSize(24000, 17250);
-    EXPECT_FALSE(poster.drawScale().isOne());
-    EXPECT_LT(poster.Title.widget()->width(), 400);
-    EXPECT_LT(poster.Title.widget()->font().pixelSize(), 24);
+    EXPECT_EQ(poster.Title.widget()->font().pixelSize(), 24);
+
+    // Narrowed before it is shown, as load handlers narrow their windows: it fits, as designed.
+    poster.setClientSize(9000, 6000);
+    poster.Show();
+    EXPECT_TRUE(poster.drawScale().isOne());
+    EXPECT_EQ(poster.widget()->size(), QSize(600, 400));
+    EXPECT_EQ(poster.Title.widget()->geometry(), QRect(100, 20, 400, 40));
+}
+
+TEST_F(FitScreen, WindowsAreFittedAndCentredLeftOfTheDocksStrip)
+{
+    forms::SetScreenSizeOverride(kSmallScreen);
+    forms::SetReservedStripPixels(200);
+    Poster& poster = forms::the<Poster>();
+    poster.Show();
+    // 600 pixels are left, frame included: the width decides now.
+    EXPECT_DOUBLE_EQ(poster.drawScale().factor(), (600.0 - 6) / 1600);
+    const QRect outer(poster.widget()->pos(), poster.widget()->size() + QSize(6, 31));
+    EXPECT_TRUE(QRect(0, 0, 600, 600).contains(outer));
+    EXPECT_LE(outer.left(), 1) << "the room left over is shared out evenly";
+}
+
+// A window of fixed size asks for no maximise box, and its fixed size tells window managers
+// that maximising it means nothing; the minimise box is there only where the design has one.
+TEST_F(FitScreen, AFixedWindowAsksForNoMaximiseBox)
+{
+    Poster& poster = forms::the<Poster>();
+    const struct {
+        forms::BorderStyle style;
+        bool minButton;
+    } fixed[] = {{forms::BorderStyle::FixedSingle, false},
+                 {forms::BorderStyle::FixedSingle, true},
+                 {forms::BorderStyle::FixedDialog, false},
+                 {forms::BorderStyle::FixedToolWindow, false}};
+    for (const auto& c : fixed) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        poster.setBorderStyle(c.style);
+        poster.setMinButton(c.minButton);
+        poster.Show();
+        const Qt::WindowFlags flags = poster.widget()->windowFlags();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minButton);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(poster.widget()->minimumSize(), poster.widget()->maximumSize());
+    }
 }
 
 // ---- The attendance screen and the roster editor on real screens

@@ -143,7 +143,8 @@ TEST_F(Launching, FirstTimePromptGreetsOnceAndEitherAnswerStopsTheSoundAndCloses
     EXPECT_EQ(prompt.caption(), "First Timer User? - Quillon");
     EXPECT_EQ(prompt.clientWidth(), 7245);
     EXPECT_EQ(prompt.clientHeight(), 5130);
-    EXPECT_EQ(prompt.left(), (forms::ScreenSizeTwips().width() - prompt.width()) / 2);
+    // Centred in the room left of the dock.
+    EXPECT_EQ(prompt.left(), (forms::PixelsToTwips(forms::AvailableAreaPixels().width()) - prompt.width()) / 2);
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].relative, "\\SoundEffects\\First_Time_Hello.WAV");
 

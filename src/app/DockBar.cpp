@@ -141,6 +141,9 @@ void DockBar::ReDock()
 {
     const QSize screen = forms::ScreenSizeTwips();
     move(screen.width() - width(), (screen.height() - height()) / 2);
+    // The strip follows every width, the hide strip's too: no window is placed, or stays, under
+    // the dock.
+    keepStripToRightEdge();
 }
 
 // ---- Fields

@@ -77,7 +77,8 @@ public:
 private:
     // Moves the left column (and Hide) and the right column (and Exit) across.
     void PlaceColumns(int left, int right);
-    // Sets the width and docks again: the right edge on the screen's, vertically centred.
+    // Sets the width and docks again: the right edge on the screen's, vertically centred, the
+    // strip it covers kept from the other windows.
     void SetDockWidth(int twips);
     void ReDock();
     void LaunchRosterTool(RosterTool tool);

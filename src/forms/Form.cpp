@@ -3,11 +3,13 @@
 #include "forms/MousePlacement.h"
 #include "forms/Registry.h"
 #include "forms/Screen.h"
+#include "forms/Strut.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -109,6 +111,8 @@ Form::Form(QString className) : className_(std::move(className)), widget_(new Fo
 
 Form::~Form()
 {
+    if (keepsStrip_)
+        SetReservedStripPixels(0);
     for (Control* control : controls_)
         control->form_ = nullptr;
     widget_->release();
@@ -201,32 +205,97 @@ void Form::forgetControl(Control* control)
         controls_.erase(std::next(at).base());
 }
 
-void Form::fitToScreen()
+void Form::setScale(DrawScale scale)
 {
-    if (scaleFixed_)
+    if (scale == scale_)
         return;
-    const QSize client(TwipsToPixels(clientWidth_), TwipsToPixels(clientHeight_));
-    const QSize frame(TwipsToPixels(frameWidth()), TwipsToPixels(frameHeight()));
-    const DrawScale fitted(FitFactor(client, frame, AvailableAreaPixels().size()));
-    if (fitted == scale_)
-        return;
-    scale_ = fitted;
+    scale_ = scale;
     // Captions without a font of their own take the window's, scaled with it.
     widget_->setFont(scale_.isOne() ? QFont() : scale_.font(QApplication::font(widget_)));
     widget_->background = scale_.pixmap(picture_.pixmap);
     widget_->update();
     for (Control* control : controls_)
         control->applyScale();
+    applyGeometry();
 }
 
 void Form::applyGeometry()
 {
-    fitToScreen();
     const QSize size(scale_.pixels(clientWidth_), scale_.pixels(clientHeight_));
     if (borderStyle_ == BorderStyle::Sizable)
         widget_->resize(size);
     else
         widget_->setFixedSize(size);
+}
+
+QSize Form::outerPixels() const
+{
+    return QSize(scale_.pixels(clientWidth_) + TwipsToPixels(frameWidth()),
+                 scale_.pixels(clientHeight_) + TwipsToPixels(frameHeight()));
+}
+
+void Form::fitToArea()
+{
+    // The dock is fitted to the whole screen and stands where it puts itself.
+    const QRect area = keepsStrip_ ? QRect(QPoint(0, 0), ScreenSizePixels()) : AvailableAreaPixels();
+    const QSize client(TwipsToPixels(clientWidth_), TwipsToPixels(clientHeight_));
+    const QSize frame(TwipsToPixels(frameWidth()), TwipsToPixels(frameHeight()));
+    setScale(DrawScale(FitFactor(client, frame, area.size())));
+    const bool centred = !placed_ && startUpPosition_ == StartUpPosition::CenterScreen;
+    placed_ = true;
+    if (keepsStrip_)
+        return;
+    const QSize outer = outerPixels();
+    if (centred) {
+        const auto middle = [](int start, int room, int length) { return PixelsToTwips(start) + PixelsToTwips(room - length) / 2; };
+        left_ = middle(area.left(), area.width(), outer.width());
+        top_ = middle(area.top(), area.height(), outer.height());
+    }
+    // Wholly inside: moved back past the area's right and bottom edges, never past its left
+    // and top ones.
+    const QPoint was(TwipsToPixels(left_), TwipsToPixels(top_));
+    const QPoint at(std::max(area.left(), std::min(was.x(), area.left() + area.width() - outer.width())),
+                    std::max(area.top(), std::min(was.y(), area.top() + area.height() - outer.height())));
+    if (at != was) {
+        left_ = PixelsToTwips(at.x());
+        top_ = PixelsToTwips(at.y());
+    }
+    if (centred || at != was)
+        widget_->move(at);
+}
+
+void Form::keepStripToRightEdge()
+{
+    if (!keepsStrip_) {
+        keepsStrip_ = true;
+        // A window manager gives the room the strip leaves only once it has heard of it.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            QObject::connect(screen, &QScreen::availableGeometryChanged, widget_, [this] { fitOtherShownWindows(); });
+    }
+    const int strip = std::max(0, ScreenSizePixels().width() - TwipsToPixels(left_));
+    const bool changed = strip != ReservedStripPixels();
+    SetReservedStripPixels(strip);
+    announceStrip();
+    if (changed)
+        fitOtherShownWindows();
+}
+
+void Form::fitOtherShownWindows()
+{
+    // Nothing stays under the dock: the windows shown are fitted to the area at once, the
+    // hidden ones when they are shown again.
+    for (Form* form : Registry::instance().openForms()) {
+        if (form != this && form->visible())
+            form->fitToArea();
+    }
+}
+
+void Form::announceStrip()
+{
+    if (!keepsStrip_)
+        return;
+    const int top = TwipsToPixels(top_);
+    AnnounceRightStrut(widget_, ReservedStripPixels(), top, top + outerPixels().height());
 }
 
 void Form::frameMovedTo(int leftPixels, int topPixels)
@@ -276,8 +345,10 @@ void Form::applyFlags()
         flags |= Qt::WindowStaysOnTopHint;
     const bool wasVisible = widget_->isVisible();
     widget_->setWindowFlags(flags);
-    if (wasVisible)
+    if (wasVisible) {
         widget_->show();
+        announceStrip(); // a window made anew with its flags is told again
+    }
 }
 
 void Form::setPicture(const Picture& picture)
@@ -305,35 +376,17 @@ bool Form::visible() const
     return widget_->isVisible();
 }
 
-void Form::centre()
-{
-    if (scale_.isOne()) {
-        const QSize screen = ScreenSizeTwips();
-        left_ = (screen.width() - width()) / 2;
-        top_ = (screen.height() - height()) / 2;
-    } else {
-        // A window drawn smaller to fit is centred in the area it was fitted to.
-        const QRect area = AvailableAreaPixels();
-        const QSize outer(scale_.pixels(clientWidth_) + TwipsToPixels(frameWidth()),
-                          scale_.pixels(clientHeight_) + TwipsToPixels(frameHeight()));
-        left_ = PixelsToTwips(area.left() + std::max(0, area.width() - outer.width()) / 2);
-        top_ = PixelsToTwips(area.top() + std::max(0, area.height() - outer.height()) / 2);
-    }
-    widget_->move(TwipsToPixels(left_), TwipsToPixels(top_));
-}
-
 void Form::Show()
 {
     // A window discarded in this event (its opening failed) is never shown.
     if (closed_)
         return;
-    if (!scaleFixed_) {
-        applyGeometry(); // fitted to the screen as it is now, and kept from here on
-        scaleFixed_ = true;
+    // Built at the design scale, the window is fitted once, as it stands now.
+    fitToArea();
+    if (keepsStrip_) {
+        widget_->winId(); // told before it maps, so nothing is placed under it meanwhile
+        announceStrip();
     }
-    if (!placed_ && startUpPosition_ == StartUpPosition::CenterScreen)
-        centre();
-    placed_ = true;
     widget_->show();
     // The offscreen platform of the tests has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {

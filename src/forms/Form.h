@@ -90,10 +90,18 @@ public:
     QWidget* widget() const;
 
     // How the window's twips are drawn: at a factor of 1, unless the window with its frame does
-    // not fit the screen's available area; then the whole window, every control, font and
-    // picture in proportion, is drawn smaller to fit, and mouse positions still come in twips.
-    // Follows the window's size until it is first shown, then stays.
+    // not fit the area windows are placed in (the screen left of the dock); then the whole
+    // window, every control, font and picture in proportion, is drawn smaller to fit, and mouse
+    // positions still come in twips. Decided when the window is shown, as it stands then, and
+    // again only when it is shown anew or the dock's strip changes.
     DrawScale drawScale() const { return scale_; }
+
+    // For the dock, which stands at the screen's right edge: the strip from the window's left
+    // edge to the screen's right edge is its own from now on. Window managers are told, as a
+    // panel tells them, and the windows shown are fitted and moved left of it at once. Called
+    // again whenever the window's width or place changes; the strip is given back when the
+    // window goes.
+    void keepStripToRightEdge();
     // The controls placed on the window or its boxes, in placing order.
     const std::vector<Control*>& controls() const { return controls_; }
 
@@ -103,10 +111,15 @@ private:
     friend class Control;
     void adoptControl(Control* control);
     void forgetControl(Control* control);
-    void fitToScreen();
+    // Draws the window and every control afresh at `scale`, when it differs.
+    void setScale(DrawScale scale);
+    // The scale that fits the area, a place wholly inside it (centred at the first showing).
+    void fitToArea();
+    void announceStrip();
+    void fitOtherShownWindows();
+    QSize outerPixels() const;
     void applyFlags();
     void applyGeometry();
-    void centre();
     void frameMovedTo(int leftPixels, int topPixels);
     int frameWidth() const;
     int frameHeight() const;
@@ -125,7 +138,8 @@ private:
     bool placed_ = false;
     bool closed_ = false;
     DrawScale scale_;
-    bool scaleFixed_ = false;
+    // The dock: placed by itself at the screen's edge, outside the area the others are fitted to.
+    bool keepsStrip_ = false;
     // Every control placed on the window or its boxes, drawn afresh when the scale changes.
     std::vector<Control*> controls_;
 };

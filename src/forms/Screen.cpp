@@ -16,6 +16,12 @@ QSize& override()
     return size;
 }
 
+int& reservedStrip()
+{
+    static int pixels = 0;
+    return pixels;
+}
+
 } // namespace
 
 QSize ScreenSizePixels()
@@ -34,10 +40,13 @@ QSize ScreenSizeTwips()
 
 QRect AvailableAreaPixels()
 {
-    if (override().isValid())
-        return QRect(QPoint(0, 0), override());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const bool real = screen && !override().isValid();
+    const QRect whole = real ? screen->geometry() : QRect(QPoint(0, 0), ScreenSizePixels());
+    const QRect available = real ? screen->availableGeometry() : whole;
+    // A window manager told of the strip leaves it out already; one that was not told, or no
+    // window manager at all, leaves it to us.
+    return available & whole.adjusted(0, 0, -reservedStrip(), 0);
 }
 
 double FitFactor(QSize clientPixels, QSize framePixels, QSize available)
@@ -55,6 +64,16 @@ double FitFactor(QSize clientPixels, QSize framePixels, QSize available)
 void SetScreenSizeOverride(QSize pixels)
 {
     override() = pixels;
+}
+
+int ReservedStripPixels()
+{
+    return reservedStrip();
+}
+
+void SetReservedStripPixels(int pixels)
+{
+    reservedStrip() = std::max(0, pixels);
 }
 
 } // namespace forms

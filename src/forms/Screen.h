@@ -7,11 +7,16 @@ namespace forms {
 
 QSize ScreenSizePixels();
 QSize ScreenSizeTwips();
-// The part of the screen windows may take (without the desktop's panels); the whole of a
-// screen whose size is given.
+// The part of the screen windows are placed in: without the desktop's panels (none on a screen
+// whose size is given) and without the strip the dock keeps at the right edge.
 QRect AvailableAreaPixels();
 // An empty size returns to the real screen.
 void SetScreenSizeOverride(QSize pixels);
+
+// The strip along the screen's right edge that the dock keeps for itself, in pixels (0: none).
+// Only the area: the windows already shown are fitted again by the dock (Form).
+int ReservedStripPixels();
+void SetReservedStripPixels(int pixels);
 
 // The factor a window's client area is drawn at so that it, with its frame, fits `available`:
 // exactly 1 when it fits as designed, never more.

@@ -110,6 +110,7 @@ ProgramFixture::~ProgramFixture()
     forms::SetMessageSink(nullptr);
     SetClock(nullptr);
     forms::SetScreenSizeOverride(QSize());
+    forms::SetReservedStripPixels(0);
 }
 
 QString ProgramFixture::pathOf(const QString& relative) const
