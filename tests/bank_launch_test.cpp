@@ -26,6 +26,7 @@ TEST_F(BankLaunch, TheDockOpensRosterOneUnderItsClassName)
     ASSERT_NE(forms::find<ChooseRosterQuickBANK>(), nullptr);
     EXPECT_FALSE(forms::find<ChooseRosterQuickBANK>()->visible());
     EXPECT_TRUE(failures.empty());
+    expectPaints(*board);
 }
 
 TEST_F(BankLaunch, APickerRowOpensItsRosterAndClosesThePicker)

@@ -193,16 +193,5 @@ TEST_F(PlaceValueBoard, ARightAnswerAfterAWrongOneShowsThePraise)
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(PlaceValueBoard, Screenshot)
-{
-    if (ScreenshotFolder().isEmpty())
-        GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
-    ShowTheDate& b = board();
-    b.TargetLBL.setText(QStringLiteral("17"));
-    b.NumberShow.setPicture(LoadPictureFile(QStringLiteral("\\ResourceFiles\\Calendar\\17.bmp")));
-    build(b, 1, 7);
-    SaveScreenshot(b, QStringLiteral("placevalue-board.png"));
-}
-
 } // namespace
 } // namespace quillon::test

@@ -69,6 +69,7 @@ TEST_F(TrafficLight, ABoxForEveryNameAndTheClassBoxInTheTray)
         EXPECT_EQ(light.StudentNameLBLCLASS.caption(), QStringLiteral("Whole Class"));
         EXPECT_EQ(light.caption(), kDesignCaption);
         EXPECT_EQ(light.width(), 15165);
+        expectPaints(light);
         forms::Registry::instance().reset();
     }
 }

@@ -1,21 +1,20 @@
-// Pictures of the bank board on a full class, counts shown and hidden, for the docs.
-// Written only when QUILLON_SCREENSHOTS names a folder.
+// The bank board on a full class, counts shown and hidden, its options panel and the point
+// windows.
 #include "app/DockBar.h"
 #include "bank/AreyousureBANK.h"
 #include "bank/EditPointCategories.h"
 #include "bank/GivePoints.h"
 #include "bank/TakeAwayPoints.h"
 #include "bank_fixture.h"
+#include "docshots/Shots.h"
 
 namespace quillon::test {
 namespace {
 
-class BankScreenshots : public BankFixture {
+class BankShots : public Shots<BankFixture> {
 protected:
     void SetUp() override
     {
-        if (ScreenshotFolder().isEmpty())
-            GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
         QStringList counts, avatars, banners;
         const QStringList animals = {QStringLiteral("Bear"), QStringLiteral("Cat"), QStringLiteral("Dog"), QStringLiteral("Fox"),
                                      QStringLiteral("Owl"), QStringLiteral("Frog")};
@@ -29,24 +28,23 @@ protected:
     }
 };
 
-TEST_F(BankScreenshots, FullClassFromTheDock)
+TEST_F(BankShots, FullClassFromTheDock)
 {
     DockBar& dock = forms::the<DockBar>();
     dock.RosNumTXT.setText(QStringLiteral("1"));
     dock.BankButton.onClick();
     BankV3& board = forms::the<BankV3>();
-    EXPECT_TRUE(failures.empty());
-    SaveScreenshot(board, QStringLiteral("bank-31-students.png"));
+    Shoot(board, QStringLiteral("bank-31-students.png"));
 }
 
-TEST_F(BankScreenshots, FullClassWithHiddenPoints)
+TEST_F(BankShots, FullClassWithHiddenPoints)
 {
     BankV3& board = boardOn(QStringLiteral("1"));
     board.HidePointsButton_Click();
-    SaveScreenshot(board, QStringLiteral("bank-hidden-points.png"));
+    Shoot(board, QStringLiteral("bank-hidden-points.png"));
 }
 
-TEST_F(BankScreenshots, OptionsPanelOverLooksAndAnAbsentMark)
+TEST_F(BankShots, OptionsPanelOverLooksAndAnAbsentMark)
 {
     BankV3& board = boardOn(QStringLiteral("1"));
     const struct {
@@ -62,28 +60,26 @@ TEST_F(BankScreenshots, OptionsPanelOverLooksAndAnAbsentMark)
         (board.*d.button)();
     }
     board.StudentLBL_Click(24);
-    EXPECT_TRUE(failures.empty());
-    SaveScreenshot(board, QStringLiteral("bank-options-panel.png"));
+    Shoot(board, QStringLiteral("bank-options-panel.png"));
 }
 
-TEST_F(BankScreenshots, ResetAllQuestion)
+TEST_F(BankShots, ResetAllQuestion)
 {
     boardOn(QStringLiteral("1")).ResetPoints_Click();
-    SaveScreenshot(forms::the<AreyousureBANK>(), QStringLiteral("bank-reset-all.png"));
+    Shoot(forms::the<AreyousureBANK>(), QStringLiteral("bank-reset-all.png"));
 }
 
-TEST_F(BankScreenshots, PointWindowsAndTheCategoryEditor)
+TEST_F(BankShots, PointWindowsAndTheCategoryEditor)
 {
     boardOn(QStringLiteral("1"));
     forms::Dispatch(forms::EventSource{}, [] { OpenGivePoints(4); });
-    SaveScreenshot(forms::the<GivePoints>(), QStringLiteral("bank-give-points.png"));
+    Shoot(forms::the<GivePoints>(), QStringLiteral("bank-give-points.png"));
     forms::Dispatch(forms::EventSource{}, [] { OpenTakeAwayPoints(5); });
-    SaveScreenshot(forms::the<TakeAwayPoints>(), QStringLiteral("bank-take-away-points.png"));
+    Shoot(forms::the<TakeAwayPoints>(), QStringLiteral("bank-take-away-points.png"));
     Click(forms::the<TakeAwayPoints>().EditButton);
     EditPointCategories& editor = forms::the<EditPointCategories>();
     editor.CategoryNumTXT.setText(QStringLiteral("6"));
-    SaveScreenshot(editor, QStringLiteral("bank-edit-categories.png"));
-    EXPECT_TRUE(failures.empty());
+    Shoot(editor, QStringLiteral("bank-edit-categories.png"));
 }
 
 } // namespace

@@ -1,16 +1,14 @@
-// Pictures of the rewards windows on a full class, for the docs. Written only when
-// QUILLON_SCREENSHOTS names a folder.
+// The rewards windows on a full class.
+#include "docshots/Shots.h"
 #include "rewards_fixture.h"
 
 namespace quillon::test {
 namespace {
 
-class RewardsScreenshots : public RewardsFixture {
+class RewardsShots : public Shots<RewardsFixture> {
 protected:
     void SetUp() override
     {
-        if (ScreenshotFolder().isEmpty())
-            GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
         QStringList counts, avatars;
         const QStringList animals = {QStringLiteral("Bear"), QStringLiteral("Cat"), QStringLiteral("Dog"), QStringLiteral("Fox"),
                                      QStringLiteral("Owl"), QStringLiteral("Frog")};
@@ -24,38 +22,38 @@ protected:
     }
 };
 
-TEST_F(RewardsScreenshots, Menu)
+TEST_F(RewardsShots, Menu)
 {
-    SaveScreenshot(rewardsMenu(boardOn(kOne)), QStringLiteral("rewards-menu.png"));
+    Shoot(rewardsMenu(boardOn(kOne)), QStringLiteral("rewards-menu.png"));
 }
 
-TEST_F(RewardsScreenshots, TicketDrawAfterAPick)
+TEST_F(RewardsShots, TicketDrawAfterAPick)
 {
     TicketDraw& draw = ticketDraw(boardOn(kOne));
     Click(draw.PickAWinnerButton);
     draw.BlipTimer.onTimer();
-    SaveScreenshot(draw, QStringLiteral("rewards-ticket-draw.png"));
+    Shoot(draw, QStringLiteral("rewards-ticket-draw.png"));
 }
 
-TEST_F(RewardsScreenshots, PointLeadersOfAFullClass)
+TEST_F(RewardsShots, PointLeadersOfAFullClass)
 {
-    SaveScreenshot(pointLeaders(boardOn(kOne)), QStringLiteral("rewards-point-leaders.png"));
+    Shoot(pointLeaders(boardOn(kOne)), QStringLiteral("rewards-point-leaders.png"));
 }
 
-TEST_F(RewardsScreenshots, StoreWithAStudentChosenAndABannerBought)
+TEST_F(RewardsShots, StoreWithAStudentChosenAndABannerBought)
 {
     Store& shop = store(boardOn(kOne));
     Click(shop.SignInNameLBL[4]);
     Click(shop.Banner[8].NameBack);
-    SaveScreenshot(shop, QStringLiteral("rewards-store.png"));
+    Shoot(shop, QStringLiteral("rewards-store.png"));
 }
 
-TEST_F(RewardsScreenshots, NotEnoughPoints)
+TEST_F(RewardsShots, NotEnoughPoints)
 {
     Store& shop = store(boardOn(kOne));
     Click(shop.SignInNameLBL[0]);
     Click(shop.Banner[9].NameBack);
-    SaveScreenshot(forms::the<MsgNotEnoughPoints>(), QStringLiteral("rewards-not-enough-points.png"));
+    Shoot(forms::the<MsgNotEnoughPoints>(), QStringLiteral("rewards-not-enough-points.png"));
 }
 
 } // namespace

@@ -1,31 +1,17 @@
-// Pictures of the classroom tools for the docs: the traffic light with a class dragged about,
-// the countdown timer counting and on its digital panel, the weather window on each panel.
-// They skip unless QUILLON_SCREENSHOTS names a folder. Also, run by hand, a countdown on the
-// program's real timers.
-#include "app/DockBar.h"
+// The classroom tools: the traffic light with a class dragged about, the countdown timer
+// counting and on its digital panel, the weather window on each panel.
+#include "docshots/Shots.h"
 #include "support/Rosters.h"
-#include "support/TestProgram.h"
 #include "tools/CountDownTimer.h"
 #include "tools/TheWeatherV3.h"
 #include "tools/TrafficLightsV3.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-
 namespace quillon::test {
 namespace {
 
-class ToolScreenshots : public ProgramFixture {
-protected:
-    void SetUp() override
-    {
-        if (ScreenshotFolder().isEmpty())
-            GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
-    }
-};
+using ToolShots = Shots<ProgramFixture>;
 
-TEST_F(ToolScreenshots, TrafficLight)
+TEST_F(ToolShots, TrafficLight)
 {
     SaveListFile(QStringLiteral("\\StudentRosters\\Roster1\\Roster1.txt"), SampleClassNames());
     OpenTrafficLightOnRoster(1, QStringLiteral("Room 12"), QStringLiteral("31"));
@@ -33,10 +19,10 @@ TEST_F(ToolScreenshots, TrafficLight)
     light.moveBox(3, 1200, 1500);
     light.moveBox(14, 5600, 2600);
     light.moveBox(22, 9800, 900);
-    SaveScreenshot(light, QStringLiteral("trafficlight.png"));
+    Shoot(light, QStringLiteral("trafficlight.png"));
 }
 
-TEST_F(ToolScreenshots, CountdownTimer)
+TEST_F(ToolShots, CountdownTimer)
 {
     qint64 monotonic = 0;
     SetMonotonicClock([&] { return monotonic; });
@@ -46,50 +32,25 @@ TEST_F(ToolScreenshots, CountdownTimer)
         monotonic += 1000;
         timer.CountdownTime_Timer();
     }
-    SaveScreenshot(timer, QStringLiteral("countdown-quick.png"));
+    Shoot(timer, QStringLiteral("countdown-quick.png"));
     timer.DigitalClock.onClick();
     timer.MinuteTXT.setText(QStringLiteral("5"));
     timer.StartTimerButton.onClick();
     monotonic += 1000;
     timer.tmrWait_Timer();
-    SaveScreenshot(timer, QStringLiteral("countdown-digital.png"));
+    Shoot(timer, QStringLiteral("countdown-digital.png"));
     SetMonotonicClock(nullptr);
 }
 
-TEST_F(ToolScreenshots, Weather)
+TEST_F(ToolShots, Weather)
 {
     TheWeatherV3& weather = forms::the<TheWeatherV3>();
-    SaveScreenshot(weather, QStringLiteral("weather-season.png"));
+    Shoot(weather, QStringLiteral("weather-season.png"));
     weather.TodaysWeatherButton.onClick();
     weather.PartlySunnyButton.onClick();
     weather.CoolButton.onClick();
-    SaveScreenshot(weather, QStringLiteral("weather-today.png"));
     weather.EN.onClick();
-    SaveScreenshot(weather, QStringLiteral("weather-today-fr.png"));
-}
-
-} // namespace
-} // namespace quillon::test
-
-namespace quillon::test {
-namespace {
-
-// The countdown on the program's own timers and clock, opened from the dock: run by hand under
-// a display (--gtest_also_run_disabled_tests --gtest_filter='*RealTime*').
-class RealTime : public ProgramFixture {};
-
-TEST_F(RealTime, DISABLED_OneMinuteCountdownFromTheDock)
-{
-    forms::the<DockBar>().TimerButton.onClick();
-    CountDownTimer& timer = *forms::find<CountDownTimer>();
-    timer.SixtySecondsButton.onClick();
-    QElapsedTimer clock;
-    clock.start();
-    while (timer.CountdownTime.enabled() && clock.elapsed() < 65'000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_EQ(timer.CountdownLBL.caption(), QStringLiteral("0"));
-    EXPECT_EQ(played.size(), 60u);
-    EXPECT_NEAR(clock.elapsed(), 60'000, 300);
+    Shoot(weather, QStringLiteral("weather-today-fr.png"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // failures, a fixed clock and random source, and a fixed screen.
 #include "forms/Forms.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -72,6 +73,9 @@ protected:
     void setNow(const QDateTime& now);
     // Deletes closed windows and runs pending events.
     void settle();
+    // Shows the window and lets it paint: the test fails when it paints nothing or a failure is
+    // reported meanwhile.
+    void expectPaints(forms::Form& form);
 
     QString folder;
     std::vector<PlayedSound> played;
@@ -84,11 +88,8 @@ private:
     QTemporaryDir dir_;
 };
 
-// Screenshots for people, never for assertions: the folder named by QUILLON_SCREENSHOTS, or
-// empty when none is asked for (the screenshot tests then skip).
-QString ScreenshotFolder();
-// Shows the window, lets it paint, and saves it as <ScreenshotFolder()>/<file>.
-void SaveScreenshot(forms::Form& form, const QString& file);
+// Shows the window and lets it paint: its client area as a person sees it.
+QImage PaintedWindow(forms::Form& form);
 
 // The lines of a file as written: CR LF separated, the last break required, decoded as the
 // program decodes its data files (Windows-1252).
