@@ -273,6 +273,14 @@ void tile(Canvas& c) {
     iconAndText(c.p, c.r.adjusted(pad, pad, -pad, -pad * 1.4), c.a.icon, c.text, c.f.ink, c.f.dark);
 }
 
+// The desktop launcher's icon: a tool tile on a clear ground, so a menu shows round its corners.
+void appIcon(Canvas& c) {
+    c.p.setCompositionMode(QPainter::CompositionMode_Source);
+    c.p.fillRect(c.r, Qt::transparent);
+    c.p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    tile(c);
+}
+
 void picture(Canvas& c) {
     roundedBox(c.p, c.r, c.f.pale, radiusFor(c.r) * 0.5, c.f.base, qMax<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.04));
     const qreal pad = qMin(c.r.width(), c.r.height()) * 0.08;
@@ -609,6 +617,7 @@ const QHash<QString, StyleFn>& styleTable() {
         {"ribbon", ribbon},
         {"avatar", avatar},
         {"tile", tile},
+        {"appicon", appIcon},
         {"picture", picture},
         {"background", background},
         {"message", message},
