@@ -7,6 +7,6 @@ home=$(realpath -m "${QUILLON_HOME:-$HOME/Quillon}")
 cd "$(dirname "$0")"
 tools/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_TESTS=OFF -DQUILLON_BENCH=OFF
-cmake --build build -j"$(nproc)"
+cmake --build build -j"${QUILLON_JOBS:-$(nproc)}"
 cmake --install build --prefix "$home"
 exec "$home/quillon" "$@"
