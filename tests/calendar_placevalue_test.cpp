@@ -21,14 +21,7 @@ protected:
     }
 
     // Grabs the piece at its corner and lets go with its corner at (left, top).
-    static void drag(forms::PictureBox& piece, int left, int top)
-    {
-        piece.onMouseDown(forms::MouseEvent{forms::LeftButton, 0, 0, 0});
-        const int dx = left - piece.left();
-        const int dy = top - piece.top();
-        piece.onMouseMove(forms::MouseEvent{forms::LeftButton, 0, dx, dy});
-        piece.onMouseUp(forms::MouseEvent{forms::LeftButton, 0, dx, dy});
-    }
+    static void drag(forms::PictureBox& piece, int left, int top) { DragCornerTo(piece, left, top); }
 
     // Drops rods and cubes onto the middle of the board.
     static void build(ShowTheDate& b, int tens, int ones)

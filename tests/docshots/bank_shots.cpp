@@ -1,21 +1,22 @@
 // The bank board on a full class, counts shown and hidden, its options panel and the point
-// windows.
+// windows; the rewards windows on the same class.
 #include "app/DockBar.h"
 #include "bank/AreyousureBANK.h"
 #include "bank/EditPointCategories.h"
 #include "bank/GivePoints.h"
 #include "bank/TakeAwayPoints.h"
-#include "bank_fixture.h"
 #include "docshots/Shots.h"
+#include "rewards_fixture.h"
 
 namespace quillon::test {
 namespace {
 
-class BankShots : public Shots<BankFixture> {
+// Thirty-one students with their avatars, one of them past a hundred points.
+class FullBankClass : public Shots<RewardsFixture> {
 protected:
     void SetUp() override
     {
-        QStringList counts, avatars, banners;
+        QStringList counts, avatars;
         const QStringList animals = {QStringLiteral("Bear"), QStringLiteral("Cat"), QStringLiteral("Dog"), QStringLiteral("Fox"),
                                      QStringLiteral("Owl"), QStringLiteral("Frog")};
         for (int slot = 1; slot <= 31; ++slot) {
@@ -23,15 +24,17 @@ protected:
             avatars << QStringLiteral("\\ResourceFiles\\Avatars\\%1Avatar.bmp").arg(animals[slot % animals.size()]);
         }
         counts[4] = QStringLiteral("115");
-        writeRoster(QStringLiteral("1"), SampleClassNames(), counts);
-        SaveListFile(rosters::RosterFile(rosters::stem::Avatars, QStringLiteral("1")), avatars);
+        writeRoster(kOne, SampleClassNames(), counts);
+        SaveListFile(rosters::RosterFile(rosters::stem::Avatars, kOne), avatars);
     }
 };
+using BankShots = FullBankClass;
+using RewardsShots = FullBankClass;
 
 TEST_F(BankShots, FullClassFromTheDock)
 {
     DockBar& dock = forms::the<DockBar>();
-    dock.RosNumTXT.setText(QStringLiteral("1"));
+    dock.RosNumTXT.setText(kOne);
     dock.BankButton.onClick();
     BankV3& board = forms::the<BankV3>();
     Shoot(board, QStringLiteral("bank-31-students.png"));
@@ -39,14 +42,14 @@ TEST_F(BankShots, FullClassFromTheDock)
 
 TEST_F(BankShots, FullClassWithHiddenPoints)
 {
-    BankV3& board = boardOn(QStringLiteral("1"));
+    BankV3& board = boardOn(kOne);
     board.HidePointsButton_Click();
     Shoot(board, QStringLiteral("bank-hidden-points.png"));
 }
 
 TEST_F(BankShots, OptionsPanelOverLooksAndAnAbsentMark)
 {
-    BankV3& board = boardOn(QStringLiteral("1"));
+    BankV3& board = boardOn(kOne);
     const struct {
         int index;
         void (BankV3::*button)();
@@ -65,13 +68,13 @@ TEST_F(BankShots, OptionsPanelOverLooksAndAnAbsentMark)
 
 TEST_F(BankShots, ResetAllQuestion)
 {
-    boardOn(QStringLiteral("1")).ResetPoints_Click();
+    boardOn(kOne).ResetPoints_Click();
     Shoot(forms::the<AreyousureBANK>(), QStringLiteral("bank-reset-all.png"));
 }
 
 TEST_F(BankShots, PointWindowsAndTheCategoryEditor)
 {
-    boardOn(QStringLiteral("1"));
+    boardOn(kOne);
     forms::Dispatch(forms::EventSource{}, [] { OpenGivePoints(4); });
     Shoot(forms::the<GivePoints>(), QStringLiteral("bank-give-points.png"));
     forms::Dispatch(forms::EventSource{}, [] { OpenTakeAwayPoints(5); });
@@ -80,6 +83,40 @@ TEST_F(BankShots, PointWindowsAndTheCategoryEditor)
     EditPointCategories& editor = forms::the<EditPointCategories>();
     editor.CategoryNumTXT.setText(QStringLiteral("6"));
     Shoot(editor, QStringLiteral("bank-edit-categories.png"));
+}
+
+TEST_F(RewardsShots, Menu)
+{
+    Shoot(rewardsMenu(boardOn(kOne)), QStringLiteral("rewards-menu.png"));
+}
+
+TEST_F(RewardsShots, TicketDrawAfterAPick)
+{
+    TicketDraw& draw = ticketDraw(boardOn(kOne));
+    Click(draw.PickAWinnerButton);
+    draw.BlipTimer.onTimer();
+    Shoot(draw, QStringLiteral("rewards-ticket-draw.png"));
+}
+
+TEST_F(RewardsShots, PointLeadersOfAFullClass)
+{
+    Shoot(pointLeaders(boardOn(kOne)), QStringLiteral("rewards-point-leaders.png"));
+}
+
+TEST_F(RewardsShots, StoreWithAStudentChosenAndABannerBought)
+{
+    Store& shop = store(boardOn(kOne));
+    Click(shop.SignInNameLBL[4]);
+    Click(shop.Banner[8].NameBack);
+    Shoot(shop, QStringLiteral("rewards-store.png"));
+}
+
+TEST_F(RewardsShots, NotEnoughPoints)
+{
+    Store& shop = store(boardOn(kOne));
+    Click(shop.SignInNameLBL[0]);
+    Click(shop.Banner[9].NameBack);
+    Shoot(forms::the<MsgNotEnoughPoints>(), QStringLiteral("rewards-not-enough-points.png"));
 }
 
 } // namespace

@@ -25,16 +25,6 @@ protected:
         ADD_FAILURE() << "no cell holds day " << day;
         return 0;
     }
-
-    // Grabs the piece at its corner and lets go with its corner at (left, top).
-    static void drag(forms::PictureBox& piece, int left, int top)
-    {
-        piece.onMouseDown(forms::MouseEvent{forms::LeftButton, 0, 0, 0});
-        const int dx = left - piece.left();
-        const int dy = top - piece.top();
-        piece.onMouseMove(forms::MouseEvent{forms::LeftButton, 0, dx, dy});
-        piece.onMouseUp(forms::MouseEvent{forms::LeftButton, 0, dx, dy});
-    }
 };
 
 TEST_F(CalendarShots, InBothLanguages)
@@ -67,9 +57,9 @@ TEST_F(CalendarShots, PlaceValueBoardWithSeventeenBuilt)
     board.Show();
     board.TargetLBL.setText(QStringLiteral("17"));
     board.NumberShow.setPicture(LoadPictureFile(QStringLiteral("\\ResourceFiles\\Calendar\\17.bmp")));
-    drag(board.TenRod[1], 5000, 2000);
+    DragCornerTo(board.TenRod[1], 5000, 2000);
     for (int cube = 1; cube <= 7; ++cube)
-        drag(board.OneUNIT[cube], 9000, 4000);
+        DragCornerTo(board.OneUNIT[cube], 9000, 4000);
     Shoot(board, QStringLiteral("placevalue-board.png"));
 }
 

@@ -185,6 +185,15 @@ void Click(forms::Control& control)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
+void DragCornerTo(forms::Control& piece, int left, int top)
+{
+    piece.onMouseDown(forms::MouseEvent{forms::LeftButton, 0, 0, 0});
+    const int dx = left - piece.left();
+    const int dy = top - piece.top();
+    piece.onMouseMove(forms::MouseEvent{forms::LeftButton, 0, dx, dy});
+    piece.onMouseUp(forms::MouseEvent{forms::LeftButton, 0, dx, dy});
+}
+
 std::string TestNameOf(const QString& text)
 {
     std::string name;

@@ -101,6 +101,10 @@ QStringList CrLfLines(const QByteArray& bytes);
 // be clicked; the test fails.
 void Click(forms::Control& control);
 
+// Grabs the control at its corner with the left button, moves it so its corner is at (left, top)
+// in twips and lets go, as the control's mouse handlers see a drag.
+void DragCornerTo(forms::Control& piece, int left, int top);
+
 // A readable test name from any text: its letters and digits, each word capitalised
 // ("\StudentRosters\RosterNumber.txt" gives "StudentRostersRosterNumberTxt").
 std::string TestNameOf(const QString& text);
