@@ -36,7 +36,7 @@ void BM_LiteracyStationOpenOnClassOf31(benchmark::State& state)
 {
     ClassOf31 folder;
     for (auto _ : state) {
-        OpenLiteracyOnRoster1();
+        OpenLiteracyOnRosterInUse(QStringLiteral("1"));
         state.PauseTiming();
         forms::close<LiteracyStation>();
         forms::Registry::instance().destroyClosed();
@@ -49,7 +49,7 @@ BENCHMARK(BM_LiteracyStationOpenOnClassOf31)->Unit(benchmark::kMillisecond);
 void BM_LiteracyStationOptionsOnClassOf31(benchmark::State& state)
 {
     ClassOf31 folder;
-    LoadLITERACYSTATIONForRoster(1);
+    OpenLiteracyOnRosterInUse(QStringLiteral("1"));
     bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<LiteracyStationOptions>(); });
 }
 BENCHMARK(BM_LiteracyStationOptionsOnClassOf31)->Unit(benchmark::kMillisecond);
@@ -57,7 +57,7 @@ BENCHMARK(BM_LiteracyStationOptionsOnClassOf31)->Unit(benchmark::kMillisecond);
 void BM_ChooseLiteracyStationWEEKDAYOnClassOf31(benchmark::State& state)
 {
     ClassOf31 folder;
-    LoadLITERACYSTATIONForRoster(1);
+    OpenLiteracyOnRosterInUse(QStringLiteral("1"));
     bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<ChooseLiteracyStationWEEKDAY>(); });
 }
 BENCHMARK(BM_ChooseLiteracyStationWEEKDAYOnClassOf31)->Unit(benchmark::kMillisecond);
@@ -66,7 +66,7 @@ BENCHMARK(BM_ChooseLiteracyStationWEEKDAYOnClassOf31)->Unit(benchmark::kMillisec
 void weekViewBuiltBy(benchmark::State& state, void (*build)(ChooseLiteracyStationWEEKDAY&))
 {
     ClassOf31 folder;
-    LoadLITERACYSTATIONForRoster(1);
+    OpenLiteracyOnRosterInUse(QStringLiteral("1"));
     ChooseLiteracyStationWEEKDAY& chooser = forms::the<ChooseLiteracyStationWEEKDAY>();
     bench::OpenShowClose(state, [&]() -> forms::Form& {
         build(chooser);

@@ -31,7 +31,7 @@ protected:
     {
         const QString count = LoadListFile(rosters::RosterFile(rosters::stem::StudentNumber, QString::number(n))).value(0);
         if (road == Road::Dock)
-            OpenLiteracyOnRoster1();
+            OpenLiteracyOnRosterInUse(QString::number(n));
         else
             OpenLiteracyFromPicker(n, className, count);
         return forms::the<LiteracyStation>();

@@ -20,7 +20,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
+#include <cmath>
 
 namespace quillon::test {
 namespace {
@@ -152,7 +155,7 @@ protected:
     ChooseLiteracyStationWEEKDAY& chooser(const QStringList& names = ClassOf(12))
     {
         WriteRoster(1, {.names = names});
-        LoadLITERACYSTATIONForRoster(1);
+        OpenLiteracyOnRosterInUse(QStringLiteral("1"));
         board().OptionsButton_Click();
         forms::the<LiteracyStationOptions>().ViewTrackerChartButton_Click();
         return forms::the<ChooseLiteracyStationWEEKDAY>();
@@ -365,6 +368,60 @@ TEST_F(LiteracyChart, AMissingNamesFileStopsTheBuildAndIsReported)
     EXPECT_TRUE(failures[0].failure.file().endsWith(QStringLiteral("Roster1.txt")));
     EXPECT_EQ(chart().ResultsView.rowCount(), 0);
     EXPECT_TRUE(chart().visible());
+}
+
+// The contrast of two colours as the accessibility guidelines measure it, 1 to 21.
+double Contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The commonest colour of an area (its ground) and the best contrast any pixel makes with it.
+std::pair<QColor, double> GroundAndBestContrast(const QImage& image, const QRect& area)
+{
+    QMap<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb ground = counts.firstKey();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts[ground])
+            ground = it.key();
+    }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, Contrast(QColor(ground), QColor(it.key())));
+    return {QColor(ground), best};
+}
+
+TEST_F(LiteracyChart, AClickedRowStaysHighlightedAndReadableOnScreenAndInTheCapture)
+{
+    wednesdayPicks();
+    Click(chooser().ChooseDay[kWednesday]);
+    LiteracyStationWeekView& view = chart();
+    QTreeWidget* tree = view.ResultsView.view();
+    const QRect selectedRow = tree->visualItemRect(tree->topLevelItem(0));
+    const QRect plainRow = tree->visualItemRect(tree->topLevelItem(1));
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, selectedRow.center());
+    ASSERT_TRUE(tree->topLevelItem(0)->isSelected());
+
+    const QImage capture = view.CaptureWindowToPicture();
+    const QPoint at = tree->viewport()->mapTo(view.widget(), QPoint(0, 0));
+    // Name and marks of the row, inside its grid lines.
+    const QRect inside = selectedRow.translated(at).adjusted(2, 2, -3, -3);
+    const auto [ground, contrast] = GroundAndBestContrast(capture, inside);
+    const auto [plainGround, plainContrast] =
+        GroundAndBestContrast(capture, plainRow.translated(at).adjusted(2, 2, -3, -3));
+    EXPECT_NE(ground, plainGround) << "the selected row is highlighted";
+    EXPECT_GE(contrast, 4.5) << "its name and marks can be read";
+    EXPECT_GE(plainContrast, 4.5);
 }
 
 // ---- Keeping the chart

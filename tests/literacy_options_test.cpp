@@ -27,7 +27,7 @@ protected:
     LiteracyStationOptions& optionsOn(int n)
     {
         WriteRoster(n, {.names = ClassOf(12)});
-        LoadLITERACYSTATIONForRoster(n);
+        OpenLiteracyOnRosterInUse(QString::number(n));
         Click(forms::the<LiteracyStation>().OptionsButton);
         LiteracyStationOptions* options = forms::find<LiteracyStationOptions>();
         EXPECT_NE(options, nullptr);
@@ -81,7 +81,7 @@ TEST_F(LiteracyOptions, SwitchesActOnTheBoardAtOnceAndKeepItsNamesAndCounts)
 {
     writeSettings(QStringLiteral("1"), {"ON", "ON", "ON", "ON", "ON", "ON"}, {"10", "10", "10", "10", "10", "10"});
     WriteRoster(1, {.names = ClassOf(12)});
-    LoadLITERACYSTATIONForRoster(1);
+    OpenLiteracyOnRosterInUse(QStringLiteral("1"));
     board().StudentNameLBL[3].onClick();
     board().Station[kListening].Banner.onClick();
     forms::close<ResultLiteracyStation>();
@@ -140,13 +140,13 @@ TEST_F(LiteracyOptions, SaveSettingsCarriesTheLimitsIntoTheBoardAndWritesTheClas
 
     EXPECT_EQ(board().Station[kWriting].Limit.text(), QStringLiteral("7"));
     EXPECT_EQ(settingsFiles(QStringLiteral("3")),
-              (QStringList{" 12 \r\n", "10\r\n", "10\r\n", "10\r\n", "7\r\n", "10\r\n", "ON\r\n", "OFF\r\n", "ON\r\n",
+              (QStringList{"12\r\n", "10\r\n", "10\r\n", "10\r\n", "7\r\n", "10\r\n", "ON\r\n", "OFF\r\n", "ON\r\n",
                            "ON\r\n", "OFF\r\n", "ON\r\n"}));
     EXPECT_EQ(bytesOf(QStringLiteral("\\TrackerSettings\\Roster3\\ReadToSomeomeLIMIT.txt")), QByteArray("10\r\n"));
     EXPECT_EQ(settingsFiles(QStringLiteral("1")), roster1);
     EXPECT_TRUE(failures.empty());
 
-    // The class opened again reads back what was saved, a limit's blanks dropped as it reads.
+    // The class opened again reads back what was saved.
     Click(options.GoBackButton);
     settle();
     board().Close();
@@ -157,6 +157,46 @@ TEST_F(LiteracyOptions, SaveSettingsCarriesTheLimitsIntoTheBoardAndWritesTheClas
     EXPECT_TRUE(again.Station[kWriting].ON.visible());
     EXPECT_FALSE(board().stationShown(2));
     EXPECT_TRUE(board().stationShown(1));
+}
+
+TEST_F(LiteracyOptions, OnlyWholeLimitsFromZeroToThirtyOneAreSavedAndAnyOtherIsNamed)
+{
+    const struct {
+        QString typed;
+        QByteArray saved; // empty: refused
+    } cases[] = {
+        {"0", "0\r\n"},     {"31", "31\r\n"}, {" 7 ", "7\r\n"}, {"07", "7\r\n"}, {"10Strae", ""},
+        {"32", ""},         {"-1", ""},       {"", ""},          {"1.5", ""},     {"ten", ""},
+    };
+    writeSettings(QStringLiteral("1"), {"ON", "ON", "ON", "ON", "ON", "ON"}, {"10", "10", "10", "10", "10", "10"});
+    LiteracyStationOptions& options = optionsOn(1);
+    for (const auto& [typed, saved] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        const QStringList filesBefore = settingsFiles(QStringLiteral("1"));
+        messages.clear();
+        options.OFF_Click(kWordWork);
+        options.Station[kWriting].LimitTXT.setText(typed);
+
+        Click(options.SaveSettingsButton);
+
+        if (saved.isEmpty()) {
+            ASSERT_EQ(messages.size(), 1U);
+            EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Writing")));
+            EXPECT_TRUE(messages[0].text.contains(QStringLiteral("\"%1\"").arg(typed.trimmed())));
+            EXPECT_EQ(settingsFiles(QStringLiteral("1")), filesBefore);
+            EXPECT_EQ(board().Station[kWriting].Limit.text(), QStringLiteral("10"));
+        } else {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(bytesOf(LimitFile(QStringLiteral("1"), StationNumber(kWriting))), saved);
+            EXPECT_EQ(board().Station[kWriting].Limit.text(), QString::fromLatin1(saved.chopped(2)));
+            EXPECT_EQ(bytesOf(StatusFile(QStringLiteral("1"), StationNumber(kWordWork))), QByteArray("OFF\r\n"));
+        }
+        // Back to where the case started.
+        options.Station[kWriting].LimitTXT.setText(QStringLiteral("10"));
+        options.ON_Click(kWordWork);
+        Click(options.SaveSettingsButton);
+    }
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(LiteracyOptions, TheConfirmationSpeaksOnceWhileOpenAndItsOKStopsTheSound)

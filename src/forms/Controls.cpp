@@ -602,6 +602,11 @@ ListView::ListView() : Control(new Hooked<QTreeWidget>(), false), view_(static_c
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Every column keeps the width it is given, the last one too.
     view_->header()->setStretchLastSection(false);
+    // White words on a deep blue: the selected row stays as readable as the others.
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0x0A, 0x24, 0x6A));
+    palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+    view_->setPalette(palette);
 }
 
 void ListView::addColumn(const QString& header, int widthTwips)
@@ -691,18 +696,24 @@ void ListView::setFlat(bool flat)
 void ListView::setSelectionAlwaysShown(bool shown)
 {
     QPalette palette = view_->palette();
-    const QPalette::ColorGroup source = shown ? QPalette::Active : QPalette::Inactive;
     const QPalette standard = QApplication::palette(view_);
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, standard.color(source, role));
+        palette.setColor(QPalette::Inactive, role,
+                         shown ? palette.color(QPalette::Active, role) : standard.color(QPalette::Inactive, role));
     view_->setPalette(palette);
 }
 
 void ListView::setGridLines(bool on)
 {
-    // One line right of and below each cell, so neighbouring cells share it.
+    // One line right of and below each cell, so neighbouring cells share it. A styled item is
+    // drawn by the style sheet alone, so the selected row takes the list's highlight there too:
+    // otherwise its words are drawn in the highlight's text colour on a plain ground.
+    const QPalette& palette = view_->palette();
     view_->setStyleSheet(on ? QStringLiteral("QTreeWidget::item { border-right: 1px solid #c0c0c0; "
-                                             "border-bottom: 1px solid #c0c0c0; }")
+                                             "border-bottom: 1px solid #c0c0c0; }"
+                                             "QTreeWidget::item:selected { background: %1; color: %2; }")
+                                  .arg(palette.color(QPalette::Active, QPalette::Highlight).name(),
+                                       palette.color(QPalette::Active, QPalette::HighlightedText).name())
                             : QString());
 }
 

@@ -57,21 +57,11 @@ ChooseLiteracyStationWEEKDAY::ChooseLiteracyStationWEEKDAY() : forms::Form(QStri
     BackButton.onClick = [this] { BackButton_Click(); };
 }
 
-void ChooseLiteracyStationWEEKDAY::loadPicksOf(LiteracyStation& board, const QString& weekDay)
-{
-    board.EmptyStudentChoices();
-    board.WeekDay.setText(weekDay);
-    board.PickROSTERToLoadPrevChoices();
-}
-
 void ChooseLiteracyStationWEEKDAY::ChooseDay_Click(int day)
 {
     LiteracyStationWeekView& chart = freshChart();
-    LiteracyStation& board = forms::the<LiteracyStation>();
-    board.EmptyStudentChoices();
-    board.WeekDay.setText(literacy::SchoolDayName(day));
+    forms::the<LiteracyStation>().LoadPicksOfDay(literacy::SchoolDayName(day));
     chart.CheckToSeeWhatDayIsChosen();
-    board.PickROSTERToLoadPrevChoices();
     chart.InitializeListViewONEDAY();
     chart.LOADStudentRosterNames();
     chart.CheckChoiceListStudent1();
@@ -83,13 +73,13 @@ void ChooseLiteracyStationWEEKDAY::ChooseAllWeek_Click()
 {
     LiteracyStationWeekView& chart = freshChart();
     LiteracyStation& board = forms::the<LiteracyStation>();
-    loadPicksOf(board, literacy::SchoolDayName(1));
+    board.LoadPicksOfDay(literacy::SchoolDayName(1));
     chart.InitializeListViewWHOLEWEEK();
     chart.LOADStudentRosterNames();
     chart.CheckChoiceListStudentWHOLEWEEK(1);
     // The five days pass through the same lists: each is marked before the next is loaded.
     for (int day = 2; day <= literacy::kSchoolDays; ++day) {
-        loadPicksOf(board, literacy::SchoolDayName(day));
+        board.LoadPicksOfDay(literacy::SchoolDayName(day));
         chart.CheckChoiceListStudentWHOLEWEEK(day);
     }
     chart.SaveToExcelWHOLEWEEK.setVisible(true);
@@ -98,12 +88,28 @@ void ChooseLiteracyStationWEEKDAY::ChooseAllWeek_Click()
 
 void ChooseLiteracyStationWEEKDAY::BackButton_Click()
 {
+    backToBoard();
     Close(forms::CloseReason::Program);
-    LiteracyStation& board = forms::the<LiteracyStation>();
-    board.Show();
-    forms::the<LiteracyStationOptions>().Show();
-    // The board goes on with today's saved picks, named in English whatever the system's language.
-    loadPicksOf(board, literacy::EnglishWeekdayName(Today()));
+}
+
+void ChooseLiteracyStationWEEKDAY::Form_QueryUnload(forms::CloseReason reason)
+{
+    // The close box leaves as Back does; a board that closes takes this window with it.
+    if (reason == forms::CloseReason::User)
+        backToBoard();
+}
+
+void ChooseLiteracyStationWEEKDAY::backToBoard()
+{
+    LiteracyStation* board = forms::find<LiteracyStation>();
+    if (!board)
+        return;
+    // Today's saved picks first, named in English whatever the system's language: a board
+    // that shows takes picks, and they are written to the file of the board's weekday.
+    board->LoadPicksOfDay(literacy::EnglishWeekdayName(Today()));
+    board->Show();
+    if (LiteracyStationOptions* options = forms::find<LiteracyStationOptions>())
+        options->Show();
 }
 
 } // namespace quillon

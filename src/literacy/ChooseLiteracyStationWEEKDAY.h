@@ -1,14 +1,13 @@
 #pragma once
 // Which day's picks the week chart shows: one school day or the whole week. Each button
 // loads the chosen day's saved picks into the pick board's lists and builds the chart from
-// them; Back returns to the options screen with today's picks on the board again.
+// them; Back, and the close box as Back, return to the options screen with the board on today
+// and today's picks again.
 #include "forms/ControlArray.h"
 #include "forms/Forms.h"
 #include "literacy/WeekChart.h"
 
 namespace quillon {
-
-class LiteracyStation;
 
 class ChooseLiteracyStationWEEKDAY : public forms::Form {
 public:
@@ -23,10 +22,12 @@ public:
     void ChooseDay_Click(int day);
     void ChooseAllWeek_Click();
     void BackButton_Click();
+    void Form_QueryUnload(forms::CloseReason reason) override;
 
 private:
-    // The board's lists emptied and filled with the saved picks of the weekday.
-    static void loadPicksOf(LiteracyStation& board, const QString& weekDay);
+    // The board on today's picks, shown with the options screen. When today's picks cannot be
+    // read, nothing changes and this window stays open.
+    static void backToBoard();
 };
 
 } // namespace quillon

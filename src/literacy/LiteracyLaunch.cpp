@@ -4,28 +4,29 @@
 #include "literacy/LiteracyStation.h"
 #include "literacy/TrackerFiles.h"
 
+#include <optional>
+
 namespace quillon {
 namespace {
 
-const QString kTitle =
-    QStringLiteral("Literacy Station Tracker - Please Click On Your Name. Then Click On Your Choice -  ");
+// The class of roster n on the board, read whole before the board is touched. A picker row
+// gives its class name and count; the count file's own count wins when it holds one.
+void openBoard(const QString& rosterNum, const std::optional<QString>& className, const QString& studentCount = {})
+{
+    const literacy::TrackerClass onFile = literacy::ReadTrackerClass(rosterNum, literacy::EnglishWeekdayName(Today()));
+    LiteracyStation& board = forms::the<LiteracyStation>();
+    if (className)
+        board.StudentNum.setText(studentCount);
+    board.SetUpForClass(onFile);
+    board.setClassTitle(className);
+    board.Show();
+}
 
 } // namespace
 
-void LoadLITERACYSTATIONForRoster(int n)
+void OpenLiteracyOnRosterInUse(const QString& rosterNum)
 {
-    LiteracyStation& board = forms::the<LiteracyStation>();
-    board.Show();
-    board.RosChosenNumTXT.setText(QString::number(n));
-    board.LoadStudentNumRoster();
-    board.FINDSTUDENTNUMBER();
-    ChooseRosterLITERACY::LOADSTUDENTROSTERBANK(n);
-}
-
-void OpenLiteracyOnRoster1()
-{
-    forms::the<LiteracyStation>().Show();
-    LoadLITERACYSTATIONForRoster(1);
+    openBoard(rosterNum, std::nullopt);
 }
 
 void ShowLiteracyPicker()
@@ -35,13 +36,7 @@ void ShowLiteracyPicker()
 
 void OpenLiteracyFromPicker(int n, const QString& className, const QString& studentCount)
 {
-    LiteracyStation& board = forms::the<LiteracyStation>();
-    board.Show();
-    board.WeekDay.setText(literacy::EnglishWeekdayName(Today()));
-    board.RosChosenNumTXT.setText(QString::number(n));
-    board.setCaption(kTitle + className);
-    board.StudentNum.setText(studentCount);
-    LoadLITERACYSTATIONForRoster(n);
+    openBoard(QString::number(n), className, studentCount);
 }
 
 } // namespace quillon

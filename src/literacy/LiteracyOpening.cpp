@@ -1,11 +1,21 @@
 // Opening the board on a class: its size and name slots, the stations' status and limits,
-// the names, and the picks already made today.
+// the names, and the picks already made today; and setting it up afresh after the roster
+// editor rewrote its roster.
 #include "literacy/LiteracyStation.h"
 
-#include "literacy/TrackerFiles.h"
+#include "literacy/ChooseLiteracyStationWEEKDAY.h"
+#include "literacy/LiteracyStationOptions.h"
+#include "literacy/LiteracyStationWeekView.h"
 #include "rosters/RosterFiles.h"
 
 namespace quillon {
+namespace {
+
+const QString kDesignCaption =
+    QStringLiteral("Literacy Station Tracker - Please Click On Your Name. Then Click On Your Choice");
+const QString kClassTitle = kDesignCaption + QStringLiteral(" -  ");
+
+} // namespace
 
 QString LiteracyStation::rosterOnBoard() const
 {
@@ -13,30 +23,32 @@ QString LiteracyStation::rosterOnBoard() const
     return ExactNumberUpTo(roster, rosters::kRosterCount) > 0 ? roster : QString();
 }
 
-void LiteracyStation::LoadStudentNumRoster()
+void LiteracyStation::SetUpForClass(const literacy::TrackerClass& onFile)
 {
-    const QString roster = RosChosenNumTXT.text();
-    LoadListValue(rosters::RosterFile(rosters::stem::StudentNumber, roster), StudentNum);
-    LoadStationSettings();
+    closeWindowsActingOnBoard();
+    RosChosenNumTXT.setText(onFile.rosterNum);
+    WeekDay.setText(onFile.weekDay);
+    if (onFile.studentNum)
+        StudentNum.setText(*onFile.studentNum);
+    for (const literacy::StationChoice& choice : literacy::kStations) {
+        const auto at = static_cast<std::size_t>(choice.number - 1);
+        if (onFile.statuses[at])
+            Station[choice.number].Status.setText(*onFile.statuses[at]);
+        if (onFile.limits[at])
+            Station[choice.number].Limit.setText(*onFile.limits[at]);
+    }
     CheckChoiceStatus();
-    // Each opening loads the day's picks once, into emptied lists.
-    EmptyStudentChoices();
-    PickROSTERToLoadPrevChoices();
+    // Each opening holds the day's picks once, in emptied lists.
+    for (int i : StudentChoices.indexes())
+        StudentChoices[i] = onFile.picks[static_cast<std::size_t>(i)];
+    FINDSTUDENTNUMBER();
+    for (int i : StudentNameLBL.indexes())
+        StudentNameLBL[i].setCaption(onFile.names[static_cast<std::size_t>(i)]);
 }
 
-void LiteracyStation::LoadStationSettings()
+void LiteracyStation::setClassTitle(const std::optional<QString>& className)
 {
-    const QString roster = rosterOnBoard();
-    if (roster.isEmpty())
-        return;
-    for (const literacy::StationChoice& choice : literacy::kStations) {
-        if (const auto status = literacy::ReadStationStatus(roster, choice))
-            Station[choice.number].Status.setText(*status);
-    }
-    for (const literacy::StationChoice& choice : literacy::kStations) {
-        if (const auto limit = literacy::ReadStationLimit(roster, choice))
-            Station[choice.number].Limit.setText(*limit);
-    }
+    setCaption(className ? kClassTitle + *className : kDesignCaption);
 }
 
 void LiteracyStation::CheckChoiceStatus()
@@ -65,19 +77,66 @@ void LiteracyStation::EmptyStudentChoices()
         picks.clear();
 }
 
-void LiteracyStation::PickROSTERToLoadPrevChoices()
+void LiteracyStation::LoadPicksOfDay(const QString& weekDay)
 {
     const QString roster = rosterOnBoard();
-    if (roster.isEmpty())
-        return;
-    for (int slot = 1; slot <= kSlots; ++slot)
-        picksOfSlot(slot) += literacy::ReadPicks(roster, slot, WeekDay.text());
+    const literacy::DayPicks picks = roster.isEmpty() ? literacy::DayPicks{} : literacy::ReadDayPicks(roster, weekDay);
+    WeekDay.setText(weekDay);
+    for (int i : StudentChoices.indexes())
+        StudentChoices[i] = picks[static_cast<std::size_t>(i)];
 }
 
 void LiteracyStation::LOADSTUDENTROSTERBANK(const QString& rosterNum)
 {
     // One line is one name, so a name with a comma stays whole and no later name moves.
     LoadListSlots(rosters::RosterFile(rosters::stem::Names, rosterNum), StudentNameLBL);
+}
+
+// ---- The windows acting on the board
+
+void LiteracyStation::closeWindowsActingOnBoard()
+{
+    forms::close<TrackerSettingsSAVED>();
+    forms::close<LiteracyStationWeekView>();
+    forms::close<ChooseLiteracyStationWEEKDAY>();
+    forms::close<LiteracyStationOptions>();
+}
+
+void LiteracyStation::Form_QueryUnload(forms::CloseReason)
+{
+    closeWindowsActingOnBoard();
+}
+
+// ---- The roster editor's two moments
+
+void LiteracyStation::SaveIfHoldingRoster(const QString&)
+{
+    // Picks are written when they are made and taken back, and the board holds nothing of the
+    // files the editor reads.
+}
+
+void LiteracyStation::SetUpAfreshIfHolding(const QString& rosterNum)
+{
+    LiteracyStation* board = forms::find<LiteracyStation>();
+    if (!board || board->rosterOnBoard().isEmpty() || board->rosterOnBoard() != rosterNum)
+        return;
+    try {
+        const literacy::TrackerClass onFile =
+            literacy::ReadTrackerClass(rosterNum, literacy::EnglishWeekdayName(Today()));
+        // A caption naming the class names it as saved.
+        std::optional<QString> className;
+        if (board->caption().startsWith(kClassTitle))
+            className = rosters::ReadClassName(rosterNum);
+        const bool behindItsOptions = !board->visible();
+        board->SetUpForClass(onFile);
+        if (className)
+            board->setClassTitle(className);
+        if (behindItsOptions)
+            board->Show();
+    } catch (const Failure& failure) {
+        board->Close();
+        ReportFailure(failure, QStringLiteral("keep the literacy board open on the saved class"));
+    }
 }
 
 } // namespace quillon

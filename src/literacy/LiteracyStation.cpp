@@ -32,14 +32,11 @@ constexpr int kCountTop = 3960;
 constexpr int kButtonWidth = 1980;
 constexpr int kButtonHeight = 1080;
 
-const QString kDesignCaption =
-    QStringLiteral("Literacy Station Tracker - Please Click On Your Name. Then Click On Your Choice");
-
 } // namespace
 
 LiteracyStation::LiteracyStation() : forms::Form(QStringLiteral("LiteracyStation"))
 {
-    setCaption(kDesignCaption);
+    setClassTitle(std::nullopt);
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);

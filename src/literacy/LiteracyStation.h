@@ -6,8 +6,10 @@
 #include "forms/ControlArray.h"
 #include "forms/Forms.h"
 #include "literacy/Stations.h"
+#include "literacy/TrackerFiles.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace quillon {
 
@@ -62,20 +64,35 @@ public:
     void StationHeight(int number);
     void ExitButton_Click();
     void OptionsButton_Click();
+    // Closing the board closes the windows acting on it, so none acts on a board that is gone.
+    void Form_QueryUnload(forms::CloseReason reason) override;
 
-    // ---- Opening on a class (the roster in RosChosenNumTXT)
-    // The class size, the stations' status and limits, and the day's earlier picks.
-    void LoadStudentNumRoster();
+    // ---- Opening on a class
+    // The board on a class read whole (literacy::ReadTrackerClass): its roster and weekday,
+    // the class size and name slots, the stations' status and limits, the day's picks in
+    // emptied lists, and the names. The windows acting on the board close first. Nothing here
+    // reads a file, so a set-up never stops half way.
+    void SetUpForClass(const literacy::TrackerClass& onFile);
+    // The caption with the class name, or the design caption for none.
+    void setClassTitle(const std::optional<QString>& className);
     // Shows the first StudentNum name slots and hides the others.
     void FINDSTUDENTNUMBER();
-    void LoadStationSettings();
     // "ON" shows a station's column, "OFF" hides it; any other text changes nothing.
     void CheckChoiceStatus();
-    // Appends every slot's pick file of the day in WeekDay to its list of picks.
-    void PickROSTERToLoadPrevChoices();
+    // The board on another weekday: the class's saved picks of that day, all 31 files read
+    // before the lists are emptied and filled, so a file that cannot be read changes nothing.
+    void LoadPicksOfDay(const QString& weekDay);
     void EmptyStudentChoices();
     // The names of the roster into the name slots, line by line.
     void LOADSTUDENTROSTERBANK(const QString& rosterNum);
+
+    // ---- The roster editor's two moments, for the board when it holds roster n
+    // Before the editor loads the roster: every pick is in its file already, so nothing is due.
+    static void SaveIfHoldingRoster(const QString& rosterNum);
+    // After the editor wrote the roster: the board sets itself up afresh from the saved files
+    // on today, or, when they cannot be read, closes and says why. A board hidden behind its
+    // options shows again, since the set-up closes them.
+    static void SetUpAfreshIfHolding(const QString& rosterNum);
 
     // ---- Choosing, picking, taking back
     void StudentNameLBL_Click(int index);
@@ -98,6 +115,8 @@ public:
     QString rosterOnBoard() const;
 
 private:
+    // Tracker Options, the weekday chooser, the week chart and the saved message.
+    static void closeWindowsActingOnBoard();
     void designNameSlots();
     void designStations();
     void designButtons();

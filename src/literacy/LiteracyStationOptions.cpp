@@ -142,21 +142,44 @@ void LiteracyStationOptions::ResetSettingsButton_Click()
 
 void LiteracyStationOptions::SaveSettingsButton_Click()
 {
+    const std::optional<Limits> limits = typedLimits();
+    if (!limits)
+        return;
     LiteracyStation& stations = board();
     std::array<QString, literacy::kStationCount> statuses;
-    std::array<QString, literacy::kStationCount> limits;
     for (const literacy::StationChoice& station : literacy::kStations) {
-        LiteracyStation::StationColumn& column = stations.Station[station.number];
-        column.Limit.setText(Station[station.number].LimitTXT.text());
-        statuses[static_cast<std::size_t>(station.number - 1)] = column.Status.text();
-        limits[static_cast<std::size_t>(station.number - 1)] = column.Limit.text();
+        const auto at = static_cast<std::size_t>(station.number - 1);
+        Station[station.number].LimitTXT.setText((*limits)[at]);
+        stations.Station[station.number].Limit.setText((*limits)[at]);
+        statuses[at] = stations.Station[station.number].Status.text();
     }
     const QString roster = stations.rosterOnBoard();
     // Only a save that happened is confirmed.
     if (roster.isEmpty())
         return;
-    literacy::SaveStationSettings(roster, statuses, limits);
+    literacy::SaveStationSettings(roster, statuses, *limits);
     forms::the<TrackerSettingsSAVED>().Show();
+}
+
+std::optional<LiteracyStationOptions::Limits> LiteracyStationOptions::typedLimits() const
+{
+    Limits limits;
+    for (const literacy::StationChoice& station : literacy::kStations) {
+        const QString& typed = Station[station.number].LimitTXT.text();
+        const std::optional<QString> limit = literacy::StationLimitOf(typed);
+        if (!limit) {
+            forms::ShowMessage(caption(),
+                               QStringLiteral("The limit of %1 must be a whole number from 0 to %2: \"%3\" is not. "
+                                              "Nothing was saved.")
+                                   .arg(station.pickText)
+                                   .arg(literacy::kLargestLimit)
+                                   .arg(CutShort(typed.trimmed(), 20)),
+                               forms::MessageKind::Warning);
+            return std::nullopt;
+        }
+        limits[static_cast<std::size_t>(station.number - 1)] = *limit;
+    }
+    return limits;
 }
 
 void LiteracyStationOptions::ViewTrackerChartButton_Click()

@@ -1,5 +1,7 @@
 #include "literacy/Stations.h"
 
+#include "common/Numbers.h"
+
 #include <algorithm>
 
 namespace quillon::literacy {
@@ -15,6 +17,14 @@ int ListHeight(int names)
 {
     const int rows = std::clamp(names, 1, kRowsShown);
     return kOneRow + kRowStep * (rows - 1);
+}
+
+std::optional<QString> StationLimitOf(const QString& typed)
+{
+    const QString limit = typed.trimmed();
+    if (!IsWholeNumberText(limit) || limit.startsWith(QLatin1Char('-')) || limit.toInt() > kLargestLimit)
+        return std::nullopt;
+    return QString::number(limit.toInt());
 }
 
 bool EntryNamesStation(const QString& entry, const StationChoice& station)

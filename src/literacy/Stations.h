@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace quillon::literacy {
 
@@ -12,6 +13,7 @@ inline constexpr int kStationCount = 6;
 inline constexpr int kSlotCount = 31;
 // The teacher's own group: its pick plays no phrase and the per-student check never hides it.
 inline constexpr int kGuidedReading = 6;
+inline constexpr int kLargestLimit = 31;
 
 struct StationChoice {
     int number;            // 1 to 6, left to right
@@ -69,6 +71,10 @@ inline const StationChoice& StationNumber(int number)
 // A station list's height in twips for its number of names: one row for none or one, a row
 // more for each further name, and from eight names on the design height (the list scrolls).
 int ListHeight(int names);
+
+// The limit a teacher typed as it is stored: a whole number from 0 to 31 (blanks around it
+// dropped, "07" stored as "7"); nothing for any other text.
+std::optional<QString> StationLimitOf(const QString& typed);
 
 // Whether a student's pick entry names the station: its pick text anywhere in the entry,
 // letter case ignored.

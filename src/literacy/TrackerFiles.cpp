@@ -3,6 +3,7 @@
 #include "common/ListFiles.h"
 #include "common/ProgramFolder.h"
 #include "common/SaveBatch.h"
+#include "rosters/RosterFiles.h"
 
 namespace quillon::literacy {
 namespace {
@@ -118,6 +119,32 @@ QStringList ReadPicks(const QString& rosterNum, int slot, const QString& weekDay
     if (!FindPath(file))
         return {};
     return LoadListFile(file);
+}
+
+DayPicks ReadDayPicks(const QString& rosterNum, const QString& weekDay)
+{
+    DayPicks picks;
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        picks[static_cast<std::size_t>(slot - 1)] = ReadPicks(rosterNum, slot, weekDay);
+    return picks;
+}
+
+TrackerClass ReadTrackerClass(const QString& rosterNum, const QString& weekDay)
+{
+    TrackerClass onFile;
+    onFile.rosterNum = rosterNum;
+    onFile.weekDay = weekDay;
+    const QStringList count = LoadListFile(rosters::RosterFile(rosters::stem::StudentNumber, rosterNum));
+    if (!count.isEmpty())
+        onFile.studentNum = count.last();
+    for (const StationChoice& station : kStations) {
+        const auto at = static_cast<std::size_t>(station.number - 1);
+        onFile.statuses[at] = ReadStationStatus(rosterNum, station);
+        onFile.limits[at] = ReadStationLimit(rosterNum, station);
+    }
+    onFile.picks = ReadDayPicks(rosterNum, weekDay);
+    onFile.names = rosters::ReadRosterSlots(rosters::stem::Names, rosterNum);
+    return onFile;
 }
 
 void SavePicks(const QString& rosterNum, int slot, const QString& weekDay, const QStringList& picks)

@@ -46,7 +46,27 @@ QString SavedChartsFolder(const QString& rosterNum);
 
 // A student's picks of the day, oldest first; none when the file is missing.
 QStringList ReadPicks(const QString& rosterNum, int slot, const QString& weekDay);
+// The picks of slots 1 to 31 of the day, slot 1's first.
+using DayPicks = std::array<QStringList, kSlotCount>;
+DayPicks ReadDayPicks(const QString& rosterNum, const QString& weekDay);
 // Replaces the student's pick file of the day; an empty list writes an empty file.
 void SavePicks(const QString& rosterNum, int slot, const QString& weekDay, const QStringList& picks);
+
+// Everything the pick board shows of one class on one weekday. It is read whole before the
+// board changes, so a file that cannot be read leaves the board as it was.
+struct TrackerClass {
+    QString rosterNum;
+    QString weekDay;
+    std::optional<QString> studentNum; // the count file's last item; none when it holds none
+    // By station number less one; none where the file holds no item (the box keeps its text).
+    std::array<std::optional<QString>, kStationCount> statuses;
+    std::array<std::optional<QString>, kStationCount> limits;
+    // Slots 1 to 31: each name as the roster holds it, a slot past the file's last line empty.
+    std::array<QString, kSlotCount> names;
+    DayPicks picks;
+};
+// Throws Failure when a file cannot be read or is a folder, and when the roster's count or
+// names file is missing (a missing settings or pick file reads as its default).
+TrackerClass ReadTrackerClass(const QString& rosterNum, const QString& weekDay);
 
 } // namespace quillon::literacy

@@ -35,7 +35,7 @@ TEST_F(LiteracyShots, BoardWithAFullClass)
 
 TEST_F(LiteracyShots, OptionsWithAStationSwitchedOff)
 {
-    LoadLITERACYSTATIONForRoster(1);
+    OpenLiteracyOnRosterInUse(QStringLiteral("1"));
     forms::the<LiteracyStation>().OptionsButton_Click();
     LiteracyStationOptions& options = forms::the<LiteracyStationOptions>();
     options.OFF_Click(3);
@@ -53,7 +53,7 @@ TEST_F(LiteracyShots, WholeWeekChart)
                                     {literacy::StationNumber(1 + (slot * day) % 6).pickText});
         }
     }
-    LoadLITERACYSTATIONForRoster(1);
+    OpenLiteracyOnRosterInUse(QStringLiteral("1"));
     forms::the<LiteracyStation>().OptionsButton_Click();
     forms::the<LiteracyStationOptions>().ViewTrackerChartButton_Click();
     forms::the<ChooseLiteracyStationWEEKDAY>().ChooseAllWeek_Click();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -104,6 +105,21 @@ void Click(forms::Control& control);
 // Grabs the control at its corner with the left button, moves it so its corner is at (left, top)
 // in twips and lets go, as the control's mouse handlers see a drag.
 void DragCornerTo(forms::Control& piece, int left, int top);
+
+// Where the pointer stands over a control (its middle, or a point in its widget's pixels): in its
+// window, as the window stands now, and on the screen.
+struct PointerPlace {
+    QPoint inWindow;
+    QPoint onScreen;
+};
+PointerPlace PointerOver(const forms::Control& control, std::optional<QPoint> inside = std::nullopt);
+// A click (or a double click) made at `place` while the program was busy, handled only now:
+// the window may have moved or changed since. It comes through the toolkit's own input path
+// with both positions, as the window system reports a click it queued.
+void ClickMadeEarlier(forms::Form& form, PointerPlace place, int clicks = 1);
+// Only the press or only the release of such a click.
+void PressMadeEarlier(forms::Form& form, PointerPlace place);
+void ReleaseMadeEarlier(forms::Form& form, PointerPlace place);
 
 // A readable test name from any text: its letters and digits, each word capitalised
 // ("\StudentRosters\RosterNumber.txt" gives "StudentRostersRosterNumberTxt").
