@@ -109,7 +109,8 @@ TEST_F(GeneratedTree, FilePicturesAreInTheFormatTheirExtensionNames) {
     for (const assetgen::Asset& a : manifest_->assets) {
         if (a.kind != assetgen::Kind::Picture) continue;
         const QByteArray format = QImageReader(locate(a)).format().toLower();
-        const QByteArray expected = QFileInfo(a.path).suffix().toLower() == QLatin1String("jpg") ? "jpeg" : "bmp";
+        const QString suffix = QFileInfo(a.path).suffix().toLower();
+        const QByteArray expected = suffix == QLatin1String("jpg") ? "jpeg" : suffix == QLatin1String("png") ? "png" : "bmp";
         if (format != expected) problems << QStringLiteral("%1 is %2").arg(a.path, QString::fromLatin1(format));
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();

@@ -104,6 +104,7 @@ TEST_F(AttendanceSetup, TheBadgesStandInTwoColumnsAndOneBelow)
         EXPECT_EQ(screen.NameBackContainer[b.index].left(), b.left) << b.index;
         EXPECT_EQ(screen.NameBackContainer[b.index].top(), b.top) << b.index;
     }
+    expectPaints(screen);
 }
 
 TEST_F(AttendanceSetup, TheClassIsTheNamesNotTheStoredCount)
@@ -240,6 +241,7 @@ TEST_F(AttendanceSetup, APutBackOutsideTheLayoutChangesNothing)
         EXPECT_FALSE(screen.Container[22].visible()) << qPrintable(chosen);
         EXPECT_EQ(cornerOf(screen, 22).left, 10560);
     }
+    expectPaints(screen);
 }
 
 TEST_F(AttendanceSetup, GoBackSavesTheAvatarPathsAndHidesTheScreen)

@@ -25,6 +25,7 @@ TEST_F(BankLaunch, TheDockOpensRosterOneUnderItsClassName)
     // The class name comes from its file; no picker is made for it.
     EXPECT_EQ(forms::find<ChooseRosterQuickBANK>(), nullptr);
     EXPECT_TRUE(failures.empty());
+    expectPaints(*board);
 }
 
 TEST_F(BankLaunch, APickerRowOpensItsRosterAndClosesThePicker)

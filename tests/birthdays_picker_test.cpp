@@ -101,6 +101,7 @@ TEST_F(BirthdayPicker, OpensOnTodaysMonthLaidOutFromTheCalendar)
     EXPECT_EQ(monthControlsShown(picker),
               (QStringList{QStringLiteral("Dec"), QStringLiteral("LastMonthDecToNov"), QStringLiteral("NextMonthDecToJan")}));
     EXPECT_EQ(picker.choice().key(), QStringLiteral("1217"));
+    expectPaints(picker);
 }
 
 TEST_F(BirthdayPicker, FrenchMonthNamesShowTheFrenchBanners)
@@ -330,16 +331,6 @@ TEST_F(BirthdayPicker, TheSavedBirthdayIsTodaysKeyOnTheDay)
     screen.SetupTheClass();
     EXPECT_EQ(screen.StudentBdayLBL[2].text(), screen.StudentsBirthdayDAY.text());
     EXPECT_EQ(screen.StudentBdayLBL[2].text(), QStringLiteral("35"));
-}
-
-TEST_F(BirthdayPicker, Screenshot)
-{
-    if (ScreenshotFolder().isEmpty())
-        GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the picture";
-    NewBDay& picker = open();
-    SaveScreenshot(picker, QStringLiteral("birthdays-picker.png"));
-    click(picker, picker.SaveBirthdayButton);
-    SaveScreenshot(forms::the<BdayUpdate>(), QStringLiteral("birthdays-saved.png"));
 }
 
 } // namespace

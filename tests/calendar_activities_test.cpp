@@ -286,24 +286,5 @@ TEST_F(CalendarActivities, TheDateBoardTakesTodaysNumber)
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(CalendarActivities, Screenshots)
-{
-    if (ScreenshotFolder().isEmpty())
-        GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
-    TheCalendar& c = openOn(QDate(2026, 12, 17));
-    c.WhatIsTodayButton.onClick();
-    c.Thurs.onClick();
-    SaveScreenshot(c, QStringLiteral("calendar-today-month-question.png"));
-    c.MonthNamesBanner.onClick();
-    c.Day[cellOfDay(c, 17)].onClick();
-    SaveScreenshot(c, QStringLiteral("calendar-today-sentence.png"));
-    c.EN_Click();
-    c.WhatIsTomorrowButton.onClick();
-    c.Fri.onClick();
-    c.Day[cellOfDay(c, 18)].onClick();
-    c.MonthNamesBanner.onClick();
-    SaveScreenshot(c, QStringLiteral("calendar-tomorrow-french.png"));
-}
-
 } // namespace
 } // namespace quillon::test

@@ -21,14 +21,7 @@ protected:
     }
 
     // Grabs the piece at its corner and lets go with its corner at (left, top).
-    static void drag(forms::PictureBox& piece, int left, int top)
-    {
-        piece.onMouseDown(forms::MouseEvent{forms::LeftButton, 0, 0, 0});
-        const int dx = left - piece.left();
-        const int dy = top - piece.top();
-        piece.onMouseMove(forms::MouseEvent{forms::LeftButton, 0, dx, dy});
-        piece.onMouseUp(forms::MouseEvent{forms::LeftButton, 0, dx, dy});
-    }
+    static void drag(forms::PictureBox& piece, int left, int top) { DragCornerTo(piece, left, top); }
 
     // Drops rods and cubes onto the middle of the board.
     static void build(ShowTheDate& b, int tens, int ones)
@@ -191,17 +184,6 @@ TEST_F(PlaceValueBoard, ARightAnswerAfterAWrongOneShowsThePraise)
     EXPECT_TRUE(b.BaseTenBack.visible());
     expectShown(b, 0, 0);
     EXPECT_TRUE(failures.empty());
-}
-
-TEST_F(PlaceValueBoard, Screenshot)
-{
-    if (ScreenshotFolder().isEmpty())
-        GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
-    ShowTheDate& b = board();
-    b.TargetLBL.setText(QStringLiteral("17"));
-    b.NumberShow.setPicture(LoadPictureFile(QStringLiteral("\\ResourceFiles\\Calendar\\17.bmp")));
-    build(b, 1, 7);
-    SaveScreenshot(b, QStringLiteral("placevalue-board.png"));
 }
 
 } // namespace

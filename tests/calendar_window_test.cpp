@@ -89,6 +89,7 @@ TEST_F(CalendarWindow, OpensOnTodaysMonthWithTodayAsAQuestion)
                                                       &calendar.WhatWeekDayWasYesterday})
         EXPECT_FALSE(hidden->visible()) << hidden->name().toStdString();
     EXPECT_TRUE(failures.empty());
+    expectPaints(calendar);
 }
 
 TEST_F(CalendarWindow, TheFirstAndLastDaysOfAMonth)
@@ -345,16 +346,6 @@ TEST_F(CalendarWindow, TheDockButtonOpensItOrBringsItToTheFront)
     EXPECT_EQ(calendar->LanguageLBL.text(), QStringLiteral("FR"));
     EXPECT_EQ(calendar->DayNum.text(), QStringLiteral("17"));
     EXPECT_TRUE(failures.empty());
-}
-
-TEST_F(CalendarWindow, Screenshots)
-{
-    if (ScreenshotFolder().isEmpty())
-        GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
-    TheCalendar& calendar = openOn(QDate(2026, 12, 17));
-    SaveScreenshot(calendar, QStringLiteral("calendar-english.png"));
-    calendar.EN_Click();
-    SaveScreenshot(calendar, QStringLiteral("calendar-french.png"));
 }
 
 } // namespace

@@ -266,15 +266,5 @@ TEST_F(ScaledAttendance, ADragStillDropsATileIntoTheSignInBox)
     EXPECT_TRUE(screen.PresentList.contains(2));
 }
 
-// Pictures for the docs: the two largest windows on an 800 x 600 screen.
-TEST_F(FitScreen, ScreenshotsOnASmallScreen)
-{
-    if (ScreenshotFolder().isEmpty())
-        GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
-    forms::SetScreenSizeOverride(kSmallScreen);
-    SaveScreenshot(openWindow({"AttendanceWithSidebar", 12}), QStringLiteral("attendance-800x600.png"));
-    SaveScreenshot(openWindow({"Editor", 31}), QStringLiteral("roster-editor-800x600.png"));
-}
-
 } // namespace
 } // namespace quillon::test

@@ -40,6 +40,7 @@ TEST_F(HotLunchOrderScreen, OpensOnTodaysOptionsOfTheStoredWeek)
         EXPECT_EQ(order.Week2Selected.visible(), !c.week1PictureShown);
         EXPECT_EQ(order.MealCounter1.picture().path, kNumbers + QStringLiteral("0.bmp"));
         EXPECT_TRUE(failures.empty());
+        expectPaints(order);
         order.Close();
         settle();
     }

@@ -96,6 +96,7 @@ TEST_F(LiteracyBoard, OpensOnAClassByTheDockAndByAPickerRowWithTheDaysPicksOnce)
             EXPECT_EQ(board.caption(), road == Road::Dock
                                            ? QStringLiteral("Literacy Station Tracker - Please Click On Your Name. Then Click On Your Choice")
                                            : QStringLiteral("Literacy Station Tracker - Please Click On Your Name. Then Click On Your Choice -  Room 12"));
+            expectPaints(board);
             board.Close();
             settle();
         }

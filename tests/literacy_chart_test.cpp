@@ -294,6 +294,7 @@ TEST_F(LiteracyChart, TheWholeWeekMarksEachDaysGroupFromItsOwnFilesAndEndsOnFrid
     EXPECT_EQ(board().StudentChoices[0], (QStringList{kGuided, kListening}));
     EXPECT_TRUE(chart().SaveToExcelWHOLEWEEK.visible());
     EXPECT_FALSE(chart().SaveToExcelONEDAY.visible());
+    expectPaints(chart());
 
     // A day after the week: seven columns again, and the one-day export.
     Click(days.ChooseDay[kTuesday]);

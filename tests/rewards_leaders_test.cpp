@@ -87,6 +87,7 @@ TEST_P(LeadersOfALargeClass, ListEveryStudentInOrder)
     EXPECT_EQ(leaders.List1.items(), lines);
     EXPECT_EQ(leaders.List1.list(0), QStringLiteral("12\t") + names[size - 1]);
     EXPECT_TRUE(failures.empty());
+    expectPaints(leaders);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LeadersOfALargeClass, testing::Range(25, 32),

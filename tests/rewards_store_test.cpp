@@ -69,6 +69,7 @@ TEST_F(RewardsStore, ANameClickShowsThatStudentsPanelOnTheCard)
     EXPECT_TRUE(shop.QuestionMark.picture().path.endsWith(QStringLiteral("\\0.bmp")));
     EXPECT_TRUE(shop.ColorOptionsBack.visible());
     EXPECT_FALSE(shop.Step1.visible());
+    expectPaints(shop);
 }
 
 // A purchase for the chosen student: enough points buy (the price taken, the banner on the card

@@ -1,8 +1,14 @@
 // The countdown timer: the quick countdown's ticks, pause, resume and mute, and the digital
-// countdown's boxes, ticks, end chime and refusal of bad entries, all on a fake monotonic clock.
+// countdown's boxes, ticks, end chime and refusal of bad entries, all on a fake monotonic clock;
+// and a quick countdown opened from the dock on the program's own timers.
+#include "app/DockBar.h"
 #include "support/TestProgram.h"
 #include "tools/CountDownTimer.h"
 #include "tools/CountdownRules.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 
 namespace quillon::test {
 namespace {
@@ -433,6 +439,41 @@ TEST(CountdownRules, TimeLeftIsWrittenHoursMinutesSeconds)
     EXPECT_EQ(TotalSeconds(1, -30, 0), 1800);
     EXPECT_EQ(TotalSeconds(596523, 14, 7), 2147483647);
     EXPECT_EQ(TotalSeconds(596523, 14, 8), std::nullopt);
+}
+
+// The program's own timers, with a monotonic clock that runs at twice the real pace so ten
+// seconds pass in five.
+class CountdownOnItsOwnTimers : public ProgramFixture {
+protected:
+    ~CountdownOnItsOwnTimers() override { SetMonotonicClock(nullptr); }
+};
+
+TEST_F(CountdownOnItsOwnTimers, TenSecondsFromTheDockCountDownToZeroAndStop)
+{
+    QElapsedTimer real;
+    real.start();
+    SetMonotonicClock([&real] { return 2 * real.elapsed(); });
+    forms::the<DockBar>().TimerButton.onClick();
+    CountDownTimer& timer = *forms::find<CountDownTimer>();
+    timer.TenSecondsButton.onClick();
+    // Only a guard against a count that never ends.
+    while (timer.CountdownTime.enabled() && real.elapsed() < 60'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+    EXPECT_FALSE(timer.CountdownTime.enabled());
+    EXPECT_EQ(timer.CountdownLBL.caption(), QStringLiteral("0"));
+    // A tick that comes late on a busy machine reads its own second, so numbers may be skipped,
+    // but every one spoken is lower than the last and the count ends on 0.
+    int last = 10;
+    for (const PlayedSound& sound : played) {
+        int spoken = -1;
+        for (int n = 0; n < last && spoken < 0; ++n)
+            spoken = sound.relative == voice(n) ? n : -1;
+        ASSERT_GE(spoken, 0) << sound.relative.toStdString() << " after " << last;
+        last = spoken;
+    }
+    EXPECT_EQ(last, 0);
+    EXPECT_TRUE(failures.empty());
 }
 
 } // namespace

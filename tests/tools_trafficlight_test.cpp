@@ -69,6 +69,7 @@ TEST_F(TrafficLight, ABoxForEveryNameAndTheClassBoxInTheTray)
         EXPECT_EQ(light.StudentNameLBLCLASS.caption(), QStringLiteral("Whole Class"));
         EXPECT_EQ(light.caption(), QStringLiteral("Time Out Strike Out -  Room 12"));
         EXPECT_EQ(light.width(), 15165);
+        expectPaints(light);
         forms::Registry::instance().reset();
     }
 }

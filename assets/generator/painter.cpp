@@ -322,6 +322,14 @@ void tile(Canvas& c, bool lit) {
     drawText(c.p, caption, c.text, c.f.ink, px, Qt::AlignCenter, outlineFor(c.f), narrowed);
 }
 
+// The desktop launcher's icon: a tool tile on a clear ground, so a menu shows round its corners.
+void appIcon(Canvas& c) {
+    c.p.setCompositionMode(QPainter::CompositionMode_Source);
+    c.p.fillRect(c.r, Qt::transparent);
+    c.p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    tile(c, false);
+}
+
 void picture(Canvas& c) {
     roundedBox(c.p, c.r, c.f.pale, radiusFor(c.r) * 0.5, c.f.base, qMax<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.04));
     const qreal pad = qMin(c.r.width(), c.r.height()) * 0.08;
@@ -683,6 +691,7 @@ const QHash<QString, Style>& styleTable() {
         {"highlight", {[](Canvas& c) { ribbon(c, false); }, true}},
         {"avatar", {avatar, false}},
         {"tile", {[](Canvas& c) { tile(c, false); }, false}},
+        {"appicon", {appIcon, true}},
         {"picture", {picture, false}},
         {"background", {background, true}},
         {"message", {message, true}},

@@ -151,18 +151,27 @@ void ProgramFixture::settle()
     forms::Registry::instance().destroyClosed();
 }
 
-QString ScreenshotFolder()
+void ProgramFixture::expectPaints(forms::Form& form)
 {
-    return qEnvironmentVariable("QUILLON_SCREENSHOTS");
+    const std::size_t before = failures.size();
+    const QImage painted = PaintedWindow(form);
+    EXPECT_EQ(painted.size(), form.widget()->size()) << form.caption().toStdString();
+    bool varied = false;
+    for (int y = 0; y < painted.height() && !varied; ++y) {
+        for (int x = 0; x < painted.width() && !varied; ++x)
+            varied = painted.pixel(x, y) != painted.pixel(0, 0);
+    }
+    EXPECT_TRUE(varied) << form.caption().toStdString() << " painted nothing";
+    for (std::size_t i = before; i < failures.size(); ++i)
+        ADD_FAILURE() << form.caption().toStdString() << " painting: " << failures[i].failure.describe().toStdString();
 }
 
-void SaveScreenshot(forms::Form& form, const QString& file)
+QImage PaintedWindow(forms::Form& form)
 {
     form.Show();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    const QString path = ScreenshotFolder() + QLatin1Char('/') + file;
-    EXPECT_TRUE(form.widget()->grab().save(path)) << path.toStdString();
+    return form.widget()->grab().toImage();
 }
 
 QStringList CrLfLines(const QByteArray& bytes)
@@ -181,6 +190,15 @@ void Click(forms::Control& control)
         return;
     }
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void DragCornerTo(forms::Control& piece, int left, int top)
+{
+    piece.onMouseDown(forms::MouseEvent{forms::LeftButton, 0, 0, 0});
+    const int dx = left - piece.left();
+    const int dy = top - piece.top();
+    piece.onMouseMove(forms::MouseEvent{forms::LeftButton, 0, dx, dy});
+    piece.onMouseUp(forms::MouseEvent{forms::LeftButton, 0, dx, dy});
 }
 
 PointerPlace PointerOver(const forms::Control& control, std::optional<QPoint> inside)

@@ -3,6 +3,7 @@
 // failures, a fixed clock and random source, and a fixed screen.
 #include "forms/Forms.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -76,6 +77,9 @@ protected:
     void setNow(const QDateTime& now);
     // Deletes closed windows and runs pending events.
     void settle();
+    // Shows the window and lets it paint: the test fails when it paints nothing or a failure is
+    // reported meanwhile.
+    void expectPaints(forms::Form& form);
 
     QString folder;
     std::vector<PlayedSound> played;
@@ -88,11 +92,8 @@ private:
     QTemporaryDir dir_;
 };
 
-// Screenshots for people, never for assertions: the folder named by QUILLON_SCREENSHOTS, or
-// empty when none is asked for (the screenshot tests then skip).
-QString ScreenshotFolder();
-// Shows the window, lets it paint, and saves it as <ScreenshotFolder()>/<file>.
-void SaveScreenshot(forms::Form& form, const QString& file);
+// Shows the window and lets it paint: its client area as a person sees it.
+QImage PaintedWindow(forms::Form& form);
 
 // The lines of a file as written: CR LF separated, the last break required, decoded as the
 // program decodes its data files (Windows-1252).
@@ -103,6 +104,10 @@ QStringList CrLfLines(const QByteArray& bytes);
 // is reported to the teacher rather than thrown at the test. A hidden or disabled control cannot
 // be clicked; the test fails.
 void Click(forms::Control& control);
+
+// Grabs the control at its corner with the left button, moves it so its corner is at (left, top)
+// in twips and lets go, as the control's mouse handlers see a drag.
+void DragCornerTo(forms::Control& piece, int left, int top);
 
 // Where the pointer stands over a control (its middle, or a point in its widget's pixels): in its
 // window, as the window stands now, and on the screen.

@@ -1,11 +1,8 @@
-// Pictures of the attendance screen for people: both tile layouts in English and French, and
-// the attendance roster picker. Written only when QUILLON_SCREENSHOTS names a folder, e.g.
-//   QUILLON_SCREENSHOTS=docs xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb
-//       quillon_tests --gtest_filter='AttendanceScreens.*'
+// The attendance screen in both tile layouts, in English and French, and the attendance
+// roster picker.
 #include "attendance/ChooseRosterQuick.h"
 #include "attendance_fixture.h"
-
-#include <QPixmap>
+#include "docshots/Shots.h"
 
 namespace quillon::test {
 namespace {
@@ -14,14 +11,8 @@ const QStringList kAvatars{
     QStringLiteral("Fox"), QStringLiteral("Owl"), QStringLiteral("Lion"), QStringLiteral("Panda"), QStringLiteral("Frog"),
     QStringLiteral("Tiger"), QStringLiteral("Penguin"), QStringLiteral("Bear"), QStringLiteral("Rabbit"), QStringLiteral("Turtle")};
 
-class AttendanceScreens : public AttendanceFixture {
+class AttendanceShots : public Shots<AttendanceFixture> {
 protected:
-    void SetUp() override
-    {
-        if (ScreenshotFolder().isEmpty())
-            GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
-    }
-
     void writeClass(int roster, int size, const QString& className)
     {
         WriteRoster(roster, {.names = SampleClassNames().mid(0, size), .className = className});
@@ -33,7 +24,7 @@ protected:
 
     void shoot(forms::Form& form, const QString& name)
     {
-        SaveScreenshot(form, QStringLiteral("attendance-%1.png").arg(name));
+        Shoot(form, QStringLiteral("attendance-%1.png").arg(name));
     }
 
     void shootClass(int size, const QByteArray& language, const QString& name)
@@ -52,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(AttendanceScreens, BothLayoutsInBothLanguages)
+TEST_F(AttendanceShots, BothLayoutsInBothLanguages)
 {
     setNow(QDateTime(QDate(2026, 9, 23), QTime(8, 30)));
     shootClass(18, "EN\r\n", QStringLiteral("default-en"));
@@ -61,7 +52,7 @@ TEST_F(AttendanceScreens, BothLayoutsInBothLanguages)
     shootClass(27, "FR\r\n", QStringLiteral("over21-fr"));
 }
 
-TEST_F(AttendanceScreens, TheRosterPicker)
+TEST_F(AttendanceShots, TheRosterPicker)
 {
     writeClass(1, 18, QStringLiteral("Room 12"));
     writeClass(2, 27, QStringLiteral("Mrs. Lee's Grade 2"));

@@ -1,6 +1,7 @@
-// Pictures of the literacy pick board with a full class part way through its picks, for the
-// docs. They are written only when QUILLON_SCREENSHOTS names a folder.
+// The literacy pick board with a full class part way through its picks, the tracker's options
+// and the week chart.
 #include "attendance_fixture.h"
+#include "docshots/Shots.h"
 #include "literacy/ChooseLiteracyStationWEEKDAY.h"
 #include "literacy/LiteracyLaunch.h"
 #include "literacy/LiteracyStation.h"
@@ -11,17 +12,15 @@
 namespace quillon::test {
 namespace {
 
-class LiteracyScreenshots : public AttendanceFixture {
+class LiteracyShots : public Shots<AttendanceFixture> {
 protected:
     void SetUp() override
     {
-        if (ScreenshotFolder().isEmpty())
-            GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
         WriteRoster(1, {.names = SampleClassNames(), .className = QStringLiteral("Room 12")});
     }
 };
 
-TEST_F(LiteracyScreenshots, BoardWithAFullClass)
+TEST_F(LiteracyShots, BoardWithAFullClass)
 {
     OpenLiteracyFromPicker(1, QStringLiteral("Room 12"), QStringLiteral("31"));
     LiteracyStation& board = forms::the<LiteracyStation>();
@@ -31,30 +30,20 @@ TEST_F(LiteracyScreenshots, BoardWithAFullClass)
     }
     forms::close<ResultLiteracyStation>();
     board.StudentNameLBL[20].onClick();
-    SaveScreenshot(board, QStringLiteral("literacy-board.png"));
-    for (const auto& f : failures) ADD_FAILURE() << f.failure.describe().toStdString() << f.doing.toStdString();
+    Shoot(board, QStringLiteral("literacy-board.png"));
 }
 
-TEST_F(LiteracyScreenshots, Popup)
-{
-    OpenLiteracyFromPicker(1, QStringLiteral("Room 12"), QStringLiteral("31"));
-    LiteracyStation& board = forms::the<LiteracyStation>();
-    board.StudentNameLBL[4].onClick();
-    board.Station[3].Banner.onClick();
-    SaveScreenshot(forms::the<ResultLiteracyStation>(), QStringLiteral("literacy-popup.png"));
-}
-
-TEST_F(LiteracyScreenshots, OptionsWithAStationSwitchedOff)
+TEST_F(LiteracyShots, OptionsWithAStationSwitchedOff)
 {
     OpenLiteracyOnRosterInUse(QStringLiteral("1"));
     forms::the<LiteracyStation>().OptionsButton_Click();
     LiteracyStationOptions& options = forms::the<LiteracyStationOptions>();
     options.OFF_Click(3);
     options.Station[5].LimitTXT.setText(QStringLiteral("6"));
-    SaveScreenshot(options, QStringLiteral("literacy-options.png"));
+    Shoot(options, QStringLiteral("literacy-options.png"));
 }
 
-TEST_F(LiteracyScreenshots, WholeWeekChart)
+TEST_F(LiteracyShots, WholeWeekChart)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (int slot = 1; slot <= 31; ++slot) {
@@ -67,13 +56,9 @@ TEST_F(LiteracyScreenshots, WholeWeekChart)
     OpenLiteracyOnRosterInUse(QStringLiteral("1"));
     forms::the<LiteracyStation>().OptionsButton_Click();
     forms::the<LiteracyStationOptions>().ViewTrackerChartButton_Click();
-    SaveScreenshot(forms::the<ChooseLiteracyStationWEEKDAY>(), QStringLiteral("literacy-weekday-chooser.png"));
     forms::the<ChooseLiteracyStationWEEKDAY>().ChooseAllWeek_Click();
-    SaveScreenshot(forms::the<LiteracyStationWeekView>(), QStringLiteral("literacy-week-chart.png"));
-    forms::the<ChooseLiteracyStationWEEKDAY>().ChooseDay_Click(2);
-    SaveScreenshot(forms::the<LiteracyStationWeekView>(), QStringLiteral("literacy-day-chart.png"));
+    Shoot(forms::the<LiteracyStationWeekView>(), QStringLiteral("literacy-week-chart.png"));
     QLocale::setDefault(QLocale::system());
-    for (const auto& f : failures) ADD_FAILURE() << f.failure.describe().toStdString() << f.doing.toStdString();
 }
 
 } // namespace

@@ -1,16 +1,14 @@
-// Pictures of the order screen and the menu editor on a Thursday, for the docs. They run only
-// when QUILLON_SCREENSHOTS names a folder.
+// The order screen and the menu editor on a Thursday, with a menu of real meals.
+#include "docshots/Shots.h"
 #include "hotlunch_fixture.h"
 
 namespace quillon::test {
 namespace {
 
-class HotLunchScreenshots : public HotLunchFixture {
+class HotLunchShots : public Shots<HotLunchFixture> {
 protected:
     void SetUp() override
     {
-        if (ScreenshotFolder().isEmpty())
-            GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
         SaveListFile(kMealsFile, {"Pancakes and sausage", "Chicken noodle soup", "Tacos, rice and beans",
                                   "Cheese pizza", "Fish sticks", "Waffles", "Grilled cheese", "Spaghetti",
                                   "Turkey wrap, apple slices", "Pepperoni pizza", "Mac and cheese",
@@ -23,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(HotLunchScreenshots, OrderScreenOnThursday)
+TEST_F(HotLunchShots, OrderScreenOnThursday)
 {
     HotLunchOrder& order = forms::the<HotLunchOrder>();
     for (int click = 0; click < 7; ++click)
@@ -32,21 +30,15 @@ TEST_F(HotLunchScreenshots, OrderScreenOnThursday)
         order.Picture2.onClick();
     order.EveryDayItemButton1[0].onClick();
     order.EveryDayItemButton1[1].onClick();
-    SaveScreenshot(order, QStringLiteral("hotlunch-order.png"));
+    Shoot(order, QStringLiteral("hotlunch-order.png"));
 }
 
-TEST_F(HotLunchScreenshots, MenuEditorEditingThursday)
+TEST_F(HotLunchShots, MenuEditorEditingThursday)
 {
     EditHotLunchMenu& editor = forms::the<EditHotLunchMenu>();
     editor.ShowOption2[3].onClick();
     editor.MealOptionLBL[3].onClick();
-    SaveScreenshot(editor, QStringLiteral("hotlunch-editor.png"));
-}
-
-TEST_F(HotLunchScreenshots, MenuEditorColumns)
-{
-    EditHotLunchMenu& editor = forms::the<EditHotLunchMenu>();
-    SaveScreenshot(editor, QStringLiteral("hotlunch-editor-week.png"));
+    Shoot(editor, QStringLiteral("hotlunch-editor.png"));
 }
 
 } // namespace

@@ -1,7 +1,4 @@
-// Pictures of the sign-in prompts, the side menu and the avatar chooser for people. Written
-// only when QUILLON_SCREENSHOTS names a folder, e.g.
-//   QUILLON_SCREENSHOTS=docs xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb
-//       quillon_tests --gtest_filter='AttendancePromptScreens.*'
+// The sign-in prompts, the student side menu and the avatar chooser.
 #include "attendance/AttendanceLaunch.h"
 #include "attendance/ChooseAvatar.h"
 #include "attendance/HotLunchAsk.h"
@@ -9,16 +6,15 @@
 #include "attendance/MessageFR.h"
 #include "attendance/Result.h"
 #include "attendance_fixture.h"
+#include "docshots/Shots.h"
 
 namespace quillon::test {
 namespace {
 
-class AttendancePromptScreens : public AttendanceFixture {
+class AttendancePromptShots : public Shots<AttendanceFixture> {
 protected:
     void SetUp() override
     {
-        if (ScreenshotFolder().isEmpty())
-            GTEST_SKIP() << "set QUILLON_SCREENSHOTS to a folder to write the pictures";
         setNow(QDateTime(QDate(2026, 9, 23), QTime(8, 30)));
         WriteRoster(1, {.names = SampleClassNames().mid(0, 18), .className = QStringLiteral("Room 12")});
         QStringList avatars;
@@ -28,7 +24,7 @@ protected:
         OpenAttendanceOnRoster(QStringLiteral("1"));
     }
     static AttendanceV3& screen() { return forms::the<AttendanceV3>(); }
-    static void shoot(forms::Form& form, const QString& name) { SaveScreenshot(form, QStringLiteral("attendance-%1.png").arg(name)); }
+    static void shoot(forms::Form& form, const QString& name) { Shoot(form, QStringLiteral("attendance-%1.png").arg(name)); }
     // The bus half-way across.
     static void driveBus(BusNotesQuestion& question, int ticks)
     {
@@ -37,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(AttendancePromptScreens, TheBusNotesQuestionInBothLanguagesAndItsReminder)
+TEST_F(AttendancePromptShots, TheBusNotesQuestionInBothLanguagesAndItsReminder)
 {
     dragTile(screen(), 3, 5000, 4000);
     Message2& question = *forms::find<Message2>();
@@ -53,7 +49,7 @@ TEST_F(AttendancePromptScreens, TheBusNotesQuestionInBothLanguagesAndItsReminder
     shoot(french, QStringLiteral("bus-notes-fr"));
 }
 
-TEST_F(AttendancePromptScreens, TheHotLunchQuestion)
+TEST_F(AttendancePromptShots, TheHotLunchQuestion)
 {
     screen().HotLunchTXT.setText(QStringLiteral("ON"));
     dragTile(screen(), 2, 5000, 4000);
@@ -61,7 +57,7 @@ TEST_F(AttendancePromptScreens, TheHotLunchQuestion)
     shoot(*forms::find<HotLunchAsk>(), QStringLiteral("hot-lunch"));
 }
 
-TEST_F(AttendancePromptScreens, TheSideMenuAndTheAvatarChooser)
+TEST_F(AttendancePromptShots, TheSideMenuAndTheAvatarChooser)
 {
     dragTile(screen(), 2, 5000, 4000);
     forms::find<Message2>()->Close();

@@ -1,0 +1,67 @@
+// The talking calendar in English and French, two of its activities part way through, and the
+// place-value board with a number built.
+#include "calendar/ShowTheDate.h"
+#include "calendar/TheCalendar.h"
+#include "docshots/Shots.h"
+
+namespace quillon::test {
+namespace {
+
+class CalendarShots : public Shots<ProgramFixture> {
+protected:
+    TheCalendar& openOn(QDate day)
+    {
+        setNow(QDateTime(day, QTime(9, 0)));
+        writeBytes(QStringLiteral("\\ResourceFiles\\Calendar\\LanguageSelect.txt"), "EN\r\n");
+        return forms::the<TheCalendar>();
+    }
+
+    static int cellOfDay(const TheCalendar& c, int day)
+    {
+        for (int i = 0; i < TheCalendar::kCells; ++i) {
+            if (c.txtDay[static_cast<std::size_t>(i)] == QString::number(day))
+                return i;
+        }
+        ADD_FAILURE() << "no cell holds day " << day;
+        return 0;
+    }
+};
+
+TEST_F(CalendarShots, InBothLanguages)
+{
+    TheCalendar& calendar = openOn(QDate(2026, 12, 17));
+    Shoot(calendar, QStringLiteral("calendar-english.png"));
+    calendar.EN_Click();
+    Shoot(calendar, QStringLiteral("calendar-french.png"));
+}
+
+TEST_F(CalendarShots, TodaysSentenceAndTomorrowInFrench)
+{
+    TheCalendar& c = openOn(QDate(2026, 12, 17));
+    c.WhatIsTodayButton.onClick();
+    c.Thurs.onClick();
+    c.MonthNamesBanner.onClick();
+    c.Day[cellOfDay(c, 17)].onClick();
+    Shoot(c, QStringLiteral("calendar-today-sentence.png"));
+    c.EN_Click();
+    c.WhatIsTomorrowButton.onClick();
+    c.Fri.onClick();
+    c.Day[cellOfDay(c, 18)].onClick();
+    c.MonthNamesBanner.onClick();
+    Shoot(c, QStringLiteral("calendar-tomorrow-french.png"));
+}
+
+TEST_F(CalendarShots, PlaceValueBoardWithSeventeenBuilt)
+{
+    ShowTheDate& board = forms::the<ShowTheDate>();
+    board.Show();
+    board.TargetLBL.setText(QStringLiteral("17"));
+    board.NumberShow.setPicture(LoadPictureFile(QStringLiteral("\\ResourceFiles\\Calendar\\17.bmp")));
+    DragCornerTo(board.TenRod[1], 5000, 2000);
+    for (int cube = 1; cube <= 7; ++cube)
+        DragCornerTo(board.OneUNIT[cube], 9000, 4000);
+    Shoot(board, QStringLiteral("placevalue-board.png"));
+}
+
+} // namespace
+} // namespace quillon::test
