@@ -69,7 +69,7 @@ BENCHMARK(BM_FirstOpenCountDown)->ArgName("screen")->Arg(768)->Arg(600)->Iterati
 void BM_FirstOpenLiteracyBoard(benchmark::State& state)
 {
     firstOpen(state, []() -> forms::Form& {
-        OpenLiteracyOnRoster1();
+        OpenLiteracyOnRosterInUse(QStringLiteral("1"));
         return forms::the<LiteracyStation>();
     });
 }
