@@ -26,7 +26,9 @@ int main(int argc, char* argv[])
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new quillon::test::ToolkitEnvironment);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    return result;
 }
 
 #include "main.moc"
