@@ -81,8 +81,9 @@ public:
     void applyScale() override;
 
 private:
+    class Surface;
     void refresh();
-    QLabel* label_;
+    Surface* label_;
     Picture picture_;
     bool stretch_ = false;
 };
@@ -123,7 +124,8 @@ public:
     void applyScale() override;
 
 private:
-    QPushButton* button_;
+    class Face;
+    Face* button_;
     Picture picture_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "forms/Registry.h"
 #include "forms/Screen.h"
+#include "forms/ShownPicture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,7 +23,7 @@ public:
         setAttribute(Qt::WA_QuitOnClose, false);
     }
     void release() { owner_ = nullptr; }
-    QPixmap background;
+    ShownPicture background;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -30,7 +31,7 @@ protected:
         if (background.isNull())
             return;
         QPainter painter(this);
-        painter.drawPixmap(0, 0, background);
+        painter.drawPixmap(0, 0, background.drawn());
     }
 
     void mousePressEvent(QMouseEvent* event) override { mouse(event); }
@@ -203,7 +204,7 @@ void Form::fitToScreen()
     scale_ = fitted;
     // Captions without a font of their own take the window's, scaled with it.
     widget_->setFont(scale_.isOne() ? QFont() : scale_.font(QApplication::font(widget_)));
-    widget_->background = scale_.pixmap(picture_.pixmap);
+    widget_->background.set(picture_, scale_);
     widget_->update();
     for (Control* control : controls_)
         control->applyScale();
@@ -273,7 +274,7 @@ void Form::applyFlags()
 void Form::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    widget_->background = scale_.pixmap(picture.pixmap);
+    widget_->background.set(picture, scale_);
     widget_->update();
 }
 
