@@ -737,8 +737,12 @@ void ListView::setGridLines(bool on)
 Timer::Timer()
 {
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-        if (onTimer)
-            Dispatch(EventSource{form_, &name_, "timer"}, onTimer);
+        // A timer with nothing to do keeps its Enabled flag but stops waking the program.
+        if (!onTimer) {
+            timer_.stop();
+            return;
+        }
+        Dispatch(EventSource{form_, &name_, "timer"}, onTimer);
     });
 }
 

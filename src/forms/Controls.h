@@ -256,6 +256,8 @@ public:
     void setInterval(int ms);
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // Whether it wakes the program: an enabled timer without a handler stops at its first tick.
+    bool ticking() const { return timer_.isActive(); }
     const QString& name() const { return name_; }
     std::function<void()> onTimer;
 
