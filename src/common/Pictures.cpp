@@ -74,8 +74,11 @@ bool readPngInto(png_structp png, png_infop info, PngSource& source, QImage& ima
     const png_uint_32 height = png_get_image_height(png, info);
     if (width == 0 || height == 0 || width > 16384 || height > 16384)
         return false;
+    // Sixteen bits a channel (no design picture has them) are left to Qt's reader, which
+    // rounds them its own way.
+    if (png_get_bit_depth(png, info) == 16)
+        return false;
     png_set_expand(png);
-    png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     // Each pixel one 32-bit word, alpha in the high byte, as the image holds it.
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
@@ -152,10 +155,11 @@ public:
         return true;
     }
 
+    // The new picture counts as one nothing shows: the caller's copy may be gone soon.
     void insert(const QString& key, const QPixmap& pixmap)
     {
         entries_.insert(key, Entry{pixmap, ++clock_});
-        trim();
+        trim(key, Entry::bytes(pixmap));
     }
 
     // The bytes of pictures only the cache holds.
@@ -173,19 +177,19 @@ private:
     struct Entry {
         QPixmap pixmap;
         quint64 lastUse;
-        qint64 unusedBytes() const
-        {
-            return pixmap.isDetached() ? qint64(pixmap.width()) * pixmap.height() * (pixmap.depth() / 8) : 0;
-        }
+        static qint64 bytes(const QPixmap& pixmap) { return qint64(pixmap.width()) * pixmap.height() * (pixmap.depth() / 8); }
+        qint64 unusedBytes() const { return pixmap.isDetached() ? bytes(pixmap) : 0; }
     };
 
-    void trim()
+    // Lets the least recently used go until the pictures nothing shows, `newest` counted in
+    // with `newestBytes`, fit the budget.
+    void trim(const QString& newest, qint64 newestBytes)
     {
-        qint64 unused = unusedBytes();
+        qint64 unused = unusedBytes() + newestBytes;
         while (unused > kPictureCacheBudget) {
             auto oldest = entries_.end();
             for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-                if (it->unusedBytes() > 0 && (oldest == entries_.end() || it->lastUse < oldest->lastUse))
+                if (it.key() != newest && it->unusedBytes() > 0 && (oldest == entries_.end() || it->lastUse < oldest->lastUse))
                     oldest = it;
             }
             if (oldest == entries_.end())
