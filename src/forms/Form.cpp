@@ -26,12 +26,16 @@ public:
     ShownPicture background;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         if (background.isNull())
             return;
+        // Only the parts asked for, rectangle by rectangle: a blinking cursor or a light going
+        // on asks for a small box, not the whole window.
         QPainter painter(this);
-        painter.drawPixmap(0, 0, background.drawn());
+        const QPixmap& drawn = background.drawn();
+        for (const QRect& part : event->region())
+            painter.drawPixmap(part, drawn, part);
     }
 
     void mousePressEvent(QMouseEvent* event) override { mouse(event); }
