@@ -45,7 +45,7 @@ struct ProgramWithDock {
 
 void openAttendance()
 {
-    OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QStringLiteral("31"));
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     untilShown(forms::the<AttendanceV3>().widget());
 }
 
@@ -201,7 +201,7 @@ template <class Window>
 void BM_AttendancePrompt(benchmark::State& state)
 {
     bench::ClassOf31Folder folder;
-    OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QStringLiteral("31"));
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<Window>(); });
 }
 BENCHMARK(BM_AttendancePrompt<Message2>)->Name("BM_Message2")->Unit(benchmark::kMillisecond);
@@ -227,7 +227,7 @@ BENCHMARK(BM_Message2BusTick)->Unit(benchmark::kMicrosecond);
 void BM_AttendanceSideMenu(benchmark::State& state)
 {
     bench::ClassOf31Folder folder;
-    OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QStringLiteral("31"));
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
     screen.ReturnSideBarButton_Click();
     for (auto _ : state) {
@@ -314,7 +314,7 @@ void BM_AttendanceSaveDayOfClassOf31(benchmark::State& state)
 {
     bench::ClassOf31Folder folder;
     writeSchoolYear(180);
-    OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QStringLiteral("31"));
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
     for (int slot = 1; slot <= 15; ++slot)
         screen.SignInHandOff(slot);

@@ -13,7 +13,7 @@ void BM_TrafficLightsV3OpenOnClassOf31(benchmark::State& state)
 {
     quillon::bench::ClassOf31Folder folder;
     quillon::bench::OpenShowClose(state, []() -> forms::Form& {
-        quillon::OpenTrafficLightOnRoster1();
+        quillon::OpenTrafficLightOnRoster(QStringLiteral("1"));
         return forms::the<quillon::TrafficLightsV3>();
     });
 }

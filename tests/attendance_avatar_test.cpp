@@ -108,7 +108,7 @@ TEST_F(AvatarChooser, AChoiceMadeAfterTheScreenTookAnotherClassGoesToTheFirstCla
     WriteRoster(2, {.names = ClassOf(6), .className = QStringLiteral("Room 2")});
     const QStringList roster2 = avatarFile(2);
     ChooseAvatar& chooser = chooserFor(screen, 3);
-    OpenAttendanceOnRoster(QStringLiteral("2"), QStringLiteral("Room 2"), QStringLiteral("6"));
+    OpenAttendanceOnRoster(QStringLiteral("2"));
 
     Click(chooser.button(QStringLiteral("BullDogAvatar")));
     Click(chooser.DoneButton);

@@ -20,7 +20,7 @@ protected:
         for (auto it = birthdays.begin(); it != birthdays.end(); ++it)
             keys[it.key() - 1] = it.value();
         SaveListFile(rosters::RosterFile(rosters::stem::Birthdays, 1), keys);
-        OpenAttendanceOnRoster1();
+        OpenAttendanceOnRoster(QStringLiteral("1"));
         return forms::the<AttendanceV3>();
     }
 
@@ -240,7 +240,7 @@ TEST_F(AttendanceBirthday, ABirthdayPickedOnThePickerIsGreetedOnThatDay)
 
     for (const int day : {23, 24}) {
         setNow(QDateTime(QDate(2026, 12, day), QTime(8, 0)));
-        OpenAttendanceOnRoster1();
+        OpenAttendanceOnRoster(QStringLiteral("1"));
         AttendanceV3& screen = forms::the<AttendanceV3>();
         signIn(screen, 9);
         HappyBirthday* greeting = forms::find<HappyBirthday>();

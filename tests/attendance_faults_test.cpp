@@ -3,6 +3,8 @@
 #include "attendance/AttendanceLaunch.h"
 #include "attendance_fixture.h"
 
+#include <QDir>
+
 namespace quillon::test {
 namespace {
 
@@ -15,7 +17,7 @@ struct MissingFile {
 
 const MissingFile kMissingFiles[] = {
     {"SignInBox", "\\ResourceFiles\\BigSignInBox.bmp"},
-    {"Birthdays", "\\StudentRosters\\Roster2\\StudentBdays2.txt"},
+    {"Names", "\\StudentRosters\\Roster2\\Roster2.txt"},
     {"AvatarFile", "\\StudentRosters\\Roster2\\AvatarFileNames2.txt"},
     {"Avatar", "\\ResourceFiles\\Avatars\\CatAvatar.bmp"},
 };
@@ -29,7 +31,7 @@ TEST_P(HalfASetUp, LeavesTheScreenItsRecordAndTheFilesAsTheyWere)
     QStringList avatars2(QVector<QString>(rosters::kSlotCount, rosters::kDefaultAvatar));
     avatars2[0] = QStringLiteral("\\ResourceFiles\\Avatars\\CatAvatar.bmp");
     SaveListFile(rosters::RosterFile(rosters::stem::Avatars, 2), avatars2);
-    OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 1"), QStringLiteral("3"));
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
     const QByteArray avatarFile1 = bytesOf(rosters::RosterFile(rosters::stem::Avatars, 1));
     const QByteArray avatarFile2 = bytesOf(rosters::RosterFile(rosters::stem::Avatars, 2));
@@ -38,7 +40,7 @@ TEST_P(HalfASetUp, LeavesTheScreenItsRecordAndTheFilesAsTheyWere)
     const QByteArray kept = bytesOf(missing);
     removeFile(missing);
     forms::Dispatch(forms::EventSource{}, [] {
-        OpenAttendanceOnRoster(QStringLiteral("2"), QStringLiteral("Room 2"), QStringLiteral("5"));
+        OpenAttendanceOnRoster(QStringLiteral("2"));
     });
 
     ASSERT_EQ(failures.size(), 1u);
@@ -53,7 +55,7 @@ TEST_P(HalfASetUp, LeavesTheScreenItsRecordAndTheFilesAsTheyWere)
 
     // Put back, the same choice sets the screen up.
     writeBytes(missing, kept);
-    OpenAttendanceOnRoster(QStringLiteral("2"), QStringLiteral("Room 2"), QStringLiteral("5"));
+    OpenAttendanceOnRoster(QStringLiteral("2"));
     EXPECT_EQ(screen.RosterNumTXT.text(), QStringLiteral("2"));
     EXPECT_EQ(shownTiles(screen), Slots(1, 5));
 }
@@ -66,7 +68,7 @@ TEST_F(AttendanceFaults, ShortFilesGiveTheClearedValuesNeverThePlaceholders)
     WriteRoster(1, {.names = ClassOf(2)});
     SaveListFile(rosters::RosterFile(rosters::stem::Avatars, 1), {});
     SaveListFile(rosters::RosterFile(rosters::stem::Birthdays, 1), {QStringLiteral("315")});
-    OpenAttendanceOnRoster1();
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
 
     EXPECT_EQ(screen.StudentAvatarPathTXT[0].text(), rosters::kDefaultAvatar);
@@ -80,14 +82,18 @@ TEST_F(AttendanceFaults, ShortFilesGiveTheClearedValuesNeverThePlaceholders)
 TEST_F(AttendanceFaults, AScreenThatCouldNotOpenLeavesNothingBehindForTheNextOpening)
 {
     WriteRoster(1, {.names = ClassOf(2)});
-    const QByteArray language = bytesOf(QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"));
-    removeFile(QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"));
-    forms::Dispatch(forms::EventSource{}, [] { OpenAttendanceOnRoster1(); });
+    // The language file has become a folder: it exists but cannot be read.
+    const QString languageFile = QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt");
+    const QByteArray language = bytesOf(languageFile);
+    removeFile(languageFile);
+    ASSERT_TRUE(QDir().mkpath(pathOf(languageFile)));
+    forms::Dispatch(forms::EventSource{}, [] { OpenAttendanceOnRoster(QStringLiteral("1")); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(forms::find<AttendanceV3>(), nullptr);
 
-    writeBytes(QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"), language);
-    OpenAttendanceOnRoster1();
+    ASSERT_TRUE(QDir(pathOf(languageFile)).removeRecursively());
+    writeBytes(languageFile, language);
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
     EXPECT_FALSE(screen.Le.visible());
     EXPECT_FALSE(screen.WeekdayBanner.picture().path.startsWith(QLatin1String(":/design/")));

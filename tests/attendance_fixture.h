@@ -22,7 +22,7 @@ protected:
     AttendanceV3& launchedClassOf(int size)
     {
         WriteRoster(1, {.names = ClassOf(size), .className = QStringLiteral("Room 12")});
-        OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QString::number(size));
+        OpenAttendanceOnRoster(QStringLiteral("1"));
         AttendanceV3& screen = forms::the<AttendanceV3>();
         screen.Show();
         return screen;

@@ -201,11 +201,11 @@ TEST_F(AttendanceHistory, TheEraseStaysWithTheRosterTheHistoryOpenedOn)
         writeDay(roster, QStringLiteral("3-13-2026.txt"));
         SaveListFile(AttendanceDatesFile(roster), {QStringLiteral("3-13-2026.txt")});
     }
-    OpenAttendanceOnRoster(kRoster1, QStringLiteral("Room 12"), QStringLiteral("5"));
+    OpenAttendanceOnRoster(kRoster1);
     AbsentReport& report = openHistory(kRoster1);
     Click(report.EraseButton);
     // Meanwhile the screen moves to roster 2 and the history is closed.
-    OpenAttendanceOnRoster(kRoster2, QStringLiteral("Room 2"), QStringLiteral("5"));
+    OpenAttendanceOnRoster(kRoster2);
     Click(report.ExitButton);
 
     Click(forms::the<ResetSavedAttendanceConfirm>().YesButton);

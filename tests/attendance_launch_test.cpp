@@ -20,11 +20,11 @@ protected:
         WriteRoster(2, {.names = ClassOf(22), .className = kRoom7});
     }
 
-    // Opens roster n as its picker row does, with the class name and count the row shows.
+    // Opens roster n, whose class-name file names `className`, as every road does.
     AttendanceV3& open(const QString& roster, const QString& className)
     {
-        const QString count = LoadListFile(rosters::RosterFile(rosters::stem::StudentNumber, roster)).value(0);
-        OpenAttendanceOnRoster(roster, className, count);
+        SaveListFile(rosters::RosterFile(rosters::stem::ClassName, roster), {className});
+        OpenAttendanceOnRoster(roster);
         return forms::the<AttendanceV3>();
     }
 
@@ -123,18 +123,20 @@ TEST_F(AttendanceLaunch, ShownAgainTheClassKeepsTheSizeItWasSetUpWith)
     EXPECT_FALSE(screen.Container[3].visible());
 }
 
-TEST_F(AttendanceLaunch, AfterTheEditorWroteTheRosterTheNextLaunchSetsUp)
+TEST_F(AttendanceLaunch, AfterTheEditorWroteTheRosterTheScreenSetsUpAfreshAtOnce)
 {
     AttendanceV3& screen = open(QStringLiteral("2"), kRoom7);
     dragTile(screen, 4, 5000, 4000);
 
-    AttendanceV3::ForgetSetUpOfRoster(QStringLiteral("1")); // another roster: no effect
-    open(QStringLiteral("2"), kRoom7);
+    AttendanceV3::SetUpAfreshIfHolding(QStringLiteral("1")); // another roster: no effect
     EXPECT_EQ(screen.PresentList.count(), 1);
 
-    AttendanceV3::ForgetSetUpOfRoster(QStringLiteral("2"));
-    open(QStringLiteral("2"), kRoom7);
+    WriteRoster(2, {.names = ClassOf(5), .className = QStringLiteral("Room 8")});
+    AttendanceV3::SetUpAfreshIfHolding(QStringLiteral("2"));
     EXPECT_EQ(screen.PresentList.count(), 0);
+    EXPECT_EQ(screen.AbsentList.count(), 5);
+    EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 8"));
+    EXPECT_TRUE(screen.holdsCurrentSetUp());
 }
 
 TEST_F(AttendanceLaunch, BeforeTheEditorLoadsTheRosterTheScreenSavesItsAvatars)
@@ -151,7 +153,7 @@ TEST_F(AttendanceLaunch, BeforeTheEditorLoadsTheRosterTheScreenSavesItsAvatars)
 
 TEST_F(AttendanceLaunch, TheDocksOneRosterPathOpensRoster1)
 {
-    OpenAttendanceOnRoster1();
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
     EXPECT_TRUE(screen.visible());
     EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 12"));
@@ -159,7 +161,7 @@ TEST_F(AttendanceLaunch, TheDocksOneRosterPathOpensRoster1)
     dragTile(screen, 1, 4000, 4000);
     screen.GoBackButton_Click();
 
-    OpenAttendanceOnRoster1();
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     TitleAttendanceScreen();
 
     EXPECT_EQ(screen.PresentList.count(), 1);

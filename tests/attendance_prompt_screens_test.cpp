@@ -25,7 +25,7 @@ protected:
         for (const avatars::AvatarButton& entry : avatars::AvatarButtons())
             avatars.append(avatars::SmallAvatarPath(entry.name));
         SaveListFile(rosters::RosterFile(rosters::stem::Avatars, 1), avatars.mid(0, rosters::kSlotCount));
-        OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"), QStringLiteral("18"));
+        OpenAttendanceOnRoster(QStringLiteral("1"));
     }
     static AttendanceV3& screen() { return forms::the<AttendanceV3>(); }
     static void shoot(forms::Form& form, const QString& name) { SaveScreenshot(form, QStringLiteral("attendance-%1.png").arg(name)); }

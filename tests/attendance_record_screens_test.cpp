@@ -23,7 +23,7 @@ protected:
     AttendanceV3& openClass()
     {
         WriteRoster(1, {.names = SampleClassNames().mid(0, 18), .className = QStringLiteral("Room 12")});
-        OpenAttendanceOnRoster1();
+        OpenAttendanceOnRoster(QStringLiteral("1"));
         return forms::the<AttendanceV3>();
     }
 };
@@ -34,7 +34,7 @@ TEST_F(AttendanceRecordScreens, TheBirthdayGreeting)
     birthdays[4] = QStringLiteral("315");
     WriteRoster(1, {.names = SampleClassNames().mid(0, 18)});
     SaveListFile(rosters::RosterFile(rosters::stem::Birthdays, 1), birthdays);
-    OpenAttendanceOnRoster1();
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
     screen.SignInHandOff(5);
     HappyBirthday& greeting = forms::the<HappyBirthday>();

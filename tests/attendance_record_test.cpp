@@ -19,7 +19,7 @@ protected:
     AttendanceV3& openClass(int roster, const QStringList& names, const QString& className = kRoom4)
     {
         WriteRoster(roster, {.names = names, .className = className});
-        OpenAttendanceOnRoster(QString::number(roster), className, QString::number(names.size()));
+        OpenAttendanceOnRoster(QString::number(roster));
         return forms::the<AttendanceV3>();
     }
 

@@ -245,7 +245,7 @@ TEST_F(AttendanceSetup, APutBackOutsideTheLayoutChangesNothing)
 TEST_F(AttendanceSetup, GoBackSavesTheAvatarPathsAndHidesTheScreen)
 {
     WriteRoster(1, {.names = ClassOf(3)});
-    OpenAttendanceOnRoster1();
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
     screen.StudentAvatarPathTXT[1].setText(QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
 
@@ -262,12 +262,12 @@ TEST_F(AttendanceSetup, GoBackSavesTheAvatarPathsAndHidesTheScreen)
 TEST_F(AttendanceSetup, AMissingRosterFileStopsTheSetUpAndIsReported)
 {
     WriteRoster(1, {.names = ClassOf(4)});
-    removeFile(rosters::RosterFile(rosters::stem::Birthdays, QStringLiteral("1")));
+    removeFile(rosters::RosterFile(rosters::stem::Avatars, QStringLiteral("1")));
 
     forms::the<AttendanceV3>();
 
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_TRUE(failures[0].failure.file().contains(QStringLiteral("StudentBdays1.txt")));
+    EXPECT_TRUE(failures[0].failure.file().contains(QStringLiteral("AvatarFileNames1.txt")));
     // Nothing half-made stays behind: the next opening starts afresh.
     EXPECT_EQ(forms::find<AttendanceV3>(), nullptr);
 }

@@ -1,6 +1,7 @@
 // The student side menu: opening it on a name, signing out and in again, the bus-note buttons,
 // and the birthday picker it opens, all on the student the menu was opened on.
 #include "attendance/AbsentReport.h"
+#include "attendance/ChooseAvatar.h"
 #include "attendance/Message2.h"
 #include "attendance_fixture.h"
 #include "birthdays/NewBDay.h"
@@ -148,7 +149,7 @@ TEST_F(AttendanceSideMenu, ABirthdaySavedAfterTheScreenTookAnotherClassStaysOffT
     WriteRoster(2, {.names = ClassOf(6), .className = QStringLiteral("Room 2")});
     openMenuOn(screen, 4);
     Click(screen.EnterBirthdayButton);
-    OpenAttendanceOnRoster(QStringLiteral("2"), QStringLiteral("Room 2"), QStringLiteral("6"));
+    OpenAttendanceOnRoster(QStringLiteral("2"));
 
     NewBDay& picker = *forms::find<NewBDay>();
     picker.Day_Click(15);
@@ -158,15 +159,21 @@ TEST_F(AttendanceSideMenu, ABirthdaySavedAfterTheScreenTookAnotherClassStaysOffT
     EXPECT_EQ(screen.StudentBdayLBL[3].text(), rosters::kDefaultBirthday);
 }
 
-TEST_F(AttendanceSideMenu, AClassRewrittenByTheEditorTakesNoBirthdayOrAvatar)
+TEST_F(AttendanceSideMenu, AClassRewrittenByTheEditorClosesTheWindowsOnItsStudents)
 {
     AttendanceV3& screen = launchedClassOf(10);
     openMenuOn(screen, 4);
-    AttendanceV3::ForgetSetUpOfRoster(QStringLiteral("1"));
     Click(screen.EnterBirthdayButton);
     Click(screen.ChangeAvatarButton);
+    ASSERT_NE(forms::find<NewBDay>(), nullptr);
+    ASSERT_NE(forms::find<ChooseAvatar>(), nullptr);
+
+    AttendanceV3::SetUpAfreshIfHolding(QStringLiteral("1"));
+
     EXPECT_EQ(forms::find<NewBDay>(), nullptr);
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(forms::find<ChooseAvatar>(), nullptr);
+    EXPECT_FALSE(menuOpen(screen));
+    EXPECT_TRUE(screen.holdsCurrentSetUp());
 }
 
 TEST_F(AttendanceSideMenu, TheHistoryButtonOpensTheHistoryOfTheClass)

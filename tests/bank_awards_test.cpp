@@ -214,12 +214,12 @@ TEST_F(PointAwards, AWindowClosesWhenItsClassLeavesTheBoard)
     EXPECT_EQ(forms::find<GivePoints>(), nullptr);
     EXPECT_EQ(forms::find<TakeAwayPoints>(), nullptr);
 
-    // The roster editor rewrote the class on the board.
+    // The roster editor rewrote the class on the board: the board is set up afresh, and a
+    // window opened on the old set-up closes (its student may have moved).
     giveTo(1);
-    BankV3::ForgetSetUpOfRoster(QStringLiteral("2"));
+    BankV3::SetUpAfreshIfHolding(QStringLiteral("2"));
     EXPECT_EQ(forms::find<GivePoints>(), nullptr);
-    // With no class set up on the board, nothing opens.
-    EXPECT_EQ(giveTo(1), nullptr);
+    EXPECT_NE(giveTo(1), nullptr);
 }
 
 TEST_F(PointAwards, OnlyTheCountFileDecidesWhichBoxesShow)

@@ -22,9 +22,8 @@ TEST_F(BankLaunch, TheDockOpensRosterOneUnderItsClassName)
     EXPECT_EQ(board->caption(), QStringLiteral("Student Bank -  Room 12"));
     EXPECT_EQ(board->RosterNumTXT.text(), QStringLiteral("1"));
     EXPECT_EQ(shownPanels(*board).size(), 31);
-    // The picker read for the class name stays hidden.
-    ASSERT_NE(forms::find<ChooseRosterQuickBANK>(), nullptr);
-    EXPECT_FALSE(forms::find<ChooseRosterQuickBANK>()->visible());
+    // The class name comes from its file; no picker is made for it.
+    EXPECT_EQ(forms::find<ChooseRosterQuickBANK>(), nullptr);
     EXPECT_TRUE(failures.empty());
 }
 

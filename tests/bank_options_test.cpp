@@ -86,7 +86,7 @@ TEST_F(BankOptionsPanel, ThePanelClosesWhenTheBoardNoLongerHoldsItsRoster)
     // The roster editor rewrote the board's roster: the panel and the reset question go.
     Click(board.Panel[0].StudentLBL);
     board.ResetPoints_Click();
-    BankV3::ForgetSetUpOfRoster(QStringLiteral("2"));
+    BankV3::SetUpAfreshIfHolding(QStringLiteral("2"));
     settle();
     EXPECT_FALSE(board.StudentOptionsBANK.visible());
     EXPECT_EQ(forms::find<AreyousureBANK>(), nullptr);

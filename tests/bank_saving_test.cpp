@@ -143,12 +143,12 @@ TEST_F(BankSaving, TheRosterEditorReadsTheBoardsLatestCountsAndTheBoardThenSetsU
     EXPECT_EQ(editor->PointCountLBL[3].text(), QStringLiteral("6"));
 
     editor->SaveRosterButton.onClick();
-    EXPECT_FALSE(board.holdsSetUp());
-    // Points given on the stale board are not written over the editor's files.
+    // The board holds the saved roster at once, and what it takes next is saved on top of it.
+    EXPECT_TRUE(board.holdsSetUp());
+    EXPECT_EQ(board.PointCountLBL[3].text(), QStringLiteral("6"));
     board.PointCountLBL[3].setText(QStringLiteral("40"));
     board.ExitButton_Click();
-    EXPECT_EQ(linesOf(rosters::stem::BankAccount, kTwo).value(3), QStringLiteral("6"));
-    EXPECT_EQ(boardOn(kTwo, QStringLiteral("Room 2")).PointCountLBL[3].text(), QStringLiteral("6"));
+    EXPECT_EQ(linesOf(rosters::stem::BankAccount, kTwo).value(3), QStringLiteral("40"));
     EXPECT_TRUE(failures.empty());
 }
 

@@ -270,6 +270,61 @@ TEST_F(Dock, OnlyTheToolButtonUnderTheMouseShowsItsHoverPicture)
     EXPECT_TRUE(failures.empty()) << reported();
 }
 
+// A click made while the program was busy, after a click that changes the dock's layout, is
+// handled only once the dock stands in its new place: it acts on what was under the pointer on
+// the screen when it was made.
+struct LayoutChangeCase {
+    const char* name;
+    forms::Image DockBar::*layout; // the layout the clicks were made on (normal when null)
+    forms::Image DockBar::*change; // the first click, which changes the layout
+    forms::Image DockBar::*aim;    // the second, made before the first was handled,
+    std::optional<QPoint> inside;  // at this point of the button (its middle when none)
+    int width;                     // the dock's width afterwards
+    QStringList opened;            // the windows open afterwards besides the dock
+};
+
+class DockLayoutChange : public Dock, public testing::WithParamInterface<LayoutChangeCase> {};
+
+TEST_P(DockLayoutChange, AClickWaitingMeanwhileActsOnWhatWasUnderThePointer)
+{
+    const LayoutChangeCase& c = GetParam();
+    bool ended = false;
+    forms::Registry::instance().setOnLastWindowClosed([&] { ended = true; });
+    DockBar& dock = forms::the<DockBar>();
+    dock.Show();
+    if (c.layout)
+        Click(dock.*c.layout);
+    const PointerPlace second = PointerOver(dock.*c.aim, c.inside);
+
+    ClickMadeEarlier(dock, PointerOver(dock.*c.change));
+    ClickMadeEarlier(dock, second);
+
+    ASSERT_FALSE(ended);
+    EXPECT_FALSE(dock.isClosed());
+    expectDocked(dock, c.width);
+    QStringList opened;
+    for (const forms::Form* form : forms::Registry::instance().openForms()) {
+        if (form != &dock)
+            opened << form->className();
+    }
+    EXPECT_EQ(opened.join(", ").toStdString(), c.opened.join(", ").toStdString());
+    EXPECT_TRUE(failures.empty()) << reported();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, DockLayoutChange,
+    testing::Values(
+        // Hide in both layouts; where it stood in the window, Exit stands now.
+        LayoutChangeCase{"SubBarClosedThenHide", &DockBar::SoundsButton, &DockBar::CloseButton, &DockBar::HideButton,
+                         std::nullopt, 285, {}},
+        // The bank button's left edge is off the screen now: nothing was under the pointer. Where
+        // it stood in the window, the strip shows the button's sliver.
+        LayoutChangeCase{"HiddenThenBanksEdge", nullptr, &DockBar::HideButton, &DockBar::BankButton, QPoint(1, 30), 285, {}},
+        // The timer moved with its column; where it stood in the window, hot lunch stands now.
+        LayoutChangeCase{"SubBarOpenedThenTimer", nullptr, &DockBar::SoundsButton, &DockBar::TimerButton, std::nullopt,
+                         4260, {"CountDownTimer"}}),
+    NameFrom(&LayoutChangeCase::name));
+
 // A start-up step that fails: what is missing, and the width the dock was left at.
 struct StartUpCase {
     QString missing;

@@ -27,7 +27,7 @@ struct ButtonRow {
     std::array<Launch, std::size(kCounts)> ways;
 };
 
-constexpr Launch F = Launch::FirstTime, R = Launch::RosterOne, P = Launch::Picker, N = Launch::Nothing;
+constexpr Launch F = Launch::FirstTime, R = Launch::RosterInUse, P = Launch::Picker, N = Launch::Nothing;
 const ButtonRow kButtons[] = {
     //                                                                "0" "1" "2" "6" "7" ""  abc "01" "2.5"
     {RosterTool::Attendance, &DockBar::TakeAttendanceButton, {F, R, P, P, N, N, N, N, P}},
@@ -60,16 +60,16 @@ protected:
             shown(forms::find<ChooseRosterQuickBANK>()))
             return Launch::Picker;
         if (shown(forms::find<AttendanceV3>()) || shown(forms::find<LiteracyStation>()) || shown(forms::find<BankV3>()))
-            return Launch::RosterOne;
+            return Launch::RosterInUse;
         if (shown(forms::find<ChooseRosterQuickTRAFFIC>()))
             return Launch::Picker;
         if (shown(forms::find<TrafficLightsV3>()))
-            return Launch::RosterOne;
+            return Launch::RosterInUse;
         if (messages.empty())
             return Launch::Nothing;
         EXPECT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].text.contains(QStringLiteral("not in this build")));
-        return messages[0].text.contains(QStringLiteral("roster picker")) ? Launch::Picker : Launch::RosterOne;
+        return messages[0].text.contains(QStringLiteral("roster picker")) ? Launch::Picker : Launch::RosterInUse;
     }
 };
 

@@ -337,9 +337,9 @@ TEST_F(LiteracySetUp, AfterTheEditorWroteItsRosterTheBoardSetsUpAfreshOnTodayFro
     QStringList renamed = ClassOf(14);
     renamed[13] = QStringLiteral("Zoe");
     WriteRoster(1, {.names = renamed, .className = QStringLiteral("Room 14")});
-    rosters::AfterEditorWroteRoster(QStringLiteral("2")); // another roster: nothing changes
+    rosters::AfterEditorWroteRoster(QStringLiteral("2"), QStringLiteral("Room 2")); // another roster: nothing changes
     EXPECT_EQ(board()->StudentNum.text(), QStringLiteral("12"));
-    rosters::AfterEditorWroteRoster(kRoster1);
+    rosters::AfterEditorWroteRoster(kRoster1, QStringLiteral("Room 14"));
     settle();
 
     ASSERT_NE(board(), nullptr);

@@ -154,12 +154,12 @@ TEST_F(RosterPickers, ARowThatFailsLeavesThePickerOpen)
 {
     writeCount(QStringLiteral("2"));
     ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
-    removeFile(rosters::RosterFile(rosters::stem::Birthdays, 2));
+    removeFile(rosters::RosterFile(rosters::stem::Avatars, 2));
 
     forms::Dispatch(forms::EventSource{&picker, &picker.Roster[2].name(), "click"}, picker.Roster[2].onClick);
 
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_TRUE(failures[0].failure.file().endsWith(QStringLiteral("StudentBdays2.txt")));
+    EXPECT_TRUE(failures[0].failure.file().endsWith(QStringLiteral("AvatarFileNames2.txt")));
     EXPECT_EQ(forms::find<ChooseRosterQuick>(), &picker);
 }
 

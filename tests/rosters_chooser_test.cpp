@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 namespace quillon {
 namespace {
 
@@ -97,7 +99,7 @@ TEST_F(RosterChooserTest, CountsTheRostersWhoseClassNameIsNeitherEmptyNorTheName
     nameClass(2, QStringLiteral("  new - click to add STUDENTS "));
     nameClass(3, QStringLiteral("Grade 2 Students"));
     nameClass(4, QStringLiteral("Smith, Jones"));
-    writeBytes(RosterFile(stem::ClassName, number(5)), QByteArray());
+    writeBytes(RosterFile(stem::ClassName, number(5)), QByteArray("\r\n"));
     SaveListFile(RosterFile(stem::ClassName, number(6)), {QStringLiteral("   ")});
 
     chooser().Show();
@@ -116,6 +118,7 @@ TEST_F(RosterChooserTest, AMissingRosterFileFolderOrPictureIsToldAndTheChooserSt
     removeFile(RosterFile(stem::ClassName, number(2)));
     ASSERT_TRUE(QDir(pathOf(rosters::RosterFolder(number(4)))).removeRecursively());
     removeFile(picture);
+    SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("2")});
 
     chooser().Show();
 
@@ -134,6 +137,35 @@ TEST_F(RosterChooserTest, AMissingRosterFileFolderOrPictureIsToldAndTheChooserSt
     expectCleared(2);
     clearRoster(4);
     expectCleared(4);
+}
+
+TEST_F(RosterChooserTest, AClassNameThatCannotBeReadNeverRewritesTheCount)
+{
+    const QString classFile = RosterFile(stem::ClassName, number(1));
+    const struct {
+        const char* how;
+        std::function<void()> breakIt;
+    } cases[] = {
+        {"missing", [&] { removeFile(classFile); }},
+        {"empty", [&] { writeBytes(classFile, QByteArray()); }},
+        {"a folder", [&] { removeFile(classFile); ASSERT_TRUE(QDir().mkpath(pathOf(classFile))); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        nameClass(1, QStringLiteral("Room 1"));
+        SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("1")});
+        c.breakIt();
+        const QByteArray count = bytesOf(rosters::kRosterNumberFile);
+
+        chooser().Show();
+        EXPECT_EQ(chooser().RosNumTXT.text(), QStringLiteral("1"));
+        chooser().GoBackButton.onClick();
+        settle();
+
+        EXPECT_EQ(bytesOf(rosters::kRosterNumberFile), count);
+        QDir(pathOf(classFile)).removeRecursively();
+        forms::Registry::instance().reset();
+    }
 }
 
 TEST_F(RosterChooserTest, AnUnreadableCountIsToldRecountedAndWrittenAndGoBackNeverWritesItBack)

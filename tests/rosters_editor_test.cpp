@@ -320,8 +320,10 @@ TEST_F(RosterEditorTest, SaveWritesTheSevenFilesExactlyAndTheyReadBackTheSame)
     editor.StudentNameTXT[1].setText(QStringLiteral("Smith, John"));
     editor.StudentNameTXT[2].setText(QStringLiteral("  Ava  "));
     editor.StudentNameTXT[4].setText(QStringLiteral("Beyond the count"));
-    editor.PointCountLBL[1].setText(QStringLiteral("17"));
-    editor.StudentBdayLBL[0].setText(QStringLiteral("315"));
+    // Values other windows store while the editor is open (a point, a birthday) are saved as
+    // the files hold them.
+    rosters::SaveRosterSlot(stem::BankAccount, QStringLiteral("2"), 2, QStringLiteral("17"));
+    rosters::SaveRosterSlot(stem::Birthdays, QStringLiteral("2"), 1, QStringLiteral("315"));
 
     Click(editor.SaveRosterButton);
     settle();
@@ -635,7 +637,7 @@ TEST_F(RosterEditorTest, TheAttendanceScreenSavesBeforeTheEditorLoadsAndSetsUpAf
 {
     test::WriteRoster(2, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben")}, .className = QStringLiteral("Room 2"), .count = QStringLiteral("2"), .studentValues = true});
     SaveListFile(file(stem::Avatars, 2), QStringList(QVector<QString>(rosters::kSlotCount, kBlankAvatar)));
-    OpenAttendanceOnRoster(QStringLiteral("2"), QStringLiteral("Room 2"), QStringLiteral("2"));
+    OpenAttendanceOnRoster(QStringLiteral("2"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
     const QString chosen = QStringLiteral("\\ResourceFiles\\Avatars\\BearAvatar.bmp");
     screen.StudentAvatarPathTXT[1].setText(chosen); // as the avatar chooser leaves it
@@ -645,7 +647,8 @@ TEST_F(RosterEditorTest, TheAttendanceScreenSavesBeforeTheEditorLoadsAndSetsUpAf
     ASSERT_TRUE(screen.lastSetUp.rosterNum().has_value());
 
     Click(editor.SaveRosterButton);
-    EXPECT_FALSE(screen.lastSetUp.rosterNum().has_value());
+    EXPECT_EQ(screen.lastSetUp.rosterNum(), QStringLiteral("2"));
+    EXPECT_EQ(screen.StudentAvatarPathTXT[1].text(), chosen);
     EXPECT_EQ(lines(stem::Avatars, 2).value(1), chosen);
     EXPECT_TRUE(failures.empty());
 }
@@ -659,7 +662,7 @@ TEST_F(RosterEditorTest, AScreenWhoseRosterTheEditorRewroteNeverWritesItsOldAvat
     avatars[1] = avatar("Dog");
     avatars[2] = avatar("Cow");
     SaveListFile(file(stem::Avatars, 1), avatars);
-    OpenAttendanceOnRoster(QStringLiteral("1"), QStringLiteral("Room 1"), QStringLiteral("3"));
+    OpenAttendanceOnRoster(QStringLiteral("1"));
     forms::the<AttendanceV3>().GoBackButton_Click();
 
     EditRosterV3& editor = open(1);

@@ -28,7 +28,7 @@ protected:
 TEST_F(ToolScreenshots, TrafficLight)
 {
     SaveListFile(QStringLiteral("\\StudentRosters\\Roster1\\Roster1.txt"), SampleClassNames());
-    OpenTrafficLightOnRoster(1, QStringLiteral("Room 12"), QStringLiteral("31"));
+    OpenTrafficLightOnRoster(QStringLiteral("1"));
     TrafficLightsV3& light = forms::the<TrafficLightsV3>();
     light.moveBox(3, 1200, 1500);
     light.moveBox(14, 5600, 2600);

@@ -17,7 +17,7 @@ protected:
     TrafficLightsV3& board(const QStringList& names)
     {
         WriteRoster(1, {.names = names});
-        OpenTrafficLightOnRoster1();
+        OpenTrafficLightOnRoster(QStringLiteral("1"));
         return forms::the<TrafficLightsV3>();
     }
     static QList<int> shownBoxes(TrafficLightsV3& light)
@@ -67,7 +67,7 @@ TEST_F(TrafficLight, ABoxForEveryNameAndTheClassBoxInTheTray)
             EXPECT_EQ(light.StudentNameLBL[size].caption(), all[size - 1]);
         }
         EXPECT_EQ(light.StudentNameLBLCLASS.caption(), QStringLiteral("Whole Class"));
-        EXPECT_EQ(light.caption(), kDesignCaption);
+        EXPECT_EQ(light.caption(), QStringLiteral("Time Out Strike Out -  Room 12"));
         EXPECT_EQ(light.width(), 15165);
         forms::Registry::instance().reset();
     }
@@ -108,14 +108,16 @@ TEST_F(TrafficLight, NamesAreReadOneALineAndAGapKeepsItsPlace)
     EXPECT_EQ(shownBoxes(light), (QList<int>{1, 2, 32})) << "the names read before are gone";
 }
 
-TEST_F(TrafficLight, AMissingNameFileIsReportedWithTheBoardEmptied)
+TEST_F(TrafficLight, AMissingNameFileIsReportedAndTheBoardKeepsItsClass)
 {
     TrafficLightsV3& light = board(SampleClassNames());
+    drag(light, 4, 3000, 3000);
     removeFile(kRoster1);
     forms::Dispatch({}, [&] { light.SetupTheClass(); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(failures[0].failure.file().contains(QLatin1String("Roster1.txt")));
-    EXPECT_TRUE(light.StudentNameStore[0].text().isEmpty());
+    EXPECT_EQ(light.StudentNameStore[0].text(), SampleClassNames()[0]);
+    EXPECT_FALSE(atHome(light, 4));
 }
 
 TEST_F(TrafficLight, ANameBoxIsDraggedOntoEachLightAndResetBringsItBack)
@@ -188,14 +190,14 @@ TEST_F(TrafficLight, DoneClosesAndTheNextOpeningStartsAfresh)
     light.DoneButton.onClick();
     settle();
     EXPECT_EQ(forms::find<TrafficLightsV3>(), nullptr);
-    OpenTrafficLightOnRoster1();
+    OpenTrafficLightOnRoster(QStringLiteral("1"));
     EXPECT_TRUE(atHome(forms::the<TrafficLightsV3>(), 4));
     EXPECT_EQ(forms::the<TrafficLightsV3>().DragStartX, 0);
 }
 
 // ---- Launches
 
-TEST_F(TrafficLight, WithOneRosterTheDockOpensRosterOneUnderTheDesignCaption)
+TEST_F(TrafficLight, WithOneRosterTheDockOpensItUnderItsClassName)
 {
     WriteRoster(1, {.names = SampleClassNames().mid(0, 20)});
     SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("1")});
@@ -204,7 +206,7 @@ TEST_F(TrafficLight, WithOneRosterTheDockOpensRosterOneUnderTheDesignCaption)
     TrafficLightsV3* light = forms::find<TrafficLightsV3>();
     ASSERT_TRUE(light);
     EXPECT_TRUE(light->visible());
-    EXPECT_EQ(light->caption(), kDesignCaption);
+    EXPECT_EQ(light->caption(), QStringLiteral("Time Out Strike Out -  Room 12"));
     EXPECT_EQ(shownBoxes(*light).size(), 21);
     EXPECT_EQ(forms::find<ChooseRosterQuickTRAFFIC>(), nullptr);
 }

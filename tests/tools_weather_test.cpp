@@ -63,15 +63,6 @@ TEST_F(Weather, OpensOnTheSeasonPanelInTheSavedLanguage)
     }
 }
 
-TEST_F(Weather, AMissingLanguageFileStopsTheOpening)
-{
-    removeFile(kLanguageFile);
-    forms::the<TheWeatherV3>();
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_TRUE(failures[0].failure.file().contains(QLatin1String("LanguageChoiceTXT.txt")));
-    EXPECT_EQ(forms::find<TheWeatherV3>(), nullptr) << "nothing half-made is left to show";
-}
-
 TEST_F(Weather, EachSwitchSpeaksSavesAndRedressesTheSeasonPanel)
 {
     TheWeatherV3& w = open("EN\r\n");

@@ -283,8 +283,9 @@ void DockBar::LaunchRosterTool(RosterTool tool)
     case Launch::FirstTime:
         forms::the<FirstTime>().Show();
         break;
-    case Launch::RosterOne:
-        open(row.rosterOne, QStringLiteral("The ") + row.toolName);
+    case Launch::RosterInUse:
+        open(row.rosterInUse ? [&row] { row.rosterInUse(rosters::TheRosterInUse()); } : std::function<void()>(),
+             QStringLiteral("The ") + row.toolName);
         break;
     case Launch::Picker:
         open(row.picker, QStringLiteral("The roster picker for the ") + row.toolName);

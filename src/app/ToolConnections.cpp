@@ -12,9 +12,10 @@ namespace quillon {
 void ConnectTools()
 {
     SetDockProvider([]() -> DockLink& { return forms::the<DockBar>(); });
+    // The windows holding a roster, in step with the roster editor.
     rosters::SignUpRosterHolder({QStringLiteral("attendance"), AttendanceV3::SaveIfHoldingRoster,
-                                 AttendanceV3::ForgetSetUpOfRoster});
-    rosters::SignUpRosterHolder({QStringLiteral("bank"), BankV3::SaveIfHoldingRoster, BankV3::ForgetSetUpOfRoster});
+                                 AttendanceV3::SetUpAfreshIfHolding});
+    rosters::SignUpRosterHolder({QStringLiteral("bank"), BankV3::SaveIfHoldingRoster, BankV3::SetUpAfreshIfHolding});
     rosters::SignUpRosterHolder({QStringLiteral("literacy"), LiteracyStation::SaveIfHoldingRoster,
                                  LiteracyStation::SetUpAfreshIfHolding});
     BankV3::openRewards = OpenRewardsMenu;

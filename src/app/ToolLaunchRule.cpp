@@ -11,20 +11,20 @@
 namespace quillon {
 namespace {
 
-constexpr std::array<Launch, 4> kRosterToolWays{Launch::FirstTime, Launch::RosterOne, Launch::Picker, Launch::Nothing};
+constexpr std::array<Launch, 4> kRosterToolWays{Launch::FirstTime, Launch::RosterInUse, Launch::Picker, Launch::Nothing};
 // The traffic light has no first-time prompt: every count but "1" shows its picker.
-constexpr std::array<Launch, 4> kTrafficLightWays{Launch::Picker, Launch::RosterOne, Launch::Picker, Launch::Picker};
+constexpr std::array<Launch, 4> kTrafficLightWays{Launch::Picker, Launch::RosterInUse, Launch::Picker, Launch::Picker};
 
 const std::array<RosterToolLaunch, 4>& rows()
 {
     static const std::array<RosterToolLaunch, 4> table{{
-        // tool, name, re-reads the count, ways, on roster 1, picker, last
-        {RosterTool::Attendance, QStringLiteral("attendance screen"), true, kRosterToolWays, OpenAttendanceOnRoster1,
+        // tool, name, re-reads the count, ways, on the roster in use, picker, last
+        {RosterTool::Attendance, QStringLiteral("attendance screen"), true, kRosterToolWays, OpenAttendanceOnRoster,
          ShowAttendancePicker, TitleAttendanceScreen},
-        {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, OpenBankOnRoster1, ShowBankPicker, {}},
+        {RosterTool::Bank, QStringLiteral("points bank"), false, kRosterToolWays, OpenBankOnRoster, ShowBankPicker, {}},
         {RosterTool::Literacy, QStringLiteral("literacy station tracker"), false, kRosterToolWays,
-         [] { OpenLiteracyOnRosterInUse(QStringLiteral("1")); }, ShowLiteracyPicker, {}},
-        {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, OpenTrafficLightOnRoster1,
+         OpenLiteracyOnRosterInUse, ShowLiteracyPicker, {}},
+        {RosterTool::TrafficLight, QStringLiteral("traffic light"), false, kTrafficLightWays, OpenTrafficLightOnRoster,
          ShowTrafficLightPicker, {}},
     }};
     return table;

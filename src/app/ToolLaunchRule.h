@@ -1,7 +1,7 @@
 #pragma once
 // How the dock's roster tools open. The attendance, bank, literacy and traffic-light buttons go
-// by the number of rosters in use: the first-time prompt, the tool on roster 1 at once, the
-// tool's roster picker, or nothing. One row per tool says which, and what each way does.
+// by the number of rosters in use: the first-time prompt, the tool at once on the one roster in
+// use, the tool's roster picker, or nothing. One row per tool says which, and what each way does.
 #include "rosters/RosterFiles.h"
 
 #include <QString>
@@ -11,7 +11,7 @@
 
 namespace quillon {
 
-enum class Launch { FirstTime, RosterOne, Picker, Nothing };
+enum class Launch { FirstTime, RosterInUse, Picker, Nothing };
 
 enum class RosterTool { Attendance, Bank, Literacy, TrafficLight };
 
@@ -21,7 +21,7 @@ struct RosterToolLaunch {
     bool rereadsCount;             // reads the count from its file again before deciding
     std::array<Launch, 4> byCount; // by RosterCount: None, One, Several, Other
     // What each way does; an empty one is a window this build does not have yet.
-    std::function<void()> rosterOne;
+    std::function<void(const QString& rosterNum)> rosterInUse;
     std::function<void()> picker;
     // Runs after every click, whatever the count; may be empty.
     std::function<void()> last;

@@ -6,8 +6,9 @@
 #include "rosters/RosterFiles.h"
 
 namespace quillon {
-void OpenAttendanceOnRoster(const QString& rosterNum, const QString& className, const QString& studentCount)
+void OpenAttendanceOnRoster(const QString& rosterNum)
 {
+    const QString className = rosters::ReadClassName(rosterNum);
     AttendanceV3& screen = forms::the<AttendanceV3>();
     // A screen set up on an earlier day starts the day afresh, so it never saves over that day.
     const bool keepsItsClass = screen.lastSetUp.sameClass(rosterNum, className) && screen.dateOfSetUp() == Today();
@@ -23,26 +24,7 @@ void OpenAttendanceOnRoster(const QString& rosterNum, const QString& className, 
     // screen, its record and every file as they were, and the next choice tries again.
     const AttendanceClass onFile = ReadAttendanceClass(rosterNum);
     screen.Show();
-    screen.RosterNumTXT.setText(rosterNum);
-    screen.setCaption(kAttendanceTitle + className);
-    screen.StudentNum.setText(studentCount);
-    screen.ClassName.setText(className);
-    screen.DateList = onFile.dates;
-    screen.SetupTheClass(onFile);
-    screen.lastSetUp.record(rosterNum, className);
-}
-
-void OpenAttendanceOnRoster1()
-{
-    const QString roster = QStringLiteral("1");
-    AttendanceV3& screen = forms::the<AttendanceV3>();
-    screen.Show();
-    screen.RosterNumTXT.setText(roster);
-    forms::Field className;
-    forms::Field studentCount;
-    LoadListValue(rosters::RosterFile(rosters::stem::ClassName, roster), className);
-    LoadListValue(rosters::RosterFile(rosters::stem::StudentNumber, roster), studentCount);
-    OpenAttendanceOnRoster(roster, className.text(), studentCount.text());
+    screen.SetUpOnRoster(rosterNum, className, onFile);
 }
 
 void ShowAttendancePicker()

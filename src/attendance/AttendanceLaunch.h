@@ -5,13 +5,12 @@
 
 namespace quillon {
 
-// Shows the attendance screen for the chosen roster and class. When the screen was last set
-// up for the same roster and class, today, it keeps its state (who has signed in); otherwise
-// it records the choice and sets itself up for that roster.
-void OpenAttendanceOnRoster(const QString& rosterNum, const QString& className, const QString& studentCount);
+// Shows the attendance screen for roster n (every road). When the screen was last set up for
+// the same roster and class, today, it keeps its state (who has signed in); otherwise it reads
+// the class whole, and only then records the choice and sets itself up. A class that cannot be
+// read throws, leaving the screen, its record and every file as they were.
+void OpenAttendanceOnRoster(const QString& rosterNum);
 
-// The dock's attendance button with one roster in use: the screen on roster 1.
-void OpenAttendanceOnRoster1();
 // The dock's attendance button with several rosters in use: the attendance roster picker,
 // holding the dock's count.
 void ShowAttendancePicker();

@@ -1,9 +1,11 @@
 #include "attendance/AttendanceV3.h"
 
+#include "attendance/ChooseAvatar.h"
 #include "attendance/ClassSize.h"
 #include "attendance/Message2.h"
 #include "attendance/MessageFR.h"
 #include "birthdays/BirthdayCalendar.h"
+#include "birthdays/NewBDay.h"
 #include "rosters/DockLink.h"
 #include "rosters/RosterFiles.h"
 
@@ -280,7 +282,8 @@ AttendanceClass ReadAttendanceClass(const QString& rosterNum)
     AttendanceClass onFile;
     onFile.studentCount = rosters::ReadRosterValue(rosters::stem::StudentNumber, rosterNum);
     onFile.names = rosters::ReadRosterSlots(rosters::stem::Names, rosterNum);
-    onFile.birthdays = rosters::ReadRosterSlots(rosters::stem::Birthdays, rosterNum);
+    // No birthday file yet means no birthdays entered.
+    onFile.birthdays = rosters::ReadRosterSlotsOrCleared(rosters::stem::Birthdays, rosterNum);
     onFile.avatarPaths = rosters::ReadRosterSlots(rosters::stem::Avatars, rosterNum);
     for (std::size_t i = 0; i < onFile.avatars.size(); ++i)
         onFile.avatars[i] = LoadPictureFile(onFile.avatarPaths[i]);
@@ -294,6 +297,17 @@ AttendanceClass ReadAttendanceClass(const QString& rosterNum)
 void AttendanceV3::SetupTheClass()
 {
     SetupTheClass(ReadAttendanceClass(RosterNumTXT.text()));
+}
+
+void AttendanceV3::SetUpOnRoster(const QString& rosterNum, const QString& className, const AttendanceClass& onFile)
+{
+    RosterNumTXT.setText(rosterNum);
+    setCaption(kAttendanceTitle + className);
+    StudentNum.setText(onFile.studentCount);
+    ClassName.setText(className);
+    DateList = onFile.dates;
+    SetupTheClass(onFile);
+    lastSetUp.record(rosterNum, className);
 }
 
 void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
@@ -431,10 +445,34 @@ void AttendanceV3::SaveIfHoldingRoster(const QString& rosterNum)
         screen->SaveStudentAvatarPaths();
 }
 
-void AttendanceV3::ForgetSetUpOfRoster(const QString& rosterNum)
+namespace {
+
+// Closes a window acting on one student of roster n.
+template <class Window>
+void closeIfOnRoster(const QString& rosterNum)
 {
-    if (AttendanceV3* screen = forms::find<AttendanceV3>(); screen && screen->RosterNumTXT.text() == rosterNum)
+    if (Window* window = forms::find<Window>(); window && window->student().rosterNum == rosterNum)
+        window->Close(forms::CloseReason::Program);
+}
+
+} // namespace
+
+void AttendanceV3::SetUpAfreshIfHolding(const QString& rosterNum)
+{
+    AttendanceV3* screen = forms::find<AttendanceV3>();
+    if (!screen || !screen->holdsCurrentSetUp() || screen->RosterNumTXT.text() != rosterNum)
+        return;
+    closeIfOnRoster<ChooseAvatar>(rosterNum);
+    closeIfOnRoster<NewBDay>(rosterNum);
+    try {
+        const QString className = rosters::ReadClassName(rosterNum);
+        screen->SetUpOnRoster(rosterNum, className, ReadAttendanceClass(rosterNum));
+    } catch (const Failure&) {
+        // The old set-up is never saved over the new files.
         screen->lastSetUp.forget();
+        screen->Close(forms::CloseReason::Program);
+        throw;
+    }
 }
 
 // ======================================================================== Tiles and the sign-in box
@@ -716,7 +754,11 @@ void AttendanceV3::PutDateInMiddleOFScreenBIGSCREEN()
 
 void AttendanceV3::LoadLanguage()
 {
-    LoadListValue(kLanguageFile, LanguageLBL);
+    // No language file yet means English, as the first switch will write.
+    if (FindPath(kLanguageFile))
+        LoadListValue(kLanguageFile, LanguageLBL);
+    else
+        LanguageLBL.setText(kEnglish);
     // A file holding neither language speaks English.
     if (LanguageLBL.text() != kFrench)
         LanguageLBL.setText(kEnglish);

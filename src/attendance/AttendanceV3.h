@@ -92,6 +92,9 @@ public:
     // Sets the screen up for roster RosterNumTXT, read whole first.
     void SetupTheClass();
     void SetupTheClass(const AttendanceClass& onFile);
+    // Every road's set-up, once the class is read whole: the screen takes roster n, its class
+    // name and its files, and records the set-up.
+    void SetUpOnRoster(const QString& rosterNum, const QString& className, const AttendanceClass& onFile);
     // A launch recorded a set-up that the roster editor has not overwritten since.
     bool holdsCurrentSetUp() const { return lastSetUp.rosterNum() == RosterNumTXT.text(); }
     // The day the date fields hold: that of the last set-up.
@@ -108,9 +111,12 @@ public:
     void SaveStudentAvatarPaths();
     void GoBackButton_Click();
     // In step with the roster editor: before it loads a roster, the screen holding that roster
-    // saves its avatar paths; after it wrote one, the screen sets up afresh on its next launch.
+    // saves its avatar paths; after it wrote one, the screen sets itself up afresh from the
+    // files (the day's sign-ins start over), or, when they cannot be read, closes without
+    // saving (the failure is thrown to be told). The avatar chooser and birthday picker open on
+    // one of its students close.
     static void SaveIfHoldingRoster(const QString& rosterNum);
-    static void ForgetSetUpOfRoster(const QString& rosterNum);
+    static void SetUpAfreshIfHolding(const QString& rosterNum);
 
     // ---- The day's record: saving it, starting it over, the birthday greeting at sign-in
     // (AttendanceSave.cpp, AttendanceBirthday.cpp)

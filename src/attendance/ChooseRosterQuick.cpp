@@ -11,7 +11,7 @@ ChooseRosterQuick::ChooseRosterQuick()
 
 void ChooseRosterQuick::Roster_Click(int n)
 {
-    OpenAttendanceOnRoster(QString::number(n), RosterNameLBL[n].caption(), StudentNumberRosterLBL[n].caption());
+    OpenAttendanceOnRoster(QString::number(n));
     Close(forms::CloseReason::Program);
 }
 

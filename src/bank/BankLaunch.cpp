@@ -5,10 +5,10 @@
 
 namespace quillon {
 
-void OpenBankOnRoster1()
+void OpenBankOnRoster(const QString& rosterNum)
 {
-    const QString className = forms::the<ChooseRosterQuickBANK>().RosterNameLBL[1].caption();
-    forms::the<BankV3>().OpenOnRoster(QStringLiteral("1"), className);
+    const QString className = rosters::ReadClassName(rosterNum);
+    forms::the<BankV3>().OpenOnRoster(rosterNum, className);
 }
 
 void ShowBankPicker()

@@ -1,10 +1,13 @@
 #pragma once
-// The ways the bank board opens from the dock: on roster 1 at once, or through its picker.
+// The ways the bank board opens from the dock: on the roster in use at once, or through its
+// picker, whose rows open it the same way.
+#include <QString>
+
 namespace quillon {
 
-// The board on roster 1, under the class name of the bank picker's first row (reading it
-// creates the picker hidden when it does not exist yet).
-void OpenBankOnRoster1();
+// The board on roster n under its class name as the file gives it. Everything is read before
+// the board changes: a class that cannot be read leaves the board as it was, and throws.
+void OpenBankOnRoster(const QString& rosterNum);
 // The bank picker, shown.
 void ShowBankPicker();
 

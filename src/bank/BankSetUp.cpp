@@ -24,10 +24,17 @@ QStringList textsOf(const forms::ControlArray<forms::Field, BankV3::kSlots, 0>& 
 void BankV3::OpenOnRoster(const QString& rosterNum, const QString& className)
 {
     if (!lastSetUp.sameClass(rosterNum, className)) {
-        // No point is lost: the roster on the board reaches its files before another is read.
-        if (holdsSetUp())
+        // Its own roster reaches the files first, so the read below sees the latest points.
+        const bool another = holdsSetUp() && RosterNumTXT.text() != rosterNum;
+        if (holdsSetUp() && !another)
             SaveTheBoard();
-        SetUpForRoster(rosterNum, className);
+        // Everything is read before anything changes: a roster that cannot be read leaves the
+        // board and the files as they were. No point is lost: the roster on the board reaches
+        // its files before another is put on it.
+        const bank::BankRoster roster = readRoster(rosterNum);
+        if (another)
+            SaveTheBoard();
+        SetUpForRoster(roster, className);
     }
     setCaption(BankTitle(className));
     CheckNumStudents();
@@ -35,12 +42,14 @@ void BankV3::OpenOnRoster(const QString& rosterNum, const QString& className)
     Show();
 }
 
-void BankV3::SetUpForRoster(const QString& rosterNum, const QString& className)
+bank::BankRoster BankV3::readRoster(const QString& rosterNum) const
 {
-    // Everything is read before anything on the board changes.
-    const bank::BankRoster roster =
-        bank::LoadBankRoster(rosterNum, {GivePointsONorOFFTXT.text(), ShowPointsTXT.text()});
+    return bank::LoadBankRoster(rosterNum, {GivePointsONorOFFTXT.text(), ShowPointsTXT.text()});
+}
 
+void BankV3::SetUpForRoster(const bank::BankRoster& roster, const QString& className)
+{
+    const QString& rosterNum = roster.rosterNum;
     lastSetUp.record(rosterNum, className);
     RosterNumTXT.setText(rosterNum);
     closeWindowsOfOtherRosters();
@@ -196,12 +205,32 @@ void BankV3::SaveIfHoldingRoster(const QString& rosterNum)
         board->SaveTheBoard();
 }
 
-void BankV3::ForgetSetUpOfRoster(const QString& rosterNum)
+void BankV3::SetUpAfreshIfHolding(const QString& rosterNum)
 {
     BankV3* board = forms::find<BankV3>();
-    if (board && board->RosterNumTXT.text() == rosterNum) {
-        board->lastSetUp.forget();
-        board->closeWindowsOfOtherRosters();
+    if (board && board->holdsSetUp() && board->RosterNumTXT.text() == rosterNum)
+        board->setUpAfresh();
+}
+
+void BankV3::setUpAfresh()
+{
+    // Windows and the panel acting on a student close: the student may have moved or gone.
+    StudentOptionsBANK.setVisible(false);
+    optionsSlot_ = 0;
+    forms::close<AreyousureBANK>();
+    ClosePointWindows();
+    const QString rosterNum = RosterNumTXT.text();
+    try {
+        const QString className = rosters::ReadClassName(rosterNum);
+        SetUpForRoster(readRoster(rosterNum), className);
+        setCaption(BankTitle(className));
+        CheckNumStudents();
+        ConvertPointsToGraphics();
+    } catch (const Failure&) {
+        // The old set-up is never saved over the new files: the board closes without saving.
+        lastSetUp.forget();
+        Close(forms::CloseReason::Program);
+        throw;
     }
 }
 

@@ -87,9 +87,8 @@ public:
     // Shows the board on roster n of class `className`: the same roster and class only show it
     // again; any other is set up afresh, after the roster on the board has been saved.
     void OpenOnRoster(const QString& rosterNum, const QString& className);
-    // Reads roster n whole and only then puts it on the board. Throws Failure, leaving the
-    // board as it was, when a file is missing.
-    void SetUpForRoster(const QString& rosterNum, const QString& className);
+    // Puts roster n, read whole before, on the board, and records the set-up.
+    void SetUpForRoster(const bank::BankRoster& roster, const QString& className);
     void CheckNumStudents();
     void LoadClassAvatars();
     void LoadClassNameBacks();
@@ -157,14 +156,18 @@ public:
     static inline std::function<void()> openRewards;
 
     // In step with the roster editor: before it loads roster n, a board holding roster n saves;
-    // after it wrote roster n, the board holds no set-up and sets up afresh on its next open.
+    // after it wrote roster n, the board sets itself up afresh from the files, or, when they
+    // cannot be read, closes without saving (the failure is thrown to be told).
     static void SaveIfHoldingRoster(const QString& rosterNum);
-    static void ForgetSetUpOfRoster(const QString& rosterNum);
+    static void SetUpAfreshIfHolding(const QString& rosterNum);
 
 private:
     // The point message at rest lies beyond the narrowed window.
     static constexpr int kMessageParkedLeft = 15000;
 
+    void setUpAfresh();
+    // Every file the board shows of roster n. Throws Failure when one cannot be read.
+    bank::BankRoster readRoster(const QString& rosterNum) const;
     void designSidebar();
     void designOptionsPanel();
     void designPointMessage();

@@ -1,6 +1,6 @@
 #include "bank/ChooseRosterQuickBANK.h"
 
-#include "bank/BankV3.h"
+#include "bank/BankLaunch.h"
 #include "rosters/DockLink.h"
 
 namespace quillon {
@@ -12,7 +12,7 @@ ChooseRosterQuickBANK::ChooseRosterQuickBANK()
 
 void ChooseRosterQuickBANK::Roster_Click(int n)
 {
-    forms::the<BankV3>().OpenOnRoster(QString::number(n), RosterNameLBL[n].caption());
+    OpenBankOnRoster(QString::number(n));
     Close(forms::CloseReason::Program);
 }
 

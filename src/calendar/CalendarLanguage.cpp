@@ -81,7 +81,11 @@ constexpr Spot kEnglishComma{1100, 3240};
 
 void TheCalendar::LoadLanguage()
 {
-    LoadListValue(kLanguageFile, LanguageLBL);
+    // No language file yet means English, as the first switch will write.
+    if (FindPath(kLanguageFile))
+        LoadListValue(kLanguageFile, LanguageLBL);
+    else
+        LanguageLBL.setText(kEnglish);
     CheckLanguage();
 }
 

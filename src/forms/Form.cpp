@@ -1,5 +1,6 @@
 #include "forms/Form.h"
 
+#include "forms/MousePlacement.h"
 #include "forms/Registry.h"
 #include "forms/Screen.h"
 #include "forms/ShownPicture.h"
@@ -13,8 +14,9 @@
 
 namespace forms {
 
-// The Qt window behind a Form: paints the background picture, passes mouse events to the
-// form's handlers and turns the close box into a close with the user's reason.
+// The Qt window behind a Form: paints the background picture, passes mouse events (placed by
+// their screen position) to the form's handlers and turns the close box into a close with the
+// user's reason.
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(Form* owner) : owner_(owner)
@@ -36,6 +38,13 @@ protected:
         const QPixmap& drawn = background.drawn();
         for (const QRect& part : event->region())
             painter.drawPixmap(part, drawn, part);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        // The system's window behind this one may be new (a change of flags makes another).
+        placement_.watch(windowHandle());
     }
 
     void mousePressEvent(QMouseEvent* event) override { mouse(event); }
@@ -93,6 +102,7 @@ private:
 
     Form* owner_;
     bool pressed_ = false;
+    MousePlacement placement_;
 };
 
 Form::Form(QString className) : className_(std::move(className)), widget_(new FormWidget(this))

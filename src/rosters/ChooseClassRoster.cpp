@@ -57,14 +57,21 @@ void ChooseClassRoster::Form_Load()
     // A roster file that cannot be read is reported and the chooser opens with the rest, so
     // that the roster's Clear, which writes its files afresh, stays in reach.
     LoadRosterNumber();
-    for (int n : Roster.indexes())
-        rosters::ReportAndGoOn(kOpening, [this, n] { LoadRosterName(n); });
+    for (int n : Roster.indexes()) {
+        bool named = false;
+        rosters::ReportAndGoOn(kOpening, [this, n, &named] { named = LoadRosterName(n); });
+        countKnown_ = countKnown_ && named;
+    }
     for (int n : Roster.indexes()) {
         const QString& name = RosterNameTXT[n].text();
         RosterLBL[n].setCaption(name.isEmpty() ? rosters::kNewRosterName : name);
     }
     // The file gets the final count of the rosters in use, never a count that takes the
-    // rosters not in use along.
+    // rosters not in use along; with a class name unread, the stored count stays as it is.
+    if (!countKnown_) {
+        CheckRosterNumbers();
+        return;
+    }
     AddRosterNamesToList();
     WriteRosterNumber();
 }
@@ -74,9 +81,12 @@ void ChooseClassRoster::LoadRosterNumber()
     RosNumTXT.setText(rosters::ReadRosterNumberFile().count);
 }
 
-void ChooseClassRoster::LoadRosterName(int n)
+bool ChooseClassRoster::LoadRosterName(int n)
 {
-    LoadListValue(rosters::RosterFile(rosters::stem::ClassName, n), RosterNameTXT[n]);
+    const QStringList items = LoadListFile(rosters::RosterFile(rosters::stem::ClassName, n));
+    if (!items.isEmpty())
+        RosterNameTXT[n].setText(items.last());
+    return !items.isEmpty();
 }
 
 void ChooseClassRoster::CheckRosterNumbers()
@@ -89,6 +99,8 @@ void ChooseClassRoster::CheckRosterNumbers()
 
 void ChooseClassRoster::SAVENumberOfRosters()
 {
+    if (!countKnown_)
+        return;
     SaveListFile(rosters::kRosterNumberFile, {RosNumTXT.text()});
 }
 
@@ -105,6 +117,8 @@ void ChooseClassRoster::AddRosterNamesToList()
 
 void ChooseClassRoster::TakeCount(int count)
 {
+    // The count came with a batch that wrote it.
+    countKnown_ = true;
     RosNumTXT.setText(NumberToText(count));
     CheckRosterNumbers();
     HandCountToDock();
@@ -169,7 +183,7 @@ void ChooseClassRoster::ERASEEVERYTHINGV3()
     for (int n = 1; n <= rosters::kRosterCount; ++n) {
         editor.RosterChosenTXT.setText(rosterNumber(n));
         editor.ShowCleared();
-        rosters::AfterEditorWroteRoster(rosterNumber(n));
+        rosters::AfterEditorWroteRoster(rosterNumber(n), rosters::kNewRosterName);
     }
     TakeCount(0);
 }

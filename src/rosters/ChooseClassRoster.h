@@ -28,13 +28,15 @@ public:
     void Form_Load() override;
 
     void LoadRosterNumber();
-    void LoadRosterName(int n);
+    // False when the file holds no class name at all (no line).
+    bool LoadRosterName(int n);
     // Shows the picture of the count in RosNumTXT; CheckRosterNum is the same under the name
     // the dock uses.
     void CheckRosterNumbers();
     void CheckRosterNum() { CheckRosterNumbers(); }
     // Both write RosNumTXT to the count file: on creation, and on Go back, erase-everything and
-    // the roster editor's Save and Clear.
+    // the roster editor's Save and Clear. Nothing is written while a class name could not be
+    // read: the count would be taken without that roster.
     void WriteRosterNumber() { SAVENumberOfRosters(); }
     void SAVENumberOfRosters();
     void AddRosterNamesToList();
@@ -50,6 +52,9 @@ public:
     void RosterLBL_Click(int n) { Roster_Click(n); }
     void EraseAllRostersButton_Click();
     void ERASEEVERYTHINGV3();
+
+private:
+    bool countKnown_ = true;
 };
 
 } // namespace quillon

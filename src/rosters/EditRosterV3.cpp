@@ -226,6 +226,7 @@ void EditRosterV3::SaveRosterButton_Click()
 {
     if (!AllTextsStorable())
         return;
+    TakeValuesOnFile();
     std::vector<FileLines> batch{SaveStudentNames(), SAVESTUDENTNUMBER(), SAVEClassName(), SaveStudentBANKACC(),
                                 SaveStudentAvatarPaths(), SaveStudentNameBackPaths(), SaveStudentBIRTHDAYS()};
     AfterWritingRoster(SaveWithCount(std::move(batch), ClassName.text()));
@@ -267,7 +268,7 @@ void EditRosterV3::AfterWritingRoster(int count)
 {
     MatchUpTheChooseClassRosterScreenAndEdit();
     forms::the<ChooseClassRoster>().TakeCount(count);
-    rosters::AfterEditorWroteRoster(RosterChosenTXT.text());
+    rosters::AfterEditorWroteRoster(RosterChosenTXT.text(), ClassName.text());
 }
 
 FileLines EditRosterV3::SaveStudentNames() const
@@ -350,6 +351,7 @@ void EditRosterV3::ResetStudentValues()
         Student& student = students[static_cast<std::size_t>(i)];
         Student cleared = EmptySlot(i);
         cleared.name = student.name;
+        cleared.fileSlot = i;
         student = cleared;
     }
     PutStudents(students);
@@ -369,7 +371,7 @@ EditRosterV3::Students EditRosterV3::TakeStudents() const
     for (int i : StudentNameTXT.indexes()) {
         students[static_cast<std::size_t>(i)] =
             Student{StudentNameTXT[i].text(), PointCountLBL[i].text(), StudentBdayLBL[i].text(),
-                    StudentAvatarPathTXT[i].text(), StudentNameBackPATHTxt[i].text()};
+                    StudentAvatarPathTXT[i].text(), StudentNameBackPATHTxt[i].text(), fileSlots_[static_cast<std::size_t>(i)]};
     }
     return students;
 }
@@ -383,7 +385,36 @@ void EditRosterV3::PutStudents(const Students& students)
         StudentBdayLBL[i].setText(student.birthday);
         StudentAvatarPathTXT[i].setText(student.avatar);
         StudentNameBackPATHTxt[i].setText(student.nameBack);
+        fileSlots_[static_cast<std::size_t>(i)] = student.fileSlot;
     }
+}
+
+void EditRosterV3::TakeValuesOnFile()
+{
+    // A file that is missing has nothing to keep: Save writes it afresh with the cleared values,
+    // which mends the roster.
+    const QString n = RosterChosenTXT.text();
+    const rosters::Slots points = rosters::ReadRosterSlotsOrCleared(rosters::stem::BankAccount, n);
+    const rosters::Slots birthdays = rosters::ReadRosterSlotsOrCleared(rosters::stem::Birthdays, n);
+    const rosters::Slots avatars = rosters::ReadRosterSlotsOrCleared(rosters::stem::Avatars, n);
+    const rosters::Slots nameBacks = rosters::ReadRosterSlotsOrCleared(rosters::stem::NameBacks, n);
+    Students students = TakeStudents();
+    for (int i = 0; i < rosters::kSlotCount; ++i) {
+        Student& student = students[static_cast<std::size_t>(i)];
+        const Student empty = EmptySlot(i);
+        if (student.fileSlot < 0) {
+            student = Student{student.name, empty.points, empty.birthday, empty.avatar, empty.nameBack, -1};
+            continue;
+        }
+        const auto from = static_cast<std::size_t>(student.fileSlot);
+        // A value left empty on file falls back to the row's default, as after a delete.
+        const auto valueOr = [](const QString& value, const QString& fallback) { return value.isEmpty() ? fallback : value; };
+        student.points = valueOr(points[from], empty.points);
+        student.birthday = valueOr(birthdays[from], empty.birthday);
+        student.avatar = valueOr(avatars[from], empty.avatar);
+        student.nameBack = valueOr(nameBacks[from], empty.nameBack);
+    }
+    PutStudents(students);
 }
 
 void EditRosterV3::DeleteStudent_Click(int index)
@@ -446,6 +477,8 @@ void EditRosterV3::AtoZNameReorderandRESET()
     for (int i : StudentNameTXT.indexes())
         StudentNameTXT[i].setText(names.value(i));
     ResetStudentValues();
+    // The windows holding the roster drop the values the sort reset.
+    rosters::AfterEditorWroteRoster(RosterChosenTXT.text(), ClassName.text());
 }
 
 // ---- The A to Z warning

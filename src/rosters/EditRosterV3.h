@@ -1,7 +1,9 @@
 #pragma once
 // The roster editor: the class name, the number of students and the 31 name boxes of one
 // roster, with each student's points, avatar, name-back banner and birthday held out of
-// sight so that they move with the names and are written back on Save.
+// sight. Save writes the names, count and class name as edited, and those four values as the
+// files hold them at that moment (other windows may have changed them meanwhile), moved with
+// their rows where a delete moved the names.
 #include "forms/Forms.h"
 #include "common/SaveBatch.h"
 #include "rosters/RosterFiles.h"
@@ -88,15 +90,22 @@ public:
     void AtoZNameReorderandRESET();
 
 private:
-    // One slot across the name box and the four hidden fields.
+    std::array<int, rosters::kSlotCount> fileSlots_{};
+    // One slot across the name box and the four hidden fields, and the slot of the roster's
+    // files its values come from (-1 for none: the slot's cleared values).
     struct Student {
         QString name, points, birthday, avatar, nameBack;
+        int fileSlot = -1;
     };
     using Students = std::array<Student, rosters::kSlotCount>;
     static Student EmptySlot(int index);
     Students TakeStudents() const;
     void PutStudents(const Students& students);
     void ResetStudentValues();
+    // The four values of every row as the files hold them now, each row's from the file slot it
+    // came from (a missing file gives the cleared values). Throws Failure when a file that is
+    // there cannot be read, before anything is written.
+    void TakeValuesOnFile();
 
     QString FileOf(const QString& stem) const;
     // Every class name and student name can be stored; otherwise the teacher is told which.
@@ -104,7 +113,7 @@ private:
     // Saves the batch with the count of rosters in use, this roster's class name being
     // `className`; returns the count.
     int SaveWithCount(std::vector<FileLines> batch, const QString& className);
-    // The chooser shows the class name and the count; the roster's holders let go of it.
+    // The chooser shows the class name and the count; the windows holding the roster set up afresh.
     void AfterWritingRoster(int count);
 };
 

@@ -67,32 +67,35 @@ const ClearedFile& clearedFileOf(const QString& stem)
     return *at;
 }
 
-} // namespace
-
-Slots ReadRosterSlots(const QString& stem, const QString& rosterNum)
+Slots clearedSlots(const QString& stem)
 {
     const QStringList cleared = clearedFileOf(stem).lines;
     Slots slots;
     for (std::size_t i = 0; i < slots.size(); ++i)
         slots[i] = cleared.value(static_cast<qsizetype>(i));
+    return slots;
+}
+
+} // namespace
+
+Slots ReadRosterSlots(const QString& stem, const QString& rosterNum)
+{
+    Slots slots = clearedSlots(stem);
     LoadListSlots(RosterFile(stem, rosterNum), slots);
     return slots;
+}
+
+Slots ReadRosterSlotsOrCleared(const QString& stem, const QString& rosterNum)
+{
+    return FindPath(RosterFile(stem, rosterNum)) ? ReadRosterSlots(stem, rosterNum) : clearedSlots(stem);
 }
 
 void SaveRosterSlot(const QString& stem, const QString& rosterNum, int slot, const QString& value)
 {
     Q_ASSERT(slot >= 1 && slot <= kSlotCount);
-    const QString file = RosterFile(stem, rosterNum);
-    Slots slots;
-    if (FindPath(file)) {
-        slots = ReadRosterSlots(stem, rosterNum);
-    } else {
-        const QStringList cleared = clearedFileOf(stem).lines;
-        for (std::size_t i = 0; i < slots.size(); ++i)
-            slots[i] = cleared.value(static_cast<qsizetype>(i));
-    }
+    Slots slots = ReadRosterSlotsOrCleared(stem, rosterNum);
     slots[static_cast<std::size_t>(slot - 1)] = value;
-    SaveListFile(file, QStringList(slots.begin(), slots.end()));
+    SaveListFile(RosterFile(stem, rosterNum), QStringList(slots.begin(), slots.end()));
 }
 
 QString ReadRosterValue(const QString& stem, const QString& rosterNum)
@@ -184,6 +187,21 @@ int HighestInUse(const std::array<QString, kRosterCount>& classNames)
 int CountRostersInUse()
 {
     return CountInUse(ReadClassNamesOrNone());
+}
+
+QString TheRosterInUse()
+{
+    int unread = 0;
+    for (int n = 1; n <= kRosterCount; ++n) {
+        try {
+            if (IsRosterInUse(ReadClassName(NumberToText(n))))
+                return NumberToText(n);
+        } catch (const Failure&) {
+            if (unread == 0)
+                unread = n;
+        }
+    }
+    return NumberToText(unread > 0 ? unread : 1);
 }
 
 bool IsRosterNumberText(const QString& count)

@@ -66,6 +66,9 @@ std::vector<FileLines> ClearedRosterBatch(const QString& rosterNum);
 // placeholder. Throws Failure when the file is missing or unreadable.
 using Slots = std::array<QString, kSlotCount>;
 Slots ReadRosterSlots(const QString& stem, const QString& rosterNum);
+// The same for a file whose absence means nothing was entered yet (the birthdays): a missing
+// file gives the cleared values; one that exists but cannot be read still throws.
+Slots ReadRosterSlotsOrCleared(const QString& stem, const QString& rosterNum);
 // Stores one slot's value (slot 1 to 31) in a per-student file: the file is read afresh and
 // only that line replaced, so what others wrote for the other students stays; a short or
 // missing file is filled up with the cleared roster's values (the roster folder must exist).
@@ -87,6 +90,10 @@ int CountInUse(const std::array<QString, kRosterCount>& classNames);
 int HighestInUse(const std::array<QString, kRosterCount>& classNames);
 // The rosters in use, counted afresh from the six class-name files.
 int CountRostersInUse();
+// The roster the tools open on when one roster is in use: the first in use by its class name
+// (rosters in use need not be the first ones); when the class names show none, the first whose
+// class name cannot be read (its opening tells the teacher why), and otherwise "1".
+QString TheRosterInUse();
 
 // The number of rosters in use as the count file holds it, "0" to "6". A missing, empty or
 // unreadable file, or one holding anything else, is reported once and the count is taken

@@ -1,5 +1,8 @@
 #include "rosters/RosterHolders.h"
 
+#include "forms/Forms.h"
+#include "rosters/RosterFiles.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +13,21 @@ std::vector<RosterHolder>& holders()
 {
     static std::vector<RosterHolder> signedUp;
     return signedUp;
+}
+
+std::vector<forms::Form*> shownWindows()
+{
+    std::vector<forms::Form*> shown = forms::Registry::instance().openForms();
+    std::erase_if(shown, [](const forms::Form* form) { return !form->visible() || form->teacherName().isEmpty(); });
+    return shown;
+}
+
+// "the store", "the store and the ticket draw", "a, b and c".
+QString spokenList(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
 }
 
 } // namespace
@@ -30,10 +48,30 @@ void BeforeEditorLoadsRoster(const QString& rosterNum)
         holder.saveIfHolding(rosterNum);
 }
 
-void AfterEditorWroteRoster(const QString& rosterNum)
+void AfterEditorWroteRoster(const QString& rosterNum, const QString& className)
 {
+    const std::vector<forms::Form*> before = shownWindows();
+    // Each holder reports its own failure; one that fails never keeps the others from their
+    // fresh set-up.
     for (const RosterHolder& holder : holders())
-        holder.forgetIfHolding(rosterNum);
+        ReportAndGoOn(QStringLiteral("set up the saved class again"),
+                      [&] { holder.setUpAfreshIfHolding(rosterNum); });
+
+    const std::vector<forms::Form*> open = forms::Registry::instance().openForms();
+    QStringList closed;
+    for (forms::Form* window : before) {
+        if (std::find(open.begin(), open.end(), window) == open.end())
+            closed.append(window->teacherName());
+    }
+    if (closed.isEmpty())
+        return;
+    const QString saved = IsRosterInUse(className)
+                              ? QStringLiteral("\"%1\" was saved").arg(CutShort(className.trimmed(), 60))
+                              : QStringLiteral("The class roster was cleared");
+    forms::ShowMessage(QStringLiteral("Quillon"),
+                       QStringLiteral("%1, so %2, which showed the class as it was before, closed. "
+                                      "Open %3 again to go on with the saved class.")
+                           .arg(saved, spokenList(closed), closed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
 }
 
 } // namespace quillon::rosters

@@ -12,9 +12,10 @@ struct RosterHolder {
     QString name; // a window signs up once; signing up again replaces its entry
     // Saves what the window holds of roster n, when it holds a current set-up of it.
     std::function<void(const QString& rosterNum)> saveIfHolding;
-    // The window's set-up of roster n is no longer current: it saves nothing more of it and
-    // sets itself up afresh on its next launch.
-    std::function<void(const QString& rosterNum)> forgetIfHolding;
+    // Roster n was rewritten: a window holding it sets itself up afresh from the files at once,
+    // or, when that fails, closes and tells the teacher why. Windows acting on one of its
+    // students close, so no click is taken that would not be saved.
+    std::function<void(const QString& rosterNum)> setUpAfreshIfHolding;
 };
 
 void SignUpRosterHolder(RosterHolder holder);
@@ -23,8 +24,9 @@ void SignUpRosterHolder(RosterHolder holder);
 // so the editor reads, and its Save writes back, the latest values.
 void BeforeEditorLoadsRoster(const QString& rosterNum);
 
-// After the roster editor wrote roster n's files (Save, Clear): the windows holding roster n
-// forget their set-up.
-void AfterEditorWroteRoster(const QString& rosterNum);
+// After the roster editor wrote roster n's files (Save, Clear, the A to Z sort): the windows
+// holding roster n set themselves up afresh. The windows that closed on the way (a store or a
+// give-points window on the old class) are named to the teacher in one message.
+void AfterEditorWroteRoster(const QString& rosterNum, const QString& className);
 
 } // namespace quillon::rosters

@@ -11,7 +11,7 @@ ChooseRosterQuickTRAFFIC::ChooseRosterQuickTRAFFIC()
 
 void ChooseRosterQuickTRAFFIC::Roster_Click(int n)
 {
-    OpenTrafficLightOnRoster(n, RosterNameLBL[n].caption(), StudentNumberRosterLBL[n].caption());
+    OpenTrafficLightOnRoster(QString::number(n));
     Close(forms::CloseReason::Program);
 }
 

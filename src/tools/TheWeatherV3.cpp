@@ -62,7 +62,11 @@ void TheWeatherV3::Form_Load()
 
 void TheWeatherV3::LoadLanguageChoice()
 {
-    LoadListValue(kLanguageFile, LanguageTXT);
+    // No language file yet means English, as the first switch will write.
+    if (FindPath(kLanguageFile))
+        LoadListValue(kLanguageFile, LanguageTXT);
+    else
+        LanguageTXT.setText(weather::kEnglish);
     // Any other text leaves both buttons as they stand.
     switch (language()) {
     case weather::Language::English:

@@ -77,19 +77,23 @@ void TrafficLightsV3::Form_Load()
 
 void TrafficLightsV3::SetupTheClass()
 {
-    LoadClassRoster();
+    SetupTheClass(rosters::ReadRosterSlots(rosters::stem::Names, RosterNumTXT.text()));
+}
+
+void TrafficLightsV3::SetupTheClass(const std::array<QString, kSlots>& names)
+{
+    LoadClassRoster(names);
     TransferStudentNames();
     HideBlueBoxes();
     CheckStudentNumber();
     OriginalBlueBoxPlacement();
 }
 
-void TrafficLightsV3::LoadClassRoster()
+void TrafficLightsV3::LoadClassRoster(const std::array<QString, kSlots>& names)
 {
-    for (forms::Field& name : StudentNameStore)
-        name.setText(QString());
     // Items past the 31st have no box and are left out.
-    LoadListSlots(rosters::RosterFile(rosters::stem::Names, RosterNumTXT.text()), StudentNameStore);
+    for (int i : StudentNameStore.indexes())
+        StudentNameStore[i].setText(names[static_cast<std::size_t>(i)]);
 }
 
 void TrafficLightsV3::TransferStudentNames()
@@ -166,22 +170,17 @@ void TrafficLightsV3::Name_MouseUp(int box, const forms::MouseEvent&)
 
 // ---- Opening on a roster
 
-void OpenTrafficLightOnRoster(int n, const QString& className, const QString& studentCount)
+void OpenTrafficLightOnRoster(const QString& rosterNum)
 {
+    const QString className = rosters::ReadClassName(rosterNum);
+    const QString studentCount = rosters::ReadRosterValue(rosters::stem::StudentNumber, rosterNum);
+    const rosters::Slots names = rosters::ReadRosterSlots(rosters::stem::Names, rosterNum);
     TrafficLightsV3& light = forms::the<TrafficLightsV3>();
     light.Show();
-    light.RosterNumTXT.setText(QString::number(n));
+    light.RosterNumTXT.setText(rosterNum);
     light.setCaption(kCaptionPrefix + className);
     light.StudentNum.setText(studentCount);
-    light.SetupTheClass();
-}
-
-void OpenTrafficLightOnRoster1()
-{
-    TrafficLightsV3& light = forms::the<TrafficLightsV3>();
-    light.Show();
-    light.RosterNumTXT.setText(QStringLiteral("1"));
-    light.SetupTheClass();
+    light.SetupTheClass(names);
 }
 
 } // namespace quillon

@@ -37,7 +37,9 @@ public:
 
     void Form_Load() override;
     void SetupTheClass();
-    void LoadClassRoster();
+    // The names as read, slot 1 at index 0.
+    void SetupTheClass(const std::array<QString, kSlots>& names);
+    void LoadClassRoster(const std::array<QString, kSlots>& names);
     void TransferStudentNames();
     void HideBlueBoxes();
     void CheckStudentNumber();
@@ -72,9 +74,9 @@ struct TrayPlace {
 };
 TrayPlace TrayPlaceOf(int box);
 
-// Opens the traffic light on roster n as a picker row does: the class name in the caption.
-void OpenTrafficLightOnRoster(int n, const QString& className, const QString& studentCount);
-// The dock's way with one roster in use: roster 1, the caption left as it stands.
-void OpenTrafficLightOnRoster1();
+// Opens the traffic light on roster n, the class name in the caption (every road: the dock's
+// with one roster in use and a picker row). The class is read whole first: one that cannot be
+// read throws and leaves the board as it was.
+void OpenTrafficLightOnRoster(const QString& rosterNum);
 
 } // namespace quillon

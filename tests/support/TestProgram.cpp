@@ -178,6 +178,49 @@ void Click(forms::Control& control)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
+PointerPlace PointerOver(const forms::Control& control, std::optional<QPoint> inside)
+{
+    const QWidget* widget = control.widget();
+    const QPoint at = inside.value_or(widget->rect().center());
+    return {widget->mapTo(widget->window(), at), widget->mapToGlobal(at)};
+}
+
+namespace {
+
+// Far apart, so that two clicks make a double click only when they are meant to.
+int nextMouseTimestamp(int step)
+{
+    static int timestamp = 1'000'000;
+    timestamp += step;
+    return timestamp;
+}
+
+void sendMadeEarlier(forms::Form& form, PointerPlace place, QEvent::Type type, Qt::MouseButtons held, int step)
+{
+    qt_handleMouseEvent(form.widget()->windowHandle(), place.inWindow, place.onScreen, held, Qt::LeftButton, type,
+                        Qt::NoModifier, nextMouseTimestamp(step));
+}
+
+} // namespace
+
+void PressMadeEarlier(forms::Form& form, PointerPlace place)
+{
+    sendMadeEarlier(form, place, QEvent::MouseButtonPress, Qt::LeftButton, 10'000);
+}
+
+void ReleaseMadeEarlier(forms::Form& form, PointerPlace place)
+{
+    sendMadeEarlier(form, place, QEvent::MouseButtonRelease, Qt::NoButton, 10);
+}
+
+void ClickMadeEarlier(forms::Form& form, PointerPlace place, int clicks)
+{
+    for (int click = 0; click < clicks; ++click) {
+        sendMadeEarlier(form, place, QEvent::MouseButtonPress, Qt::LeftButton, click == 0 ? 10'000 : 10);
+        sendMadeEarlier(form, place, QEvent::MouseButtonRelease, Qt::NoButton, 10);
+    }
+}
+
 std::string TestNameOf(const QString& text)
 {
     std::string name;

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -99,6 +100,21 @@ QStringList CrLfLines(const QByteArray& bytes);
 // is reported to the teacher rather than thrown at the test. A hidden or disabled control cannot
 // be clicked; the test fails.
 void Click(forms::Control& control);
+
+// Where the pointer stands over a control (its middle, or a point in its widget's pixels): in its
+// window, as the window stands now, and on the screen.
+struct PointerPlace {
+    QPoint inWindow;
+    QPoint onScreen;
+};
+PointerPlace PointerOver(const forms::Control& control, std::optional<QPoint> inside = std::nullopt);
+// A click (or a double click) made at `place` while the program was busy, handled only now:
+// the window may have moved or changed since. It comes through the toolkit's own input path
+// with both positions, as the window system reports a click it queued.
+void ClickMadeEarlier(forms::Form& form, PointerPlace place, int clicks = 1);
+// Only the press or only the release of such a click.
+void PressMadeEarlier(forms::Form& form, PointerPlace place);
+void ReleaseMadeEarlier(forms::Form& form, PointerPlace place);
 
 // A readable test name from any text: its letters and digits, each word capitalised
 // ("\StudentRosters\RosterNumber.txt" gives "StudentRostersRosterNumberTxt").
