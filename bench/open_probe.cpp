@@ -10,12 +10,16 @@
 //                                              ("idle_cpu_ms=..") and what was painted meanwhile
 //   quillon_open_probe --start                 the start alone, to the dock's first paint
 //                                              ("start_ms=..", from the process's start)
+//   quillon_open_probe --passes N              every opening opened and closed, N passes: prints
+//                                              memory (Rss, Pss in KiB) and the bytes of pictures
+//                                              only the cache holds, after each pass
 //   quillon_open_probe --list                  the openings' names
 #include "Classroom.h"
 #include "UntilPainted.h"
 #include "app/DockBar.h"
 #include "app/StartUp.h"
 #include "common/Modules.h"
+#include "common/Pictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,6 +140,37 @@ double sinceProcessStart()
     return (boot.tv_sec + boot.tv_nsec / 1e9 - startTicks / sysconf(_SC_CLK_TCK)) * 1e3;
 }
 
+// Rss and Pss of this process, KiB.
+std::pair<long, long> memoryKib()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    long rss = -1, pss = -1;
+    if (!rollup.open(QIODevice::ReadOnly))
+        return {rss, pss};
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 2 && words[0] == "Rss:")
+            rss = words[1].toLong();
+        if (words.size() >= 2 && words[0] == "Pss:")
+            pss = words[1].toLong();
+    }
+    return {rss, pss};
+}
+
+int passesOverEveryWindow(int passes)
+{
+    for (int pass = 1; pass <= passes; ++pass) {
+        for (const bench::Opening& opening : bench::Openings())
+            timedOpening(opening);
+        const auto [rss, pss] = memoryKib();
+        std::printf("pass=%d rss_kib=%ld pss_kib=%ld cache_unused_kib=%lld\n", pass, rss, pss,
+                    static_cast<long long>(PictureCacheUnusedBytes() / 1024));
+        std::fflush(stdout);
+    }
+    EndQuillon();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -149,9 +185,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const bool startOnly = argc > 1 && QByteArray(argv[1]) == "--start";
+    const bool passes = argc > 2 && QByteArray(argv[1]) == "--passes";
     const bench::Opening* opening = argc > 1 ? bench::FindOpening(QString::fromLocal8Bit(argv[1])) : nullptr;
-    if (!opening && !startOnly) {
-        std::fprintf(stderr, "usage: quillon_open_probe <opening> [repeats | --idle seconds] | --list\n");
+    if (!opening && !startOnly && !passes) {
+        std::fprintf(stderr, "usage: quillon_open_probe <opening> [repeats | --idle seconds] | --start | --passes N | --list\n");
         return 2;
     }
     const bool idle = argc > 3 && QByteArray(argv[2]) == "--idle";
@@ -167,6 +204,8 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         std::_Exit(0);
     }
+    if (passes)
+        return passesOverEveryWindow(std::atoi(argv[2]));
     if (idle)
         return idleAfterOpening(*opening, std::atof(argv[3]));
 
