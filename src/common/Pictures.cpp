@@ -145,13 +145,17 @@ QImage decodeFile(const QString& file, const QString& shownPath)
 // the least recently used leaving first.
 class PictureCache {
 public:
+    // Also lets go of what the windows closed since the last look left past the budget.
     bool find(const QString& key, QPixmap& pixmap)
     {
         const auto at = entries_.find(key);
-        if (at == entries_.end())
+        if (at == entries_.end()) {
+            trim({}, 0);
             return false;
+        }
         at->lastUse = ++clock_;
         pixmap = at->pixmap;
+        trim(key, 0);
         return true;
     }
 
