@@ -1,5 +1,6 @@
 // The shared facilities every window leans on: a roster file read and written, and a large
 // window created, shown and closed.
+#include "common/FileWriter.h"
 #include "forms/Forms.h"
 
 #include <QDir>
@@ -45,6 +46,16 @@ void BM_WriteRosterFile(benchmark::State& state)
         quillon::SaveListFile(kRoster, names);
 }
 BENCHMARK(BM_WriteRosterFile);
+
+// The start-up step on the built program folder (every picture and sound), with no save to
+// finish: the walk that looks for temporaries a kill left.
+void BM_StartUpStepOnTheProgramFolder(benchmark::State& state)
+{
+    quillon::SetProgramFolder(QStringLiteral(QUILLON_BUILT_PROGRAM_DIR));
+    for (auto _ : state)
+        quillon::RecoverInterruptedSaves();
+}
+BENCHMARK(BM_StartUpStepOnTheProgramFolder)->Unit(benchmark::kMillisecond);
 
 class Board : public forms::Form {
 public:

@@ -3,6 +3,8 @@
 #include "hotlunch/EditHotLunchMenu.h"
 #include "hotlunch/HotLunchOrder.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,5 +39,18 @@ void BM_EditHotLunchMenu(benchmark::State& state)
     createLoadShowClose<quillon::EditHotLunchMenu>(state);
 }
 BENCHMARK(BM_EditHotLunchMenu)->Unit(benchmark::kMillisecond);
+
+// Leaving the editor: the meals and prices saved as one batch.
+void BM_SaveMenu(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("ResourceFiles/HotLunch"));
+    quillon::SetProgramFolder(dir.path());
+    quillon::MenuColumn meals, prices;
+    quillon::FillWithDesignTexts(meals, prices);
+    for (auto _ : state)
+        quillon::SaveMenu(meals, prices);
+}
+BENCHMARK(BM_SaveMenu)->Unit(benchmark::kMillisecond);
 
 } // namespace

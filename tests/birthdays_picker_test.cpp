@@ -221,6 +221,32 @@ TEST_F(BirthdayPicker, ADayTheMonthLacksIsNotSaved)
     EXPECT_TRUE(saves.isEmpty());
 }
 
+// The month is named as the picker names it: French on a French system, English on any other.
+TEST_F(BirthdayPicker, TheRefusalNamesTheMonthInThePickersLanguage)
+{
+    setNow(QDateTime(QDate(2026, 12, 31), QTime(9, 0)));
+    const struct {
+        QLocale system;
+        QString refusal;
+    } cases[] = {
+        {QLocale(QLocale::French, QLocale::Canada),
+         QStringLiteral("Il n'y a pas de 31 novembre. Clique sur ton anniversaire dans le calendrier.")},
+        {QLocale(QLocale::German, QLocale::Germany),
+         QStringLiteral("November has no day 31. Please click your birthday on the calendar.")},
+    };
+    for (const auto& c : cases) {
+        birthdays::SetPickerLocale(c.system);
+        messages.clear();
+        NewBDay& picker = open();
+        click(picker, picker.LastMonth[12]);
+        click(picker, picker.SaveBirthdayButton);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.refusal);
+        picker.Close();
+        settle();
+    }
+}
+
 TEST_F(BirthdayPicker, AFailedWriteConfirmsNothing)
 {
     ASSERT_TRUE(QDir(pathOf(QStringLiteral("\\StudentRosters\\Roster2"))).removeRecursively());

@@ -140,6 +140,42 @@ TEST_F(CalendarActivities, YesterdayInFrenchAsksWeekdayNumberThenMonth)
     EXPECT_TRUE(failures.empty());
 }
 
+// Each activity in French, its sentence filled: every word lies inside the panel, clear of the
+// panel's drawn frame.
+TEST_F(CalendarActivities, FrenchSentencesStayInsideTheirPanels)
+{
+    TheCalendar& c = openOn(QDate(2026, 12, 18), "FR\r\n"); // "vendredi", "décembre"
+    const struct {
+        const char* activity;
+        forms::Image& start;
+        forms::PictureBox& panel;
+    } activities[] = {
+        {"Today", c.WhatIsTodayButton, c.TodayActivityBack},
+        {"Yesterday", c.WhatWasYesterdayButton, c.YesterdayActivityBack},
+        {"Tomorrow", c.WhatIsTomorrowButton, c.TomorrowActivityBack},
+    };
+    constexpr int kFrame = 5; // pixels
+    for (const auto& a : activities) {
+        a.start.onClick();
+        c.Fri.onClick();
+        c.Day[cellOfDay(c, 18)].onClick();
+        c.MonthNamesBanner.onClick();
+        c.Day[cellOfDay(c, 18)].onClick();
+
+        QWidget* panel = a.panel.widget();
+        const QRect inside = panel->rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
+        int words = 0;
+        for (const QWidget* word : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!word->isVisibleTo(panel))
+                continue;
+            ++words;
+            EXPECT_TRUE(inside.contains(word->geometry())) << a.activity << ": " << word->objectName().toStdString();
+        }
+        EXPECT_GE(words, 7) << a.activity;
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(CalendarActivities, TheRevealMarksTheDayAskedAbout)
 {
     const struct {

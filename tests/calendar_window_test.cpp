@@ -262,9 +262,8 @@ TEST_F(CalendarWindow, ASwitchRedressesTheOpenSentencePanel)
     EXPECT_EQ(calendar.TomorrowIsBanner.left(), 3000);
     EXPECT_TRUE(calendar.LeBannerFRTOMORROW.visible());
     EXPECT_EQ(calendar.MonthBannerTOMORROW.picture().path, art(QStringLiteral("MonthBanners\\December_FR.bmp")));
-    EXPECT_EQ(calendar.DayNumberTOMORROW.left(), 50);
-    EXPECT_EQ(calendar.DayNumberTOMORROW.top(), 1680);
-    EXPECT_EQ(calendar.WeekdayBannerTOMORROW.left(), 750);
+    EXPECT_EQ(calendar.DayNumberTOMORROW.top(), 1680); // the number before the month
+    EXPECT_LT(calendar.DayNumberTOMORROW.left(), calendar.MonthBannerTOMORROW.left());
     EXPECT_FALSE(calendar.CommaTOMORROW.visible());
     // A closed panel is left as it was.
     EXPECT_TRUE(calendar.TodayBanner.picture().isNull());

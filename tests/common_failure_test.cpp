@@ -1,4 +1,5 @@
 // Failures told in a teacher's words, once for a repeat, in a box that fits the screen.
+#include "common/TextCodec.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
@@ -25,8 +26,8 @@ TEST_F(FailureWords, MessagesNameTheFileAndWhatWasBeingDone)
     } cases[] = {
         {{Action::Read, "\\StudentRosters\\Roster2\\ClassRosterName2.txt", "it is missing"}, "open the attendance screen",
          "Quillon could not open the attendance screen: StudentRosters\\Roster2\\ClassRosterName2.txt is missing."},
-        {{Action::LoadPicture, "\\\\ResourceFiles//Dock\\x.bmp", "it is not a picture (bad header)"}, "finish that step on the dock",
-         "Quillon could not finish that step on the dock: ResourceFiles\\Dock\\x.bmp is not a picture (bad header)."},
+        {{Action::LoadPicture, "\\\\ResourceFiles//Dock\\x.bmp", "it is not a picture (bad header)"}, "show a picture on the dock",
+         "Quillon could not show a picture on the dock: ResourceFiles\\Dock\\x.bmp is not a picture (bad header)."},
         {{Action::Write, "\\StudentRosters\\Roster1.txt", "Permission denied"}, "",
          "Quillon could not finish that step: StudentRosters\\Roster1.txt could not be saved (Permission denied)."},
         {{Action::Internal, "", "bad_alloc"}, "open that window", "Quillon could not open that window: something went wrong (bad_alloc)."},
@@ -63,20 +64,45 @@ TEST_F(FailureWords, LongTextsAndControlCharactersAreKeptOutOfTheMessage)
     EXPECT_FALSE(withNul.contains(QChar(1)));
 }
 
-TEST_F(FailureWords, ARepeatedFailureIsToldOnceButAFailedSaveEveryTime)
+TEST_F(FailureWords, CharactersNoOneCanReadAreMarkedAndNoCharacterIsCutInTwo)
 {
+    // The five bytes the code page leaves undefined, read from a file into a reason.
+    const QString undefined = DecodeWindows1252("count \x81\x8d\x8f\x90\x9d");
+    const QString message = FailureMessage(Failure(Action::Read, QStringLiteral("\\A\\b.txt"), undefined), "open the dock");
+    EXPECT_TRUE(message.contains(QStringLiteral("count \uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"))) << qPrintable(message);
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    for (qsizetype longest = 2; longest < 8; ++longest)
+        EXPECT_TRUE(CutShort(QStringLiteral("ab") + emoji.repeated(4), longest).isValidUtf16()) << longest;
+    EXPECT_TRUE(forms::FitMessageText(emoji.repeated(600)).isValidUtf16()) << "breaks and the cut fall between characters";
+    EXPECT_EQ(ReadableText(QStringLiteral("a") + emoji.at(0) + QStringLiteral("b\tc\nd")),
+              QStringLiteral("a\uFFFDb\tc\nd"));
+}
+
+TEST_F(FailureWords, ARepeatedMissingPictureIsToldOnceButAFailedOpeningOrSaveEveryTime)
+{
+    const Failure unreadable(Action::Read, QStringLiteral("\\StudentRosters\\Roster1\\ClassRosterName1.txt"),
+                             QStringLiteral("it is missing"));
     const Failure missing(Action::LoadPicture, QStringLiteral("\\ResourceFiles\\Hover.bmp"), QStringLiteral("it is missing"));
     const Failure other(Action::LoadPicture, QStringLiteral("\\ResourceFiles\\Other.bmp"), QStringLiteral("it is missing"));
     const Failure save(Action::Write, QStringLiteral("\\StudentRosters\\Roster1.txt"), QStringLiteral("disk full"));
+    const QString stopped = StepStoppedOutcome();
     for (int move = 0; move < 5; ++move)
-        ReportFailure(missing, QStringLiteral("finish that step on the dock"));
+        ReportFailure(missing, QStringLiteral("show a picture on the dock"), stopped);
     EXPECT_EQ(failures.size(), 1u);
-    ReportFailure(other, QStringLiteral("finish that step on the dock"));
-    ReportFailure(missing, QStringLiteral("open the attendance screen"));
+    ReportFailure(other, QStringLiteral("show a picture on the dock"), stopped);
+    ReportFailure(missing, QStringLiteral("open the attendance screen"), stopped);
     EXPECT_EQ(failures.size(), 3u) << "another file, or the same file while doing something else, is told";
-    ReportFailure(save, QStringLiteral("finish that step on the roster editor"));
-    ReportFailure(save, QStringLiteral("finish that step on the roster editor"));
+    ReportFailure(save, QStringLiteral("save the changes on the roster editor"), stopped);
+    ReportFailure(save, QStringLiteral("save the changes on the roster editor"), stopped);
     EXPECT_EQ(failures.size(), 5u) << "a second try at saving is never silently taken for done";
+    ReportFailure(unreadable, QStringLiteral("open the attendance screen"), stopped);
+    ReportFailure(unreadable, QStringLiteral("open the attendance screen"), stopped);
+    EXPECT_EQ(failures.size(), 7u) << "a second click on a tool that cannot open says why again";
+    const QString wentOn = QStringLiteral("Quillon counted the class rosters again and carried on.");
+    ReportFailure(unreadable, QStringLiteral("count the class rosters"), wentOn);
+    ReportFailure(unreadable, QStringLiteral("count the class rosters"), wentOn);
+    EXPECT_EQ(failures.size(), 8u) << "what the program went on without is told once";
 }
 
 class Screen : public forms::Form {
@@ -120,7 +146,7 @@ TEST_F(FailureWords, TheDispatchSaysWhatWasBeingDoneWithoutInternalNames)
 
     forms::Dispatch(forms::EventSource{&dock, &button, "click"}, [] { LoadListFile(QStringLiteral("\\Absent.txt")); });
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[1].doing, "finish that step") << "a window without a teacher name";
+    EXPECT_EQ(failures[1].doing, "read a file") << "a window without a teacher name";
 }
 
 TEST_F(FailureWords, AMissingHoverPictureIsToldOnceHoweverTheMouseMoves)
@@ -131,7 +157,7 @@ TEST_F(FailureWords, AMissingHoverPictureIsToldOnceHoweverTheMouseMoves)
         forms::Dispatch(forms::EventSource{&screen, &screen.Hover.name(), "mouse move"},
                         [&] { screen.Hover.onMouseMove(forms::MouseEvent{}); });
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].doing, "finish that step on the attendance screen");
+    EXPECT_EQ(failures[0].doing, "show a picture on the attendance screen");
 }
 
 TEST_F(FailureWords, AHugeMessageStillFitsTheScreen)

@@ -5,7 +5,9 @@
 #include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -24,6 +26,9 @@ public:
         Done.place(*this, QStringLiteral("Done"), 100, 3000, 1200, 400);
         Names.place(*this, QStringLiteral("Names"), 3000, 3000, 2000, 2000);
         Notes.place(*this, QStringLiteral("Notes"), 100, 4000, 2500, 1500);
+        Caption.place(*this, QStringLiteral("Caption"), 3000, 100, 1920, 405);
+        Caption.setStyle(forms::WhiteBoldCentred(12));
+        Caption.setShrinkToFit();
         Name.onChange = [this] { ++nameChanges; };
         Done.onClick = [this] { ++doneClicks; };
         Names.onClick = [this] { ++listClicks; };
@@ -34,6 +39,7 @@ public:
     forms::CheckBox Done;
     forms::ListBox Names;
     forms::TextArea Notes;
+    forms::Label Caption;
     int nameChanges = 0, doneClicks = 0, listClicks = 0;
 };
 
@@ -95,6 +101,53 @@ TEST_F(Controls, ChangeAndClickEventsFireForChangesMadeByCode)
     EXPECT_EQ(sheet.Names.text(), "Al");
     sheet.Names.removeItem(0);
     EXPECT_EQ(sheet.Names.items(), QStringList{QStringLiteral("Al")});
+}
+
+TEST_F(Controls, ACaptionShrinksToShowWholeAndGrowsBackWhenThereIsRoom)
+{
+    Sheet& sheet = forms::the<Sheet>();
+    sheet.Show();
+    forms::Label& caption = sheet.Caption;
+    const auto shownText = [&] { return static_cast<QLabel*>(caption.widget())->text(); };
+    const auto shownPixels = [&] { return QFontInfo(caption.widget()->font()).pixelSize(); };
+    const int designPixels = QFontInfo(forms::DesignFont(QStringLiteral("Arial"), 12, true)).pixelSize();
+
+    caption.setCaption(QStringLiteral("Ann Li"));
+    EXPECT_EQ(shownPixels(), designPixels);
+    EXPECT_EQ(shownText(), QStringLiteral("Ann Li"));
+
+    // Lines end after a blank or a hyphen; the caption stays as it was given.
+    caption.setCaption(QStringLiteral("Anne-Sophie Beauregard"));
+    EXPECT_TRUE(ShowsWhole(caption));
+    EXPECT_LT(shownPixels(), designPixels);
+    EXPECT_EQ(shownText(), QStringLiteral("Anne-Sophie\nBeauregard"));
+    EXPECT_EQ(caption.caption(), QStringLiteral("Anne-Sophie Beauregard"));
+
+    // A word no line can hold at the smallest size is broken inside.
+    caption.setCaption(QStringLiteral("Venkataramanasubramaniyan"));
+    EXPECT_TRUE(ShowsWhole(caption));
+    EXPECT_EQ(shownText().count(QLatin1Char('\n')), 1);
+
+    caption.setCaption(QStringLiteral("Anne-Sophie Beauregard"));
+    caption.setWidth(4000);
+    EXPECT_EQ(shownPixels(), designPixels);
+    EXPECT_EQ(shownText(), QStringLiteral("Anne-Sophie Beauregard"));
+}
+
+TEST_F(Controls, ATextGivenToABoxShowsFromItsStartUnlessSomeoneIsTyping)
+{
+    Sheet& sheet = forms::the<Sheet>();
+    sheet.Show();
+    auto* edit = static_cast<QLineEdit*>(sheet.Name.widget());
+    sheet.Name.setText(QStringLiteral("Anne-Sophie Beauregard"));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+
+    // A text set while the box is typed in (a typed line break taken out) keeps the cursor at the end.
+    sheet.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.widget()));
+    edit->setFocus();
+    sheet.Name.setText(QStringLiteral("Anne-Sophie"));
+    EXPECT_EQ(edit->cursorPosition(), 11);
 }
 
 TEST_F(Controls, VisibilityIsTheControlsOwnFlag)

@@ -140,9 +140,10 @@ TEST_F(Lifetime, AFailureStopsTheEventKeepsWhatWasDoneAndIsReported)
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(pupil.Count.text(), "1") << "what ran before the failure stays done; nothing after it ran";
     EXPECT_EQ(failures[0].failure.file(), "\\NoSuchFolder\\x.txt");
-    const QString message = FailureMessage(failures[0].failure, failures[0].doing);
+    const QString message = failures[0].message();
     EXPECT_TRUE(message.contains("NoSuchFolder\\x.txt")) << qPrintable(message);
-    EXPECT_TRUE(message.contains("finish that step")) << qPrintable(message);
+    EXPECT_TRUE(message.contains("save the changes")) << qPrintable(message);
+    EXPECT_TRUE(message.endsWith(StepStoppedOutcome())) << qPrintable(message);
 }
 
 TEST_F(Lifetime, AClickRaisedByTheToolkitIsCaughtAtTheBoundary)
@@ -153,7 +154,7 @@ TEST_F(Lifetime, AClickRaisedByTheToolkitIsCaughtAtTheBoundary)
     sendMouse(pupil.SaveButton.widget(), QEvent::MouseButtonRelease, QPoint(5, 5));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(pupil.Count.text(), "1");
-    EXPECT_EQ(failures[0].doing, "finish that step") << "in a teacher's words, no control names";
+    EXPECT_EQ(failures[0].doing, "save the changes") << "in a teacher's words, no control names";
 }
 
 TEST_F(Lifetime, MouseEventsStayWithTheControlUnderThePointer)

@@ -1,7 +1,10 @@
 // The hot-lunch menu editor: opening on week 1, editing every day's two options of both
 // weeks, the panel that follows the week and option it names, the hand-over to the order
 // screen, the everyday items, Erase all, and leaving.
+#include "common/SaveBatch.h"
 #include "hotlunch_fixture.h"
+
+#include <QDir>
 
 namespace quillon::test {
 namespace {
@@ -231,6 +234,55 @@ TEST_F(HotLunchEditor, LeavingByExitOrTheCloseBoxSavesAndBringsTheOrdersBack)
         EXPECT_TRUE(order().visible());
         EXPECT_EQ(order().MealPriceLBL2.caption(), QStringLiteral("$4"));
         EXPECT_EQ(order().MealCounterTXT.text(), count);
+    }
+}
+
+// Stands for the program being killed: not a Failure, so the save does not tidy up.
+struct Killed {};
+
+TEST_F(HotLunchEditor, AKillAtAnyMomentOfLeavingOrErasingLeavesOneWholeMenu)
+{
+    const QStringList oldMeals = fileLines(kMealsFile);
+    const QStringList oldPrices = fileLines(kPricesFile);
+    struct Way {
+        const char* name;
+        std::function<void(EditHotLunchMenu&)> save;
+        QString meal, price; // what slot 8 holds once saved
+    };
+    const Way ways[] = {
+        {"Exit", [](EditHotLunchMenu& e) { e.ExitButton.onClick(); }, QStringLiteral("Chili"), QStringLiteral("$4")},
+        {"Erase all", [](EditHotLunchMenu& e) { e.EraseAllMenusButton.onClick(); }, kNoMeal, kNoPrice},
+    };
+    // Between the two files' replacements above all: a meal must never sit beside another menu's price.
+    const std::pair<SaveStep, int> moments[] = {{SaveStep::FileWritten, 1}, {SaveStep::FileWritten, 2},
+                                                {SaveStep::FileReplaced, 1}, {SaveStep::FileReplaced, 2}};
+    for (const Way& way : ways) {
+        for (const auto& [step, occurrence] : moments) {
+            SCOPED_TRACE(std::string(way.name) + ", step " + std::to_string(static_cast<int>(step)) + " #"
+                         + std::to_string(occurrence));
+            SaveListFile(kMealsFile, oldMeals);
+            SaveListFile(kPricesFile, oldPrices);
+            EditHotLunchMenu& editor = openEditor();
+            openDay(editor, 3, 2);
+            type(editor, QStringLiteral("Chili"), QStringLiteral("$4"));
+            editor.SaveMealButton.onClick();
+            int seen = 0;
+            SetSaveStepHook([&, step = step, occurrence = occurrence](SaveStep reached, const QString&) {
+                if (reached == step && ++seen == occurrence)
+                    throw Killed{};
+            });
+            EXPECT_THROW(way.save(editor), Killed);
+            SetSaveStepHook(nullptr);
+
+            RecoverInterruptedSaves();
+            const bool saved = step == SaveStep::FileReplaced;
+            EXPECT_EQ(fileLines(kMealsFile)[8], saved ? way.meal : oldMeals[8]);
+            EXPECT_EQ(fileLines(kPricesFile)[8], saved ? way.price : oldPrices[8]);
+            const QDir menuFolder(pathOf(QStringLiteral("\\ResourceFiles\\HotLunch")));
+            EXPECT_TRUE(menuFolder.entryList({QStringLiteral("*.quillon-new")}).isEmpty());
+            forms::Registry::instance().reset();
+            settle();
+        }
     }
 }
 

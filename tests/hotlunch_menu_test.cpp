@@ -66,6 +66,7 @@ TEST(NameSizes, LongNamesShrinkPastTheirLimit)
 class MenuFiles : public ProgramFixture {
 protected:
     MenuColumn column;
+    MenuColumn other;
 };
 
 TEST_F(MenuFiles, EveryTextComesBackInItsOwnSlot)
@@ -82,7 +83,7 @@ TEST_F(MenuFiles, EveryTextComesBackInItsOwnSlot)
     for (int slot = 0; slot < kMenuSlots; ++slot)
         column[slot].setText(menu[slot]);
 
-    SaveMenuFile(kMealsFile, column);
+    SaveMenu(column, other);
     for (forms::Field& slot : column)
         slot.setText(QStringLiteral("stale"));
     LoadMenuFile(kMealsFile, column);
@@ -90,6 +91,8 @@ TEST_F(MenuFiles, EveryTextComesBackInItsOwnSlot)
     for (int slot = 0; slot < kMenuSlots; ++slot)
         EXPECT_EQ(column[slot].text(), menu[slot]) << "slot " << slot;
     EXPECT_EQ(CrLfLines(bytesOf(kMealsFile)).size(), kMenuSlots);
+    LoadMenuFile(kPricesFile, column);
+    EXPECT_EQ(column[0].text(), QString()) << "the prices went to their own file";
 }
 
 TEST_F(MenuFiles, AMealThatStartsWithAQuoteReadsBackAsTyped)
@@ -99,7 +102,7 @@ TEST_F(MenuFiles, AMealThatStartsWithAQuoteReadsBackAsTyped)
     column[1].setText(QStringLiteral("\"Big\" Burger"));
     column[2].setText(QStringLiteral("\"Special\""));
 
-    SaveMenuFile(kMealsFile, column);
+    SaveMenu(column, other);
     LoadMenuFile(kMealsFile, column);
 
     EXPECT_EQ(column[1].text(), QStringLiteral("\"Big\" Burger"));
@@ -113,7 +116,7 @@ TEST_F(MenuFiles, ALineBreakInATextIsWrittenAsABlank)
         slot.setText(QStringLiteral("$1.00"));
     column[5].setText(QStringLiteral("Tacos\r\nwith salsa"));
 
-    SaveMenuFile(kPricesFile, column);
+    SaveMenu(other, column);
 
     const QStringList lines = CrLfLines(bytesOf(kPricesFile));
     ASSERT_EQ(lines.size(), kMenuSlots);

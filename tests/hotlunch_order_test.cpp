@@ -166,6 +166,40 @@ TEST_F(HotLunchOrderScreen, LongNamesShrinkAndShortOnesGrowBack)
     EXPECT_EQ(order.MealNameLBL.font().pointSizeF(), forms::DesignFont("Arial", 18, true).pointSizeF());
 }
 
+// A meal of 60 characters and a long item fit their cards above their prices, and the editor's
+// day columns.
+TEST_F(HotLunchOrderScreen, LongMealsAndItemsFitTheirBoxesAboveThePrices)
+{
+    QStringList meals(kMenuSlots, QStringLiteral("Macaroni and cheese with garden salad, apple slices and milk"));
+    for (int i = 0; i < kEverydayItems; ++i)
+        meals[kFirstEverydaySlot + i] = QStringLiteral("Chocolate milk carton (large)");
+    SaveListFile(kMealsFile, meals);
+    HotLunchOrder& order = open();
+
+    const struct {
+        forms::Label& name;
+        forms::Label& price;
+    } cards[] = {
+        {order.MealNameLBL, order.MealPriceLBL},
+        {order.MealNameLBL2, order.MealPriceLBL2},
+        {order.EverdayItemNameLBL[0], order.EverdayItemPriceLBL[0]},
+        {order.EverdayItemNameLBL[1], order.EverdayItemPriceLBL[1]},
+        {order.EverdayItemNameLBL[2], order.EverdayItemPriceLBL[2]},
+        {order.EverdayItemNameLBL[3], order.EverdayItemPriceLBL[3]},
+    };
+    for (const auto& card : cards) {
+        EXPECT_TRUE(ShowsWhole(card.name));
+        EXPECT_LE(card.name.top() + card.name.height(), card.price.top()) << card.name.name().toStdString();
+    }
+    for (int i = 0; i < kEverydayItems; ++i)
+        EXPECT_LE(order.EverdayItemNameLBL[i].width(), order.EverydayItemCounter[i].left());
+
+    order.EditMenuButton.onClick();
+    EditHotLunchMenu& editor = *forms::find<EditHotLunchMenu>();
+    for (const forms::Label& column : editor.MealOptionLBL)
+        EXPECT_TRUE(ShowsWhole(column));
+}
+
 TEST_F(HotLunchOrderScreen, TheDockButtonShowsTheScreenAndKeepsAHiddenOnesCounts)
 {
     DockBar& dock = forms::the<DockBar>();

@@ -9,7 +9,8 @@
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/EditRosterV3.h"
 
-#include <QFontMetrics>
+#include <QFontInfo>
+#include <QLabel>
 
 namespace quillon::test {
 namespace {
@@ -99,7 +100,8 @@ TEST_F(RosterPickers, AMissingRosterFileIsToldAndThePickerOpensWithTheRest)
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0].failure.file(), rosters::RosterFile(rosters::stem::ClassName, 2));
     EXPECT_EQ(failures[1].failure.file(), rosters::RosterFile(rosters::stem::StudentNumber, 4));
-    EXPECT_EQ(failures[0].doing, QStringLiteral("open the list of class rosters"));
+    EXPECT_EQ(failures[0].doing, QStringLiteral("read a class roster for the list of class rosters"));
+    EXPECT_EQ(failures[0].outcome, QStringLiteral("The list opened without it."));
 }
 
 TEST_F(RosterPickers, AnUnreadableCountIsToldAndRecountedFromTheClassNames)
@@ -119,16 +121,18 @@ TEST_F(RosterPickers, AnUnreadableCountIsToldAndRecountedFromTheClassNames)
     EXPECT_EQ(failures[0].failure.file(), rosters::kRosterNumberFile);
 }
 
-TEST(RosterNameType, LongClassNamesGetSmallerTypeToFitTheirRow)
+TEST_F(RosterPickers, LongClassNamesGetSmallerTypeToFitTheirRow)
 {
-    const int room = forms::TwipsToPixels(5655 - 900); // clear of the row art's words
-    EXPECT_EQ(RosterPicker::RosterNamePoints(QStringLiteral("Room 12")), 24);
-    for (const QString& name : {QStringLiteral("NEW - Click To Add Students "), QStringLiteral("Mrs. Kowalczyk-Brown's Grade 2/3 Class")}) {
-        const double points = RosterPicker::RosterNamePoints(name);
-        EXPECT_LT(points, 24) << name.toStdString();
-        EXPECT_LE(QFontMetrics(forms::DesignFont(QStringLiteral("Arial"), points, true)).horizontalAdvance(name), room)
-            << name.toStdString();
-    }
+    WriteRoster(1, {.names = ClassOf(3), .className = QStringLiteral("Room 12")});
+    WriteRoster(2, {.names = ClassOf(3), .className = QStringLiteral("Mrs. Kowalczyk-Brown's Grade 2/3 Class")});
+    writeCount(QStringLiteral("2"));
+    ChooseRosterQuickBANK& picker = forms::the<ChooseRosterQuickBANK>();
+    const auto shownPixels = [&](int n) { return QFontInfo(picker.RosterNameLBL[n].widget()->font()).pixelSize(); };
+    EXPECT_EQ(shownPixels(1), QFontInfo(forms::DesignFont(QStringLiteral("Arial"), 24, true)).pixelSize());
+    EXPECT_LT(shownPixels(2), shownPixels(1));
+    EXPECT_TRUE(ShowsWhole(picker.RosterNameLBL[2], 9));
+    EXPECT_EQ(static_cast<QLabel*>(picker.RosterNameLBL[2].widget())->text(), picker.RosterNameLBL[2].caption())
+        << "a class name stays on one line";
 }
 
 TEST_F(RosterPickers, ARowOpensTheAttendanceScreenOnItsRosterAndCloses)

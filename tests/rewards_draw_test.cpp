@@ -139,9 +139,8 @@ TEST_F(RewardsDraw, ALongNameTakesASmallerSizeToBeSeenWhole)
     BankV3& board = boardOn(kOne);
     TicketDraw& draw = ticketDraw(board);
     Click(draw.PickAWinnerButton);
-    const QFontMetrics metrics(draw.TicketDrawWinnerLBL.font());
     EXPECT_EQ(draw.TicketDrawWinnerLBL.caption(), longName);
-    EXPECT_LE(metrics.horizontalAdvance(longName), forms::TwipsToPixels(draw.TicketDrawWinnerLBL.width()));
+    EXPECT_TRUE(ShowsWhole(draw.TicketDrawWinnerLBL, 20));
 }
 
 TEST_F(RewardsDraw, TheLightsShowOneColourASecondInTurn)

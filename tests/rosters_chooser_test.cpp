@@ -128,7 +128,7 @@ TEST_F(RosterChooserTest, AMissingRosterFileFolderOrPictureIsToldAndTheChooserSt
     EXPECT_EQ(countFile(), QStringLiteral("2"));
     ASSERT_EQ(failures.size(), 3u);
     EXPECT_EQ(failures[0].failure.file(), RosterFile(stem::ClassName, number(2)));
-    EXPECT_EQ(failures[0].doing, QStringLiteral("open the class roster chooser"));
+    EXPECT_EQ(failures[0].doing, QStringLiteral("read a class roster for the class roster chooser"));
     EXPECT_EQ(failures[1].failure.file(), RosterFile(stem::ClassName, number(4)));
     EXPECT_EQ(failures[2].failure.file(), picture);
 

@@ -9,6 +9,7 @@
 #include "attendance/AttendanceV3.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <functional>
@@ -111,6 +112,19 @@ TEST_F(RosterEditorTest, OpensARosterWithItsCountNamesClassNameAndValues)
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(RosterEditorTest, ANameLongerThanItsBoxShowsFromItsStart)
+{
+    test::WriteRoster(3, {.names = {QStringLiteral("Anne-Sophie Beauregard"), QStringLiteral("Venkataramanasubramaniyan")},
+                          .className = QStringLiteral("Mrs. Kowalczyk-Brown's Grade 2/3 Class")});
+
+    EditRosterV3& editor = open(3);
+
+    for (forms::TextBox* box : {&editor.StudentNameTXT[0], &editor.StudentNameTXT[1], &editor.ClassName}) {
+        auto* edit = static_cast<QLineEdit*>(box->widget());
+        EXPECT_EQ(edit->cursorPositionAt(QPoint(0, edit->height() / 2)), 0) << box->name().toStdString();
+    }
+}
+
 TEST_F(RosterEditorTest, ANewlyClearedRosterReadsBackItsNameWithoutTheTrailingBlank)
 {
     EditRosterV3& editor = open(2); // shipped as a roster not in use
@@ -155,7 +169,7 @@ TEST_F(RosterEditorTest, AMissingFileIsReportedAndTheRestStillLoads)
     forms::Dispatch(forms::EventSource{}, [] { ChooseClassRoster::Roster_Click(5); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure.file(), file(stem::Names, 5));
-    EXPECT_EQ(failures[0].doing, QStringLiteral("open the roster editor"));
+    EXPECT_EQ(failures[0].doing, QStringLiteral("read the roster for the roster editor"));
     EditRosterV3* editor = forms::find<EditRosterV3>();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->visible());

@@ -19,6 +19,9 @@ namespace {
 const QString kTextFont = QStringLiteral("Liberation Sans");
 const QString kEmojiFont = QStringLiteral("Noto Color Emoji");
 
+// The words of the picture being painted on this thread, when someone asked for them.
+thread_local QList<Words>* tWords = nullptr;
+
 struct Canvas {
     QPainter& p;
     const Asset& a;
@@ -27,19 +30,21 @@ struct Canvas {
     QString text;
 };
 
-QFont textFont(qreal px, bool bold = true) {
+// `stretch` below 100 narrows the letters (a caption that must fit a small tile).
+QFont textFont(qreal px, bool bold = true, int stretch = 100) {
     QFont font(kTextFont);
     font.setPixelSize(qMax(1, qRound(px)));
     font.setBold(bold);
+    font.setStretch(stretch);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
 // The largest font size, at most maxPx, at which the text fits the box (wrapping at words).
-qreal fittedSize(const QString& text, const QRectF& box, qreal maxPx, bool wrap = true) {
+qreal fittedSize(const QString& text, const QRectF& box, qreal maxPx, int stretch = 100) {
     for (qreal px = maxPx; px > 5; px -= qMax<qreal>(0.5, px * 0.05)) {
-        const QFontMetricsF fm(textFont(px));
-        const int flags = Qt::AlignCenter | (wrap ? Qt::TextWordWrap : 0);
+        const QFontMetricsF fm(textFont(px, true, stretch));
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
         const QRectF need = fm.boundingRect(QRectF(0, 0, box.width(), 1e6), flags, text);
         if (need.width() <= box.width() + 0.5 && need.height() <= box.height() + 0.5) {
             // Word wrap never breaks inside a word: a word wider than the box does not fit.
@@ -53,22 +58,35 @@ qreal fittedSize(const QString& text, const QRectF& box, qreal maxPx, bool wrap 
 }
 
 void drawText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, qreal maxPx,
-              int align = Qt::AlignCenter, const QColor& outline = QColor()) {
+              int align = Qt::AlignCenter, const QColor& outline = QColor(), int stretch = 100) {
     if (text.isEmpty() || box.width() < 2 || box.height() < 2) return;
-    const qreal px = fittedSize(text, box, maxPx);
-    const QFont font = textFont(px);
+    const qreal px = fittedSize(text, box, maxPx, stretch);
+    const QFont font = textFont(px, true, stretch);
     const int flags = align | Qt::TextWordWrap;
-    if (outline.isValid()) {
-        // A soft outline keeps light letters readable on any ground.
-        p.setFont(font);
-        p.setPen(outline);
-        const qreal d = qBound<qreal>(1.0, px / 24, 2.5);
-        for (const QPointF off : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d)})
-            p.drawText(box.translated(off), flags, text);
+    // A soft outline keeps light letters readable on any ground.
+    const qreal d = outline.isValid() ? qBound<qreal>(1.0, px / 24, 2.5) : 0;
+    auto letters = [&](QPainter& on, const QColor& fill, const QColor& edge) {
+        on.setFont(font);
+        if (edge.isValid()) {
+            on.setPen(edge);
+            for (const QPointF off : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d)})
+                on.drawText(box.translated(off), flags, text);
+        }
+        on.setPen(fill);
+        on.drawText(box, flags, text);
+    };
+    letters(p, colour, outline);
+    if (tWords) {
+        QImage mask(p.device()->width(), p.device()->height(), QImage::Format_Alpha8);
+        mask.fill(Qt::transparent);
+        QPainter m(&mask);
+        m.setRenderHints(p.renderHints());
+        m.setTransform(p.transform());
+        letters(m, Qt::black, outline.isValid() ? QColor(Qt::black) : QColor());
+        m.end();
+        const QRectF laid = QFontMetricsF(font).boundingRect(box, flags, text).intersected(box);
+        tWords->append({text, p.transform().mapRect(laid), colour, qRound(px), mask});
     }
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(box, flags, text);
 }
 
 void drawEmoji(QPainter& p, const QRectF& box, const QString& emoji) {
@@ -93,6 +111,11 @@ void roundedBox(QPainter& p, const QRectF& box, const QColor& fill, qreal radius
 }
 
 qreal radiusFor(const QRectF& r) { return qMin(r.width(), r.height()) * 0.16; }
+
+// Light words get a dark outline; dark words need none.
+QColor outlineFor(const Family& f) {
+    return contrast(f.ink, Qt::black) > contrast(f.ink, Qt::white) ? f.dark : QColor();
+}
 
 // Shapes named in the icon column; anything else there is an emoji.
 bool isShape(const QString& icon) {
@@ -162,10 +185,13 @@ void iconAndText(QPainter& p, const QRectF& box, const QString& icon, const QStr
     }
 }
 
-void quilt(QPainter& p, const QRectF& r, const QColor& base, const QColor& light) {
-    p.fillRect(r, base);
-    QColor pattern = light;
-    pattern.setAlphaF(0.2);
+// The tool's colour in soft squares. The squares lean away from the family's ink (darker under
+// light words, lighter under dark ones), so words read on every square as on the base.
+void quilt(QPainter& p, const QRectF& r, const Family& f) {
+    p.fillRect(r, f.base);
+    const bool lightInk = contrast(f.ink, Qt::black) > contrast(f.ink, Qt::white);
+    QColor pattern = lightInk ? f.dark : f.light;
+    pattern.setAlphaF(lightInk ? 0.14 : 0.2);
     const qreal cell = qBound<qreal>(16, qMin(r.width(), r.height()) / 10, 40);
     p.setPen(Qt::NoPen);
     p.setBrush(pattern);
@@ -176,14 +202,17 @@ void quilt(QPainter& p, const QRectF& r, const QColor& base, const QColor& light
 
 // --- styles ---------------------------------------------------------------------------------
 
-void button(Canvas& c, bool hover) {
+// A yellow rim round a lit (hovered) button or tile.
+void litRim(Canvas& c, const QRectF& r, qreal radius) {
+    roundedBox(c.p, r.adjusted(1, 1, -1, -1), Qt::transparent, radius, QColor("#ffd600"), qMax<qreal>(3, r.height() * 0.06));
+}
+
+void button(Canvas& c) {
     const QRectF r = c.r.adjusted(1, 1, -1, -1);
     const qreal radius = radiusFor(r);
     const qreal depth = qMax<qreal>(2, r.height() * 0.07);
-    QColor base = hover ? c.f.base.lighter(115) : c.f.base;
     roundedBox(c.p, r, c.f.dark, radius);
-    roundedBox(c.p, r.adjusted(0, 0, 0, -depth), base, radius);
-    if (hover) roundedBox(c.p, r.adjusted(1, 1, -1, -1), Qt::transparent, radius, QColor("#ffd600"), qMax<qreal>(3, r.height() * 0.06));
+    roundedBox(c.p, r.adjusted(0, 0, 0, -depth), c.f.base, radius);
     const qreal pad = qMax<qreal>(3, qMin(r.width(), r.height()) * 0.1);
     iconAndText(c.p, r.adjusted(pad, pad * 0.8, -pad, -pad - depth), c.a.icon, c.text, c.f.ink);
 }
@@ -205,39 +234,42 @@ void plainText(Canvas& c) {
     drawText(c.p, c.r.adjusted(1, 1, -1, -1), c.text, c.f.dark, c.r.height() * 0.9);
 }
 
-void number(Canvas& c) {
-    roundedBox(c.p, c.r, c.f.base, radiusFor(c.r), c.f.dark, qMax<qreal>(1.5, c.r.height() * 0.04));
-    const qreal pad = qMax<qreal>(2, c.r.height() * 0.07);
-    drawText(c.p, c.r.adjusted(pad, pad, -pad, -pad), c.text, c.f.ink, c.r.height() * 0.82, Qt::AlignCenter,
-             c.f.dark);
+// The tile of a number picture, without its number.
+void numberTile(QPainter& p, const QRectF& r, const Family& f) {
+    roundedBox(p, r, f.base, radiusFor(r), f.dark, qMax<qreal>(1.5, r.height() * 0.04));
 }
 
-void ribbon(Canvas& c) {
+void number(Canvas& c) {
+    numberTile(c.p, c.r, c.f);
+    const qreal pad = qMax<qreal>(2, c.r.height() * 0.07);
+    drawText(c.p, c.r.adjusted(pad, pad, -pad, -pad), c.text, c.f.ink, c.r.height() * 0.82, Qt::AlignCenter,
+             outlineFor(c.f));
+}
+
+// A name-back banner. Windows lay a white name over it, so its colours are deepened until white
+// reads on them; a highlight carries a black name and keeps its light colour.
+void ribbon(Canvas& c, bool forWhiteName) {
     const QRectF r = c.r;
     const QStringList colours = c.a.colour.section(QLatin1Char('@'), 0, 0).split(QLatin1Char('+'));
-    c.p.fillRect(r, c.f.base);
+    auto ground = [forWhiteName](const QColor& colour) { return forWhiteName ? groundForWhiteWords(colour) : colour; };
+    c.p.fillRect(r, ground(c.f.base));
     if (colours.size() > 1) {  // diagonal stripes of two colours
-        const Family second = family(colours[1]);
         c.p.save();
         c.p.setClipRect(r);
         c.p.setPen(Qt::NoPen);
-        c.p.setBrush(second.base);
+        c.p.setBrush(ground(family(colours[1]).base));
         const qreal w = r.height() * 0.7;
         for (qreal x = -r.height(); x < r.width() + r.height(); x += 2 * w)
             c.p.drawPolygon(QPolygonF({QPointF(x, r.bottom()), QPointF(x + w, r.bottom()),
                                        QPointF(x + w + r.height(), r.top()), QPointF(x + r.height(), r.top())}));
         c.p.restore();
     }
-    if (!c.a.icon.isEmpty()) {  // a sprinkle of small pictures (stars, confetti, candy)
-        const qreal s = r.height() * 0.42;
-        int i = 0;
-        for (qreal x = s * 0.3; x < r.width() - s * 0.3; x += s * 1.6, ++i)
-            drawEmoji(c.p, QRectF(x, (i % 2) ? r.bottom() - s * 1.05 : r.top() + s * 0.05, s, s), c.a.icon);
+    if (!c.a.icon.isEmpty()) {  // a small picture (a star, a balloon) at each end, beside the name
+        const qreal s = r.height() * 0.6;
+        for (const qreal x : {r.height() * 0.4, r.width() - r.height() * 0.4 - s})
+            drawEmoji(c.p, QRectF(x, r.center().y() - s / 2, s, s), c.a.icon);
     }
-    // A ribbon: a lighter fold along the top, darker ends folded under.
-    QColor shine = Qt::white;
-    shine.setAlphaF(0.25);
-    c.p.fillRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.3), shine);
+    // A ribbon: darker ends folded under.
     const qreal end = r.height() * 0.35;
     QColor shade = c.f.dark;
     shade.setAlphaF(0.55);
@@ -249,28 +281,45 @@ void ribbon(Canvas& c) {
     c.p.setBrush(Qt::NoBrush);
     c.p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     if (!c.text.isEmpty())
-        drawText(c.p, r.adjusted(end, 1, -end, -1), c.text, c.f.ink, r.height() * 0.7, Qt::AlignCenter, c.f.dark);
+        drawText(c.p, r.adjusted(end, 1, -end, -1), c.text, forWhiteName ? QColor(Qt::white) : c.f.ink, r.height() * 0.7,
+                 Qt::AlignCenter);
 }
 
 void avatar(Canvas& c) {
     const QRectF r = c.r;
-    roundedBox(c.p, r, c.f.pale, radiusFor(r) * 0.6, c.f.base, qMax<qreal>(1.5, r.height() * 0.03));
+    const qreal border = qMax<qreal>(1.5, r.height() * 0.03);
+    roundedBox(c.p, r, c.f.pale, radiusFor(r) * 0.6, c.f.base, border);
     const qreal nameH = c.text.isEmpty() ? 0 : r.height() * 0.24;
-    const QRectF art = r.adjusted(r.width() * 0.06, r.height() * 0.05, -r.width() * 0.06, -nameH - r.height() * 0.02);
+    const QRectF art = r.adjusted(r.width() * 0.06, r.height() * 0.05, -r.width() * 0.06, -nameH - border - 2);
     const qreal d = qMin(art.width(), art.height());
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(c.f.light);
     c.p.drawEllipse(QRectF(art.center().x() - d / 2, art.center().y() - d / 2, d, d));
     drawEmoji(c.p, art.adjusted(d * 0.08, d * 0.08, -d * 0.08, -d * 0.08), c.a.icon);
     if (nameH > 0)
-        drawText(c.p, QRectF(r.left() + 2, r.bottom() - nameH - 1, r.width() - 4, nameH), c.text, c.f.dark, nameH * 0.9);
+        drawText(c.p, QRectF(r.left() + border + 1, r.bottom() - nameH - border - 1, r.width() - 2 * border - 2, nameH),
+                 c.text, c.f.dark, nameH * 0.9);
 }
 
-void tile(Canvas& c) {
+void tile(Canvas& c, bool lit) {
     roundedBox(c.p, c.r, c.f.dark, radiusFor(c.r));
     roundedBox(c.p, c.r.adjusted(0, 0, 0, -qMax<qreal>(2, c.r.height() * 0.05)), c.f.base, radiusFor(c.r));
+    if (lit) litRim(c, c.r, radiusFor(c.r));
     const qreal pad = qMax<qreal>(3, qMin(c.r.width(), c.r.height()) * 0.07);
-    iconAndText(c.p, c.r.adjusted(pad, pad, -pad, -pad * 1.4), c.a.icon, c.text, c.f.ink, c.f.dark);
+    const QRectF in = c.r.adjusted(pad, pad, -pad, -pad * 1.4);
+    if (c.a.icon.isEmpty() || c.text.isEmpty() || in.width() >= in.height() * 1.7) {
+        iconAndText(c.p, in, c.a.icon, c.text, c.f.ink, outlineFor(c.f));
+        return;
+    }
+    // A square tool button: the caption at one size for every tile of this size (a little
+    // narrowed, so the longest word still fits large), on two lines kept for it under the
+    // picture and clear of a lit tile's rim, so a row of tiles reads alike.
+    const qreal px = c.r.height() * 0.185;
+    const int narrowed = 85;
+    const qreal captionH = 2 * QFontMetricsF(textFont(px, true, narrowed)).height() + 1;
+    const QRectF caption(c.r.left() + 6, in.bottom() - captionH, c.r.width() - 12, captionH);
+    drawIcon(c.p, QRectF(in.left(), in.top(), in.width(), caption.top() - in.top()), c.a.icon, c.f.ink);
+    drawText(c.p, caption, c.text, c.f.ink, px, Qt::AlignCenter, outlineFor(c.f), narrowed);
 }
 
 void picture(Canvas& c) {
@@ -280,7 +329,7 @@ void picture(Canvas& c) {
 }
 
 void background(Canvas& c) {
-    quilt(c.p, c.r, c.f.base, c.f.light);
+    quilt(c.p, c.r, c.f);
     // "base+grey:107": a strip of the second colour down the right side, 107 pixels wide.
     const QString second = c.a.colour.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('+'), 1, 1);
     const qreal w = second.section(QLatin1Char(':'), 1, 1).toDouble();
@@ -301,8 +350,8 @@ void background(Canvas& c) {
     const QString below = c.text.section(QLatin1Char('\n'), 1);
     iconAndText(c.p, band.adjusted(h * 0.3, h * 0.12, -h * 0.3, -h * 0.12), c.a.icon, title, c.f.dark);
     if (!below.isEmpty())
-        drawText(c.p, QRectF(band.left(), band.bottom() + h * 0.3, band.width(), h * 0.8), below, Qt::white, h * 0.6,
-                 Qt::AlignCenter, c.f.dark);
+        drawText(c.p, QRectF(band.left(), band.bottom() + h * 0.3, band.width(), h * 0.8), below, c.f.ink, h * 0.6,
+                 Qt::AlignCenter, outlineFor(c.f));
 }
 
 void messageIn(Canvas& c, const QRectF& in) {
@@ -316,19 +365,20 @@ void messageIn(Canvas& c, const QRectF& in) {
         drawIcon(c.p, QRectF(in.left(), in.center().y() - side / 2, side, side), c.a.icon, c.f.ink);
         words.setLeft(in.left() + side * 1.1);
     }
-    drawText(c.p, words, c.text, Qt::white, qMin(words.height() * 0.3, 56.0), Qt::AlignCenter, c.f.dark);
+    drawText(c.p, words, c.text, c.f.ink, qMin(words.height() * 0.3, 56.0), Qt::AlignCenter, outlineFor(c.f));
 }
 
 void message(Canvas& c) {
-    // A dialog's ground: the tool's quilt, a big picture at the left, the words large in white.
-    quilt(c.p, c.r, c.f.base, c.f.light);
-    messageIn(c, c.r.adjusted(c.r.width() * 0.05, c.r.height() * 0.08, -c.r.width() * 0.05, -c.r.height() * 0.08));
+    // A dialog's ground: the tool's quilt, a big picture at the left, the words large, above
+    // the bottom third where the dialogs keep their OK button.
+    quilt(c.p, c.r, c.f);
+    messageIn(c, QRectF(c.r.width() * 0.05, c.r.height() * 0.06, c.r.width() * 0.9, c.r.height() * 0.6));
 }
 
 void prompt(Canvas& c) {
     // A Yes/No question's ground: as a message, with every word above the middle, since the
     // windows place their Yes and No buttons in the lower half.
-    quilt(c.p, c.r, c.f.base, c.f.light);
+    quilt(c.p, c.r, c.f);
     messageIn(c, QRectF(c.r.width() * 0.04, c.r.height() * 0.05, c.r.width() * 0.92, c.r.height() * 0.43));
 }
 
@@ -340,13 +390,26 @@ void panel(Canvas& c) {
                 c.f.dark);
 }
 
+void bankPanel(Canvas& c) {
+    // A student's bank panel (1965 x 1850 twips). Where the count picture stands (15, 480;
+    // 915 x 720 twips) lies the count pictures' own tile in the second colour, so a count shown
+    // as white text in its place reads as the pictures do.
+    panel(c);
+    const qreal twip = c.r.width() / 1965;
+    const Family counts = family(c.a.colour.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('+'), 1, 1));
+    numberTile(c.p, QRectF(15 * twip, 480 * twip, 915 * twip, 720 * twip), counts);
+}
+
 void plate(Canvas& c) {
-    // A panel in the full colour, for white words laid over it; an optional heading at the top.
-    roundedBox(c.p, c.r, c.f.base, radiusFor(c.r) * 0.4, c.f.dark, qMax<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.02));
+    // A panel in the full colour (dark enough for the white words laid over it); an optional
+    // white heading at the top.
+    const QColor ground = groundForWhiteWords(c.f.base);
+    roundedBox(c.p, c.r, ground, radiusFor(c.r) * 0.4, ground.darker(150),
+               qMax<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.02));
     if (c.text.isEmpty() && c.a.icon.isEmpty()) return;
     const qreal h = qBound<qreal>(14, c.r.height() * 0.14, 44);
     iconAndText(c.p, QRectF(c.r.left() + h * 0.4, c.r.top() + h * 0.3, c.r.width() - h * 0.8, h), c.a.icon, c.text,
-                c.f.ink);
+                Qt::white);
 }
 
 void split(Canvas& c) {
@@ -362,17 +425,15 @@ void blank(Canvas& c) {
     c.p.setPen(QPen(c.f.light, 2));
     c.p.setBrush(Qt::NoBrush);
     c.p.drawRect(c.r.adjusted(1, 1, -1, -1));
-    if (!c.text.isEmpty()) drawText(c.p, c.r.adjusted(3, 3, -3, -3), c.text, c.f.base, c.r.height() * 0.6);
+    if (!c.text.isEmpty()) drawText(c.p, c.r.adjusted(3, 3, -3, -3), c.text, c.f.dark, c.r.height() * 0.6);
 }
 
 void badge(Canvas& c) {
+    // A pill that windows lay a white name over: deepened until white reads on it.
     const qreal radius = c.r.height() / 2;
-    roundedBox(c.p, c.r, c.f.dark, radius);
-    roundedBox(c.p, c.r.adjusted(0, 0, 0, -1.5), c.f.base, radius);
-    QColor shine = Qt::white;
-    shine.setAlphaF(0.22);
-    roundedBox(c.p, QRectF(c.r.left() + radius * 0.5, c.r.top() + 1.5, c.r.width() - radius, c.r.height() * 0.35),
-               shine, c.r.height() * 0.17);
+    const QColor ground = groundForWhiteWords(c.f.base);
+    roundedBox(c.p, c.r, ground.darker(150), radius);
+    roundedBox(c.p, c.r.adjusted(0, 0, 0, -1.5), ground, radius);
     if (!c.a.icon.isEmpty()) drawIcon(c.p, QRectF(c.r.right() - c.r.height(), c.r.top(), c.r.height(), c.r.height()), c.a.icon, c.f.ink);
 }
 
@@ -403,11 +464,12 @@ void bus(Canvas& c) {
     const QString words = parts.mid(2).join(QLatin1Char('/'));
     const QRectF r = c.r;
     c.p.fillRect(r, c.f.pale);
-    const qreal roadTop = r.height() * 0.68;
-    c.p.fillRect(QRectF(0, roadTop, r.width(), r.height() - roadTop), QColor("#607d8b"));
+    // The road starts above the student's name (laid over the scene 1920 of 3165 and 2520 of 3960
+    // twips down), so the whole name stands on it.
+    const qreal roadTop = r.height() * 0.6;
+    // A dark road without lane marks: the student's name is laid over it in light yellow.
+    c.p.fillRect(QRectF(0, roadTop, r.width(), r.height() - roadTop), QColor("#37474f"));
     c.p.fillRect(QRectF(0, roadTop - r.height() * 0.04, r.width(), r.height() * 0.04), QColor("#7cb342"));
-    c.p.setPen(QPen(QColor("#fdd835"), qMax<qreal>(2, r.height() * 0.02), Qt::DashLine));
-    c.p.drawLine(QPointF(0, (roadTop + r.height()) / 2), QPointF(r.width(), (roadTop + r.height()) / 2));
     drawText(c.p, QRectF(r.width() * 0.04, r.height() * 0.04, r.width() * 0.92, roadTop * 0.52), words, c.f.dark,
              roadTop * 0.3);
     if (i >= n) return;
@@ -513,12 +575,14 @@ void trafficLight(Canvas& c) {
     const qreal trayTop = c.r.height() * 6290 / 9855;
     const qreal boardW = c.r.width() * 13140 / 15075;
     c.p.fillRect(c.r, Qt::white);
-    const QColor colours[] = {QColor("#43a047"), QColor("#fdd835"), QColor("#e53935")};
+    const QColor colours[] = {family(QStringLiteral("green")).base, family(QStringLiteral("yellow")).base,
+                              family(QStringLiteral("red")).base};
     for (int k = 0; k < 3; ++k) {
         const QRectF col(k * boardW / 3 + 6, 6, boardW / 3 - 12, trayTop - 12);
         roundedBox(c.p, col, colours[k], 18, colours[k].darker(140), 4);
+        const Family panel = family(QStringList{"green", "yellow", "red"}[k]);
         drawText(c.p, QRectF(col.left(), col.top() + 8, col.width(), col.height() * 0.22), QString::number(k + 1),
-                 QColor(255, 255, 255, 210), col.height() * 0.2, Qt::AlignCenter, colours[k].darker(150));
+                 panel.ink, col.height() * 0.2, Qt::AlignCenter, outlineFor(panel));
     }
     c.p.fillRect(QRectF(0, trayTop, c.r.width(), c.r.height() - trayTop), QColor("#b0bec5"));
 }
@@ -526,9 +590,9 @@ void trafficLight(Canvas& c) {
 void cake(Canvas& c) {
     // The birthday greeting's ground: a heading, a cake whose five candles stand under the flame places.
     c.p.fillRect(c.r, c.f.base);
-    quilt(c.p, QRectF(0, 0, c.r.width(), c.r.height() * 0.84), c.f.base, c.f.light);
-    drawText(c.p, QRectF(c.r.width() * 0.05, 4, c.r.width() * 0.9, c.r.height() * 0.14), c.text, Qt::white,
-             c.r.height() * 0.12, Qt::AlignCenter, c.f.dark);
+    quilt(c.p, QRectF(0, 0, c.r.width(), c.r.height() * 0.84), c.f);
+    drawText(c.p, QRectF(c.r.width() * 0.05, 4, c.r.width() * 0.9, c.r.height() * 0.14), c.text, c.f.ink,
+             c.r.height() * 0.12, Qt::AlignCenter, outlineFor(c.f));
     const qreal twip = 1.0 / 15;
     const QPointF flames[] = {{7080, 1920}, {5760, 2400}, {3840, 2520}, {2280, 1920}, {4680, 1200}};
     const qreal flameW = 900 * twip, flameH = 1080 * twip;
@@ -550,13 +614,17 @@ void cake(Canvas& c) {
         c.p.drawLine(QPointF(x, top), QPointF(x, top - 5));
     }
     c.p.fillRect(QRectF(0, c.r.height() * 0.84, c.r.width(), c.r.height() * 0.16), QColor("#9e9e9e"));
-    roundedBox(c.p, QRectF(c.r.width() * 0.2, c.r.height() * 0.86, c.r.width() * 0.6, c.r.height() * 0.12), c.f.base, 8);
+    // The plate of the student's name: round the name label (3240, 8280, 4215 x 615 twips), clear
+    // of the Exit and Blow buttons at its sides.
+    roundedBox(c.p, QRectF(3150 * twip, 8190 * twip, 4395 * twip, 735 * twip), groundForWhiteWords(c.f.base), 8);
 }
 
 void rosterBar(Canvas& c) {
     // A row of a roster list: the class name is drawn over the middle; the roster's number sits at the right.
-    roundedBox(c.p, c.r, c.f.dark, radiusFor(c.r) * 0.5);
-    roundedBox(c.p, c.r.adjusted(0, 0, 0, -3), c.f.base, radiusFor(c.r) * 0.5);
+    // The bar is dark enough for the white class name laid over it.
+    const QColor ground = groundForWhiteWords(c.f.base);
+    roundedBox(c.p, c.r, ground.darker(150), radiusFor(c.r) * 0.5);
+    roundedBox(c.p, c.r.adjusted(0, 0, 0, -3), ground, radiusFor(c.r) * 0.5);
     const qreal d = c.r.height() * 0.72;
     const QRectF circle(c.r.right() - d - c.r.height() * 0.2, c.r.center().y() - d / 2 - 1, d, d);
     c.p.setPen(Qt::NoPen);
@@ -564,7 +632,7 @@ void rosterBar(Canvas& c) {
     c.p.drawEllipse(circle);
     drawText(c.p, circle.adjusted(d * 0.15, d * 0.15, -d * 0.15, -d * 0.15), c.text, c.f.dark, d * 0.6);
     drawText(c.p, QRectF(circle.left() - d * 1.9, c.r.top() + 4, d * 1.8, c.r.height() - 8), QStringLiteral("Class\nRoster"),
-             c.f.ink, c.r.height() * 0.26, Qt::AlignRight | Qt::AlignVCenter);
+             Qt::white, c.r.height() * 0.26, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void banner(Canvas& c) {
@@ -598,39 +666,46 @@ void ground(Canvas& c) {
 
 using StyleFn = std::function<void(Canvas&)>;
 
-const QHash<QString, StyleFn>& styleTable() {
-    static const QHash<QString, StyleFn> table = {
-        {"button", [](Canvas& c) { button(c, false); }},
-        {"hover", [](Canvas& c) { button(c, true); }},
-        {"label", label},
-        {"card", card},
-        {"text", plainText},
-        {"number", number},
-        {"ribbon", ribbon},
-        {"avatar", avatar},
-        {"tile", tile},
-        {"picture", picture},
-        {"background", background},
-        {"message", message},
-        {"prompt", prompt},
-        {"panel", panel},
-        {"plate", plate},
-        {"split", split},
-        {"blank", blank},
-        {"badge", badge},
-        {"arrow", arrow},
-        {"bus", bus},
-        {"flame", flame},
-        {"ball", ball},
-        {"cubes", cubes},
-        {"calendargrid", calendarGrid},
-        {"signinbox", signInBox},
-        {"nametile", nameTile},
-        {"trafficlight", trafficLight},
-        {"cake", cake},
-        {"rosterbar", rosterBar},
-        {"banner", banner},
-        {"ground", ground},
+struct Style {
+    StyleFn draw;
+    bool fillsCorners;  // false: rounded or shaped, the corners show the ground
+};
+
+const QHash<QString, Style>& styleTable() {
+    static const QHash<QString, Style> table = {
+        {"button", {button, false}},
+        {"hover", {[](Canvas& c) { tile(c, true); }, false}},
+        {"label", {label, false}},
+        {"card", {card, false}},
+        {"text", {plainText, false}},
+        {"number", {number, false}},
+        {"ribbon", {[](Canvas& c) { ribbon(c, true); }, true}},
+        {"highlight", {[](Canvas& c) { ribbon(c, false); }, true}},
+        {"avatar", {avatar, false}},
+        {"tile", {[](Canvas& c) { tile(c, false); }, false}},
+        {"picture", {picture, false}},
+        {"background", {background, true}},
+        {"message", {message, true}},
+        {"prompt", {prompt, true}},
+        {"panel", {panel, false}},
+        {"bankpanel", {bankPanel, false}},
+        {"plate", {plate, false}},
+        {"split", {split, false}},
+        {"blank", {blank, true}},
+        {"badge", {badge, false}},
+        {"arrow", {arrow, false}},
+        {"bus", {bus, true}},
+        {"flame", {flame, false}},
+        {"ball", {ball, false}},
+        {"cubes", {cubes, true}},
+        {"calendargrid", {calendarGrid, true}},
+        {"signinbox", {signInBox, true}},
+        {"nametile", {nameTile, false}},
+        {"trafficlight", {trafficLight, true}},
+        {"cake", {cake, true}},
+        {"rosterbar", {rosterBar, false}},
+        {"banner", {banner, false}},
+        {"ground", {ground, true}},
     };
     return table;
 }
@@ -641,6 +716,8 @@ const QStringList& pictureStyles() {
     static const QStringList names = styleTable().keys();
     return names;
 }
+
+bool fillsCorners(const QString& style) { return styleTable().value(style).fillsCorners; }
 
 void loadFonts() {
     // The system's fontconfig normally finds both; the explicit files help on a bare machine.
@@ -653,22 +730,52 @@ void loadFonts() {
             std::fprintf(stderr, "warning: font '%s' is missing; pictures will lack it\n", qPrintable(family));
 }
 
-QImage paint(const Asset& asset) {
+namespace {
+
+// A file has no clear pixels: the clear corners of a rounded shape are filled, row by row, with
+// the shape's own edge colour, so the picture stands square on any ground. What stays clear
+// (rows the shape does not reach) becomes white.
+void squareCorners(QImage& image) {
+    auto over = [](QRgb top, QRgb under) {
+        const int a = qAlpha(top);
+        auto mix = [a](int t, int u) { return t + u * (255 - a) / 255; };  // premultiplied
+        return qRgba(mix(qRed(top), qRed(under)), mix(qGreen(top), qGreen(under)), mix(qBlue(top), qBlue(under)), 255);
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        int first = 0, last = image.width() - 1;
+        while (first <= last && qAlpha(row[first]) < 255) ++first;
+        while (last >= first && qAlpha(row[last]) < 255) --last;
+        const QRgb leftEdge = first <= last ? row[first] : qRgb(255, 255, 255);
+        const QRgb rightEdge = first <= last ? row[last] : qRgb(255, 255, 255);
+        for (int x = 0; x < first && x < image.width(); ++x) row[x] = over(row[x], leftEdge);
+        for (int x = image.width() - 1; x > last && x >= first; --x) row[x] = over(row[x], rightEdge);
+        for (int x = 0; x < image.width(); ++x) row[x] = over(row[x], qRgb(255, 255, 255));
+    }
+}
+
+}  // namespace
+
+QImage paint(const Asset& asset, QList<Words>* words) {
+    tWords = words;
     // "colour@ground": the ground that shows round a shape's corners, as the picture will sit on it.
     const QString ground = asset.colour.section(QLatin1Char('@'), 1, 1);
     const QString colour = asset.colour.section(QLatin1Char('@'), 0, 0);
+    const bool squared = ground.isEmpty() && !asset.inDesignResource() && !fillsCorners(asset.style);
     QImage image(asset.pixels, QImage::Format_ARGB32_Premultiplied);
     if (!ground.isEmpty())
         image.fill(family(ground).base);
     else
-        image.fill(asset.inDesignResource() ? Qt::transparent : Qt::white);
+        image.fill(asset.inDesignResource() || squared ? Qt::transparent : Qt::white);
     {
         QPainter p(&image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         Canvas c{p, asset, family(colour.section(QLatin1Char('+'), 0, 0)), QRectF(QPointF(0, 0), QSizeF(asset.pixels)),
                  QString(asset.text).replace(QLatin1String("\\n"), QLatin1String("\n"))};
-        if (const auto it = styleTable().find(asset.style); it != styleTable().end()) (*it)(c);
+        if (const auto it = styleTable().find(asset.style); it != styleTable().end()) it->draw(c);
     }
+    if (squared) squareCorners(image);
+    tWords = nullptr;
     return image;
 }
 

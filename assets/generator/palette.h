@@ -6,6 +6,10 @@
 
 namespace assetgen {
 
+// Words must stand out from their ground at least this much (WCAG contrast ratio), so a class
+// can read them from the back of the room.
+constexpr double kReadableContrast = 4.5;
+
 struct Family {
     QColor base;   // the tool's colour
     QColor dark;   // borders, shadows, text on pale ground
@@ -16,5 +20,12 @@ struct Family {
 
 // A family name ("blue", "gold" ...) or "#rrggbb"; unknown names give grey.
 Family family(const QString& name);
+
+// The WCAG contrast ratio of two opaque colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b);
+
+// A colour of the same hue, deepened where needed until white words laid over it (by a window)
+// can be read on it.
+QColor groundForWhiteWords(const QColor& colour);
 
 }  // namespace assetgen

@@ -271,6 +271,7 @@ void DockBar::Form_QueryUnload(forms::CloseReason reason)
 void DockBar::LaunchRosterTool(RosterTool tool)
 {
     const RosterToolLaunch& row = RosterToolLaunchOf(tool);
+    const NamedStep opening(QStringLiteral("open the ") + row.toolName);
     if (row.rereadsCount)
         LoadUpNumberOfRosters();
     const auto open = [](const std::function<void()>& action, const QString& what) {

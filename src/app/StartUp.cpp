@@ -2,7 +2,7 @@
 
 #include "app/DockBar.h"
 #include "app/ToolConnections.h"
-#include "common/SaveBatch.h"
+#include "common/FileWriter.h"
 #include "forms/Forms.h"
 #include "forms/Toolkit.h"
 
@@ -21,13 +21,17 @@ bool StartQuillon()
     ConnectTools();
     forms::Registry& windows = forms::Registry::instance();
     windows.setOnLastWindowClosed([] { QCoreApplication::quit(); });
+    // Saves a kill interrupted are finished, and their temporaries removed, before any window
+    // reads a file; a save that cannot be finished is reported and the dock still starts.
+    try {
+        RecoverInterruptedSaves();
+    } catch (const Failure& failure) {
+        ReportFailure(failure, QStringLiteral("finish the saves Quillon was making when it last stopped"),
+                      QStringLiteral("Quillon started all the same and will try again at its next start."));
+    }
     // The dock is the first window and the only one made at start. When a step of its start-up
     // fails, the failure is reported and the dock is shown all the same, so Exit stays in reach.
-    // Saves a kill interrupted are finished before any window reads a file; one that cannot be
-    // finished is reported and the dock still starts.
-    const forms::EventSource starting{nullptr, nullptr, "starting Quillon"};
-    forms::Dispatch(starting, [] { RecoverInterruptedSaves(); });
-    forms::Dispatch(starting, [] { forms::the<DockBar>(); });
+    forms::Dispatch(forms::EventSource{nullptr, nullptr, "starting Quillon"}, [] { forms::the<DockBar>(); });
     DockBar* dock = forms::find<DockBar>();
     if (!dock)
         return false;

@@ -5,6 +5,7 @@ namespace quillon {
 AttendanceSaved::AttendanceSaved() : forms::Form(QStringLiteral("AttendanceSaved"))
 {
     setCaption(QStringLiteral("Attendance Saved"));
+    setTeacherName(QStringLiteral("the attendance saved message"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setClientSize(6675, 4770);

@@ -27,8 +27,10 @@ void showSavedBirthday(const BirthdayStudent& student, const QString& key)
 void AttendanceV3::designSideMenu()
 {
     SidebarStudentHeader.placeDesigned(SideBarMenu, QStringLiteral("SidebarStudentHeader"), 0, 0, kButtonWidth, kButtonHeight);
-    StudentMenuNameLBL.place(SidebarStudentHeader, QStringLiteral("StudentMenuNameLBL"), 0, 70, kButtonWidth, 615);
+    StudentMenuNameLBL.place(SidebarStudentHeader, QStringLiteral("StudentMenuNameLBL"), 0, 70, kButtonWidth,
+                             kButtonHeight - 70);
     StudentMenuNameLBL.setStyle(forms::WhiteBoldCentred(15.75));
+    StudentMenuNameLBL.setShrinkToFit();
     StudentMenuNameLBL.setCaption(QStringLiteral("Student Chosen"));
     StudentAvatar.place(SideBarMenu, QStringLiteral("StudentAvatar"), 840, 720, 1050, 900);
 

@@ -144,6 +144,7 @@ bool InSignInWindow(double classSize, double left, double top)
 AttendanceV3::AttendanceV3() : forms::Form(QStringLiteral("AttendanceV3"))
 {
     setCaption(kAttendanceTitle);
+    setTeacherName(QStringLiteral("the attendance screen"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setClientSize(kDesignWidth, kDesignHeight);
@@ -204,8 +205,10 @@ void AttendanceV3::designTiles()
         Studentimg[slot].place(Container[slot], QStringLiteral("Student") + k + QStringLiteral("img"), 0, 0, kTileWidth, kTileHeight);
         Studentimg[slot].setPicture(tilePicture);
         const Place name = nameLabelPlace(slot);
-        StudentNameLBL[slot].place(Container[slot], QStringLiteral("StudentNameLBL") + k, name.left, name.top, 1920, 375);
+        // The height of the tile's band, room for a long name in two lines.
+        StudentNameLBL[slot].place(Container[slot], QStringLiteral("StudentNameLBL") + k, name.left, name.top, 1920, 405);
         StudentNameLBL[slot].setStyle(forms::WhiteBoldCentred(12));
+        StudentNameLBL[slot].setShrinkToFit();
         StudentNameLBL[slot].setCaption(slot == 27 ? QStringLiteral("StudentName27") : QStringLiteral("Student Name") + k);
         Avatar[slot].place(Container[slot], QStringLiteral("Avatar") + k, 450, 530);
         Avatar[slot].setPicture(avatarPicture);
@@ -230,8 +233,10 @@ void AttendanceV3::designSideBar()
         const QString index = QStringLiteral("(%1)").arg(i);
         NameBackContainer[i].place(SideBar, QStringLiteral("NameBackContainer") + index, 0, 0, 1620, 355);
         NameBackContainer[i].setPicture(badge);
-        SignInNameLBL[i].place(NameBackContainer[i], QStringLiteral("SignInNameLBL") + index, 0, 30, 1575, 255);
+        // The badge's height inside its rounded ends, so a long name has room for two lines.
+        SignInNameLBL[i].place(NameBackContainer[i], QStringLiteral("SignInNameLBL") + index, 60, 0, 1500, 355);
         SignInNameLBL[i].setStyle(forms::WhiteBoldCentred(11.25));
+        SignInNameLBL[i].setShrinkToFit(forms::kNarrowNamePoints);
         SignInNameLBL[i].setCaption(QStringLiteral("Student Name"));
     }
     DefaultPositionSignInStatusOnSideBar();

@@ -11,6 +11,7 @@ ChooseRosterQuick::ChooseRosterQuick()
 
 void ChooseRosterQuick::Roster_Click(int n)
 {
+    const NamedStep opening(QStringLiteral("open the attendance screen"));
     OpenAttendanceOnRoster(QString::number(n));
     Close(forms::CloseReason::Program);
 }

@@ -36,6 +36,7 @@ QString nextCount(const forms::Field& counter)
 HappyBirthday::HappyBirthday() : forms::Form(QStringLiteral("HappyBirthday"))
 {
     setCaption(QStringLiteral("Happy Birthday"));
+    setTeacherName(QStringLiteral("the birthday greeting"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
@@ -60,6 +61,7 @@ HappyBirthday::HappyBirthday() : forms::Form(QStringLiteral("HappyBirthday"))
     Blow.placeDesigned(*this, QStringLiteral("Blow"), 7760, 8170, 2760, 735);
     StudentNameLBL.place(*this, QStringLiteral("StudentNameLBL"), 3240, 8280, 4215, 615);
     StudentNameLBL.setStyle(forms::WhiteBoldCentred(21.75));
+    StudentNameLBL.setShrinkToFit();
     StudentNameLBL.setCaption(QStringLiteral("Student Name"));
     CandleTimer.place(*this, QStringLiteral("CandleTimer"), kCandleSeconds, true);
     CandleTimer2.place(*this, QStringLiteral("CandleTimer2"), kFlickerMs, false);

@@ -65,6 +65,7 @@ BusNotesQuestion::BusNotesQuestion(const Design& prompt, const Scene& scene)
     NoButton.bringToFront();
     NameLBL.place(*this, QStringLiteral("NameLBL"), 120, scene.nameTop, 8775, 1215);
     NameLBL.setStyle(forms::BoldCentred(48, QColor(255, 255, 128)));
+    NameLBL.setShrinkToFit();
     NameLBL.setCaption(QString::fromLatin1(scene.name));
     GIFTIMER.place(*this, QStringLiteral("GIFTIMER"), scene.intervalMs, true);
     GIFTIMER.onTimer = [this] { GIFTIMER_Timer(); };

@@ -38,6 +38,7 @@ void BankV3::showCount(int index)
     // The text shown is the count itself, unless it holds the student's absent mark.
     if (panel.StudentPointsLBL.caption() != bank::kAbsentMark)
         panel.StudentPointsLBL.setCaption(count);
+    panel.StudentPointsLBL.setFont(bank::CountTextFont(panel.StudentPointsLBL.caption()));
     panel.StudentPointsLBL.setVisible(true);
     panel.QuestionMark.setVisible(false);
 }

@@ -74,7 +74,8 @@ void BankV3::SetUpForRoster(const bank::BankRoster& roster, const QString& class
     try {
         LoadWhetherPointsAREQuestions();
     } catch (const Failure& failure) {
-        ReportFailure(failure, QStringLiteral("saving whether the points bank hides its points"));
+        ReportFailure(failure, QStringLiteral("save whether the points bank hides its points"),
+                      QStringLiteral("The points bank opened all the same."));
     }
 }
 
@@ -149,7 +150,8 @@ void BankV3::reportMissingPictures()
         return;
     const Failure failure = *missingPicture_;
     missingPicture_.reset();
-    ReportFailure(failure, QStringLiteral("showing the points bank"));
+    ReportFailure(failure, QStringLiteral("show a picture on the points bank"),
+                  QStringLiteral("The points bank carried on without it."));
 }
 
 // ---- Saving
@@ -194,7 +196,8 @@ void BankV3::Form_QueryUnload(forms::CloseReason reason)
     try {
         SaveTheBoard();
     } catch (const Failure& failure) {
-        ReportFailure(failure, QStringLiteral("saving the points bank"));
+        ReportFailure(failure, QStringLiteral("save the points on the points bank"),
+                      QStringLiteral("The points bank closed all the same; its files keep the points of its last save."));
     }
 }
 

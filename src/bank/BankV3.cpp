@@ -1,5 +1,6 @@
 #include "bank/BankV3.h"
 
+#include "bank/CountDisplay.h"
 #include "common/Numbers.h"
 
 namespace quillon {
@@ -72,13 +73,13 @@ void StudentPanel::design(BankV3& board, int index)
 
     StudentNameBack.place(StudentBankBack, QStringLiteral("StudentNameBack") + at, 0, 0);
     StudentNameBack.setPicture(board.design(QStringLiteral("StudentNameBack")));
-    StudentLBL.place(StudentBankBack, QStringLiteral("StudentLBL") + at, 0, 30, 1935, 375);
+    // Two lines of a long name fit the banner's art.
+    StudentLBL.place(StudentBankBack, QStringLiteral("StudentLBL") + at, 0, 30, 1935, 405);
     StudentLBL.setStyle(forms::WhiteBoldCentred(14.25));
+    StudentLBL.setShrinkToFit();
     StudentLBL.setCaption(QStringLiteral("Student Name"));
 
-    StudentPointsLBL.place(StudentBankBack, QStringLiteral("StudentPointsLBL") + at, 0, 480, 915, 720);
-    StudentPointsLBL.setStyle(forms::WhiteBoldCentred(24));
-    StudentPointsLBL.setCaption(QStringLiteral("100"));
+    bank::PlaceCountText(StudentPointsLBL, StudentBankBack, QStringLiteral("StudentPointsLBL") + at);
     QuestionMark.place(StudentBankBack, QStringLiteral("QuestionMark") + at, 15, 480);
     QuestionMark.setPicture(board.design(QStringLiteral("QuestionMark")));
     Avatar.place(StudentBankBack, QStringLiteral("Avatar") + at, 900, 480);
@@ -94,6 +95,7 @@ void StudentPanel::design(BankV3& board, int index)
 BankV3::BankV3() : forms::Form(QStringLiteral("BankV3"))
 {
     setCaption(QStringLiteral("Student Bank -  Your Classroom Name"));
+    setTeacherName(QStringLiteral("the points bank"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
@@ -178,10 +180,12 @@ void BankV3::designOptionsPanel()
         {&PointsLBL, "PointsLBL", 2040, 375, 15.75, Qt::white, "Student currently has"},
     };
     for (const auto& l : labels) {
-        l.label->place(StudentOptionsBANK, QString::fromLatin1(l.name), 2280, l.top, 5775, l.height);
+        // Clear of the panel's frame at its right.
+        l.label->place(StudentOptionsBANK, QString::fromLatin1(l.name), 2280, l.top, 5655, l.height);
         l.label->setStyle(boldCentred(l.points, l.colour));
         l.label->setCaption(QString::fromLatin1(l.caption));
     }
+    StudentNameLBL.setShrinkToFit();
 
     static const DesignedImage buttons[] = {
         {&BankV3::MarkasAbsentButton, "MarkasAbsentButton", 2640, 2400},
@@ -206,6 +210,7 @@ void BankV3::designPointMessage()
     PointMessageBack.placeDesigned(*this, QStringLiteral("PointMessageBack"), 1680, 6240, 8775, 2295);
     MsgStudentNameLBL.place(PointMessageBack, QStringLiteral("MsgStudentNameLBL"), 1320, 240, 6015, 855);
     MsgStudentNameLBL.setStyle(boldCentred(36, Qt::blue));
+    MsgStudentNameLBL.setShrinkToFit();
     MsgStudentNameLBL.setCaption(QStringLiteral("Student Name"));
     MsgValue.place(PointMessageBack, QStringLiteral("MsgValue"), 1320, 1440, 6975, 735);
     MsgValue.setStyle(boldCentred(18, Qt::black));

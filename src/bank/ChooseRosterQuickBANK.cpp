@@ -12,6 +12,7 @@ ChooseRosterQuickBANK::ChooseRosterQuickBANK()
 
 void ChooseRosterQuickBANK::Roster_Click(int n)
 {
+    const NamedStep opening(QStringLiteral("open the points bank"));
     OpenBankOnRoster(QString::number(n));
     Close(forms::CloseReason::Program);
 }

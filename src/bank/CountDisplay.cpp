@@ -1,6 +1,10 @@
 #include "bank/CountDisplay.h"
 
 #include "common/Numbers.h"
+#include "forms/Controls.h"
+#include "forms/Units.h"
+
+#include <QFontMetricsF>
 
 namespace quillon::bank {
 
@@ -13,6 +17,34 @@ std::optional<QString> NumberPictureOf(const QString& count)
     if (value < 0 || value > 100)
         return std::nullopt;
     return kNumbersFolder + QString::number(value) + QStringLiteral(".bmp");
+}
+
+namespace {
+
+constexpr int kTileWidth = 915;
+constexpr double kPoints = 24;
+
+} // namespace
+
+void PlaceCountText(forms::Label& label, forms::Container& panel, const QString& name)
+{
+    constexpr int kTileTop = 480, kTileHeight = 720;
+    constexpr int kLowered = 105;
+    label.place(panel, name, 0, kTileTop + kLowered, kTileWidth, kTileHeight - kLowered);
+    label.setStyle(forms::WhiteBoldCentred(kPoints));
+    label.setCaption(QStringLiteral("100"));
+}
+
+QFont CountTextFont(const QString& text)
+{
+    constexpr double kSmallestPoints = 12;
+    // The box less a margin at each side, as the pictures keep one round their figures.
+    const double room = forms::TwipsToPixels(kTileWidth - 2 * 45);
+    for (double points = kPoints;; points -= 0.75) {
+        const QFont font = forms::DesignFont(QStringLiteral("Arial"), points, true);
+        if (points <= kSmallestPoints || QFontMetricsF(font).horizontalAdvance(text) <= room)
+            return font;
+    }
 }
 
 } // namespace quillon::bank

@@ -72,6 +72,7 @@ PointsDialog::PointsDialog(const Design& design) : forms::Form(QString::fromLati
     forms::LabelStyle nameStyle = forms::WhiteBoldCentred(48);
     nameStyle.foreColor = kNameColour;
     NameLBL.setStyle(nameStyle);
+    NameLBL.setShrinkToFit();
     NameLBL.setCaption(QStringLiteral("Label1"));
     Image9.placeDesigned(*this, QStringLiteral("Image9"), design.buttonsLeft, 120, 1965, 1140);
     StudentPointsLBL.place(*this, QStringLiteral("StudentPointsLBL"), design.countLeft, 600, 915, 600);

@@ -5,6 +5,7 @@ namespace quillon {
 BdayUpdate::BdayUpdate() : forms::Form(QStringLiteral("BdayUpdate"))
 {
     setCaption(QStringLiteral("Brithday Saved"));
+    setTeacherName(QStringLiteral("the birthday saved message"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setClientSize(7590, 7155);
     setPicture(design(QStringLiteral("Background")));

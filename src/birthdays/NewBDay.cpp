@@ -65,6 +65,15 @@ bool isRosterNumber(const QString& text)
     return ExactNumberUpTo(text, rosters::kRosterCount) != 0;
 }
 
+// The refusal of a day the month lacks, in the language the picker names its months in.
+QString noSuchDayMessage(int month, int day, MonthLanguage language)
+{
+    const QString name = birthdays::MonthName(month, language);
+    if (language == MonthLanguage::French)
+        return QStringLiteral("Il n'y a pas de %1 %2. Clique sur ton anniversaire dans le calendrier.").arg(day).arg(name);
+    return QStringLiteral("%1 has no day %2. Please click your birthday on the calendar.").arg(name).arg(day);
+}
+
 } // namespace
 
 void OpenBirthdayPicker(const BirthdayStudent& student, BirthdaySaved saved)
@@ -77,6 +86,7 @@ void OpenBirthdayPicker(const BirthdayStudent& student, BirthdaySaved saved)
 NewBDay::NewBDay() : forms::Form(QStringLiteral("NewBDay"))
 {
     setCaption(kCaption);
+    setTeacherName(QStringLiteral("the birthday picker"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setClientSize(kDesignClientWidth, kDesignClientHeight);
@@ -198,10 +208,7 @@ void NewBDay::NextMonth_Click()
 bool NewBDay::refuseSave()
 {
     if (!choice_->canSave()) {
-        const QString month = birthdays::MonthName(choice_->month(), MonthLanguage::English);
-        forms::ShowMessage(kCaption, QStringLiteral("%1 has no day %2. Please click your birthday on the calendar.")
-                                         .arg(month)
-                                         .arg(choice_->chosenDay()));
+        forms::ShowMessage(kCaption, noSuchDayMessage(choice_->month(), choice_->chosenDay(), choice_->language()));
         return true;
     }
     if (!isRosterNumber(student_.rosterNum) || student_.slot < 1 || student_.slot > rosters::kSlotCount) {

@@ -70,9 +70,22 @@ struct Spot {
 struct SentenceLayout {
     Spot number, month, period, year;
     int weekdayLeft;
+    int articleLeft;
 };
-constexpr SentenceLayout kEnglishSentence{{20, 2640}, {345, 1800}, {3840, 3240}, {1320, 2655}, 360};
-constexpr SentenceLayout kFrenchSentence{{50, 1680}, {1320, 1850}, {3240, 3360}, {720, 2760}, 750};
+// French words stand clear of the panel's frame: "Demain", "le" and the day number at its inner
+// edge, the weekday and month words after them, drawn smaller where the rest of the panel is
+// narrower than they are.
+constexpr int kPanelMargin = 120;
+constexpr int kWordGap = 60;
+constexpr int kArticleWidth = 690;
+constexpr int kNumberWidth = 1110;
+constexpr SentenceLayout kEnglishSentence{{20, 2640}, {345, 1800}, {3840, 3240}, {1320, 2655}, 360, 0};
+constexpr SentenceLayout kFrenchSentence{{kPanelMargin, 1680},
+                                         {kPanelMargin + kNumberWidth + kWordGap, 1850},
+                                         {3240, 3360},
+                                         {720, 2760},
+                                         kPanelMargin + kArticleWidth + kWordGap,
+                                         kPanelMargin};
 constexpr Spot kEnglishComma{1100, 3240};
 
 } // namespace
@@ -162,6 +175,7 @@ void TheCalendar::dressPanelForLanguage(Panel panel)
         TomorrowBanner.setPicture(LoadPictureFile(art(QStringLiteral("TomorrowBanner") + end + QStringLiteral(".bmp"))));
         TomorrowIsBanner.setPicture(LoadPictureFile(art(QStringLiteral("isbanner") + end + QStringLiteral(".bmp"))));
         TomorrowIsBanner.setLeft(french ? 3000 : 3210);
+        TomorrowBanner.setLeft(french ? kPanelMargin : 0);
         break;
     }
     const bool showsPick = panel != Panel::Today && s.pickedWeekday >= 0;
@@ -283,15 +297,29 @@ void TheCalendar::layOutOpenPanels(bool french)
         if (!s.back.visible())
             continue;
         s.number.move(layout.number.left, layout.number.top);
-        s.month.move(layout.month.left, layout.month.top);
+        placeWord(s.month, layout.month.left, layout.month.top, kMonthWordSize);
         s.period.move(layout.period.left, layout.period.top);
         s.year.move(layout.year.left, layout.year.top);
         if (french)
             s.comma.setVisible(false);
         else
             s.comma.move(kEnglishComma.left, kEnglishComma.top);
-        s.weekday.setLeft(layout.weekdayLeft);
+        placeWord(s.weekday, layout.weekdayLeft, kWeekdayWordTop, kWeekdayWordSize);
+        s.article.setLeft(layout.articleLeft);
     }
+}
+
+void TheCalendar::placeWord(forms::Image& word, int left, int top, QSize design)
+{
+    const int room = kPanelWidth - kPanelMargin - left;
+    if (design.width() <= room) {
+        word.setStretch(false);
+        word.move(left, top);
+        return;
+    }
+    const int height = design.height() * room / design.width();
+    word.setStretch(true);
+    word.move(left, top + (design.height() - height) / 2, room, height);
 }
 
 // The month word of every open panel, for today's month in the calendar's language.

@@ -46,6 +46,7 @@ Home cubeHome(int cube)
 ShowTheDate::ShowTheDate() : forms::Form(QStringLiteral("ShowTheDate"))
 {
     setCaption(QStringLiteral("Show The Date"));
+    setTeacherName(QStringLiteral("the place-value board"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setClientSize(14685, 12375);

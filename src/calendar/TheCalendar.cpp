@@ -16,8 +16,6 @@ constexpr int kBannerWidth = 4080;
 constexpr int kBannerHeight = 1275;
 constexpr int kStartBannerLeft = 8760;
 constexpr int kStartBannerTop = 1440;
-constexpr int kPanelWidth = 4080;
-constexpr int kPanelHeight = 3800;
 
 } // namespace
 
@@ -33,6 +31,7 @@ TheCalendar::TheCalendar()
       }}
 {
     setCaption(QStringLiteral("Calendar"));
+    setTeacherName(QStringLiteral("the calendar"));
     // The design's border is sizable; a fixed one keeps the parked pictures out of sight.
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
@@ -151,8 +150,9 @@ void TheCalendar::designPanel(Panel panel)
         break;
     }
     s.article.placeDesigned(back, QStringLiteral("LeBannerFR") + tail, 0, 960, 690, 690);
-    s.weekday.place(back, QStringLiteral("WeekdayBanner") + tail, 360, 960, 3330, 690);
-    s.month.place(back, QStringLiteral("MonthBanner") + tail, 345, 1800, 3420, 645);
+    s.weekday.place(back, QStringLiteral("WeekdayBanner") + tail, 360, kWeekdayWordTop, kWeekdayWordSize.width(),
+                    kWeekdayWordSize.height());
+    s.month.place(back, QStringLiteral("MonthBanner") + tail, 345, 1800, kMonthWordSize.width(), kMonthWordSize.height());
     s.number.place(back, QStringLiteral("DayNumber") + tail, 20, 2640, 1110, 1005);
     s.comma.placeDesigned(back, QStringLiteral("Comma") + tail, 1100, 3240, 180, 300);
     s.year.place(back, yearName, 1320, 2655, 2475, 915);

@@ -110,6 +110,13 @@ public:
     void setPickedWeekday(const forms::PictureBox& panel, int weekday);
 
 private:
+    // A sentence panel and the design places of the words its layouts move or size.
+    static constexpr int kPanelWidth = 4080;
+    static constexpr int kPanelHeight = 3800;
+    static constexpr int kWeekdayWordTop = 960;
+    static constexpr QSize kWeekdayWordSize{3330, 690};
+    static constexpr QSize kMonthWordSize{3420, 645};
+
     // One sentence panel, its words by role.
     struct Sentence {
         forms::PictureBox& back;
@@ -140,6 +147,9 @@ private:
     void dressQuestionBanners(bool french);
     void layOutGrid(bool french);
     void layOutOpenPanels(bool french);
+    // Places a sentence word at `left`, drawn smaller in its own proportions where the rest of
+    // the panel is narrower than its picture, on the middle of its line.
+    static void placeWord(forms::Image& word, int left, int top, QSize design);
     Sentence& sentence(Panel panel);
     // A panel's weekday question and the number question of its activity.
     struct Questions {

@@ -3,7 +3,10 @@
 #include "common/ProgramFolder.h"
 
 #include <QSet>
+
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace quillon {
 namespace {
@@ -23,9 +26,9 @@ QString verb(Failure::Action action)
 }
 
 // Without a window layer (tools, early start-up) a failure is a line on stderr.
-void printFailure(const Failure& failure, const QString& doing)
+void printFailure(const Failure& failure, const QString& doing, const QString& outcome)
 {
-    std::fprintf(stderr, "quillon: %s\n", qPrintable(FailureMessage(failure, doing)));
+    std::fprintf(stderr, "quillon: %s\n", qPrintable(FailureMessage(failure, doing, outcome)));
 }
 
 FailureSink& sink()
@@ -34,18 +37,23 @@ FailureSink& sink()
     return current;
 }
 
-// Failures already told, so one that repeats (a missing picture under a moving mouse) is told
-// once until the program restarts.
+// Failures already told that repeat on their own, so each is told once until the program
+// restarts.
 QSet<QString>& toldAlready()
 {
     static QSet<QString> told;
     return told;
 }
 
-// A failed save or delete is told every time: the teacher must never take a second try for done.
-bool toldOnce(const Failure& failure)
+// A missing picture (under a moving mouse, on every repaint) and a file the program went on
+// without (a count recounted at every look) repeat on their own, so they are told once. A failed
+// save or delete, and a step the failure stopped, come from the teacher's own try: a second try
+// that fails must say so again, never be silently taken for done.
+bool toldOnce(const Failure& failure, const QString& outcome)
 {
-    return failure.action() != Failure::Action::Write && failure.action() != Failure::Action::Delete;
+    if (failure.action() == Failure::Action::Write || failure.action() == Failure::Action::Delete)
+        return false;
+    return failure.action() == Failure::Action::LoadPicture || outcome != StepStoppedOutcome();
 }
 
 QString repeatKey(const Failure& failure, const QString& doing)
@@ -59,20 +67,23 @@ constexpr qsizetype kLongestReason = 200;
 constexpr qsizetype kLongestPath = 120;
 constexpr qsizetype kLongestDoing = 100;
 
-QString withoutControlCharacters(QString text)
+constexpr QChar kReplacementMark(0xFFFD);
+
+// One line of a message: its line breaks and tabs are blanks.
+QString readableLine(QString text)
 {
     for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
             c = QLatin1Char(' ');
     }
-    return text;
+    return ReadableText(text);
 }
 
 // What happened to the file, in a sentence whose subject is the file: "X is missing".
 QString whatHappened(const Failure& failure)
 {
     const QString file = ShownPath(failure.file());
-    const QString reason = CutShort(withoutControlCharacters(failure.reason()), kLongestReason);
+    const QString reason = CutShort(readableLine(failure.reason()), kLongestReason);
     if (file.isEmpty())
         return failure.action() == Failure::Action::Internal ? QStringLiteral("something went wrong (%1)").arg(reason) : reason;
     if (reason.startsWith(QLatin1String("it ")))
@@ -95,7 +106,27 @@ QString CutShort(const QString& text, qsizetype longest)
 {
     if (text.size() <= longest)
         return text;
-    return text.left(longest - 1) + QChar(0x2026);
+    qsizetype kept = longest - 1;
+    // An emoji is two halves; a cut between them would leave half a character.
+    if (kept > 0 && text[kept - 1].isHighSurrogate() && text[kept].isLowSurrogate())
+        --kept;
+    return text.left(kept) + QChar(0x2026);
+}
+
+QString ReadableText(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool pairStart = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pairStart) {
+            ++i;
+            continue;
+        }
+        const bool control = c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\t');
+        if (control || c.isSurrogate())
+            text[i] = kReplacementMark;
+    }
+    return text;
 }
 
 QString ShownPath(const QString& file)
@@ -108,15 +139,43 @@ QString ShownPath(const QString& file)
         shown.remove(0, folder.size());
     shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
     const QStringList parts = shown.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    shown = withoutControlCharacters(parts.join(QLatin1Char('\\')));
+    shown = parts.join(QLatin1Char('\\'));
     // The end of a long path names the file; keep it.
     if (shown.size() > kLongestPath)
         shown = QChar(0x2026) + shown.right(kLongestPath - 1);
-    return shown;
+    return readableLine(shown);
+}
+
+namespace {
+
+// The named steps running now, innermost last.
+std::vector<TeacherStep>& runningSteps()
+{
+    static std::vector<TeacherStep> steps;
+    return steps;
+}
+
+TeacherStep innermostNamedStep()
+{
+    const std::vector<TeacherStep>& steps = runningSteps();
+    const auto named = std::find_if(steps.rbegin(), steps.rend(), [](const TeacherStep& step) { return step.named(); });
+    return named == steps.rend() ? TeacherStep{} : *named;
+}
+
+} // namespace
+
+NamedStep::NamedStep(TeacherStep step)
+{
+    runningSteps().push_back(std::move(step));
+}
+
+NamedStep::~NamedStep()
+{
+    runningSteps().pop_back();
 }
 
 Failure::Failure(Action action, QString file, QString reason)
-    : action_(action), file_(std::move(file)), reason_(std::move(reason)),
+    : action_(action), file_(std::move(file)), reason_(std::move(reason)), step_(innermostNamedStep()),
       what_(describe().toStdString())
 {
 }
@@ -128,22 +187,30 @@ QString Failure::describe() const
     return QStringLiteral("could not %1 %2: %3").arg(verb(action_), file_, reason_);
 }
 
-QString FailureMessage(const Failure& failure, const QString& doing)
+QString StepStoppedOutcome()
 {
-    const QString what = doing.isEmpty() ? QStringLiteral("finish that step") : CutShort(doing, kLongestDoing);
-    return QStringLiteral("Quillon could not %1: %2.\nWhat was done before this stays done; the rest of that step was not carried out.")
-        .arg(what, whatHappened(failure));
+    return QStringLiteral("What was done before this stays done; the rest of that step was not carried out.");
 }
 
-void ReportFailure(const Failure& failure, const QString& doing)
+QString FailureMessage(const Failure& failure, const QString& doing, const QString& outcome)
 {
-    if (toldOnce(failure)) {
+    const QString what =
+        doing.isEmpty() ? QStringLiteral("finish that step") : CutShort(readableLine(doing), kLongestDoing);
+    QString message = QStringLiteral("Quillon could not %1: %2.").arg(what, whatHappened(failure));
+    if (!outcome.isEmpty())
+        message += QLatin1Char('\n') + ReadableText(outcome);
+    return message;
+}
+
+void ReportFailure(const Failure& failure, const QString& doing, const QString& outcome)
+{
+    if (toldOnce(failure, outcome)) {
         const QString key = repeatKey(failure, doing);
         if (toldAlready().contains(key))
             return;
         toldAlready().insert(key);
     }
-    sink()(failure, doing);
+    sink()(failure, doing, outcome);
 }
 
 FailureSink SetFailureSink(FailureSink next)

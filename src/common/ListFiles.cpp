@@ -1,11 +1,11 @@
 #include "common/ListFiles.h"
 
 #include "common/Failure.h"
+#include "common/FileWriter.h"
 #include "common/ProgramFolder.h"
 #include "common/TextCodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace quillon {
 namespace {
@@ -101,16 +101,7 @@ QString LoadWholeTextFile(const QString& relative)
 
 void SaveListFile(const QString& relative, const QStringList& values)
 {
-    const QString path = ResolvePath(relative, PathUse::NewOrExisting);
-    const QByteArray bytes = ListFileBytes(values);
-    QSaveFile file(path);
-    // Unbuffered, so a disk that refuses part of the write is seen before the old file is
-    // replaced (buffered, the toolkit commits the truncated file).
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Failure(Failure::Action::Write, relative, file.errorString());
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError || !file.commit())
-        throw Failure(Failure::Action::Write, relative,
-                      file.errorString().isEmpty() ? QStringLiteral("the disk refused it") : file.errorString());
+    SaveFileBytes(relative, ListFileBytes(values));
 }
 
 QString LineBreaksAsBlanks(QString value)

@@ -18,8 +18,9 @@ QStringList LoadListFile(const QString& relative);
 
 // Replaces the file with the values, each followed by CR LF; line breaks inside a value are
 // written as blanks, and a value that starts and ends with a quote is written between quotes
-// of its own, so every value reads back as it was given, blanks around it aside. Atomic: a failed write throws Failure and leaves the
-// old file whole. Files that belong together are saved with SaveBatch (SaveBatch.h).
+// of its own, so every value reads back as it was given, blanks around it aside. Written by the
+// one writer (FileWriter.h): a failed write throws Failure and leaves the old file whole. Files
+// that belong together are saved with SaveBatch (SaveBatch.h).
 void SaveListFile(const QString& relative, const QStringList& values);
 
 // The whole file as one text, line breaks kept.

@@ -1,9 +1,11 @@
 #include "common/Pictures.h"
 
 #include "common/Failure.h"
+#include "common/FileWriter.h"
 #include "common/ProgramFolder.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -276,6 +278,15 @@ Picture LoadPictureFile(const QString& relative)
     return Picture{decodedPicture(file, key, relative), relative};
 }
 
+void SaveBitmapFile(const QString& relative, const QImage& image)
+{
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
+        throw Failure(Failure::Action::Write, relative, QStringLiteral("the picture could not be made"));
+    SaveFileBytes(relative, bitmap);
+}
+
 Picture DesignPicture(const QString& window, const QString& name)
 {
     // Built into the program, a design picture never changes: its path is its key, and one
@@ -298,6 +309,15 @@ Picture DesignPicture(const QString& window, const QString& name)
     }
     designs.insert(path, picture.source_);
     return picture;
+}
+
+QStringList DesignPictureNames(const QString& window)
+{
+    const QDir folder(QStringLiteral(":/design/") + window);
+    QStringList names = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
+    for (QString& name : names)
+        name.chop(4);
+    return names;
 }
 
 QPixmap ScaledPixmap(const QPixmap& pixmap, QSize size)

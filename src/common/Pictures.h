@@ -1,8 +1,10 @@
 #pragma once
 // Pictures shown by windows: files under the program folder, or the windows' own design
 // pictures built into the program.
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -41,9 +43,16 @@ private:
 // no picture.
 Picture LoadPictureFile(const QString& relative);
 
+// Replaces the file at the relative program path with the image as a bitmap, through the one
+// writer (FileWriter.h). Throws Failure when it cannot, leaving the old file as it was.
+void SaveBitmapFile(const QString& relative, const QImage& image);
+
 // A window's design picture, ":/design/<window>/<name>.png", decoded when first drawn. Throws
 // Failure when the program was built without it.
 Picture DesignPicture(const QString& window, const QString& name);
+
+// The names of a window's design pictures, without ".png".
+QStringList DesignPictureNames(const QString& window);
 
 // `pixmap` drawn at `size`, scaled once and kept in the picture cache beside it: every control
 // showing the same picture at the same size shares one copy.

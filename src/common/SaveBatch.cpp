@@ -10,32 +10,16 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace quillon {
 namespace {
 
 // The journal: a header line, one line per target (relative to the program folder, "/"
 // between parts), and, once every new file is synced, a last line "complete". A new file is
-// its target's path with kNewSuffix added.
+// the writer's temporary beside its target.
 const QString kJournalName = QStringLiteral("QuillonSaves.journal");
-const QString kNewSuffix = QStringLiteral(".quillon-new");
 const QByteArray kJournalHeader = "Quillon save journal 1";
 const QByteArray kCompleteLine = "complete";
-
-SaveStepHook& stepHook()
-{
-    static SaveStepHook hook;
-    return hook;
-}
-
-void reached(SaveStep step, const QString& relative = QString())
-{
-    if (stepHook())
-        stepHook()(step, relative);
-}
 
 QString journalPath()
 {
@@ -44,7 +28,7 @@ QString journalPath()
 
 QString journalDraftPath()
 {
-    return journalPath() + kNewSuffix;
+    return writer::TemporaryOf(journalPath());
 }
 
 // A file of the batch: the path shown in failures, the target's absolute path, and the
@@ -54,22 +38,8 @@ struct Target {
     QString path;
     QString journalName;
     QByteArray bytes;
-    QString newPath() const { return path + kNewSuffix; }
+    QString newPath() const { return writer::TemporaryOf(path); }
 };
-
-Failure writeFailure(const QString& relative, const QString& reason)
-{
-    return Failure(Failure::Action::Write, relative, reason.isEmpty() ? QStringLiteral("the disk refused it") : reason);
-}
-
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 void syncFolders(const QStringList& paths)
 {
@@ -78,26 +48,9 @@ void syncFolders(const QStringList& paths)
         const QString folder = QFileInfo(path).path();
         if (!done.contains(folder)) {
             done.insert(folder);
-            syncFolder(folder);
+            writer::SyncFolder(folder);
         }
     }
-}
-
-// Writes the bytes to `path`, replacing what is there, and waits until the disk holds them.
-void writeSynced(const QString& path, const QByteArray& bytes, const QIODevice::OpenMode mode, const QString& relative)
-{
-    QFile file(path);
-    if (!file.open(mode | QIODevice::Unbuffered))
-        throw writeFailure(relative, file.errorString());
-    if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0)
-        throw writeFailure(relative, file.errorString());
-}
-
-// Replaces `target` with `source` in one step, whether or not the target exists.
-void replace(const QString& source, const QString& target, const QString& relative)
-{
-    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
-        throw writeFailure(relative, QStringLiteral("the new file could not take the old one's place"));
 }
 
 std::vector<Target> resolveTargets(const std::vector<FileLines>& files)
@@ -105,10 +58,8 @@ std::vector<Target> resolveTargets(const std::vector<FileLines>& files)
     const QDir root(ProgramFolder());
     std::vector<Target> targets;
     for (const FileLines& file : files) {
-        const QString path = ResolvePath(file.relative, PathUse::NewOrExisting);
         // Found now, not once the journal is complete and nothing can be taken back.
-        if (QFileInfo(path).isDir())
-            throw writeFailure(file.relative, QStringLiteral("it is a folder"));
+        const QString path = writer::TargetPath(file.relative);
         Target target{file.relative, path, root.relativeFilePath(path), ListFileBytes(file.lines)};
         // A file named twice keeps its last values, as two saves one after the other would.
         const auto same = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.path == path; });
@@ -126,23 +77,23 @@ void writeJournal(const std::vector<Target>& targets)
     for (const Target& target : targets)
         journal += target.journalName.toUtf8() + '\n';
     // Written whole under another name first, so a journal is never half there.
-    writeSynced(journalDraftPath(), journal, QIODevice::WriteOnly | QIODevice::Truncate, kJournalName);
-    replace(journalDraftPath(), journalPath(), kJournalName);
-    syncFolder(ProgramFolder());
+    writer::WriteSynced(journalDraftPath(), journal, kJournalName);
+    writer::Replace(journalDraftPath(), journalPath(), kJournalName);
+    writer::SyncFolder(ProgramFolder());
 }
 
 void removeJournal()
 {
-    QFile::remove(journalPath());
-    syncFolder(ProgramFolder());
+    writer::RemoveFile(journalPath());
+    writer::SyncFolder(ProgramFolder());
 }
 
 // Before the journal is complete, a failure takes back what was written.
 void takeBack(const std::vector<Target>& targets)
 {
     for (const Target& target : targets)
-        QFile::remove(target.newPath());
-    QFile::remove(journalDraftPath());
+        writer::RemoveFile(target.newPath());
+    writer::RemoveFile(journalDraftPath());
     removeJournal();
 }
 
@@ -150,13 +101,13 @@ void replaceAll(const std::vector<Target>& targets)
 {
     QStringList paths;
     for (const Target& target : targets) {
-        replace(target.newPath(), target.path, target.relative);
+        writer::Replace(target.newPath(), target.path, target.relative);
         paths.append(target.path);
-        reached(SaveStep::FileReplaced, target.relative);
+        writer::Reached(SaveStep::FileReplaced, target.relative);
     }
     syncFolders(paths);
     removeJournal();
-    reached(SaveStep::Finished);
+    writer::Reached(SaveStep::Finished);
 }
 
 struct Journal {
@@ -197,47 +148,42 @@ void SaveBatch(const std::vector<FileLines>& files)
     const std::vector<Target> targets = resolveTargets(files);
     // A batch an earlier failure left complete is finished first, so it cannot undo this one.
     if (QFileInfo::exists(journalPath()))
-        RecoverInterruptedSaves();
+        writer::RecoverJournal();
     try {
         writeJournal(targets);
-        reached(SaveStep::JournalStarted);
+        writer::Reached(SaveStep::JournalStarted);
         for (const Target& target : targets) {
-            writeSynced(target.newPath(), target.bytes, QIODevice::WriteOnly | QIODevice::Truncate, target.relative);
-            reached(SaveStep::FileWritten, target.relative);
+            writer::WriteSynced(target.newPath(), target.bytes, target.relative);
+            writer::Reached(SaveStep::FileWritten, target.relative);
         }
-        writeSynced(journalPath(), kCompleteLine + '\n', QIODevice::WriteOnly | QIODevice::Append, kJournalName);
+        writer::WriteSynced(journalPath(), kCompleteLine + '\n', kJournalName, true);
     } catch (const Failure&) {
         takeBack(targets);
         throw;
     }
-    reached(SaveStep::JournalComplete);
+    writer::Reached(SaveStep::JournalComplete);
     // From here the new files are the saved state; a failure leaves the journal, and the next
     // start finishes the job.
     replaceAll(targets);
 }
 
-void RecoverInterruptedSaves()
+void writer::RecoverJournal()
 {
-    QFile::remove(journalDraftPath());
+    writer::RemoveFile(journalDraftPath());
     if (!QFileInfo::exists(journalPath()))
         return;
     const Journal journal = readJournal();
     for (const QString& target : journal.targets) {
-        const QString newFile = target + kNewSuffix;
+        const QString newFile = writer::TemporaryOf(target);
         if (!QFileInfo::exists(newFile))
             continue; // already in place, or never written
         if (journal.complete)
-            replace(newFile, target, QDir(ProgramFolder()).relativeFilePath(target));
+            writer::Replace(newFile, target, QDir(ProgramFolder()).relativeFilePath(target));
         else
-            QFile::remove(newFile);
+            writer::RemoveFile(newFile);
     }
     syncFolders(journal.targets);
     removeJournal();
-}
-
-void SetSaveStepHook(SaveStepHook hook)
-{
-    stepHook() = std::move(hook);
 }
 
 } // namespace quillon

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <numeric>
@@ -111,34 +116,213 @@ void Field::setText(const QString& text)
 
 // ---- Label
 
-Label::Label() : Control(new Hooked<QLabel>(), true), label_(static_cast<QLabel*>(widget()))
+namespace {
+
+// Reports its resizes, so a caption that fits its box is fitted again when the box changes.
+class CaptionLabel : public Hooked<QLabel> {
+public:
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
+};
+
+// The places a line may end: where the language allows (after a blank, after a hyphen). Each
+// piece keeps its trailing blanks.
+QStringList linePiecesOf(const QString& text, QTextBoundaryFinder::BoundaryType type)
+{
+    QTextBoundaryFinder finder(type, text);
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        pieces.append(text.mid(start, end - start));
+        start = end;
+    }
+    return pieces;
+}
+
+// A word in parts no wider than `width`, each as long as it can be.
+QStringList fillParts(const QStringList& letters, const QFontMetrics& metrics, int width)
+{
+    QStringList parts;
+    QString part;
+    for (const QString& letter : letters) {
+        if (!part.isEmpty() && metrics.horizontalAdvance((part + letter).trimmed()) > width) {
+            parts.append(part);
+            part.clear();
+        }
+        part += letter;
+    }
+    parts.append(part);
+    return parts;
+}
+
+// A word too wide for a line, in as few parts as a line holds, of about even widths: two
+// halves read better than a full line and a stub.
+QStringList chopWord(const QString& word, const QFontMetrics& metrics, int width)
+{
+    const QStringList letters = linePiecesOf(word, QTextBoundaryFinder::Grapheme);
+    const QStringList fullest = fillParts(letters, metrics, width);
+    for (int even = metrics.horizontalAdvance(word.trimmed()) / int(fullest.size()); even < width; ++even) {
+        const QStringList parts = fillParts(letters, metrics, even);
+        if (parts.size() == fullest.size())
+            return parts;
+    }
+    return fullest;
+}
+
+// One paragraph in lines no wider than `width`, each as full as it can be. A word wider than a
+// line is broken inside when `inWords`; otherwise the paragraph does not fit.
+std::optional<QStringList> fillLines(const QString& paragraph, const QFontMetrics& metrics, int width, bool inWords)
+{
+    QStringList pieces;
+    for (const QString& piece : linePiecesOf(paragraph, QTextBoundaryFinder::Line)) {
+        if (metrics.horizontalAdvance(piece.trimmed()) <= width)
+            pieces.append(piece);
+        else if (inWords)
+            pieces += chopWord(piece, metrics, width);
+        else
+            return std::nullopt;
+    }
+    QStringList lines;
+    QString line;
+    for (const QString& piece : pieces) {
+        if (!line.isEmpty() && metrics.horizontalAdvance((line + piece).trimmed()) > width) {
+            lines.append(line.trimmed());
+            line.clear();
+        }
+        line += piece;
+    }
+    lines.append(line.trimmed());
+    return lines;
+}
+
+// The caption in lines for a box `width` wide; without wrapping, its own lines only.
+std::optional<QString> breakCaption(const QString& caption, const QFontMetrics& metrics, int width, bool wrap,
+                                    bool inWords)
+{
+    if (!wrap)
+        return caption;
+    QStringList lines;
+    for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
+        const std::optional<QStringList> filled = fillLines(paragraph, metrics, width, inWords);
+        if (!filled)
+            return std::nullopt;
+        lines += *filled;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool fitsIn(const QSize& box, const QFontMetrics& metrics, const QString& text)
+{
+    const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), box), Qt::AlignLeft | Qt::AlignTop, text);
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+struct FittedCaption {
+    QFont font;
+    QString text;
+};
+
+// The largest size from `largest` down to `smallestPixels` at which the caption, in lines where
+// it wraps, fits the box; at the smallest size, a word too long for a line is broken inside.
+FittedCaption fitToBox(const QString& caption, QFont font, int smallestPixels, const QSize& box, bool wrap)
+{
+    for (int pixels = QFontInfo(font).pixelSize(); pixels >= smallestPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        const std::optional<QString> text = breakCaption(caption, metrics, box.width(), wrap, false);
+        if (text && fitsIn(box, metrics, *text))
+            return {font, *text};
+    }
+    font.setPixelSize(smallestPixels);
+    const std::optional<QString> text = breakCaption(caption, QFontMetrics(font), box.width(), wrap, true);
+    return {font, text.value_or(caption)};
+}
+
+} // namespace
+
+Label::Label() : Control(new CaptionLabel(), true), label_(static_cast<QLabel*>(widget()))
 {
     // Captions are names and texts typed by teachers, never markup.
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
     label_->setAlignment(qtAlignment(Alignment::Left));
+    static_cast<CaptionLabel*>(label_)->onResize = [this] {
+        if (smallestPoints_)
+            showCaption();
+    };
 }
 
 QString Label::caption() const
 {
-    return label_->text();
+    return caption_;
 }
 
 void Label::setCaption(const QString& caption)
 {
-    label_->setText(caption);
+    caption_ = caption;
+    showCaption();
     if (autoSize_)
         fitCaption();
 }
 
+void Label::showCaption()
+{
+    if (!smallestPoints_ || autoSize_) {
+        label_->setText(caption_);
+        return;
+    }
+    const DrawScale scale = drawScale();
+    const int smallestPixels = QFontInfo(scale.font(DesignFont(QStringLiteral("Arial"), *smallestPoints_))).pixelSize();
+    const FittedCaption fitted =
+        fitToBox(caption_, scale.font(font()), smallestPixels, label_->contentsRect().size(), wordWrap_);
+    label_->setFont(fitted.font);
+    label_->setText(fitted.text);
+}
+
+void Label::setShrinkToFit(double smallestPoints)
+{
+    smallestPoints_ = smallestPoints;
+    // The lines are the label's own; the toolkit's wrapping would break them again.
+    label_->setWordWrap(false);
+    setAlignment(alignment_);
+    // The size to shrink from stays the design's, whatever size the caption was last shown at.
+    Control::setFont(font());
+    showCaption();
+}
+
+void Label::setFont(const QFont& font)
+{
+    Control::setFont(font);
+    showCaption();
+}
+
+void Label::applyScale()
+{
+    Control::applyScale();
+    showCaption();
+}
+
 void Label::setAlignment(Alignment alignment)
 {
-    label_->setAlignment(qtAlignment(alignment));
+    alignment_ = alignment;
+    // A caption sized to its box stands in the middle of the box's height, small or large.
+    const Qt::Alignment vertical = smallestPoints_ ? Qt::AlignVCenter : Qt::AlignTop;
+    label_->setAlignment((qtAlignment(alignment) & Qt::AlignHorizontal_Mask) | vertical);
 }
 
 void Label::setWordWrap(bool wrap)
 {
-    label_->setWordWrap(wrap);
+    wordWrap_ = wrap;
+    if (!smallestPoints_)
+        label_->setWordWrap(wrap);
+    showCaption();
 }
 
 void Label::setAutoSize(bool autoSize)
@@ -354,8 +538,12 @@ QString TextBox::text() const
 
 void TextBox::setText(const QString& text)
 {
-    if (text != edit_->text())
-        edit_->setText(text);
+    if (text == edit_->text())
+        return;
+    edit_->setText(text);
+    // A text given to a box nobody is typing in is read from its start, as a name is.
+    if (!edit_->hasFocus())
+        edit_->setCursorPosition(0);
 }
 
 void TextBox::setAlignment(Alignment alignment)
@@ -455,9 +643,29 @@ void CheckBox::setValue(int value)
 
 // ---- ListBox
 
-ListBox::ListBox() : Control(new Hooked<QListWidget>(), false), list_(static_cast<QListWidget*>(widget()))
+namespace {
+
+// Reports the resizes of its viewport, which a vertical scroll bar coming or going narrows or widens.
+class ItemList : public Hooked<QListWidget> {
+public:
+    std::function<void()> onViewportResize;
+
+protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool used = QListWidget::viewportEvent(event);
+        if (event->type() == QEvent::Resize && onViewportResize)
+            onViewportResize();
+        return used;
+    }
+};
+
+} // namespace
+
+ListBox::ListBox() : Control(new ItemList(), false), list_(static_cast<QListWidget*>(widget()))
 {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    static_cast<ItemList*>(list_)->onViewportResize = [this] { fitItems(); };
     // Click is raised when the selection changes (by code or by hand) and when the selected
     // item is clicked again.
     QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
@@ -479,11 +687,13 @@ void ListBox::addItem(const QString& item)
     list_->addItem(item);
     if (sorted_)
         list_->sortItems();
+    fitItems();
 }
 
 void ListBox::addItem(const QString& item, int index)
 {
     list_->insertItem(index, item);
+    fitItems();
 }
 
 void ListBox::removeItem(int index)
@@ -512,6 +722,7 @@ void ListBox::setList(int index, const QString& text)
 {
     if (QListWidgetItem* item = list_->item(index))
         item->setText(text);
+    fitItems();
 }
 
 QStringList ListBox::items() const
@@ -542,6 +753,37 @@ void ListBox::setSorted(bool sorted)
     sorted_ = sorted;
     if (sorted_)
         list_->sortItems();
+}
+
+void ListBox::setShrinkToFit(double smallestPoints)
+{
+    smallestPoints_ = smallestPoints;
+    // A line wider than the list is cut at its edge rather than scrolled under a bar that
+    // would cover a one-line list.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitItems();
+}
+
+void ListBox::applyScale()
+{
+    Control::applyScale();
+    fitItems();
+}
+
+void ListBox::fitItems()
+{
+    if (!smallestPoints_)
+        return;
+    const DrawScale scale = drawScale();
+    const QFont largest = scale.font(font());
+    const int smallestPixels = QFontInfo(scale.font(DesignFont(QStringLiteral("Arial"), *smallestPoints_))).pixelSize();
+    // The room of an item's text: the viewport less the margins the toolkit leaves either side.
+    const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    const QSize room(list_->viewport()->width() - 2 * margin, QWIDGETSIZE_MAX);
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
+        item->setFont(fitToBox(item->text(), largest, smallestPixels, room, false).font);
+    }
 }
 
 // ---- ComboBox

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QTimer>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -48,6 +49,12 @@ private:
     QString text_;
 };
 
+// The smallest type a name or a meal shrinks to and can still be read across a classroom.
+inline constexpr double kLegiblePoints = 8;
+// The smallest type of a name in a narrow place: the badges and bars (24 pixels high) hold two
+// lines of it, not of 8 points, and a list's line holds a name of 22 letters.
+inline constexpr double kNarrowNamePoints = 7.5;
+
 class Label : public Control {
 public:
     Label();
@@ -61,10 +68,24 @@ public:
     void setTransparent(bool transparent);
     void setBorder(bool border);
     void setStyle(const LabelStyle& style);
+    // With shrink to fit, the largest size the caption is shown at.
+    void setFont(const QFont& font);
+
+    // The caption shows whole in the label's box: at its font's size where it fits, else at the
+    // largest smaller size that fits, down to `smallestPoints`. A label that wraps breaks the
+    // caption between words or after a hyphen, and inside a word only at the smallest size.
+    // The caption stands in the middle of the box's height.
+    void setShrinkToFit(double smallestPoints = kLegiblePoints);
+    void applyScale() override;
 
 private:
     void fitCaption();
+    void showCaption();
     QLabel* label_;
+    QString caption_;
+    std::optional<double> smallestPoints_;
+    Alignment alignment_ = Alignment::Left;
+    bool wordWrap_ = true;
     bool autoSize_ = false;
 };
 
@@ -134,6 +155,7 @@ class TextBox : public Control {
 public:
     TextBox();
     QString text() const;
+    // Unless the box has the focus, a text longer than the box shows from its start.
     void setText(const QString& text);
     void setAlignment(Alignment alignment);
     void setLocked(bool locked);
@@ -191,9 +213,15 @@ public:
     // The text of the selected item, or empty.
     QString text() const;
     void setSorted(bool sorted);
+    // Each item shows whole on its line: in the list's type where it fits, else in the largest
+    // smaller type that fits, down to `smallestPoints`.
+    void setShrinkToFit(double smallestPoints);
+    void applyScale() override;
 
 private:
+    void fitItems();
     QListWidget* list_;
+    std::optional<double> smallestPoints_;
     bool sorted_ = false;
     bool rowChangedInClick_ = false;
 };

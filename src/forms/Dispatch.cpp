@@ -7,7 +7,9 @@
 namespace forms {
 namespace {
 
-// What an event was doing, with the window's teacher name and without one.
+using quillon::Failure;
+
+// What an event was doing, by its kind: with the window's teacher name and without one.
 struct EventWords {
     const char* event;
     const char* withWindow;
@@ -20,18 +22,48 @@ constexpr std::array kEventWords = {
     EventWords{"starting Quillon", "start", "start"},
 };
 
-// The description of the innermost named window a failure passed through, until reported.
-QString& failingDoing()
+// What any other event (a click, a drag, a timer) was doing, by what failed in it.
+struct FailureWords {
+    Failure::Action action;
+    const char* withWindow;
+    const char* neutral;
+};
+
+constexpr std::array kFailureWords = {
+    FailureWords{Failure::Action::Read, "read a file for %1", "read a file"},
+    FailureWords{Failure::Action::Write, "save the changes on %1", "save the changes"},
+    FailureWords{Failure::Action::Delete, "delete a file for %1", "delete a file"},
+    FailureWords{Failure::Action::List, "look in a folder for %1", "look in a folder"},
+    FailureWords{Failure::Action::LoadPicture, "show a picture on %1", "show a picture"},
+    FailureWords{Failure::Action::ResolvePath, "find a file for %1", "find a file"},
+    FailureWords{Failure::Action::Internal, "finish that step on %1", "finish that step"},
+};
+
+QString fill(const char* withWindow, const char* neutral, const QString& window)
 {
-    static QString doing;
-    return doing;
+    return window.isEmpty() ? QString::fromLatin1(neutral) : QString::fromLatin1(withWindow).arg(window);
 }
 
-QString doingOf(const EventSource& source)
+// The teacher's words for a step whose failure was of kind `action`: "open the points bank".
+QString stepWords(const quillon::TeacherStep& step, Failure::Action action)
 {
-    QString doing = failingDoing();
-    failingDoing().clear();
-    return doing.isEmpty() ? source.describe() : doing;
+    if (!step.words.isEmpty())
+        return step.words;
+    for (const EventWords& words : kEventWords) {
+        if (step.event == QLatin1String(words.event))
+            return fill(words.withWindow, words.neutral, step.window);
+    }
+    for (const FailureWords& words : kFailureWords) {
+        if (words.action == action)
+            return fill(words.withWindow, words.neutral, step.window);
+    }
+    return fill("finish that step on %1", "finish that step", step.window);
+}
+
+// The step a failure names, or else the event being reported.
+quillon::TeacherStep stepToTell(const EventSource& source, const Failure& failure)
+{
+    return failure.step().named() ? failure.step() : detail::stepOf(source);
 }
 
 } // namespace
@@ -40,33 +72,23 @@ namespace detail {
 
 int eventDepth = 0;
 
-void reportFailure(const EventSource& source, const quillon::Failure& failure)
+quillon::TeacherStep stepOf(const EventSource& source)
 {
-    quillon::ReportFailure(failure, doingOf(source));
+    return {QString(), source.form ? source.form->teacherName() : QString(), QString::fromLatin1(source.event)};
+}
+
+void reportFailure(const EventSource& source, const Failure& failure)
+{
+    quillon::ReportFailure(failure, stepWords(stepToTell(source, failure), failure.action()),
+                           quillon::StepStoppedOutcome());
 }
 
 void reportUnexpected(const EventSource& source, const char* what)
 {
-    quillon::ReportFailure(quillon::Failure(quillon::Failure::Action::Internal, QString(), QString::fromUtf8(what)),
-                           doingOf(source));
-}
-
-void noteFailingSource(const EventSource& source)
-{
-    if (failingDoing().isEmpty() && source.form && !source.form->teacherName().isEmpty())
-        failingDoing() = source.describe();
+    const Failure failure(Failure::Action::Internal, QString(), QString::fromUtf8(what));
+    quillon::ReportFailure(failure, stepWords(stepOf(source), failure.action()), quillon::StepStoppedOutcome());
 }
 
 } // namespace detail
-
-QString EventSource::describe() const
-{
-    const QString window = form ? form->teacherName() : QString();
-    for (const EventWords& words : kEventWords) {
-        if (qstrcmp(event, words.event) == 0)
-            return window.isEmpty() ? QString::fromLatin1(words.neutral) : QString::fromLatin1(words.withWindow).arg(window);
-    }
-    return window.isEmpty() ? QStringLiteral("finish that step") : QStringLiteral("finish that step on %1").arg(window);
-}
 
 } // namespace forms

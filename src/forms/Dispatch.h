@@ -10,23 +10,23 @@ namespace forms {
 
 class Form;
 
-// What the program was doing, named only when a failure has to be reported.
+// The event being handled. It names the teacher's step for a failure inside, in the teacher's
+// words, never a control's or window's internal name: the innermost named step wins (a window
+// opened by a click on the dock: "open the points bank"), then this event's window and kind
+// ("open the store", "close the store"), or, for a click or any other event, what the failure
+// shows was being done there ("save the changes on the roster editor", "show a picture on the
+// dock"). A window without a teacher name is spoken of neutrally.
 struct EventSource {
     const Form* form = nullptr;
     const QString* control = nullptr; // the control's name, when a control raised the event
     const char* event = "";           // "click", "mouse move", "opening" ...
-    // In the teacher's words, from the window's teacher name and the event, never a control's
-    // or window's internal name: "open the attendance screen", "finish that step on the dock".
-    QString describe() const;
 };
 
 namespace detail {
 extern int eventDepth;
+quillon::TeacherStep stepOf(const EventSource& source);
 void reportFailure(const EventSource& source, const quillon::Failure& failure);
 void reportUnexpected(const EventSource& source, const char* what);
-// A failure passing out of a nested event: the innermost event of a window with a teacher
-// name says best what the program was doing (the screen a click was opening).
-void noteFailingSource(const EventSource& source);
 } // namespace detail
 
 // True while an event is being handled.
@@ -37,13 +37,9 @@ inline bool InEvent() { return detail::eventDepth > 0; }
 template <class Handler>
 void Dispatch(const EventSource& source, Handler&& handler)
 {
+    const quillon::NamedStep step(detail::stepOf(source));
     if (detail::eventDepth > 0) {
-        try {
-            handler();
-        } catch (...) {
-            detail::noteFailingSource(source);
-            throw;
-        }
+        handler();
         return;
     }
     struct Depth {

@@ -1,5 +1,7 @@
 #include "forms/Message.h"
 
+#include "common/Failure.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -32,16 +34,19 @@ MessageSink& sink()
 
 QString FitMessageText(const QString& text)
 {
+    const QString readable = quillon::ReadableText(text);
     QString fitted;
     qsizetype word = 0;
-    for (const QChar c : text) {
-        if (fitted.size() >= kLongestMessage) {
+    for (const QChar c : readable) {
+        // Nothing comes between the two halves of a character written as two (an emoji).
+        const bool secondHalf = c.isLowSurrogate();
+        if (fitted.size() >= kLongestMessage && !secondHalf) {
             fitted += QChar(0x2026);
             break;
         }
         word = c.isSpace() ? 0 : word + 1;
         // A line can break at the invisible space, so no word is wider than the box.
-        if (word > kLongestWord) {
+        if (word > kLongestWord && !secondHalf) {
             fitted += QChar(0x200B);
             word = 1;
         }

@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -38,13 +37,12 @@ std::vector<DesignName> designNames(const QStringList& windows)
     const QString background = QStringLiteral("Background");
     std::vector<DesignName> names;
     for (const QString& window : windows) {
-        const QDir folder(QStringLiteral(":/design/") + window);
-        const QStringList files = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
-        if (files.contains(background + QStringLiteral(".png")))
+        const QStringList files = quillon::DesignPictureNames(window);
+        if (files.contains(background))
             names.push_back({window, background});
-        for (const QString& file : files) {
-            if (file.chopped(4) != background)
-                names.push_back({window, file.chopped(4)});
+        for (const QString& name : files) {
+            if (name != background)
+                names.push_back({window, name});
         }
     }
     return names;
@@ -82,8 +80,8 @@ bool InitialiseToolkit(const QString& programFolder)
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     // A failure is told to the teacher in a message that never waits, and logged.
-    quillon::SetFailureSink([](const quillon::Failure& failure, const QString& doing) {
-        const QString message = quillon::FailureMessage(failure, doing);
+    quillon::SetFailureSink([](const quillon::Failure& failure, const QString& doing, const QString& outcome) {
+        const QString message = quillon::FailureMessage(failure, doing, outcome);
         std::fprintf(stderr, "quillon: %s\n", qPrintable(message));
         ShowMessage(QStringLiteral("Quillon"), message, MessageKind::Warning);
     });

@@ -41,6 +41,7 @@ void returnToOrderScreen()
 EditHotLunchMenu::EditHotLunchMenu() : forms::Form(QStringLiteral("EditHotLunchMenu"))
 {
     setCaption(QStringLiteral("Edit Hot Lunch Menu Options"));
+    setTeacherName(QStringLiteral("the hot-lunch menu editor"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setWidth(kDesignWidth);
@@ -211,20 +212,14 @@ void EditHotLunchMenu::DoneEditEveryday_Click()
 
 // ---- Erase all
 
-void EditHotLunchMenu::RESETAllMeals()
+void EditHotLunchMenu::RESETAllMealsAndPRICES()
 {
-    SaveMenuFileOf(kMealsFile, kNoMeal);
-}
-
-void EditHotLunchMenu::RESETAllMealsPRICES()
-{
-    SaveMenuFileOf(kPricesFile, kNoPrice);
+    SaveMenuOf(kNoMeal, kNoPrice);
 }
 
 void EditHotLunchMenu::EraseAllMenusButton_Click()
 {
-    RESETAllMeals();
-    RESETAllMealsPRICES();
+    RESETAllMealsAndPRICES();
     LoadWeekMealOption();
     LoadWeekMealPrice();
     showOption1InEveryColumn();
@@ -246,20 +241,14 @@ void EditHotLunchMenu::EraseAllMenusButton_Click()
 
 // ---- Leaving
 
-void EditHotLunchMenu::SaveHotLunchMENU()
+void EditHotLunchMenu::SaveHotLunchMENUAndPRICES()
 {
-    SaveMenuFile(kMealsFile, MealDescriptionLBL);
-}
-
-void EditHotLunchMenu::SaveHotLunchPRICES()
-{
-    SaveMenuFile(kPricesFile, PricesLBL);
+    SaveMenu(MealDescriptionLBL, PricesLBL);
 }
 
 void EditHotLunchMenu::ExitButton_Click()
 {
-    SaveHotLunchMENU();
-    SaveHotLunchPRICES();
+    SaveHotLunchMENUAndPRICES();
     Close();
     returnToOrderScreen();
 }
@@ -270,8 +259,7 @@ void EditHotLunchMenu::Form_QueryUnload(forms::CloseReason reason)
     // it has saved) writes nothing and leaves the order screen as it is.
     if (reason != forms::CloseReason::User)
         return;
-    SaveHotLunchMENU();
-    SaveHotLunchPRICES();
+    SaveHotLunchMENUAndPRICES();
     returnToOrderScreen();
 }
 

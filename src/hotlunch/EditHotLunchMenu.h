@@ -43,12 +43,12 @@ public:
     // ---- The frame
     void Form_Load() override;
     void Form_QueryUnload(forms::CloseReason reason) override;
-    void RESETAllMeals();
-    void RESETAllMealsPRICES();
+    // Erase all's meals ("No meal avaliable.") and prices ("No price."), saved as one unit.
+    void RESETAllMealsAndPRICES();
     void LoadWeekMealOption();
     void LoadWeekMealPrice();
-    void SaveHotLunchMENU();
-    void SaveHotLunchPRICES();
+    // The table's meals and prices, saved as one unit.
+    void SaveHotLunchMENUAndPRICES();
     void MatchUpTheEditandMainHotLunchMenu();
     void WeekOptions1OFF_Click();
     void WeekOptions2OFF_Click();

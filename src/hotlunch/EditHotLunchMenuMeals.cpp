@@ -31,6 +31,7 @@ void EditHotLunchMenu::designColumns()
         ShowOption2[day].placeDesigned(column, dayName + QStringLiteral("ShowOption2"), 120, 2220, 1965, 855);
         MealOptionLBL[day].place(column, QStringLiteral("MealOptionLBL(%1)").arg(day), 80, 1080, 2055, 1095);
         MealOptionLBL[day].setStyle(forms::WhiteBoldCentred(12));
+        MealOptionLBL[day].setShrinkToFit();
         MealOptionLBL[day].setCaption(QStringLiteral("No meal avaliable. Click to edit."));
 
         WeekChoice[day].onClick = [this, day] { WeekChoice_Click(day); };
@@ -54,9 +55,10 @@ void EditHotLunchMenu::designMealPanel()
         QColor colour;
         const char* text;
     } labels[] = {
-        {&WeekDayLBL, "WeekDayLBL", 5760, 195, 3375, 615, 26.25, Qt::yellow, "Weekday"},
+        // Deep orange and deep red in place of yellow and red: those cannot be read on the pale panel.
+        {&WeekDayLBL, "WeekDayLBL", 5760, 195, 3375, 615, 26.25, QColor(0xbf, 0x36, 0x0c), "Weekday"},
         {&WeekNumberLBL, "WeekNumberLBL", 9120, 120, 1935, 375, 18, Qt::blue, "Week Number"},
-        {&OptionNumberLBL, "OptionNumberLBL", 9240, 600, 1815, 495, 18, Qt::red, "Option Number"},
+        {&OptionNumberLBL, "OptionNumberLBL", 9240, 600, 1815, 495, 18, QColor(0xc6, 0x28, 0x28), "Option Number"},
     };
     for (const auto& l : labels) {
         l.label->place(MealOptionEditBack, QString::fromLatin1(l.name), l.left, l.top, l.width, l.height);

@@ -9,6 +9,9 @@ constexpr int kWidth = 13185; // outer, set at load
 constexpr int kHeight = 8160;
 constexpr int kMealNameLongest = 20;
 constexpr int kItemNameLongest = 12;
+constexpr int kPriceTop = 1560;     // on a meal's card
+constexpr int kItemPriceTop = 600;  // on an item's card
+constexpr int kItemCounterLeft = 2640;
 
 const QString kNumbers = QStringLiteral("\\ResourceFiles\\HotLunch\\MealNumbers\\");
 const QString kOrderSound = QStringLiteral("\\chaching.WAV");
@@ -24,6 +27,7 @@ void setPoints(forms::Label& label, double points)
 HotLunchOrder::HotLunchOrder() : forms::Form(QStringLiteral("HotLunchOrder"))
 {
     setCaption(QStringLiteral("Hot Lunch Buyers"));
+    setTeacherName(QStringLiteral("the hot-lunch orders"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setPicture(design(QStringLiteral("Background")));
@@ -66,10 +70,12 @@ void HotLunchOrder::designMealOptions()
     for (const auto& o : options) {
         o.back->place(MealOptionsBack, QString::fromLatin1(o.backName), o.left, 120, 2580, 3160);
         o.card->placeDesigned(*o.back, QString::fromLatin1(o.cardName), 0, 0, 2655, 2140);
-        o.name->place(*o.card, QString::fromLatin1(o.nameName), 0, 120, 2535, 1455);
+        // The meal ends where its price begins.
+        o.name->place(*o.card, QString::fromLatin1(o.nameName), 0, 120, 2535, kPriceTop - 120);
         o.name->setStyle(forms::BoldCentred(18, Qt::blue));
+        o.name->setShrinkToFit();
         o.name->setCaption(kNoMeal);
-        o.price->place(*o.card, QString::fromLatin1(o.priceName), 0, 1560, 2535, 495);
+        o.price->place(*o.card, QString::fromLatin1(o.priceName), 0, kPriceTop, 2535, 495);
         o.price->setStyle(forms::BoldCentred(21.75, Qt::yellow));
         o.price->setCaption(kNoPrice);
         o.counter->placeDesigned(*o.back, QString::fromLatin1(o.counterName), 0, 2130, 1170, 1035);
@@ -96,12 +102,15 @@ void HotLunchOrder::designEverydayItems()
         forms::PictureBox& panel = EveryDayItemButton1[i];
         panel.place(EverydayOptionsBack, QStringLiteral("EveryDayItemButton1") + index, 120, 120 + 1080 * i, 5000, 1080);
         panel.setPicture(card);
-        EverdayItemNameLBL[i].place(panel, QStringLiteral("EverdayItemNameLBL") + index, 0, 0, 2655,
-                                    i % 2 == 0 ? 615 : 735);
+        // The item ends where its price and its count begin.
+        EverdayItemNameLBL[i].place(panel, QStringLiteral("EverdayItemNameLBL") + index, 0, 0, kItemCounterLeft,
+                                    kItemPriceTop);
         EverdayItemNameLBL[i].setStyle(forms::WhiteBoldCentred(18));
-        EverdayItemPriceLBL[i].place(panel, QStringLiteral("EverdayItemPriceLBL") + index, 0, 600, 2655, 495);
+        EverdayItemNameLBL[i].setShrinkToFit();
+        EverdayItemPriceLBL[i].place(panel, QStringLiteral("EverdayItemPriceLBL") + index, 0, kItemPriceTop, 2655, 495);
         EverdayItemPriceLBL[i].setStyle(forms::BoldCentred(20.25, Qt::yellow));
-        EverydayItemCounter[i].place(panel, QStringLiteral("EverydayItemCounter") + index, 2640, 30, 1170, 1035);
+        EverydayItemCounter[i].place(panel, QStringLiteral("EverydayItemCounter") + index, kItemCounterLeft, 30, 1170,
+                                     1035);
         EverydayItemTakeAway[i].place(panel, QStringLiteral("EverydayItemTakeAway") + index, 3790, 30, 1170, 1035);
         EverydayItemTakeAway[i].setPicture(takeAway);
 

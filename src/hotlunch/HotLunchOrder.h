@@ -51,7 +51,8 @@ public:
     void LoadWeekNumber();
     void SaveWeekNumber();
     void DisplayCorrectWeekDeals();
-    // Fits the meal and item names to their boxes; run after every change of their texts.
+    // The meal and item names' type sizes by their length; a name that still does not fit its
+    // box takes smaller type. Run after every change of their texts.
     void CheckNumofChatacters();
     void RemoveTheAddOrTakeAwayButtons();
 

@@ -2,6 +2,7 @@
 
 #include "common/ListFiles.h"
 #include "common/Numbers.h"
+#include "common/SaveBatch.h"
 
 #include <QStringList>
 
@@ -60,14 +61,14 @@ void LoadMenuFile(const QString& file, MenuColumn& column)
     LoadListSlots(file, column);
 }
 
-void SaveMenuFile(const QString& file, const MenuColumn& column)
+void SaveMenu(const MenuColumn& meals, const MenuColumn& prices)
 {
-    SaveListSlots(file, column);
+    SaveBatch({{kMealsFile, SlotTexts(meals)}, {kPricesFile, SlotTexts(prices)}});
 }
 
-void SaveMenuFileOf(const QString& file, const QString& text)
+void SaveMenuOf(const QString& meal, const QString& price)
 {
-    SaveListFile(file, QStringList(kMenuSlots, text));
+    SaveBatch({{kMealsFile, QStringList(kMenuSlots, meal)}, {kPricesFile, QStringList(kMenuSlots, price)}});
 }
 
 QString SchoolDayName(int day)

@@ -40,10 +40,12 @@ void FillWithDesignTexts(MenuColumn& meals, MenuColumn& prices);
 // Line k+1 of the file into slot k; slots past the last line keep their texts and lines past
 // the 24th are ignored. Throws Failure when the file is missing.
 void LoadMenuFile(const QString& file, MenuColumn& column);
-// The 24 texts, one line each; a line break inside a text is written as a blank.
-void SaveMenuFile(const QString& file, const MenuColumn& column);
-// The file with `text` on all 24 lines.
-void SaveMenuFileOf(const QString& file, const QString& text);
+// The meals and the prices, 24 texts each, one line per slot; a line break inside a text is
+// written as a blank. The two files are saved as one unit: after a kill both are old or both new,
+// so no meal is ever beside another menu's price.
+void SaveMenu(const MenuColumn& meals, const MenuColumn& prices);
+// Both files with one text on all 24 lines: `meal` in the meal file, `price` in the price file.
+void SaveMenuOf(const QString& meal, const QString& price);
 
 // The names the editor's panel shows: "Monday" to "Friday", "Week 1", "Option 2".
 QString SchoolDayName(int day);

@@ -13,6 +13,7 @@ ChooseRosterLITERACY::ChooseRosterLITERACY()
 
 void ChooseRosterLITERACY::Roster_Click(int n)
 {
+    const NamedStep opening(QStringLiteral("open the literacy station tracker"));
     OpenLiteracyFromPicker(n, RosterNameLBL[n].caption(), StudentNumberRosterLBL[n].caption());
     Close(forms::CloseReason::Program);
 }

@@ -135,7 +135,9 @@ void LiteracyStation::SetUpAfreshIfHolding(const QString& rosterNum)
             board->Show();
     } catch (const Failure& failure) {
         board->Close();
-        ReportFailure(failure, QStringLiteral("keep the literacy board open on the saved class"));
+        ReportFailure(failure, QStringLiteral("keep the literacy board open on the saved class"),
+                      QStringLiteral("The class roster was saved; the literacy board closed without saving over "
+                                     "it."));
     }
 }
 

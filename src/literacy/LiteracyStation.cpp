@@ -37,6 +37,7 @@ constexpr int kButtonHeight = 1080;
 LiteracyStation::LiteracyStation() : forms::Form(QStringLiteral("LiteracyStation"))
 {
     setClassTitle(std::nullopt);
+    setTeacherName(QStringLiteral("the literacy station tracker"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
@@ -56,6 +57,7 @@ void LiteracyStation::designStations()
         column.List.place(*this, choice.stem + QStringLiteral("List"), choice.listLeft, kListTop, choice.listWidth,
                           kListDesignHeight);
         column.List.setFont(forms::DesignFont(QStringLiteral("Arial"), 12, true));
+        column.List.setShrinkToFit(forms::kNarrowNamePoints);
         // A list taking the focus makes its first name current, which would take it back.
         column.List.widget()->setFocusPolicy(Qt::NoFocus);
         column.CountLBL.place(*this, choice.countLabel, choice.countLeft, kCountTop, 1095, 375);
@@ -80,8 +82,9 @@ void LiteracyStation::designNameSlots()
         StudentNameBack[i].place(*this, QStringLiteral("StudentNameBack%1").arg(i), left, top, kSlotWidth, kSlotHeight);
         StudentNameBack[i].setPicture(nameBack);
         forms::Label& name = StudentNameLBL[i];
-        name.place(StudentNameBack[i], QStringLiteral("StudentNameLBL%1").arg(i), 120, 60, 1815, 495);
+        name.place(StudentNameBack[i], QStringLiteral("StudentNameLBL%1").arg(i), 120, 60, 1815, kSlotHeight - 60);
         name.setStyle(forms::WhiteBoldCentred(12));
+        name.setShrinkToFit();
         name.setCaption(QStringLiteral("Student Name"));
         name.onClick = [this, i] { StudentNameLBL_Click(i); };
     }
@@ -147,6 +150,7 @@ void LiteracyStation::showCount(int number)
 ResultLiteracyStation::ResultLiteracyStation() : forms::Form(QStringLiteral("ResultLiteracyStation"))
 {
     setCaption(QStringLiteral("Congratulations! You have chosen..."));
+    setTeacherName(QStringLiteral("the literacy station message"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setClientSize(9330, 7230);
@@ -154,6 +158,7 @@ ResultLiteracyStation::ResultLiteracyStation() : forms::Form(QStringLiteral("Res
 
     StudentNameChoosen.place(*this, QStringLiteral("StudentNameChoosen"), 120, 1440, 9135, 1095);
     StudentNameChoosen.setStyle(forms::WhiteBoldCentred(48));
+    StudentNameChoosen.setShrinkToFit();
     StudentNameChoosen.setCaption(QStringLiteral("Student Name"));
     ChoicePicked.place(*this, QStringLiteral("ChoicePicked"), 120, 3480, 9135, 1095);
     forms::LabelStyle lightYellow = forms::WhiteBoldCentred(42);

@@ -2,15 +2,15 @@
 // workbook, each in the class's SavedTrackerCharts folder.
 #include "literacy/LiteracyStationWeekView.h"
 
+#include "common/Pictures.h"
 #include "common/Printing.h"
 #include "common/ProgramFolder.h"
+#include "common/Workbook.h"
 #include "literacy/LiteracyStation.h"
 #include "literacy/TrackerFiles.h"
-#include "literacy/Workbook.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace quillon {
@@ -28,15 +28,6 @@ struct BusyPointer {
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
-
-// Replaces the file at the relative path whole with the image as a bitmap.
-void saveBitmap(const QImage& image, const QString& relative)
-{
-    QSaveFile file(ResolvePath(relative, PathUse::NewOrExisting));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit())
-        throw Failure(Failure::Action::Write, relative,
-                      file.errorString().isEmpty() ? QStringLiteral("the picture could not be written") : file.errorString());
-}
 
 } // namespace
 
@@ -61,8 +52,9 @@ QImage LiteracyStationWeekView::CaptureWindowToPicture() const
 
 void LiteracyStationWeekView::SaveScreenButton_Click()
 {
+    const NamedStep saving(QStringLiteral("save the chart as a picture"));
     const QImage picture = CaptureWindowToPicture();
-    saveBitmap(picture, literacy::CaptureFileName(rosterWithChartsFolder(), caption(), Now()));
+    SaveBitmapFile(literacy::CaptureFileName(rosterWithChartsFolder(), caption(), Now()), picture);
 }
 
 // ---- Paper
@@ -110,7 +102,7 @@ QList<QStringList> LiteracyStationWeekView::sheetRows(int columns) const
 
 void LiteracyStationWeekView::exportAs(const QString& relative, const QList<QStringList>& rows) const
 {
-    literacy::SaveWorkbook(relative, rows, kFittedColumns);
+    SaveWorkbook(relative, rows, kFittedColumns);
     // The workbook comes into view in the spreadsheet program; without one, the teacher is told
     // where it is.
     const QString saved = ResolvePath(relative);
@@ -121,6 +113,7 @@ void LiteracyStationWeekView::exportAs(const QString& relative, const QList<QStr
 
 void LiteracyStationWeekView::SaveToExcelONEDAY_Click()
 {
+    const NamedStep saving(QStringLiteral("save the chart as a spreadsheet"));
     const BusyPointer busy;
     const QList<QStringList> rows = sheetRows(kOneDayColumns);
     const QString roster = rosterWithChartsFolder();
@@ -136,6 +129,7 @@ void LiteracyStationWeekView::SaveToExcelONEDAY_Click()
 
 void LiteracyStationWeekView::SaveToExcelWHOLEWEEK_Click()
 {
+    const NamedStep saving(QStringLiteral("save the chart as a spreadsheet"));
     const BusyPointer busy;
     const QList<QStringList> rows = sheetRows(kWholeWeekColumns);
     const QString roster = rosterWithChartsFolder();

@@ -51,8 +51,10 @@ void Store::designNameSlots()
         const Spot spot = nameSlotSpot(i);
         NameBackContainer[i].place(*this, QStringLiteral("NameBackContainer") + at, spot.left, spot.top, 1620, 355);
         NameBackContainer[i].setPicture(bar);
-        SignInNameLBL[i].place(NameBackContainer[i], QStringLiteral("SignInNameLBL") + at, 0, 30, 1575, 255);
+        // The bar's height inside its rounded ends, so a long name has room for two lines.
+        SignInNameLBL[i].place(NameBackContainer[i], QStringLiteral("SignInNameLBL") + at, 60, 0, 1500, 355);
         SignInNameLBL[i].setStyle(forms::WhiteBoldCentred(11.25));
+        SignInNameLBL[i].setShrinkToFit(forms::kNarrowNamePoints);
         SignInNameLBL[i].setCaption(QStringLiteral("Student Name"));
         SignInNameLBL[i].onClick = [this, i] { SignInNameLBL_Click(i); };
     }

@@ -14,13 +14,13 @@ void Store::designCard()
     QuestionMark.setPicture(design(QStringLiteral("QuestionMark")));
     StudentNameBack.place(StudentBankBack, QStringLiteral("StudentNameBack(0)"), 0, 0);
     StudentNameBack.setPicture(design(QStringLiteral("StudentNameBack")));
-    StudentPointsLBL.place(StudentBankBack, QStringLiteral("StudentPointsLBL(0)"), 0, 480, 915, 720);
-    StudentPointsLBL.setStyle(forms::WhiteBoldCentred(24));
-    StudentPointsLBL.setCaption(QStringLiteral("100"));
+    bank::PlaceCountText(StudentPointsLBL, StudentBankBack, QStringLiteral("StudentPointsLBL(0)"));
     Minus1RED.place(StudentBankBack, QStringLiteral("Minus1RED(0)"), 900, 1380);
     Minus1RED.setPicture(design(QStringLiteral("Minus1RED")));
-    StudentLBL.place(StudentBankBack, QStringLiteral("StudentLBL(0)"), 0, 30, 1935, 375);
+    // Two lines of a long name fit the banner's art.
+    StudentLBL.place(StudentBankBack, QStringLiteral("StudentLBL(0)"), 0, 30, 1935, 405);
     StudentLBL.setStyle(forms::WhiteBoldCentred(14.25));
+    StudentLBL.setShrinkToFit();
     StudentLBL.setCaption(QStringLiteral("Student Name"));
     Add1GREEN.place(StudentBankBack, QStringLiteral("Add1GREEN(0)"), 15, 1185);
     Add1GREEN.setPicture(design(QStringLiteral("Add1GREEN")));
@@ -44,6 +44,7 @@ void Store::CheckPointNumbers(int slot)
     // The text is the count itself, unless it holds the student's absent mark.
     if (StudentPointsLBL.caption() != bank::kAbsentMark)
         StudentPointsLBL.setCaption(count);
+    StudentPointsLBL.setFont(bank::CountTextFont(StudentPointsLBL.caption()));
     StudentPointsLBL.setVisible(true);
     QuestionMark.setVisible(false);
 }

@@ -1,7 +1,5 @@
 #include "rewards/TicketDraw.h"
 
-#include <QFontMetrics>
-
 namespace quillon {
 namespace {
 
@@ -65,7 +63,9 @@ TicketDraw::TicketDraw() : RewardsWindow(QStringLiteral("TicketDraw"))
     ExitButton.onClick = [this] { ExitButton_Click(); };
     TicketDrawWinnerLBL.place(*this, QStringLiteral("TicketDrawWinnerLBL"), 960, 4080, 9855, 1695);
     TicketDrawWinnerLBL.setStyle(forms::WhiteBoldCentred(kWinnerPoints));
-    showWinner(kNoWinnerYet);
+    // A long name (the line's own words too) takes a smaller size, so it is seen whole.
+    TicketDrawWinnerLBL.setShrinkToFit(kSmallestWinnerPoints);
+    TicketDrawWinnerLBL.setCaption(kNoWinnerYet);
     designLights();
     BlipTimer.place(*this, QStringLiteral("BlipTimer"), 1000, true);
     BlipTimer.onTimer = [this] { BlipTimer_Timer(); };
@@ -104,7 +104,7 @@ void TicketDraw::PickAWinnerNOW()
     const std::optional<int> winner = StudentList.drawWinner();
     if (!winner)
         return;
-    showWinner(board->Panel[*winner - 1].StudentLBL.caption());
+    TicketDrawWinnerLBL.setCaption(board->Panel[*winner - 1].StudentLBL.caption());
     ResetWinnerPointsTo0(*winner);
 }
 
@@ -116,20 +116,6 @@ void TicketDraw::ResetWinnerPointsTo0(int slot)
     // Only the winner: a classmate with the same name keeps his or her points.
     board->PointCountLBL[slot - 1].setText(QStringLiteral("0"));
     board->CheckPointNumbers(slot);
-}
-
-void TicketDraw::showWinner(const QString& name)
-{
-    // A long name (the line's own words too) takes a smaller size, so it is seen whole.
-    const int room = forms::TwipsToPixels(TicketDrawWinnerLBL.width());
-    double points = kWinnerPoints;
-    QFont font = forms::DesignFont(QStringLiteral("Arial"), points, true);
-    while (points > kSmallestWinnerPoints && QFontMetrics(font).horizontalAdvance(name) > room) {
-        points -= 4;
-        font = forms::DesignFont(QStringLiteral("Arial"), points, true);
-    }
-    TicketDrawWinnerLBL.setFont(font);
-    TicketDrawWinnerLBL.setCaption(name);
 }
 
 void TicketDraw::BlipTimer_Timer()

@@ -34,7 +34,6 @@ protected:
 
 private:
     void designLights();
-    void showWinner(const QString& name);
 };
 
 } // namespace quillon

@@ -15,7 +15,8 @@ constexpr std::array<QPoint, rosters::kRosterCount> kRosterPlaces = {{
     {360, 2760}, {360, 4200}, {360, 5640}, {9120, 2760}, {9120, 4200}, {9120, 5640},
 }};
 
-const QString kOpening = QStringLiteral("open the class roster chooser");
+const QString kReading = QStringLiteral("read a class roster for the class roster chooser");
+const QString kOpenedWithout = QStringLiteral("The chooser opened without it, so that roster can still be cleared.");
 const QString kShowingCount = QStringLiteral("show the number of class rosters");
 
 QString rosterNumber(int n)
@@ -59,7 +60,7 @@ void ChooseClassRoster::Form_Load()
     LoadRosterNumber();
     for (int n : Roster.indexes()) {
         bool named = false;
-        rosters::ReportAndGoOn(kOpening, [this, n, &named] { named = LoadRosterName(n); });
+        rosters::ReportAndGoOn(kReading, kOpenedWithout, [this, n, &named] { named = LoadRosterName(n); });
         countKnown_ = countKnown_ && named;
     }
     for (int n : Roster.indexes()) {
@@ -93,7 +94,8 @@ void ChooseClassRoster::CheckRosterNumbers()
 {
     // A missing count picture is told, and the chooser stays usable without it.
     const QString path = QStringLiteral("\\ResourceFiles\\RosterNumbers\\") + RosNumTXT.text() + QStringLiteral(".bmp");
-    if (!rosters::ReportAndGoOn(kShowingCount, [this, &path] { RosNum.setPicture(LoadPictureFile(path)); }))
+    if (!rosters::ReportAndGoOn(kShowingCount, QStringLiteral("The chooser shows it without its picture."),
+                                [this, &path] { RosNum.setPicture(LoadPictureFile(path)); }))
         RosNum.clearPicture();
 }
 
@@ -147,7 +149,10 @@ void ChooseClassRoster::Roster_Click(int n)
     // A file that cannot be read is told and the rest still loads, so the teacher can mend the
     // roster by saving or clearing it.
     const auto load = [&editor](void (EditRosterV3::*step)()) {
-        rosters::ReportAndGoOn(QStringLiteral("open the roster editor"), [&editor, step] { (editor.*step)(); });
+        rosters::ReportAndGoOn(QStringLiteral("read the roster for the roster editor"),
+                               QStringLiteral("The editor opened with the rest, so the roster can be mended by saving "
+                                              "or clearing it."),
+                               [&editor, step] { (editor.*step)(); });
     };
     load(&EditRosterV3::LoadStudentNumber);
     load(&EditRosterV3::LoadClassRoster);

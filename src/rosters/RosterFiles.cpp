@@ -212,7 +212,8 @@ bool IsRosterNumberText(const QString& count)
 StoredRosterCount ReadRosterNumberFile()
 {
     const auto recount = [](const Failure& why) {
-        ReportFailure(why, QStringLiteral("use the saved number of class rosters (they were counted again from the class names)"));
+        ReportFailure(why, QStringLiteral("read the saved number of class rosters"),
+                      QStringLiteral("Quillon counted the class rosters again from their class names and carried on."));
         return StoredRosterCount{NumberToText(CountRostersInUse()), true};
     };
     QStringList items;
@@ -229,13 +230,13 @@ StoredRosterCount ReadRosterNumberFile()
     return {count, false};
 }
 
-bool ReportAndGoOn(const QString& doing, const std::function<void()>& step)
+bool ReportAndGoOn(const QString& doing, const QString& outcome, const std::function<void()>& step)
 {
     try {
         step();
         return true;
     } catch (const Failure& failure) {
-        ReportFailure(failure, doing);
+        ReportFailure(failure, doing, outcome);
         return false;
     }
 }

@@ -107,8 +107,9 @@ StoredRosterCount ReadRosterNumberFile();
 bool IsRosterNumberText(const QString& count);
 
 // Runs a step whose failure must not stop the rest (a window that opens with what it could
-// read): a failure is reported as happening while `doing` and false returned.
-bool ReportAndGoOn(const QString& doing, const std::function<void()>& step);
+// read): a failure is reported as happening while `doing`, with `outcome` saying how the
+// program carried on, and false returned.
+bool ReportAndGoOn(const QString& doing, const QString& outcome, const std::function<void()>& step);
 
 // The count as the roster tools read it: "0" and "1" by their exact text; Several when the
 // number the text begins with is above 1 and at most 6; Other for everything else ("", "7").

@@ -55,6 +55,8 @@ void AfterEditorWroteRoster(const QString& rosterNum, const QString& className)
     // fresh set-up.
     for (const RosterHolder& holder : holders())
         ReportAndGoOn(QStringLiteral("set up the saved class again"),
+                      QStringLiteral("The class roster was saved; the window that showed it closed without saving "
+                                     "over it."),
                       [&] { holder.setUpAfreshIfHolding(rosterNum); });
 
     const std::vector<forms::Form*> open = forms::Registry::instance().openForms();

@@ -3,7 +3,6 @@
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/DockLink.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 
 namespace quillon {
@@ -16,12 +15,14 @@ constexpr int kRowStep = 1200;
 // Outer heights by the number of rows shown: the Go back button stands beside the last row.
 constexpr std::array<int, RosterPicker::kRows> kHeightByRows{3045, 4065, 5250, 6450, 7650, 8865};
 
-constexpr int kNameWidth = 5655;
-// The part of the label clear of the row art's own words at its right.
-constexpr int kNameRoom = kNameWidth - 900;
+// The name's place is the middle of the row's name area, clear of the art's own words at its
+// right, so a name centred there stands where the design centres it.
+constexpr int kNameLeft = 2880 + 450;
+constexpr int kNameWidth = 5655 - 900;
 constexpr double kNamePoints = 24;
 constexpr double kSmallestNamePoints = 9;
-const QString kOpening = QStringLiteral("open the list of class rosters");
+const QString kReading = QStringLiteral("read a class roster for the list of class rosters");
+const QString kOpenedWithout = QStringLiteral("The list opened without it.");
 
 const QString kChooseSound = QStringLiteral("\\SoundEffects\\Choose_Class_Roster.WAV");
 
@@ -42,9 +43,10 @@ RosterPicker::RosterPicker(const Design& design)
         const QString number = NumberToText(n);
         Roster[n].placeDesigned(*this, QStringLiteral("Roster") + number, kRowLeft, kRowStep * n, 10160, 1100);
         EditRoster[n].placeDesigned(Roster[n], QStringLiteral("EditRoster") + number, 120, 480, 2640, 525);
-        RosterNameLBL[n].place(Roster[n], QStringLiteral("RosterNameLBL") + number, 2880, 240, kNameWidth, 615);
+        RosterNameLBL[n].place(Roster[n], QStringLiteral("RosterNameLBL") + number, kNameLeft, 240, kNameWidth, 615);
         RosterNameLBL[n].setStyle(forms::WhiteBoldCentred(kNamePoints));
         RosterNameLBL[n].setWordWrap(false);
+        RosterNameLBL[n].setShrinkToFit(kSmallestNamePoints);
         RosterNameLBL[n].setCaption(QStringLiteral("Student Roster Name ") + number);
         StudentNumberRosterLBL[n].place(Roster[n], QStringLiteral("StudentNumberRosterLBL") + number, 9000, 120, 1095, 735);
         StudentNumberRosterLBL[n].setCaption(QStringLiteral("Number Of Students"));
@@ -66,12 +68,11 @@ void RosterPicker::Form_Load()
     LoadRosterNumber();
     // A roster file that cannot be read is told and the picker opens with the others.
     for (int n : Roster.indexes()) {
-        if (!rosters::ReportAndGoOn(kOpening, [this, n] { LoadRosterName(n); }))
+        if (!rosters::ReportAndGoOn(kReading, kOpenedWithout, [this, n] { LoadRosterName(n); }))
             RosterNameLBL[n].setCaption(rosters::kNewRosterName);
-        FitRosterName(n);
     }
     for (int n : Roster.indexes())
-        rosters::ReportAndGoOn(kOpening, [this, n] { LoadStudentNum(n); });
+        rosters::ReportAndGoOn(kReading, kOpenedWithout, [this, n] { LoadStudentNum(n); });
     ShowRowsUpTo(RowsInUse());
     PlayChooseSound();
 }
@@ -100,23 +101,6 @@ void RosterPicker::ShowRowsUpTo(int rows)
         Roster[n].setVisible(n <= rows);
     setHeight(kHeightByRows[static_cast<std::size_t>(rows - 1)]);
     GoBackButton.setTop(kRowStep * rows);
-}
-
-void RosterPicker::FitRosterName(int n)
-{
-    forms::Label& label = RosterNameLBL[n];
-    label.setStyle(forms::WhiteBoldCentred(RosterNamePoints(label.caption())));
-}
-
-double RosterPicker::RosterNamePoints(const QString& name)
-{
-    // The largest size, down to a floor, at which the name fits its row's art.
-    const int room = forms::TwipsToPixels(kNameRoom);
-    double points = kNamePoints;
-    while (points > kSmallestNamePoints &&
-           QFontMetrics(forms::DesignFont(QStringLiteral("Arial"), points, true)).horizontalAdvance(name) > room)
-        points -= 1;
-    return points;
 }
 
 void RosterPicker::LoadRosterName(int n)

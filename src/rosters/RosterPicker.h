@@ -53,13 +53,6 @@ protected:
     int RowsInUse() const;
     void ShowRowsUpTo(int rows);
 
-public:
-    // The type size at which a class name fits its row; long names get smaller type.
-    static double RosterNamePoints(const QString& name);
-
-private:
-    void FitRosterName(int n);
-
 private:
     const bool copiesDockCount_;
 };

@@ -11,6 +11,7 @@ ChooseRosterQuickTRAFFIC::ChooseRosterQuickTRAFFIC()
 
 void ChooseRosterQuickTRAFFIC::Roster_Click(int n)
 {
+    const NamedStep opening(QStringLiteral("open the traffic light"));
     OpenTrafficLightOnRoster(QString::number(n));
     Close(forms::CloseReason::Program);
 }

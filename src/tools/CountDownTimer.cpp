@@ -33,6 +33,7 @@ const std::array<QuickButton, 3> kQuickButtons{{
 CountDownTimer::CountDownTimer() : forms::Form(QStringLiteral("CountDownTimer"))
 {
     setCaption(QStringLiteral("Count Down Timer"));
+    setTeacherName(QStringLiteral("the countdown timer"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);

@@ -18,6 +18,7 @@ const QString kEnglishSelected = QStringLiteral("\\SoundEffects\\English_languag
 TheWeatherV3::TheWeatherV3() : forms::Form(QStringLiteral("TheWeatherV3"))
 {
     setCaption(QStringLiteral("How is the weather? What season is it? "));
+    setTeacherName(QStringLiteral("the weather activity"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);

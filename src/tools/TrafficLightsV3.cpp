@@ -12,7 +12,8 @@ constexpr int kClientWidth = 15075;
 constexpr int kClientHeight = 9855;
 constexpr int kOuterWidth = 15165;
 constexpr int kNameWidth = 2055;
-constexpr int kNameHeight = 615;
+// The name fills its box's height, so a long name has room for two lines in its middle.
+constexpr int kNameHeight = TrafficLightsV3::kBoxHeight;
 
 const QString kCaptionPrefix = QStringLiteral("Time Out Strike Out -  ");
 
@@ -37,6 +38,7 @@ TrayPlace TrayPlaceOf(int box)
 TrafficLightsV3::TrafficLightsV3() : forms::Form(QStringLiteral("TrafficLightsV3"))
 {
     setCaption(QStringLiteral("Time Out Strike Out - Please Drag A Name To The Appropriate Color"));
+    setTeacherName(QStringLiteral("the traffic light"));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMinButton(true);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
@@ -58,9 +60,11 @@ TrafficLightsV3::TrafficLightsV3() : forms::Form(QStringLiteral("TrafficLightsV3
 
         forms::Label& name = nameOf(box);
         const bool classBox = box == kBoxes;
+        const int top = box == 1 ? 30 : 0;
         name.place(container, classBox ? QStringLiteral("StudentNameLBLCLASS") : QStringLiteral("StudentNameLBL") + number,
-                   0, box == 1 ? 30 : 0, kNameWidth, kNameHeight);
+                   0, top, kNameWidth, kBoxHeight - top);
         name.setStyle(forms::WhiteBoldCentred(14.25));
+        name.setShrinkToFit();
         name.setCaption(classBox ? QStringLiteral("Whole Class") : QStringLiteral("Student Name"));
         name.onMouseDown = [this, box](const forms::MouseEvent& e) { Name_MouseDown(box, e); };
         name.onMouseMove = [this, box](const forms::MouseEvent& e) { Name_MouseMove(box, e); };

@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <filesystem>
@@ -90,7 +94,9 @@ ProgramFixture::ProgramFixture() : dir_(temporaryTemplate())
     }
     SetProgramFolder(folder);
     SetSoundPlayer(std::make_unique<SoundRecorder>(&played, &stops));
-    SetFailureSink([this](const Failure& failure, const QString& doing) { failures.push_back({failure, doing}); });
+    SetFailureSink([this](const Failure& failure, const QString& doing, const QString& outcome) {
+        failures.push_back({failure, doing, outcome});
+    });
     forms::SetMessageSink([this](const forms::Message& message) { messages.push_back(message); });
     setNow(QDateTime(QDate(2026, 3, 15), QTime(9, 0)));
     SeedRandom(1234);
@@ -219,6 +225,30 @@ void ClickMadeEarlier(forms::Form& form, PointerPlace place, int clicks)
         sendMadeEarlier(form, place, QEvent::MouseButtonPress, Qt::LeftButton, click == 0 ? 10'000 : 10);
         sendMadeEarlier(form, place, QEvent::MouseButtonRelease, Qt::NoButton, 10);
     }
+}
+
+testing::AssertionResult ShowsWhole(const forms::Label& label, double smallestPoints)
+{
+    const auto* shown = static_cast<const QLabel*>(label.widget());
+    const QString caption = label.caption();
+    const auto letters = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    if (letters(shown->text()) != letters(caption))
+        return testing::AssertionFailure() << "shows \"" << shown->text().toStdString() << "\" for \""
+                                           << caption.toStdString() << '"';
+    const int pixels = QFontInfo(shown->font()).pixelSize();
+    const int smallest = QFontInfo(label.drawScale().font(forms::DesignFont(QStringLiteral("Arial"), smallestPoints))).pixelSize();
+    if (pixels < smallest)
+        return testing::AssertionFailure() << '"' << caption.toStdString() << "\" in " << pixels << " px type, under "
+                                           << smallest << " px";
+    const QRect box = shown->contentsRect();
+    const QRect needed = QFontMetrics(shown->font()).boundingRect(box, int(shown->alignment()), shown->text());
+    if (!box.contains(needed))
+        return testing::AssertionFailure() << '"' << caption.toStdString() << "\" needs " << needed.width() << " x "
+                                           << needed.height() << " px in a box of " << box.width() << " x "
+                                           << box.height();
+    if (!shown->parentWidget()->rect().contains(shown->geometry()))
+        return testing::AssertionFailure() << label.name().toStdString() << " reaches past its container";
+    return testing::AssertionSuccess();
 }
 
 std::string TestNameOf(const QString& text)

@@ -53,6 +53,9 @@ private:
 struct ReportedFailure {
     Failure failure;
     QString doing;
+    QString outcome;
+    // The message the teacher reads.
+    QString message() const { return FailureMessage(failure, doing, outcome); }
 };
 
 // A temporary program folder: the built tree's folders, with the data files copied fresh and
@@ -115,6 +118,9 @@ void ClickMadeEarlier(forms::Form& form, PointerPlace place, int clicks = 1);
 // Only the press or only the release of such a click.
 void PressMadeEarlier(forms::Form& form, PointerPlace place);
 void ReleaseMadeEarlier(forms::Form& form, PointerPlace place);
+// Whether a label shows its whole caption: every letter of it, inside the label's box and the
+// box inside its container, in type of `smallestPoints` or more at the window's scale.
+testing::AssertionResult ShowsWhole(const forms::Label& label, double smallestPoints = forms::kLegiblePoints);
 
 // A readable test name from any text: its letters and digits, each word capitalised
 // ("\StudentRosters\RosterNumber.txt" gives "StudentRostersRosterNumberTxt").

@@ -1,10 +1,10 @@
 #pragma once
-// A spreadsheet workbook of one sheet, "Sheet1", written whole.
+// A spreadsheet workbook of one sheet, "Sheet1", written whole by the one writer.
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace quillon::literacy {
+namespace quillon {
 
 // Writes row r, column c of `rows` into cell (r + 1, c + 1) of the sheet, each as text, and
 // widens the first `fittedColumns` columns to their longest text. Replaces the file at the
@@ -12,4 +12,4 @@ namespace quillon::literacy {
 // written, leaving an earlier file of that name as it was.
 void SaveWorkbook(const QString& relative, const QList<QStringList>& rows, int fittedColumns);
 
-} // namespace quillon::literacy
+} // namespace quillon

@@ -1,0 +1,197 @@
+#include "common/FileWriter.h"
+
+#include "common/Failure.h"
+#include "common/ProgramFolder.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillon {
+namespace {
+
+// Every file the writer makes is readable by all, as the shipped files are.
+constexpr mode_t kFileMode = 0644;
+const QString kTemporarySuffix = QStringLiteral(".quillon-new");
+
+SaveStepHook& stepHook()
+{
+    static SaveStepHook hook;
+    return hook;
+}
+
+Failure writeFailure(const QString& relative, const QString& reason)
+{
+    return Failure(Failure::Action::Write, relative, reason.isEmpty() ? QStringLiteral("the disk refused it") : reason);
+}
+
+QString systemReason()
+{
+    return qt_error_string(errno);
+}
+
+QByteArray nameOf(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Holds a file descriptor open until the end of its scope.
+struct Descriptor {
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd;
+};
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Makes the open file readable by all and waits until the disk holds it.
+void settle(int fd, const QString& relative)
+{
+    if (::fchmod(fd, kFileMode) != 0 || ::fsync(fd) != 0)
+        throw writeFailure(relative, systemReason());
+}
+
+// A temporary that has been filled is put in place; a failure on the way takes it away again.
+void putInPlace(const QString& temporary, const QString& target, const QString& relative)
+{
+    try {
+        writer::Reached(SaveStep::FileWritten, relative);
+        writer::Replace(temporary, target, relative);
+    } catch (const Failure&) {
+        writer::RemoveFile(temporary);
+        throw;
+    }
+    writer::SyncFolder(QFileInfo(target).path());
+    writer::Reached(SaveStep::FileReplaced, relative);
+}
+
+// Every temporary in the program folder, in its folders too (not those the folder links to).
+void removeLeftoverTemporaries()
+{
+    QDirIterator it(ProgramFolder(), {QLatin1Char('*') + kTemporarySuffix}, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        writer::RemoveFile(it.next());
+}
+
+} // namespace
+
+namespace writer {
+
+QString TargetPath(const QString& relative)
+{
+    const QString path = ResolvePath(relative, PathUse::NewOrExisting);
+    if (QFileInfo(path).isDir())
+        throw writeFailure(relative, QStringLiteral("it is a folder"));
+    return path;
+}
+
+QString TemporaryOf(const QString& path)
+{
+    return path + kTemporarySuffix;
+}
+
+void WriteSynced(const QString& path, const QByteArray& bytes, const QString& relative, bool append)
+{
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    const Descriptor file(::open(nameOf(path).constData(), flags, kFileMode));
+    if (file.fd < 0 || !writeAll(file.fd, bytes))
+        throw writeFailure(relative, systemReason());
+    settle(file.fd, relative);
+}
+
+void Replace(const QString& source, const QString& target, const QString& relative)
+{
+    if (std::rename(nameOf(source).constData(), nameOf(target).constData()) != 0)
+        throw writeFailure(relative,
+                           QStringLiteral("the new file could not take the old one's place (%1)").arg(systemReason()));
+}
+
+void SyncFolder(const QString& folder)
+{
+    const Descriptor dir(::open(nameOf(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
+}
+
+void RemoveFile(const QString& path)
+{
+    std::remove(nameOf(path).constData());
+}
+
+void Reached(SaveStep step, const QString& relative)
+{
+    if (stepHook())
+        stepHook()(step, relative);
+}
+
+} // namespace writer
+
+void SaveFileBytes(const QString& relative, const QByteArray& bytes)
+{
+    const QString target = writer::TargetPath(relative);
+    const QString temporary = writer::TemporaryOf(target);
+    try {
+        writer::WriteSynced(temporary, bytes, relative);
+    } catch (const Failure&) {
+        writer::RemoveFile(temporary);
+        throw;
+    }
+    putInPlace(temporary, target, relative);
+}
+
+void SaveFileThrough(const QString& relative, const std::function<void(const QString& path)>& fill)
+{
+    const QString target = writer::TargetPath(relative);
+    const QString temporary = writer::TemporaryOf(target);
+    try {
+        writer::RemoveFile(temporary);
+        fill(temporary);
+        const Descriptor file(::open(nameOf(temporary).constData(), O_RDONLY | O_CLOEXEC));
+        if (file.fd < 0)
+            throw writeFailure(relative, QStringLiteral("nothing was written"));
+        settle(file.fd, relative);
+    } catch (...) {
+        writer::RemoveFile(temporary);
+        throw;
+    }
+    putInPlace(temporary, target, relative);
+}
+
+void RecoverInterruptedSaves()
+{
+    writer::RecoverJournal();
+    // Only once no batch is left to finish: until then its new files are the saved state.
+    removeLeftoverTemporaries();
+}
+
+void SetSaveStepHook(SaveStepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
+} // namespace quillon

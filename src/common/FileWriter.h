@@ -1,0 +1,63 @@
+#pragma once
+// The one writer of the program's files. Every data file, picture and workbook is written whole
+// under a name of its own beside its target, synced, made readable by all (0644), and then put
+// in place in one step: a kill at any moment leaves the old file or the new one, and at worst a
+// temporary that the next start removes. Files that belong together go through SaveBatch.
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace quillon {
+
+// Replaces the file at the relative program path with the bytes; its folder must exist. Throws
+// Failure when it cannot, leaving the old file as it was and nothing beside it.
+void SaveFileBytes(const QString& relative, const QByteArray& bytes);
+
+// For a library that writes a file only by its name: `fill` writes the whole file at the path it
+// is given (a temporary beside the target), and the file is then synced and put in place as
+// SaveFileBytes does. Anything `fill` throws leaves the old file and no temporary.
+void SaveFileThrough(const QString& relative, const std::function<void(const QString& path)>& fill);
+
+// Once at start-up, before any window reads a file: a batch a kill interrupted is finished or
+// taken back (SaveBatch.h), and every temporary a kill left in the program folder is removed.
+// Throws Failure when a batch cannot be finished; its files then stay for the next start.
+void RecoverInterruptedSaves();
+
+// The moments of a save, for tests that stop one part-way as a kill would. A single file
+// reaches FileWritten and FileReplaced; a batch reaches them all.
+enum class SaveStep {
+    JournalStarted, // the journal names every target; no new file yet
+    FileWritten,    // one new file written and synced beside its target (`relative`)
+    JournalComplete,
+    FileReplaced,   // one target replaced by its new file (`relative`)
+    Finished,       // the journal removed
+};
+// Called after each moment. A Failure thrown from it is taken as a write that failed there;
+// anything else leaves the files as a kill at that moment would (no tidying). An empty hook
+// removes it.
+using SaveStepHook = std::function<void(SaveStep step, const QString& relative)>;
+void SetSaveStepHook(SaveStepHook hook);
+
+namespace writer {
+// The pieces SaveBatch shares with the single-file writer.
+
+// The absolute path a relative program path is saved to; refused paths, missing folders and
+// folders in the way fail here, before anything is written.
+QString TargetPath(const QString& relative);
+// The temporary the writer fills beside a target; the start-up step knows its name.
+QString TemporaryOf(const QString& path);
+// Writes the bytes to `path` (replacing or, with `append`, adding to what is there), readable
+// by all, and waits until the disk holds them.
+void WriteSynced(const QString& path, const QByteArray& bytes, const QString& relative, bool append = false);
+// Replaces `target` with `source` in one step, whether or not the target exists.
+void Replace(const QString& source, const QString& target, const QString& relative);
+// Waits until the disk holds the folder's entries (a rename in it).
+void SyncFolder(const QString& folder);
+void RemoveFile(const QString& path);
+void Reached(SaveStep step, const QString& relative = QString());
+// Finishes or takes back an interrupted batch (SaveBatch.cpp).
+void RecoverJournal();
+} // namespace writer
+
+} // namespace quillon

@@ -1,0 +1,138 @@
+// The generated pictures' words can be read from the back of the room: their letters stand out
+// from the ground beneath them, rounded pictures leave their corners to the ground they sit on,
+// and the dock's captions share one size.
+#include "art_checks.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QImageReader>
+#include <QResource>
+#include <gtest/gtest.h>
+
+#include "manifest.h"
+#include "painter.h"
+#include "palette.h"
+
+namespace quillon::test {
+namespace {
+
+const QString kManifestDir = QStringLiteral(QUILLON_SOURCE_DIR "/assets/manifest");
+const QString kProgramDir = QStringLiteral(QUILLON_BUILT_PROGRAM_DIR);
+const QString kResourceRoot = QStringLiteral("/artwordstest");
+
+bool isPicture(const assetgen::Asset& a)
+{
+    return a.kind == assetgen::Kind::Picture || a.kind == assetgen::Kind::Design;
+}
+
+QString groundOf(const assetgen::Asset& a)
+{
+    return a.colour.section(QLatin1Char('@'), 1, 1);
+}
+
+class GeneratedArt : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        assetgen::loadFonts();
+        manifest_ = new assetgen::Manifest(assetgen::readManifest(kManifestDir));
+        QResource::registerResource(kProgramDir + QStringLiteral("/design.rcc"), kResourceRoot);
+    }
+    static void TearDownTestSuite()
+    {
+        QResource::unregisterResource(kProgramDir + QStringLiteral("/design.rcc"), kResourceRoot);
+        delete manifest_;
+        manifest_ = nullptr;
+    }
+
+    // The made picture as the program reads it.
+    static QImage made(const assetgen::Asset& a)
+    {
+        const QString file = a.inDesignResource() ? QLatin1Char(':') + kResourceRoot + a.path.mid(1)
+                                                  : QDir(kProgramDir).filePath(a.path);
+        return QImageReader(file).read().convertToFormat(QImage::Format_ARGB32);
+    }
+
+    static assetgen::Manifest* manifest_;
+};
+assetgen::Manifest* GeneratedArt::manifest_ = nullptr;
+
+TEST_F(GeneratedArt, EveryWordStandsOutFromItsGround)
+{
+    QStringList problems;
+    int measured = 0;
+    for (const assetgen::Asset& a : manifest_->assets) {
+        if (!isPicture(a))
+            continue;
+        QList<assetgen::Words> words;
+        const QImage picture = assetgen::paint(a, &words).convertToFormat(QImage::Format_ARGB32);
+        for (const assetgen::Words& w : words) {
+            const WordsContrast c = ContrastOfWords(picture, w.mask, w.area.toAlignedRect(), w.colour);
+            if (c.groundPixels == 0)
+                continue; // words on a clear ground: the window's ground decides
+            ++measured;
+            if (!c.readable())
+                problems << QStringLiteral("%1 \"%2\": %3").arg(a.path, w.text, c.describe());
+        }
+    }
+    EXPECT_GT(measured, 1000);
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " unreadable:\n" << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Rounded pictures never show white corners on a coloured ground: a design picture's corners are
+// clear; a file (BMP or JPG) has no clear pixels, so its corners take the ground the manifest
+// names for it, or else its own edge colour, so it stands square.
+TEST_F(GeneratedArt, RoundedPicturesLeaveTheirCornersToTheGround)
+{
+    QStringList problems;
+    for (const assetgen::Asset& a : manifest_->assets) {
+        if (!isPicture(a) || assetgen::fillsCorners(a.style))
+            continue;
+        const QImage image = made(a);
+        const QString ground = groundOf(a);
+        // A window's own picture has nothing beneath it: it names the ground its corners take.
+        if (a.path.endsWith(QLatin1String("/Background.png")) && ground.isEmpty()) {
+            problems << QStringLiteral("%1 (%2): a rounded window ground leaves its corners to nothing").arg(a.path, a.source);
+            continue;
+        }
+        for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
+                                    QPoint(image.width() - 1, image.height() - 1)}) {
+            const QColor found = image.pixelColor(corner);
+            bool right = false;
+            if (!ground.isEmpty())
+                right = ColourDistance(found, assetgen::family(ground).base) <= 24;
+            else if (a.inDesignResource())
+                right = found.alpha() <= 64; // an edge may touch the corner pixel
+            else
+                right = ColourDistance(found, Qt::white) > 24;
+            if (!right) {
+                problems << QStringLiteral("%1 (%2): corner (%3, %4) is %5")
+                                .arg(a.path, a.source).arg(corner.x()).arg(corner.y()).arg(found.name(QColor::HexArgb));
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// The dock's tool buttons and their lit pictures: one caption size, large enough to read.
+TEST_F(GeneratedArt, DockCaptionsShareOneReadableSize)
+{
+    QMap<int, QStringList> bySize;
+    for (const assetgen::Asset& a : manifest_->assets) {
+        const bool dockButton = a.path.startsWith(QLatin1String("ResourceFiles/DockWendle/")) ||
+                                a.path.startsWith(QLatin1String(":/design/DockBar/"));
+        if (!dockButton || (a.style != QLatin1String("tile") && a.style != QLatin1String("hover")))
+            continue;
+        QList<assetgen::Words> words;
+        assetgen::paint(a, &words);
+        for (const assetgen::Words& w : words)
+            bySize[w.pixelSize] << w.text;
+    }
+    ASSERT_FALSE(bySize.isEmpty());
+    EXPECT_EQ(bySize.size(), 1) << "captions by size: " << QDebug::toString(bySize).toStdString();
+    EXPECT_GE(bySize.firstKey(), 12) << "Class Rosters and Attendance must be readable";
+}
+
+} // namespace
+} // namespace quillon::test

@@ -1,0 +1,104 @@
+// A student's name shows whole wherever a student looks for it: long, hyphenated, accented,
+// one long word or in capitals, in type a class can still read, never cut by its box.
+#include "support/Rosters.h"
+#include "support/TestProgram.h"
+
+#include "attendance/AttendanceV3.h"
+#include "attendance/HappyBirthday.h"
+#include "attendance/Message2.h"
+#include "bank/BankV3.h"
+#include "bank/GivePoints.h"
+#include "bank/TakeAwayPoints.h"
+#include "literacy/LiteracyStation.h"
+#include "rewards/Store.h"
+#include "rewards/TicketDraw.h"
+#include "tools/TrafficLightsV3.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include <functional>
+
+namespace quillon::test {
+namespace {
+
+// Names of 21 to 25 characters.
+const QString kLongNames[] = {
+    QStringLiteral("Anne-Sophie Beauregard"),
+    QStringLiteral("Maximilian Oberholzer"),
+    QStringLiteral("Alexandria Montgomery Lee"),
+    QStringLiteral("Venkataramanasubramaniyan"),
+    QStringLiteral("Marie-\u00c8ve Lef\u00e8bvre-Gagnon"),
+    QStringLiteral("\u00c9lo\u00efse C\u00f4t\u00e9-Desrosiers"),
+    QStringLiteral("ANNE-SOPHIE BEAUREGARD-LI"),
+};
+
+struct NamePlace {
+    const char* place;
+    std::function<forms::Label&()> label;
+    // The smallest type the place allows: the badges hold two lines of smaller type, the draw's
+    // winner is seen from across the room.
+    double smallestPoints = forms::kLegiblePoints;
+};
+
+const NamePlace kPlaces[] = {
+    {"AttendanceTile", []() -> forms::Label& { return forms::the<AttendanceV3>().StudentNameLBL[1]; }},
+    {"AttendanceBadge", []() -> forms::Label& { return forms::the<AttendanceV3>().SignInNameLBL[0]; },
+     forms::kNarrowNamePoints},
+    {"AttendanceSideMenu", []() -> forms::Label& { return forms::the<AttendanceV3>().StudentMenuNameLBL; }},
+    {"BusNotesQuestion", []() -> forms::Label& { return forms::the<Message2>().NameLBL; }},
+    {"BirthdayGreeting", []() -> forms::Label& { return forms::the<HappyBirthday>().StudentNameLBL; }},
+    {"TrafficLightBox", []() -> forms::Label& { return forms::the<TrafficLightsV3>().StudentNameLBL[1]; }},
+    {"LiteracyTile", []() -> forms::Label& { return forms::the<LiteracyStation>().StudentNameLBL[0]; }},
+    {"LiteracyChoice", []() -> forms::Label& { return forms::the<ResultLiteracyStation>().StudentNameChoosen; }},
+    {"BankBanner", []() -> forms::Label& { return forms::the<BankV3>().Panel[0].StudentLBL; }},
+    {"BankOptions", []() -> forms::Label& { return forms::the<BankV3>().StudentNameLBL; }},
+    {"BankPointMessage", []() -> forms::Label& { return forms::the<BankV3>().MsgStudentNameLBL; }},
+    {"GivePoints", []() -> forms::Label& { return forms::the<GivePoints>().NameLBL; }},
+    {"TakeAwayPoints", []() -> forms::Label& { return forms::the<TakeAwayPoints>().NameLBL; }},
+    {"StoreNameBar", []() -> forms::Label& { return forms::the<Store>().SignInNameLBL[0]; }, forms::kNarrowNamePoints},
+    {"StoreCard", []() -> forms::Label& { return forms::the<Store>().StudentLBL; }},
+    {"TicketDrawWinner", []() -> forms::Label& { return forms::the<TicketDraw>().TicketDrawWinnerLBL; }, 20},
+};
+
+class WholeNames : public ProgramFixture, public testing::WithParamInterface<NamePlace> {};
+
+TEST_P(WholeNames, ShowWholeInTypeAClassCanRead)
+{
+    WriteRoster(1, {.names = ClassOf(3)});
+    forms::Label& label = GetParam().label();
+    for (const QString& name : kLongNames) {
+        label.setCaption(name);
+        EXPECT_TRUE(ShowsWhole(label, GetParam().smallestPoints));
+        EXPECT_EQ(label.caption(), name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, WholeNames, testing::ValuesIn(kPlaces), NameFrom(&NamePlace::place));
+
+// A station's list holds one name a line, as wide as the list: a name of up to 22 letters takes
+// smaller type, and no scroll bar comes over a list of one line.
+class StationLists : public ProgramFixture {};
+
+TEST_F(StationLists, ShowNamesOfUpTo22LettersWhole)
+{
+    LiteracyStation& board = forms::the<LiteracyStation>();
+    board.Show();
+    auto* list = static_cast<QListWidget*>(board.Station[3].List.widget()); // the narrowest
+    for (const QString& name : kLongNames) {
+        if (name.size() > 22)
+            continue;
+        board.Station[3].List.clear();
+        board.Station[3].List.addItem(name);
+        settle();
+        const QFont font = list->item(0)->font();
+        EXPECT_GE(QFontInfo(font).pixelSize(), QFontInfo(forms::DesignFont("Arial", forms::kNarrowNamePoints)).pixelSize());
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(name), list->viewport()->width() - 4) << name.toStdString();
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    }
+}
+
+} // namespace
+} // namespace quillon::test
