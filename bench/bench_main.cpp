@@ -1,4 +1,5 @@
 #include "app/ToolConnections.h"
+#include "common/Modules.h"
 #include "forms/Screen.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     // The offscreen screen is 800 x 600, where the large windows are drawn smaller to fit; the
     // figures are for a common screen, on which every window is drawn as designed.
     forms::SetScreenSizeOverride(QSize(1366, 768));
+    quillon::SetModuleFolder(QStringLiteral(QUILLON_BUILT_PROGRAM_DIR));
     quillon::ConnectTools();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,7 @@
 # Fills the installed program folder from the built one (run by `cmake --install`).
 #
-# The program's own files, the pictures, sounds and design.rcc the build draws, replace older
-# ones. Every other file is the teacher's: rosters, points, attendance, settings and saved
+# The program's own files, the pictures, sounds and design.rcc the build draws and the modules
+# it loads when first needed, replace older ones. Every other file is the teacher's: rosters, points, attendance, settings and saved
 # charts are copied only where the installed folder has none, as the build copies the shipped
 # data, so an upgrade never overwrites a class's records. (A build folder that an earlier
 # version ran from hands its class records on this way to the first install.)
@@ -24,7 +24,7 @@ foreach(entry IN LISTS entries)
   elseif(entry STREQUAL "${QUILLON_EXECUTABLE}")
   elseif(name MATCHES "(^|/)quillonsaves\\.journal|\\.quillon-new$")
     # A save cut short is finished by the program in the folder it was made in, never here.
-  elseif(name MATCHES "\\.(bmp|jpg|png|wav|rcc)$" AND NOT name MATCHES "(^|/)savedtrackercharts/")
+  elseif(name MATCHES "\\.(bmp|jpg|png|wav|rcc|so)$" AND NOT name MATCHES "(^|/)savedtrackercharts/")
     file(COPY_FILE "${source}" "${target}" ONLY_IF_DIFFERENT)
     math(EXPR updated "${updated} + 1")
   elseif(NOT EXISTS "${target}")

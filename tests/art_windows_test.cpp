@@ -182,7 +182,7 @@ std::vector<PlacedWords> wordsOnWindow(forms::Form& form)
         if (picture.isNull())
             return;
         const QRect at = rectIn(form, widget);
-        const double sx = double(at.width()) / picture.pixmap.width(), sy = double(at.height()) / picture.pixmap.height();
+        const double sx = double(at.width()) / picture.size().width(), sy = double(at.height()) / picture.size().height();
         for (const assetgen::Words& w : artWords().of(picture)) {
             const QRectF a = inkOf(w);
             const QRect words = QRectF(at.left() + a.left() * sx, at.top() + a.top() * sy, a.width() * sx, a.height() * sy).toAlignedRect();

@@ -252,7 +252,7 @@ TEST_F(ListFiles, PicturesLoadInAnyLetterCaseAndAMissingOneFails)
     ASSERT_TRUE(image.save(pathOf(picture), "BMP"));
 
     const Picture loaded = LoadPictureFile(QStringLiteral("\\scratch\\BLUE.BMP"));
-    EXPECT_EQ(loaded.pixmap.size(), QSize(12, 7));
+    EXPECT_EQ(loaded.pixmap().size(), QSize(12, 7));
     EXPECT_EQ(loaded.path, QStringLiteral("\\scratch\\BLUE.BMP"));
     EXPECT_THROW(LoadPictureFile(QStringLiteral("\\Scratch\\Absent.bmp")), Failure);
     writeBytes(QStringLiteral("\\Scratch\\NotAPicture.bmp"), "hello");

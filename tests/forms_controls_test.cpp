@@ -64,6 +64,24 @@ TEST_F(Controls, AnImageTakesItsPicturesSizeUnlessStretched)
     EXPECT_EQ(sheet.Stretched.widget()->size(), QSize(100, 100));
 }
 
+TEST_F(Controls, ATimerWithNothingToDoStaysEnabledButStopsWakingTheProgram)
+{
+    Sheet& sheet = forms::the<Sheet>();
+    forms::Timer idle, busy;
+    idle.place(sheet, QStringLiteral("Idle"), 5, true);
+    busy.place(sheet, QStringLiteral("Busy"), 5, true);
+    int ticks = 0;
+    busy.onTimer = [&] { ++ticks; };
+    QTest::qWait(50);
+    EXPECT_TRUE(idle.enabled());
+    EXPECT_FALSE(idle.ticking());
+    EXPECT_TRUE(busy.ticking());
+    EXPECT_GT(ticks, 1);
+    idle.onTimer = [&] { ++ticks; };
+    idle.setEnabled(true);
+    EXPECT_TRUE(idle.ticking()) << "enabled again with a handler, it ticks";
+}
+
 TEST_F(Controls, ChangeAndClickEventsFireForChangesMadeByCode)
 {
     Sheet& sheet = forms::the<Sheet>();

@@ -99,7 +99,8 @@ TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
     EXPECT_EQ(poster.Title.widget()->font().pixelSize(), static_cast<int>(std::lround(24 * factor)));
 
     // Pictures: the control keeps the picture's own size in twips and draws it scaled, one
-    // scaled copy shared by every control showing it.
+    // scaled copy shared by every control showing it, drawn once the window is on the screen.
+    poster.Show();
     const Picture red = redPicture(100, 80);
     poster.Face.setPicture(red);
     poster.Twin.setPicture(red);

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -452,13 +451,11 @@ TEST_F(LiteracyChart, PrintingPutsTheChartOnOneLandscapePage)
     ChooseLiteracyStationWEEKDAY& days = chooser();
     Click(days.ChooseAllWeek);
     QTemporaryDir out;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(out.filePath(QStringLiteral("chart.pdf")));
+    const QString pdfFile = out.filePath(QStringLiteral("chart.pdf"));
 
-    chart().printChart(printer);
+    chart().printChart(pdfFile);
 
-    QFile pdf(printer.outputFileName());
+    QFile pdf(pdfFile);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_EQ(bytes.count(QByteArrayView("/Type /Page\n")) + bytes.count(QByteArrayView("/Type /Page\r"))

@@ -1,11 +1,7 @@
-#include "app/DockBar.h"
-#include "app/ToolConnections.h"
-#include "common/FileWriter.h"
-#include "forms/Forms.h"
-#include "forms/Toolkit.h"
+#include "app/StartUp.h"
+#include "forms/Registry.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QWidget>
 
 #include <algorithm>
@@ -36,35 +32,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
-    if (!forms::InitialiseToolkit(quillon::ProgramFolder()))
-        qWarning("quillon: the window pictures (design.rcc) are missing beside the program");
-    quillon::SetSoundPlayer(quillon::MakeQtSoundPlayer());
-    quillon::SeedRandom(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-
-    quillon::ConnectTools();
     forms::Registry& windows = forms::Registry::instance();
-    windows.setOnLastWindowClosed([] { QCoreApplication::quit(); });
-    // Saves a kill interrupted are finished, and their temporaries removed, before any window
-    // reads a file; a save that cannot be finished is reported and the dock still starts.
-    try {
-        quillon::RecoverInterruptedSaves();
-    } catch (const quillon::Failure& failure) {
-        quillon::ReportFailure(failure, QStringLiteral("finish the saves Quillon was making when it last stopped"),
-                               QStringLiteral("Quillon started all the same and will try again at its next start."));
-    }
-    // The dock is the first window and the only one made at start. When a step of its start-up
-    // fails, the failure is reported and the dock is shown all the same, so Exit stays in reach.
-    forms::Dispatch(forms::EventSource{nullptr, nullptr, "starting Quillon"}, [] { forms::the<quillon::DockBar>(); });
-    if (quillon::DockBar* dock = forms::find<quillon::DockBar>())
-        dock->Show();
-    // The windows a teacher opens first each day, ready before they are asked for.
-    forms::WarmUpWhenIdle({QStringLiteral("ChooseRosterQuick"), QStringLiteral("AttendanceV3"),
-                           QStringLiteral("ChooseClassRoster"), QStringLiteral("EditRosterV3"),
-                           QStringLiteral("ChooseRosterQuickBANK"), QStringLiteral("BankV3")});
-    if (windows.empty())
+    if (!quillon::StartQuillon() || windows.empty())
         return showingMessage() ? untilMessageRead(app) : 1;
+    quillon::WarmUpForTheDay();
     const int code = app.exec();
-    quillon::StopAllSound();
-    windows.reset();
+    quillon::EndQuillon();
     return code;
 }

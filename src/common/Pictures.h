@@ -6,15 +6,37 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace quillon {
 
 // A picture with the path it came from: several steps copy "the picture shown" and later
-// compare or store its path.
-struct Picture {
-    QPixmap pixmap;
+// compare or store its path. A design picture is decoded the first time its pixels are needed
+// (a control of a window never shown never decodes it), once, and shared by every copy.
+class Picture {
+public:
+    Picture() = default;
+    // A picture whose pixels are at hand (a file's, or one the program drew).
+    Picture(QPixmap pixmap, QString path) : path(std::move(path)), pixmap_(std::move(pixmap)) {}
+
     QString path; // relative program path, or ":/design/..." for a design picture; empty for none
 
-    bool isNull() const { return pixmap.isNull(); }
+    bool isNull() const { return !source_ && pixmap_.isNull(); }
+    // Its own size, known without decoding.
+    QSize size() const;
+    // Its pixels, decoded now when they were not yet (a design picture that cannot be decoded
+    // is drawn as nothing).
+    QPixmap pixmap() const;
+    // Whether its pixels are at hand.
+    bool decoded() const;
+    // The same picture: the same pixels, or the same design picture not decoded yet.
+    bool sameAs(const Picture& other) const;
+
+private:
+    friend Picture DesignPicture(const QString& window, const QString& name);
+    struct Design;
+    std::shared_ptr<Design> source_;
+    QPixmap pixmap_;
 };
 
 // The BMP or JPG at ProgramFolder + relative path. Throws Failure when it is missing or is
@@ -25,8 +47,8 @@ Picture LoadPictureFile(const QString& relative);
 // writer (FileWriter.h). Throws Failure when it cannot, leaving the old file as it was.
 void SaveBitmapFile(const QString& relative, const QImage& image);
 
-// A window's design picture, ":/design/<window>/<name>.png". Throws Failure when the program
-// was built without it.
+// A window's design picture, ":/design/<window>/<name>.png", decoded when first drawn. Throws
+// Failure when the program was built without it.
 Picture DesignPicture(const QString& window, const QString& name);
 
 // The names of a window's design pictures, without ".png".
@@ -35,6 +57,15 @@ QStringList DesignPictureNames(const QString& window);
 // `pixmap` drawn at `size`, scaled once and kept in the picture cache beside it: every control
 // showing the same picture at the same size shares one copy.
 QPixmap ScaledPixmap(const QPixmap& pixmap, QSize size);
+
+// The picture cache keeps every picture a control shows, so the next control to show it
+// shares it, and up to this many bytes of pictures nothing shows any more, the least recently
+// used leaving first.
+inline constexpr qint64 kPictureCacheBudget = 16 * 1024 * 1024;
+// The bytes of decoded pictures the cache alone holds.
+qint64 PictureCacheUnusedBytes();
+// Forgets every decoded and scaled picture, as at start (measurements of a first opening).
+void ClearPictureCache();
 
 // Makes the design pictures in `rccFile` available; false when it cannot be read.
 bool RegisterDesignPictures(const QString& rccFile);

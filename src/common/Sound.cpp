@@ -1,9 +1,7 @@
 #include "common/Sound.h"
 
+#include "common/Modules.h"
 #include "common/ProgramFolder.h"
-
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace quillon {
 namespace {
@@ -20,37 +18,30 @@ std::unique_ptr<SoundPlayer>& player()
     return current;
 }
 
-QUrl urlOf(const QString& file)
-{
-    return file.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + file) : QUrl::fromLocalFile(file);
-}
-
-class QtSoundPlayer final : public SoundPlayer {
+// Qt Multimedia and its codecs are loaded at the first sound, not at start: most of a day's
+// windows open before anything is heard. Without the module the program stays silent.
+class DeferredSoundPlayer final : public SoundPlayer {
 public:
-    QtSoundPlayer()
+    void play(const QString& relative, const QString& file) override { backEnd().play(relative, file); }
+
+    void stop() override
     {
-        // A file that cannot be played is replaced by the default sound, as a missing one is.
-        QObject::connect(&effect_, &QSoundEffect::statusChanged, &effect_, [this] {
-            if (effect_.status() == QSoundEffect::Error && current_ != kDefaultSound)
-                start(kDefaultSound);
-        });
+        if (loaded_)
+            loaded_->stop();
     }
-
-    void play(const QString&, const QString& file) override { start(file); }
-
-    void stop() override { effect_.stop(); }
 
 private:
-    void start(const QString& file)
+    SoundPlayer& backEnd()
     {
-        effect_.stop();
-        current_ = file;
-        effect_.setSource(urlOf(file));
-        effect_.play();
+        if (!loaded_) {
+            using Make = SoundPlayer* (*)();
+            const auto make = reinterpret_cast<Make>(ModuleFunction("sound", "quillon_make_sound_player"));
+            loaded_.reset(make ? make() : new SilentPlayer());
+        }
+        return *loaded_;
     }
 
-    QSoundEffect effect_;
-    QString current_;
+    std::unique_ptr<SoundPlayer> loaded_;
 };
 
 } // namespace
@@ -81,7 +72,7 @@ SoundPlayer& CurrentSoundPlayer()
 
 std::unique_ptr<SoundPlayer> MakeQtSoundPlayer()
 {
-    return std::make_unique<QtSoundPlayer>();
+    return std::make_unique<DeferredSoundPlayer>();
 }
 
 } // namespace quillon

@@ -26,7 +26,8 @@ void StopAllSound();
 void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);
 SoundPlayer& CurrentSoundPlayer();
 
-// Plays through Qt Multimedia; silent when the machine has no audio output.
+// Plays through Qt Multimedia, loaded at the first sound; silent when the machine has no audio
+// output or the sound module is missing.
 std::unique_ptr<SoundPlayer> MakeQtSoundPlayer();
 
 } // namespace quillon

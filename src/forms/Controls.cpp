@@ -1,6 +1,7 @@
 #include "forms/Controls.h"
 
 #include "forms/Form.h"
+#include "forms/ShownPicture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,7 +41,8 @@ Qt::Alignment qtAlignment(Alignment alignment)
 
 QSize pictureTwips(const Picture& picture)
 {
-    return QSize(PixelsToTwips(picture.pixmap.width()), PixelsToTwips(picture.pixmap.height()));
+    const QSize pixels = picture.size();
+    return QSize(PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
 }
 
 // The toolkit's text edit ends the program on a paste whose payload holds no text (a fresh,
@@ -358,9 +360,14 @@ void Label::setStyle(const LabelStyle& style)
 
 // ---- Image
 
-Image::Image() : Control(new Hooked<QLabel>(), true), label_(static_cast<QLabel*>(widget()))
+// A picture is decoded only when the image is first shown: a window's hidden variants, and a
+// window made only to read a caption, never decode theirs.
+class Image::Surface : public Hooked<ShowsPictureWhenShown<QLabel>> {};
+
+Image::Image() : Control(new Surface(), true), label_(static_cast<Surface*>(widget()))
 {
     label_->setScaledContents(false);
+    label_->takePicture = [label = label_](const QPixmap& drawn) { label->setPixmap(drawn); };
 }
 
 void Image::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
@@ -372,7 +379,7 @@ void Image::placeDesigned(Container& parent, const QString& name, int left, int 
 void Image::setPicture(const Picture& picture)
 {
     // Hover handlers set the same pictures on every move; nothing to repaint then.
-    if (picture.pixmap.cacheKey() == picture_.pixmap.cacheKey() && picture.path == picture_.path)
+    if (picture.sameAs(picture_))
         return;
     picture_ = picture;
     refresh();
@@ -400,7 +407,11 @@ void Image::refresh()
 {
     label_->setScaledContents(stretch_);
     // A stretched picture is drawn at the control's size, whatever its own.
-    label_->setPixmap(stretch_ ? picture_.pixmap : drawScale().pixmap(picture_.pixmap));
+    label_->picture.set(picture_, stretch_ ? DrawScale() : drawScale());
+    if (picture_.isNull())
+        label_->setPixmap(QPixmap());
+    else
+        label_->pictureChanged();
     if (!stretch_ && !picture_.isNull()) {
         const QSize size = pictureTwips(picture_);
         setNaturalSize(size.width(), size.height());
@@ -412,15 +423,15 @@ void Image::refresh()
 class PictureBox::Surface : public Hooked<QFrame> {
 public:
     Surface() = default;
-    QPixmap pixmap;
+    ShownPicture picture;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         QFrame::paintEvent(event);
-        if (!pixmap.isNull()) {
+        if (!picture.isNull()) {
             QPainter painter(this);
-            painter.drawPixmap(0, 0, pixmap);
+            painter.drawPixmap(0, 0, picture.drawn());
         }
     }
 };
@@ -438,7 +449,7 @@ void PictureBox::placeDesigned(Container& parent, const QString& name, int left,
 void PictureBox::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    surface_->pixmap = drawScale().pixmap(picture.pixmap);
+    surface_->picture.set(picture, drawScale());
     if (autoSize_ && !picture.isNull()) {
         const QSize size = pictureTwips(picture);
         setNaturalSize(size.width(), size.height());
@@ -449,7 +460,7 @@ void PictureBox::setPicture(const Picture& picture)
 void PictureBox::applyScale()
 {
     Control::applyScale();
-    surface_->pixmap = drawScale().pixmap(picture_.pixmap);
+    surface_->picture.set(picture_, drawScale());
     surface_->update();
 }
 
@@ -472,10 +483,15 @@ void PictureBox::setAutoSize(bool autoSize)
 
 // ---- CommandButton
 
-CommandButton::CommandButton()
-    : Control(new Hooked<QPushButton>(), false), button_(static_cast<QPushButton*>(widget()))
+class CommandButton::Face : public Hooked<ShowsPictureWhenShown<QPushButton>> {};
+
+CommandButton::CommandButton() : Control(new Face(), false), button_(static_cast<Face*>(widget()))
 {
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { fire("click", onClick); });
+    button_->takePicture = [button = button_](const QPixmap& drawn) {
+        button->setIcon(QIcon(drawn));
+        button->setIconSize(drawn.size());
+    };
 }
 
 QString CommandButton::caption() const
@@ -497,9 +513,8 @@ void CommandButton::placeDesigned(Container& parent, const QString& name, int le
 void CommandButton::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    const QPixmap drawn = drawScale().pixmap(picture.pixmap);
-    button_->setIcon(QIcon(drawn));
-    button_->setIconSize(drawn.size());
+    button_->picture.set(picture, drawScale());
+    button_->pictureChanged();
     button_->setFlat(!picture.isNull());
 }
 
@@ -964,8 +979,12 @@ void ListView::setGridLines(bool on)
 Timer::Timer()
 {
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-        if (onTimer)
-            Dispatch(EventSource{form_, &name_, "timer"}, onTimer);
+        // A timer with nothing to do keeps its Enabled flag but stops waking the program.
+        if (!onTimer) {
+            timer_.stop();
+            return;
+        }
+        Dispatch(EventSource{form_, &name_, "timer"}, onTimer);
     });
 }
 

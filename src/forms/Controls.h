@@ -102,8 +102,9 @@ public:
     void applyScale() override;
 
 private:
+    class Surface;
     void refresh();
-    QLabel* label_;
+    Surface* label_;
     Picture picture_;
     bool stretch_ = false;
 };
@@ -144,7 +145,8 @@ public:
     void applyScale() override;
 
 private:
-    QPushButton* button_;
+    class Face;
+    Face* button_;
     Picture picture_;
 };
 
@@ -282,6 +284,8 @@ public:
     void setInterval(int ms);
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // Whether it wakes the program: an enabled timer without a handler stops at its first tick.
+    bool ticking() const { return timer_.isActive(); }
     const QString& name() const { return name_; }
     std::function<void()> onTimer;
 

@@ -4,6 +4,7 @@
 #include "forms/Registry.h"
 #include "forms/Screen.h"
 #include "forms/Strut.h"
+#include "forms/ShownPicture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,15 +27,19 @@ public:
         setAttribute(Qt::WA_QuitOnClose, false);
     }
     void release() { owner_ = nullptr; }
-    QPixmap background;
+    ShownPicture background;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         if (background.isNull())
             return;
+        // Only the parts asked for, rectangle by rectangle: a blinking cursor or a light going
+        // on asks for a small box, not the whole window.
         QPainter painter(this);
-        painter.drawPixmap(0, 0, background);
+        const QPixmap& drawn = background.drawn();
+        for (const QRect& part : event->region())
+            painter.drawPixmap(part, drawn, part);
     }
 
     void showEvent(QShowEvent* event) override
@@ -212,7 +217,7 @@ void Form::setScale(DrawScale scale)
     scale_ = scale;
     // Captions without a font of their own take the window's, scaled with it.
     widget_->setFont(scale_.isOne() ? QFont() : scale_.font(QApplication::font(widget_)));
-    widget_->background = scale_.pixmap(picture_.pixmap);
+    widget_->background.set(picture_, scale_);
     widget_->update();
     for (Control* control : controls_)
         control->applyScale();
@@ -354,7 +359,7 @@ void Form::applyFlags()
 void Form::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    widget_->background = scale_.pixmap(picture.pixmap);
+    widget_->background.set(picture, scale_);
     widget_->update();
 }
 

@@ -11,7 +11,6 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QTimer>
 
 #include <memory>
@@ -22,18 +21,29 @@ namespace {
 
 // The dock is shown and painted before any of this starts.
 constexpr int kWarmUpDelayMs = 300;
+// Pictures decoded ahead of need wait in the picture cache; past this many bytes the warm-up
+// stops, so the start holds little memory for windows that may not be opened today.
+constexpr qint64 kWarmUpBudget = 8 * 1024 * 1024;
 
 struct DesignName {
     QString window;
     QString name;
 };
 
+// The windows in the order given, each with its background first: it is the largest picture
+// and always shown.
 std::vector<DesignName> designNames(const QStringList& windows)
 {
+    const QString background = QStringLiteral("Background");
     std::vector<DesignName> names;
     for (const QString& window : windows) {
-        for (const QString& name : quillon::DesignPictureNames(window))
-            names.push_back({window, name});
+        const QStringList files = quillon::DesignPictureNames(window);
+        if (files.contains(background))
+            names.push_back({window, background});
+        for (const QString& name : files) {
+            if (name != background)
+                names.push_back({window, name});
+        }
     }
     return names;
 }
@@ -49,13 +59,17 @@ void warmFonts()
     }
 }
 
-void warmPicture(const DesignName& design)
+// False once the warm-up has used its budget.
+bool warmPicture(const DesignName& design)
 {
+    if (quillon::PictureCacheUnusedBytes() >= kWarmUpBudget)
+        return false;
     try {
-        quillon::DesignPicture(design.window, design.name);
+        quillon::DesignPicture(design.window, design.name).pixmap();
     } catch (const quillon::Failure&) {
         // Nothing is shown yet; the window that needs the picture reports it.
     }
+    return true;
 }
 
 } // namespace
@@ -65,8 +79,6 @@ bool InitialiseToolkit(const QString& programFolder)
     // Liberation Sans has Arial's metrics, so captions fit their designed boxes.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    // Boards show a hundred number pictures and dozens of avatars at once.
-    QPixmapCache::setCacheLimit(64 * 1024);
     // A failure is told to the teacher in a message that never waits, and logged.
     quillon::SetFailureSink([](const quillon::Failure& failure, const QString& doing, const QString& outcome) {
         const QString message = quillon::FailureMessage(failure, doing, outcome);
@@ -79,8 +91,10 @@ bool InitialiseToolkit(const QString& programFolder)
 void WarmUpNow(const QStringList& windows)
 {
     warmFonts();
-    for (const DesignName& design : designNames(windows))
-        warmPicture(design);
+    for (const DesignName& design : designNames(windows)) {
+        if (!warmPicture(design))
+            break;
+    }
 }
 
 void WarmUpWhenIdle(const QStringList& windows)
@@ -89,12 +103,10 @@ void WarmUpWhenIdle(const QStringList& windows)
     auto* ticks = new QTimer(QCoreApplication::instance());
     ticks->setInterval(0);
     QObject::connect(ticks, &QTimer::timeout, ticks, [ticks, pending, next = std::size_t{0}]() mutable {
-        if (next == pending->size()) {
+        if (next == pending->size() || !warmPicture((*pending)[next++])) {
             ticks->stop();
             ticks->deleteLater();
-            return;
         }
-        warmPicture((*pending)[next++]);
     });
     QTimer::singleShot(kWarmUpDelayMs, ticks, [ticks] {
         warmFonts();

@@ -12,6 +12,8 @@ bool InitialiseToolkit(const QString& programFolder);
 // While the program waits for the teacher after start-up: loads the fonts the designs use and
 // decodes the design pictures of `windows` into the picture cache, one picture per turn of the
 // event loop, so the first opening of those windows finds them ready and no click waits long.
+// The windows go in the order given (put the first used first), each background first, until
+// the warm-up's memory budget is used.
 void WarmUpWhenIdle(const QStringList& windows);
 // The same, all at once (measurements).
 void WarmUpNow(const QStringList& windows);

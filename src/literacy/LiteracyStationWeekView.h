@@ -10,8 +10,6 @@
 
 #include <QImage>
 
-class QPrinter;
-
 namespace quillon {
 
 class LiteracyStationWeekView : public forms::Form {
@@ -52,8 +50,9 @@ public:
     void GoBackButton_Click();
     // On the system's default printer, landscape; a message when there is none.
     void PrintChartButton_Click();
-    // The chart above the buttons, on one landscape page of the printer.
-    void printChart(QPrinter& printer) const;
+    // The chart above the buttons, on one landscape page of the printer (or of the PDF file
+    // `pdfFile` when one is given); a message when it could not be printed.
+    void printChart(const QString& pdfFile = {}) const;
     void SaveToExcelONEDAY_Click();
     void SaveToExcelWHOLEWEEK_Click();
 

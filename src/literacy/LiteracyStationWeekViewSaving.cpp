@@ -3,6 +3,7 @@
 #include "literacy/LiteracyStationWeekView.h"
 
 #include "common/Pictures.h"
+#include "common/Printing.h"
 #include "common/ProgramFolder.h"
 #include "common/Workbook.h"
 #include "literacy/LiteracyStation.h"
@@ -10,9 +11,6 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QUrl>
 
 namespace quillon {
@@ -63,31 +61,24 @@ void LiteracyStationWeekView::SaveScreenButton_Click()
 
 void LiteracyStationWeekView::PrintChartButton_Click()
 {
-    const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
-    if (installed.isNull()) {
-        forms::ShowMessage(QStringLiteral("Print"), QStringLiteral("No printer is installed, so the chart was not printed."));
-        return;
-    }
-    QPrinter printer(installed);
-    printChart(printer);
+    printChart();
 }
 
-void LiteracyStationWeekView::printChart(QPrinter& printer) const
+void LiteracyStationWeekView::printChart(const QString& pdfFile) const
 {
-    printer.setPageOrientation(QPageLayout::Landscape);
     // The chart and its labels, without the row of buttons beneath.
     const int chartBottom = forms::TwipsToPixels(ResultsView.top() + ResultsView.height());
     const QPixmap chart = widget()->grab(QRect(0, 0, widget()->width(), chartBottom));
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    switch (PrintOnLandscapePage(chart, pdfFile)) {
+    case PrintOutcome::Printed:
+        break;
+    case PrintOutcome::NoPrinter:
+        forms::ShowMessage(QStringLiteral("Print"), QStringLiteral("No printer is installed, so the chart was not printed."));
+        break;
+    case PrintOutcome::Failed:
         forms::ShowMessage(QStringLiteral("Print"), QStringLiteral("The printer could not print the chart."));
-        return;
+        break;
     }
-    const QRect page = painter.viewport();
-    const QSize fitted = chart.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(page.topLeft(), fitted), chart);
-    painter.end();
 }
 
 // ---- The spreadsheet

@@ -1,6 +1,7 @@
 #include "support/TestProgram.h"
 
 #include "app/ToolConnections.h"
+#include "common/Modules.h"
 #include "common/TextCodec.h"
 #include "forms/Toolkit.h"
 
@@ -66,6 +67,7 @@ QString ShippedDataFolder()
 void ToolkitEnvironment::SetUp()
 {
     forms::InitialiseToolkit(BuiltProgramFolder());
+    SetModuleFolder(BuiltProgramFolder());
     ConnectTools();
 }
 

@@ -1,0 +1,157 @@
+#include "Classroom.h"
+
+#include "app/DockBar.h"
+#include "bank/BankV3.h"
+#include "common/SaveBatch.h"
+#include "forms/Toolkit.h"
+#include "literacy/LiteracyStation.h"
+#include "literacy/TrackerFiles.h"
+#include "rewards/RewardsMenu.h"
+#include "rosters/ChooseClassRoster.h"
+#include "rosters/RosterFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+namespace quillon::bench {
+
+ClassOf31Folder::ClassOf31Folder(bool initialiseToolkit)
+{
+    static_assert(kStudents == rosters::kSlotCount);
+    const QString built = QStringLiteral(QUILLON_BUILT_PROGRAM_DIR);
+    for (const char* shared : {"ResourceFiles", "SoundEffects", "design.rcc"})
+        QFile::link(built + QLatin1Char('/') + QLatin1String(shared), dir_.path() + QLatin1Char('/') + QLatin1String(shared));
+    SetProgramFolder(dir_.path());
+    if (initialiseToolkit)
+        forms::InitialiseToolkit(dir_.path());
+    for (int n = 1; n <= rosters::kRosterCount; ++n) {
+        QDir(dir_.path()).mkpath(QStringLiteral("StudentRosters/Roster%1/AbsentLists").arg(n));
+        SaveBatch(rosters::ClearedRosterBatch(QString::number(n)));
+    }
+    SaveListFile(rosters::RosterFile(rosters::stem::Names, 1), names());
+    SaveListFile(rosters::RosterFile(rosters::stem::StudentNumber, 1), {QString::number(kStudents)});
+    SaveListFile(rosters::RosterFile(rosters::stem::ClassName, 1), {QStringLiteral("Room 12")});
+    SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("1")});
+    SaveListFile(QStringLiteral("\\StudentRosters\\Roster1\\AbsentLists\\AttendanceDates.txt"), {});
+}
+
+ClassOf31Folder::~ClassOf31Folder()
+{
+    forms::Registry::instance().reset();
+}
+
+QStringList ClassOf31Folder::names()
+{
+    QStringList all;
+    for (int slot = 1; slot <= kStudents; ++slot)
+        all << QStringLiteral("Student Number %1").arg(slot);
+    return all;
+}
+
+Classroom::Classroom(bool initialiseToolkit) : ClassOf31Folder(initialiseToolkit)
+{
+    QStringList counts;
+    for (int slot = 1; slot <= kStudents; ++slot)
+        counts << QString::number(slot * 17 % 130);
+    SaveListFile(rosters::RosterFile(rosters::stem::BankAccount, 1), counts);
+    SaveListFile(rosters::RosterFile(QStringLiteral("ShowPoints"), 1), {QStringLiteral("ON")});
+    SaveListFile(rosters::RosterFile(QStringLiteral("PointMenuOnorOff"), 1), {QStringLiteral("ON")});
+    const QString one = QStringLiteral("1");
+    for (const literacy::StationChoice& station : literacy::kStations) {
+        literacy::SaveStationStatus(one, station, literacy::kOn);
+        literacy::SaveStationLimit(one, station, literacy::kDefaultLimit);
+    }
+    for (int slot = 1; slot <= kStudents; ++slot) {
+        for (const QString& day : literacy::kWeekdaysSundayFirst)
+            literacy::SavePicks(one, slot, day, {literacy::StationNumber(1 + slot % 6).pickText});
+    }
+}
+
+namespace {
+
+DockBar& dock()
+{
+    return forms::the<DockBar>();
+}
+
+void onDock(void (DockBar::*click)())
+{
+    (dock().*click)();
+}
+
+void openBankBoard()
+{
+    if (!forms::find<BankV3>())
+        onDock(&DockBar::BankButton_Click);
+}
+
+void openRewardsMenu()
+{
+    openBankBoard();
+    if (!forms::find<RewardsMenu>())
+        OpenRewardsMenu();
+}
+
+void onRewardsMenu(void (RewardsMenu::*click)())
+{
+    (forms::the<RewardsMenu>().*click)();
+}
+
+} // namespace
+
+const std::vector<Opening>& Openings()
+{
+    static const std::vector<Opening> openings{
+        {"Attendance", {}, [] { onDock(&DockBar::TakeAttendanceButton_Click); }},
+        {"BankBoard", {}, [] { onDock(&DockBar::BankButton_Click); }},
+        {"LiteracyBoard", {}, [] { onDock(&DockBar::LiteracyStations_Click); }},
+        {"TrackerOptions", [] { onDock(&DockBar::LiteracyStations_Click); },
+         [] { forms::the<LiteracyStation>().OptionsButton_Click(); }},
+        {"TrafficLight", {}, [] { onDock(&DockBar::TrafficLightsButton_Click); }},
+        {"RosterPicker", {}, [] { onDock(&DockBar::EditRosterButton_Click); }},
+        {"RosterEditor", [] { onDock(&DockBar::EditRosterButton_Click); }, [] { ChooseClassRoster::Roster_Click(1); }},
+        {"Calendar", {}, [] { onDock(&DockBar::CalendarButton_Click); }},
+        {"HotLunch", {}, [] { onDock(&DockBar::HotLunchBuyerButton_Click); }},
+        {"Countdown", {}, [] { onDock(&DockBar::TimerButton_Click); }},
+        {"Weather", {}, [] { onDock(&DockBar::WeatherButton_Click); }},
+        {"Help", {}, [] { onDock(&DockBar::WhiteBoardButton_Click); }},
+        {"RewardsMenu", openBankBoard, OpenRewardsMenu},
+        {"TicketDraw", openRewardsMenu, [] { onRewardsMenu(&RewardsMenu::TicketDrawButton_Click); }},
+        {"PointLeaders", openRewardsMenu, [] { onRewardsMenu(&RewardsMenu::PointLeadersButton_Click); }},
+        {"Store", openRewardsMenu, [] { onRewardsMenu(&RewardsMenu::TheStoreButton_Click); }},
+    };
+    return openings;
+}
+
+const Opening* FindOpening(const QString& name)
+{
+    const auto& all = Openings();
+    const auto at = std::find_if(all.begin(), all.end(), [&](const Opening& o) { return name == QLatin1String(o.name); });
+    return at == all.end() ? nullptr : &*at;
+}
+
+forms::Form* ClickOpen(const Opening& opening)
+{
+    std::vector<forms::Form*> shownBefore;
+    for (forms::Form* form : forms::Registry::instance().openForms()) {
+        if (form->visible())
+            shownBefore.push_back(form);
+    }
+    forms::Dispatch(forms::EventSource{nullptr, nullptr, "click"}, opening.click);
+    forms::Form* shown = nullptr;
+    for (forms::Form* form : forms::Registry::instance().openForms()) {
+        if (form->visible() && std::find(shownBefore.begin(), shownBefore.end(), form) == shownBefore.end())
+            shown = form;
+    }
+    return shown;
+}
+
+void CloseAllButDock()
+{
+    forms::Registry::instance().closeAllExcept(&dock(), forms::CloseReason::Program);
+    forms::Registry::instance().destroyClosed();
+}
+
+} // namespace quillon::bench

@@ -1,0 +1,220 @@
+// One window's opening in a process of its own, under a display, as a teacher meets it: the
+// program starts as it always does (its dock shown and painted, on the classroom of 31, no
+// picture decoded ahead), then one click opens the window, and the time to its first paint is
+// the first opening. The
+// window is then closed and opened again; the median of those is the repeated opening.
+//   quillon_open_probe <Opening> [repeats]     prints "first_ms=.. repeat_ms=.."
+//   quillon_open_probe <Opening> --idle SECONDS
+//                                              the window opened and left alone, its first text
+//                                              box given the focus: prints the CPU time used
+//                                              ("idle_cpu_ms=..") and what was painted meanwhile
+//   quillon_open_probe --start                 the start alone, to the dock's first paint
+//                                              ("start_ms=..", from the process's start)
+//   quillon_open_probe --passes N              every opening opened and closed, N passes: prints
+//                                              memory (Rss, Pss in KiB) and the bytes of pictures
+//                                              only the cache holds, after each pass
+//   quillon_open_probe --list                  the openings' names
+#include "Classroom.h"
+#include "UntilPainted.h"
+#include "app/DockBar.h"
+#include "app/StartUp.h"
+#include "common/Modules.h"
+#include "common/Pictures.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace quillon;
+
+// The click and the window's first paint (a function of its own, for instruction counts).
+[[gnu::noinline]] void openAndPaint(const bench::Opening& opening)
+{
+    forms::Form* window = bench::ClickOpen(opening);
+    if (!window) {
+        std::fprintf(stderr, "%s showed no window\n", opening.name);
+        std::exit(2);
+    }
+    bench::UntilPainted(window->widget());
+}
+
+double timedOpening(const bench::Opening& opening)
+{
+    if (opening.prepare)
+        forms::Dispatch(forms::EventSource{nullptr, nullptr, "click"}, opening.prepare);
+    QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    openAndPaint(opening);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    bench::CloseAllButDock();
+    QCoreApplication::processEvents();
+    return ms;
+}
+
+struct PaintCount {
+    int paints = 0;
+    qint64 pixels = 0;
+};
+
+// Counts the paint events of every widget and the area they cover.
+class PaintCounter : public QObject {
+public:
+    std::map<QString, PaintCount> byWidget;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QRect area = static_cast<QPaintEvent*>(event)->rect();
+            PaintCount& count = byWidget[QStringLiteral("%1 %2").arg(QLatin1String(object->metaObject()->className()), object->objectName())];
+            ++count.paints;
+            count.pixels += qint64(area.width()) * area.height();
+        }
+        return false;
+    }
+};
+
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+int idleAfterOpening(const bench::Opening& opening, double seconds)
+{
+    if (opening.prepare)
+        forms::Dispatch(forms::EventSource{nullptr, nullptr, "click"}, opening.prepare);
+    forms::Form* window = bench::ClickOpen(opening);
+    if (!window)
+        return 2;
+    bench::UntilPainted(window->widget());
+    window->widget()->activateWindow();
+    if (QLineEdit* box = window->widget()->findChild<QLineEdit*>())
+        box->setFocus();
+    // Settled: the start's warm-up done, pictures decoded, the first sounds started.
+    QEventLoop settle;
+    QTimer::singleShot(5000, &settle, &QEventLoop::quit);
+    settle.exec();
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    const double before = cpuMs();
+    QEventLoop idle;
+    QTimer::singleShot(int(seconds * 1000), &idle, &QEventLoop::quit);
+    idle.exec();
+    const double used = cpuMs() - before;
+    qApp->removeEventFilter(&counter);
+    std::printf("idle_cpu_ms=%.1f over %.0f s\n", used, seconds);
+    for (const auto& [widget, count] : counter.byWidget)
+        std::printf("  %5d paints %10lld pixels  %s\n", count.paints, static_cast<long long>(count.pixels), qPrintable(widget));
+    std::fflush(stdout);
+    EndQuillon();
+    return 0;
+}
+
+// Milliseconds since the process started, by the kernel's record of its start.
+double sinceProcessStart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+    const double startTicks = fields.value(19).toDouble(); // the 22nd field, counted after the name
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    return (boot.tv_sec + boot.tv_nsec / 1e9 - startTicks / sysconf(_SC_CLK_TCK)) * 1e3;
+}
+
+// Rss and Pss of this process, KiB.
+std::pair<long, long> memoryKib()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    long rss = -1, pss = -1;
+    if (!rollup.open(QIODevice::ReadOnly))
+        return {rss, pss};
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 2 && words[0] == "Rss:")
+            rss = words[1].toLong();
+        if (words.size() >= 2 && words[0] == "Pss:")
+            pss = words[1].toLong();
+    }
+    return {rss, pss};
+}
+
+int passesOverEveryWindow(int passes)
+{
+    for (int pass = 1; pass <= passes; ++pass) {
+        for (const bench::Opening& opening : bench::Openings())
+            timedOpening(opening);
+        const auto [rss, pss] = memoryKib();
+        std::printf("pass=%d rss_kib=%ld pss_kib=%ld cache_unused_kib=%lld\n", pass, rss, pss,
+                    static_cast<long long>(PictureCacheUnusedBytes() / 1024));
+        std::fflush(stdout);
+    }
+    EndQuillon();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && QByteArray(argv[1]) == "--list") {
+        for (const bench::Opening& opening : bench::Openings())
+            std::printf("%s\n", opening.name);
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    const bool startOnly = argc > 1 && QByteArray(argv[1]) == "--start";
+    const bool passes = argc > 2 && QByteArray(argv[1]) == "--passes";
+    const bench::Opening* opening = argc > 1 ? bench::FindOpening(QString::fromLocal8Bit(argv[1])) : nullptr;
+    if (!opening && !startOnly && !passes) {
+        std::fprintf(stderr, "usage: quillon_open_probe <opening> [repeats | --idle seconds] | --start | --passes N | --list\n");
+        return 2;
+    }
+    const bool idle = argc > 3 && QByteArray(argv[2]) == "--idle";
+    const int repeats = argc > 2 && !idle ? std::max(0, std::atoi(argv[2])) : 5;
+
+    SetModuleFolder(QStringLiteral(QUILLON_BUILT_PROGRAM_DIR));
+    bench::Classroom classroom(false);
+    if (!StartQuillon())
+        return 1;
+    bench::UntilPainted(forms::the<DockBar>().widget());
+    if (startOnly) {
+        std::printf("start_ms=%.2f\n", sinceProcessStart());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    if (passes)
+        return passesOverEveryWindow(std::atoi(argv[2]));
+    if (idle)
+        return idleAfterOpening(*opening, std::atof(argv[3]));
+
+    const double first = timedOpening(*opening);
+    std::vector<double> again;
+    for (int i = 0; i < repeats; ++i)
+        again.push_back(timedOpening(*opening));
+    std::sort(again.begin(), again.end());
+    std::printf("first_ms=%.2f repeat_ms=%.2f\n", first, again.empty() ? 0.0 : again[again.size() / 2]);
+    EndQuillon();
+    return 0;
+}

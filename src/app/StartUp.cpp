@@ -1,0 +1,58 @@
+#include "app/StartUp.h"
+
+#include "app/DockBar.h"
+#include "app/ToolConnections.h"
+#include "common/FileWriter.h"
+#include "forms/Forms.h"
+#include "forms/Toolkit.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace quillon {
+
+bool StartQuillon()
+{
+    if (!forms::InitialiseToolkit(ProgramFolder()))
+        qWarning("quillon: the window pictures (design.rcc) are missing beside the program");
+    SetSoundPlayer(MakeQtSoundPlayer());
+    SeedRandom(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+
+    ConnectTools();
+    forms::Registry& windows = forms::Registry::instance();
+    windows.setOnLastWindowClosed([] { QCoreApplication::quit(); });
+    // Saves a kill interrupted are finished, and their temporaries removed, before any window
+    // reads a file; a save that cannot be finished is reported and the dock still starts.
+    try {
+        RecoverInterruptedSaves();
+    } catch (const Failure& failure) {
+        ReportFailure(failure, QStringLiteral("finish the saves Quillon was making when it last stopped"),
+                      QStringLiteral("Quillon started all the same and will try again at its next start."));
+    }
+    // The dock is the first window and the only one made at start. When a step of its start-up
+    // fails, the failure is reported and the dock is shown all the same, so Exit stays in reach.
+    forms::Dispatch(forms::EventSource{nullptr, nullptr, "starting Quillon"}, [] { forms::the<DockBar>(); });
+    DockBar* dock = forms::find<DockBar>();
+    if (!dock)
+        return false;
+    dock->Show();
+    return true;
+}
+
+void WarmUpForTheDay()
+{
+    // The windows a teacher opens first each day, ready before they are asked for, in the
+    // order they are opened, as far as the warm-up's budget goes.
+    forms::WarmUpWhenIdle({QStringLiteral("AttendanceV3"), QStringLiteral("BankV3"), QStringLiteral("TheCalendar"),
+                           QStringLiteral("ChooseRosterQuick"), QStringLiteral("ChooseRosterQuickBANK"),
+                           QStringLiteral("ChooseClassRoster"), QStringLiteral("EditRosterV3")});
+}
+
+void EndQuillon()
+{
+    StopAllSound();
+    SetSoundPlayer(nullptr);
+    forms::Registry::instance().reset();
+}
+
+} // namespace quillon

@@ -1,0 +1,15 @@
+#pragma once
+// Quillon's start, up to the event loop: the toolkit, sound and random set up, the tools linked,
+// interrupted saves finished, the dock made and shown. Shared by main() and the start-up
+// measurements, so both start alike.
+namespace quillon {
+
+// False when the dock could not be made (a message says why).
+bool StartQuillon();
+// Plans the idle warm-up of the windows a teacher opens first.
+void WarmUpForTheDay();
+// The end, while the toolkit still stands: sound stopped and its player let go (it cannot
+// outlive the application object), every window discarded.
+void EndQuillon();
+
+} // namespace quillon

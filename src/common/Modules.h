@@ -1,0 +1,18 @@
+#pragma once
+// Parts of the program that one tool alone needs (the sound back end, printing, the workbook
+// writer) are libraries beside the executable, loaded the first time they are used, so the
+// start loads only what every window needs. Each module gives plain functions through an
+// interface the program defines (Sound.h, Printing.h ...).
+#include <QFunctionPointer>
+#include <QString>
+
+namespace quillon {
+
+// Where the modules are looked for: beside the executable unless set (tests, measurements).
+void SetModuleFolder(const QString& folder);
+
+// The function `symbol` of the module `name` (libquillon_<name>.so), the module loaded at the
+// first call and kept; null when it cannot be loaded (said once on stderr).
+QFunctionPointer ModuleFunction(const char* name, const char* symbol);
+
+} // namespace quillon
