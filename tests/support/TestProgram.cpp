@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QResource>
 #include <QTest>
 
 #include <filesystem>
@@ -69,6 +70,13 @@ void ToolkitEnvironment::SetUp()
     forms::InitialiseToolkit(BuiltProgramFolder());
     SetModuleFolder(BuiltProgramFolder());
     ConnectTools();
+}
+
+// The design pictures are handed back before the process ends, so whatever order the libraries
+// a test loaded (printing's) tear down in, nothing registered is left for the leak check.
+void ToolkitEnvironment::TearDown()
+{
+    QResource::unregisterResource(BuiltProgramFolder() + QStringLiteral("/design.rcc"));
 }
 
 // Memory-backed when the machine has it: each test makes and removes thousands of files.

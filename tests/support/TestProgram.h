@@ -33,6 +33,7 @@ QString ShippedDataFolder();
 class ToolkitEnvironment : public testing::Environment {
 public:
     void SetUp() override;
+    void TearDown() override;
 };
 
 struct PlayedSound {
