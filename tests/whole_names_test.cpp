@@ -78,6 +78,20 @@ TEST_P(WholeNames, ShowWholeInTypeAClassCanRead)
 
 INSTANTIATE_TEST_SUITE_P(Places, WholeNames, testing::ValuesIn(kPlaces), NameFrom(&NamePlace::place));
 
+// The count beside a student's categories shows whole however many points the student has.
+class DialogCounts : public ProgramFixture {};
+
+TEST_F(DialogCounts, ShowLargeCountsWhole)
+{
+    WriteRoster(1, {.names = ClassOf(3)});
+    for (forms::Label* count : {&forms::the<GivePoints>().StudentPointsLBL, &forms::the<TakeAwayPoints>().StudentPointsLBL}) {
+        for (const QString& points : {QStringLiteral("150"), QStringLiteral("1500"), QStringLiteral("123456")}) {
+            count->setCaption(points);
+            EXPECT_TRUE(ShowsWhole(*count)) << count->name().toStdString();
+        }
+    }
+}
+
 // A station's list holds one name a line, as wide as the list: a name of up to 22 letters takes
 // smaller type, and no scroll bar comes over a list of one line.
 class StationLists : public ProgramFixture {};

@@ -77,6 +77,8 @@ PointsDialog::PointsDialog(const Design& design) : forms::Form(QString::fromLati
     Image9.placeDesigned(*this, QStringLiteral("Image9"), design.buttonsLeft, 120, 1965, 1140);
     StudentPointsLBL.place(*this, QStringLiteral("StudentPointsLBL"), design.countLeft, 600, 915, 600);
     StudentPointsLBL.setStyle(forms::WhiteBoldCentred(24));
+    // A count of thousands still shows whole in the small box, in smaller type.
+    StudentPointsLBL.setShrinkToFit();
     StudentPointsLBL.setCaption(QStringLiteral("0"));
 
     EditButton.placeDesigned(*this, QStringLiteral("EditButton"), design.buttonsLeft, 1320, 1965, 750);
