@@ -1,6 +1,7 @@
 // The literacy week chart: the weekday chooser's builds from the class's pick files, the
 // chart's columns, rows, day labels and marks cell by cell, the way back, and keeping the
 // chart as a bitmap, on paper (a PDF file here) and as a spreadsheet workbook read back.
+#include "common/Modules.h"
 #include "literacy/ChooseLiteracyStationWEEKDAY.h"
 #include "literacy/ChooseRosterLITERACY.h"
 #include "literacy/LiteracyLaunch.h"
@@ -23,6 +24,9 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace quillon::test {
 namespace {
@@ -550,6 +554,30 @@ TEST_F(LiteracyChart, AnExportThatCannotBeSavedIsReportedAndLeavesTheWindowAndPo
     EXPECT_TRUE(failures[0].failure.file().contains(QStringLiteral("SavedTrackerCharts")));
     EXPECT_TRUE(chart().visible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A module stays loaded once it is, so the export without one runs in a process of its own,
+// which tells the teacher's message on stderr and exits 0 only if nothing was saved.
+TEST_F(LiteracyChart, WithoutTheWorkbookModuleTheExportSaysSoInTheTeachersWordsAndSavesNothing)
+{
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const QTemporaryDir noModules;
+            SetModuleFolder(noModules.path());
+            Click(chooser().ChooseDay[kMonday]);
+            Click(chart().SaveToExcelONEDAY);
+            for (const ReportedFailure& failure : failures)
+                std::fprintf(stderr, "%s\n", qPrintable(failure.message()));
+            const bool nothingSaved = QDir(pathOf(kCharts)).entryList(QDir::Files | QDir::Hidden).isEmpty();
+            const bool stillThere = chart().visible() && QGuiApplication::overrideCursor() == nullptr;
+            std::_Exit(failures.size() == 1 && nothingSaved && stillThere ? 0 : 1);
+        },
+        testing::ExitedWithCode(0),
+        "Quillon could not save the chart as a spreadsheet: .*xlsx could not be saved \\(the part of Quillon that "
+        "writes spreadsheets is missing from its folder\\)");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 } // namespace

@@ -2,56 +2,22 @@
 
 #include "common/Failure.h"
 #include "common/FileWriter.h"
-
-#include <QFile>
-#include <xlsxwriter.h>
-
-#include <algorithm>
+#include "common/Modules.h"
 
 namespace quillon {
-namespace {
-
-// A column's width in the sheet's character units: its longest text and a little margin.
-double fittedWidth(const QList<QStringList>& rows, int column)
-{
-    constexpr double kDefaultWidth = 8.43;
-    qsizetype longest = 0;
-    for (const QStringList& row : rows)
-        longest = std::max(longest, row.value(column).size());
-    return std::max(kDefaultWidth, static_cast<double>(longest) * 1.1 + 2);
-}
-
-void fill(lxw_worksheet* sheet, const QList<QStringList>& rows, int fittedColumns)
-{
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        for (qsizetype c = 0; c < rows[r].size(); ++c) {
-            const QByteArray text = rows[r][c].toUtf8();
-            if (!text.isEmpty())
-                worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), text.constData(),
-                                       nullptr);
-        }
-    }
-    for (int c = 0; c < fittedColumns; ++c)
-        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), fittedWidth(rows, c), nullptr);
-}
-
-} // namespace
 
 void SaveWorkbook(const QString& relative, const QList<QStringList>& rows, int fittedColumns)
 {
+    // The spreadsheet library, with its zip and crypto libraries, is loaded at the first export.
+    const auto write = reinterpret_cast<WriteWorkbookFile>(ModuleFunction("workbook", kWriteWorkbookFileSymbol));
+    if (write == nullptr)
+        throw Failure(Failure::Action::Write, relative,
+                      QStringLiteral("the part of Quillon that writes spreadsheets is missing from its folder"));
     // The library writes only to a file it is named; the writer names its temporary.
     SaveFileThrough(relative, [&](const QString& path) {
-        lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
-        if (workbook == nullptr)
-            throw Failure(Failure::Action::Write, relative, QStringLiteral("the workbook could not be made"));
-        lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-        if (sheet != nullptr)
-            fill(sheet, rows, fittedColumns);
-        const lxw_error written = workbook_close(workbook);
-        if (sheet == nullptr || written != LXW_NO_ERROR)
-            throw Failure(Failure::Action::Write, relative,
-                          sheet == nullptr ? QStringLiteral("the sheet could not be made")
-                                           : QString::fromUtf8(lxw_strerror(written)));
+        const QString reason = write(path, rows, fittedColumns);
+        if (!reason.isEmpty())
+            throw Failure(Failure::Action::Write, relative, reason);
     });
 }
 

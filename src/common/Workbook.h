@@ -1,5 +1,6 @@
 #pragma once
-// A spreadsheet workbook of one sheet, "Sheet1", written whole by the one writer.
+// A spreadsheet workbook of one sheet, "Sheet1", written whole by the one writer, through the
+// workbook module loaded at the first export.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,12 @@ namespace quillon {
 // Writes row r, column c of `rows` into cell (r + 1, c + 1) of the sheet, each as text, and
 // widens the first `fittedColumns` columns to their longest text. Replaces the file at the
 // relative program path whole; its folder must exist. Throws Failure when the file cannot be
-// written, leaving an earlier file of that name as it was.
+// written (the workbook module missing too), leaving an earlier file of that name as it was.
 void SaveWorkbook(const QString& relative, const QList<QStringList>& rows, int fittedColumns);
+
+// The workbook module's one function: writes the workbook to the file `path` names and
+// returns why it could not, or an empty text when it was written.
+using WriteWorkbookFile = QString (*)(const QString& path, const QList<QStringList>& rows, int fittedColumns);
+inline constexpr char kWriteWorkbookFileSymbol[] = "quillon_write_workbook_file";
 
 } // namespace quillon
