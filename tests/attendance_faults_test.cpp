@@ -50,8 +50,9 @@ TEST_P(HalfASetUp, LeavesTheScreenItsRecordAndTheFilesAsTheyWere)
     EXPECT_EQ(screen.lastSetUp.rosterNum(), QStringLiteral("1"));
     screen.GoBackButton_Click();
     EXPECT_EQ(bytesOf(rosters::RosterFile(rosters::stem::Avatars, 1)), avatarFile1);
-    if (!missing.contains(QLatin1String("AvatarFileNames2")))
+    if (!missing.contains(QLatin1String("AvatarFileNames2"))) {
         EXPECT_EQ(bytesOf(rosters::RosterFile(rosters::stem::Avatars, 2)), avatarFile2);
+    }
 
     // Put back, the same choice sets the screen up.
     writeBytes(missing, kept);

@@ -34,8 +34,9 @@ TEST_P(LeaderRowsOfAClassSize, AreTheFirstSlotsOfAnExactSize)
     }
     const std::vector<LeaderRow> rows = rewards::LeaderRows(QString::fromLatin1(GetParam().classSize), names, counts);
     ASSERT_EQ(static_cast<int>(rows.size()), GetParam().rows);
-    if (!rows.empty())
+    if (!rows.empty()) {
         EXPECT_EQ(rows.back().name, names[GetParam().rows - 1]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LeaderRowsOfAClassSize,

@@ -8,8 +8,26 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
 
 namespace quillon {
+
+namespace {
+
+// How long after the start the dock has surely been drawn.
+constexpr int kAfterTheDockShowsMs = 300;
+
+void tidyInterruptedSaves(void (*step)())
+{
+    try {
+        step();
+    } catch (const Failure& failure) {
+        ReportFailure(failure, QStringLiteral("finish the saves Quillon was making when it last stopped"),
+                      QStringLiteral("Quillon started all the same and will try again at its next start."));
+    }
+}
+
+} // namespace
 
 bool StartQuillon()
 {
@@ -21,14 +39,9 @@ bool StartQuillon()
     ConnectTools();
     forms::Registry& windows = forms::Registry::instance();
     windows.setOnLastWindowClosed([] { QCoreApplication::quit(); });
-    // Saves a kill interrupted are finished, and their temporaries removed, before any window
-    // reads a file; a save that cannot be finished is reported and the dock still starts.
-    try {
-        RecoverInterruptedSaves();
-    } catch (const Failure& failure) {
-        ReportFailure(failure, QStringLiteral("finish the saves Quillon was making when it last stopped"),
-                      QStringLiteral("Quillon started all the same and will try again at its next start."));
-    }
+    // Saves a kill interrupted are finished before any window reads a file; a save that cannot
+    // be finished is reported and the dock still starts.
+    tidyInterruptedSaves(FinishInterruptedSaves);
     // The dock is the first window and the only one made at start. When a step of its start-up
     // fails, the failure is reported and the dock is shown all the same, so Exit stays in reach.
     forms::Dispatch(forms::EventSource{nullptr, nullptr, "starting Quillon"}, [] { forms::the<DockBar>(); });
@@ -41,6 +54,8 @@ bool StartQuillon()
 
 void WarmUpForTheDay()
 {
+    // The temporaries a kill left are never read: they go once the dock is up, not before it.
+    QTimer::singleShot(kAfterTheDockShowsMs, [] { tidyInterruptedSaves(RemoveLeftoverTemporaries); });
     // The windows a teacher opens first each day, ready before they are asked for, in the
     // order they are opened, as far as the warm-up's budget goes.
     forms::WarmUpWhenIdle({QStringLiteral("AttendanceV3"), QStringLiteral("BankV3"), QStringLiteral("TheCalendar"),

@@ -89,15 +89,6 @@ void putInPlace(const QString& temporary, const QString& target, const QString& 
     writer::Reached(SaveStep::FileReplaced, relative);
 }
 
-// Every temporary in the program folder, in its folders too (not those the folder links to).
-void removeLeftoverTemporaries()
-{
-    QDirIterator it(ProgramFolder(), {QLatin1Char('*') + kTemporarySuffix}, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        writer::RemoveFile(it.next());
-}
-
 } // namespace
 
 namespace writer {
@@ -182,11 +173,24 @@ void SaveFileThrough(const QString& relative, const std::function<void(const QSt
     putInPlace(temporary, target, relative);
 }
 
-void RecoverInterruptedSaves()
+void FinishInterruptedSaves()
 {
     writer::RecoverJournal();
-    // Only once no batch is left to finish: until then its new files are the saved state.
-    removeLeftoverTemporaries();
+}
+
+// Every temporary in the program folder, in its folders too (not those the folder links to).
+void RemoveLeftoverTemporaries()
+{
+    QDirIterator it(ProgramFolder(), {QLatin1Char('*') + kTemporarySuffix}, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        writer::RemoveFile(it.next());
+}
+
+void RecoverInterruptedSaves()
+{
+    FinishInterruptedSaves();
+    RemoveLeftoverTemporaries();
 }
 
 void SetSaveStepHook(SaveStepHook hook)

@@ -20,8 +20,14 @@ void SaveFileBytes(const QString& relative, const QByteArray& bytes);
 void SaveFileThrough(const QString& relative, const std::function<void(const QString& path)>& fill);
 
 // Once at start-up, before any window reads a file: a batch a kill interrupted is finished or
-// taken back (SaveBatch.h), and every temporary a kill left in the program folder is removed.
-// Throws Failure when a batch cannot be finished; its files then stay for the next start.
+// taken back (SaveBatch.h). Throws Failure when a batch cannot be finished; its files then stay
+// for the next start.
+void FinishInterruptedSaves();
+// Removes every temporary a kill left in the program folder. Nothing reads them, so the start
+// does this once the dock is up; only after FinishInterruptedSaves, since until then a batch's
+// new files are its saved state.
+void RemoveLeftoverTemporaries();
+// Both, in order: the whole start-up step at once.
 void RecoverInterruptedSaves();
 
 // The moments of a save, for tests that stop one part-way as a kill would. A single file

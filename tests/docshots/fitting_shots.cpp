@@ -20,13 +20,13 @@ struct FittingShot {
 };
 
 const FittingShot kShots[] = {
-    {QStringLiteral("bank-count-150"), &DockBar::BankButton, [] -> forms::Form* { return forms::find<BankV3>(); }},
+    {QStringLiteral("bank-count-150"), &DockBar::BankButton, []() -> forms::Form* { return forms::find<BankV3>(); }},
     {QStringLiteral("attendance-long-name"), &DockBar::TakeAttendanceButton,
-     [] -> forms::Form* { return forms::find<AttendanceV3>(); }},
+     []() -> forms::Form* { return forms::find<AttendanceV3>(); }},
     {QStringLiteral("literacy-long-name"), &DockBar::LiteracyStations,
-     [] -> forms::Form* { return forms::find<LiteracyStation>(); }},
+     []() -> forms::Form* { return forms::find<LiteracyStation>(); }},
     {QStringLiteral("trafficlight-long-name"), &DockBar::TrafficLightsButton,
-     [] -> forms::Form* { return forms::find<TrafficLightsV3>(); }},
+     []() -> forms::Form* { return forms::find<TrafficLightsV3>(); }},
 };
 
 const QSize kScreens[] = {{1366, 768}, {800, 600}};
