@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -38,6 +40,15 @@ std::unique_ptr<QWidget> classWindow()
     quillon::bench::UntilPainted(window.get());
 }
 
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+long lastFaults = 0; // the page faults of the last timed opening
+
 double timedOpening(QPushButton& button)
 {
     std::unique_ptr<QWidget> window;
@@ -45,10 +56,12 @@ double timedOpening(QPushButton& button)
         window = classWindow();
         window->show();
     });
+    const long faultsBefore = minorFaults();
     QElapsedTimer clock;
     clock.start();
     openAndPaint(button, window);
     const double ms = clock.nsecsElapsed() / 1e6;
+    lastFaults = minorFaults() - faultsBefore;
     QObject::disconnect(&button, &QPushButton::clicked, nullptr, nullptr);
     window.reset();
     QCoreApplication::processEvents();
@@ -77,10 +90,12 @@ int main(int argc, char* argv[])
     bar.show();
     quillon::bench::UntilPainted(&bar);
     const double first = timedOpening(bar);
+    const long firstFaults = lastFaults;
     std::vector<double> again;
     for (int i = 0; i < repeats; ++i)
         again.push_back(timedOpening(bar));
     std::sort(again.begin(), again.end());
-    std::printf("first_ms=%.2f repeat_ms=%.2f\n", first, again.empty() ? 0.0 : again[again.size() / 2]);
+    std::printf("first_ms=%.2f repeat_ms=%.2f first_faults=%ld repeat_faults=%ld\n", first,
+                again.empty() ? 0.0 : again[again.size() / 2], firstFaults, lastFaults);
     return 0;
 }

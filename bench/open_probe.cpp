@@ -53,15 +53,26 @@ using namespace quillon;
     bench::UntilPainted(window->widget());
 }
 
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+long lastFaults = 0; // the page faults of the last timed opening
+
 double timedOpening(const bench::Opening& opening)
 {
     if (opening.prepare)
         forms::Dispatch(forms::EventSource{nullptr, nullptr, "click"}, opening.prepare);
     QCoreApplication::processEvents();
+    const long faultsBefore = minorFaults();
     QElapsedTimer clock;
     clock.start();
     openAndPaint(opening);
     const double ms = clock.nsecsElapsed() / 1e6;
+    lastFaults = minorFaults() - faultsBefore;
     bench::CloseAllButDock();
     QCoreApplication::processEvents();
     return ms;
@@ -210,11 +221,13 @@ int main(int argc, char* argv[])
         return idleAfterOpening(*opening, std::atof(argv[3]));
 
     const double first = timedOpening(*opening);
+    const long firstFaults = lastFaults;
     std::vector<double> again;
     for (int i = 0; i < repeats; ++i)
         again.push_back(timedOpening(*opening));
     std::sort(again.begin(), again.end());
-    std::printf("first_ms=%.2f repeat_ms=%.2f\n", first, again.empty() ? 0.0 : again[again.size() / 2]);
+    std::printf("first_ms=%.2f repeat_ms=%.2f first_faults=%ld repeat_faults=%ld\n", first,
+                again.empty() ? 0.0 : again[again.size() / 2], firstFaults, lastFaults);
     EndQuillon();
     return 0;
 }
