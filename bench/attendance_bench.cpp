@@ -189,7 +189,7 @@ BENCHMARK(BM_FirstOpenAttendance)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_FirstOpenAttendanceAfterWarmUp(benchmark::State& state)
 {
     ProgramWithDock program;
-    forms::WarmUpNow({QStringLiteral("AttendanceV3")});
+    forms::WarmUpNow();
     for (auto _ : state)
         openAttendance();
 }

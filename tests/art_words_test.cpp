@@ -9,6 +9,7 @@
 #include <QResource>
 #include <gtest/gtest.h>
 
+#include "common/Pictures.h"
 #include "manifest.h"
 #include "painter.h"
 #include "palette.h"
@@ -23,6 +24,18 @@ const QString kResourceRoot = QStringLiteral("/artwordstest");
 bool isPicture(const assetgen::Asset& a)
 {
     return a.kind == assetgen::Kind::Picture || a.kind == assetgen::Kind::Design;
+}
+
+bool drawnHasClearPixels(const QImage& premultiplied)
+{
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x) {
+            if (qAlpha(row[x]) != 255)
+                return true;
+        }
+    }
+    return false;
 }
 
 QString groundOf(const assetgen::Asset& a)
@@ -48,9 +61,10 @@ protected:
     // The made picture as the program reads it.
     static QImage made(const assetgen::Asset& a)
     {
-        const QString file = a.inDesignResource() ? QLatin1Char(':') + kResourceRoot + a.path.mid(1)
-                                                  : QDir(kProgramDir).filePath(a.path);
-        return QImageReader(file).read().convertToFormat(QImage::Format_ARGB32);
+        if (a.inDesignResource())
+            return quillon::DesignPictureImage(QLatin1Char(':') + kResourceRoot + a.resourcePath().mid(1))
+                .convertToFormat(QImage::Format_ARGB32);
+        return QImageReader(QDir(kProgramDir).filePath(a.path)).read().convertToFormat(QImage::Format_ARGB32);
     }
 
     static assetgen::Manifest* manifest_;
@@ -82,6 +96,25 @@ TEST_F(GeneratedArt, EveryWordStandsOutFromItsGround)
 // Rounded pictures never show white corners on a coloured ground: a design picture's corners are
 // clear; a file (BMP or JPG) has no clear pixels, so its corners take the ground the manifest
 // names for it, or else its own edge colour, so it stands square.
+// The packed form the program reads a design picture from loses nothing of what was drawn, and
+// an opaque picture is read as one (drawn without blending).
+TEST_F(GeneratedArt, DesignPicturesAreReadPixelForPixelAsDrawn)
+{
+    QStringList problems;
+    for (const assetgen::Asset& a : manifest_->assets) {
+        if (a.kind != assetgen::Kind::Design)
+            continue;
+        const QImage drawn = assetgen::paint(a).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage read = quillon::DesignPictureImage(QLatin1Char(':') + kResourceRoot + a.resourcePath().mid(1));
+        if (read.convertToFormat(QImage::Format_ARGB32_Premultiplied) != drawn)
+            problems << a.path + QStringLiteral(": pixels differ");
+        if (read.hasAlphaChannel() != drawnHasClearPixels(drawn))
+            problems << a.path + (read.hasAlphaChannel() ? QStringLiteral(": opaque but read with alpha")
+                                                         : QStringLiteral(": has clear pixels but read as opaque"));
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(GeneratedArt, RoundedPicturesLeaveTheirCornersToTheGround)
 {
     QStringList problems;

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 // The one manifest reader, shared with the generator.
+#include "common/Failure.h"
+#include "common/Pictures.h"
 #include "manifest.h"
 
 namespace {
@@ -23,8 +25,24 @@ const QString kResourceRoot = QStringLiteral("/assetstest");
 
 // Design pictures are read from design.rcc, mapped under a root of this test's own.
 QString locate(const assetgen::Asset& a) {
-    if (a.inDesignResource()) return QLatin1Char(':') + kResourceRoot + a.path.mid(1);
+    if (a.inDesignResource()) return QLatin1Char(':') + kResourceRoot + a.resourcePath().mid(1);
     return QDir(kProgramDir).filePath(a.path);
+}
+
+// A made picture as the program reads it: a design picture unpacked as the windows unpack it.
+QImage readMade(const assetgen::Asset& a, QString& error) {
+    if (a.inDesignResource()) {
+        try {
+            return quillon::DesignPictureImage(locate(a));
+        } catch (const quillon::Failure& failure) {
+            error = failure.reason();
+            return {};
+        }
+    }
+    QImageReader reader(locate(a));
+    const QImage image = reader.read();
+    error = reader.errorString();
+    return image;
 }
 
 // A WAV file: a RIFF/WAVE header and a data chunk with at least one sample.
@@ -93,10 +111,10 @@ TEST_F(GeneratedTree, EveryPictureExistsAtItsStatedSize) {
     QStringList problems;
     for (const assetgen::Asset& a : manifest_->assets) {
         if (a.kind != assetgen::Kind::Picture && a.kind != assetgen::Kind::Design) continue;
-        QImageReader reader(locate(a));
-        const QImage image = reader.read();
+        QString error;
+        const QImage image = readMade(a, error);
         if (image.isNull())
-            problems << QStringLiteral("%1 (%2): %3").arg(a.path, a.source, reader.errorString());
+            problems << QStringLiteral("%1 (%2): %3").arg(a.path, a.source, error);
         else if (image.size() != a.pixels)
             problems << QStringLiteral("%1: %2x%3, expected %4x%5").arg(a.path).arg(image.width()).arg(image.height())
                             .arg(a.pixels.width()).arg(a.pixels.height());

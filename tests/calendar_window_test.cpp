@@ -194,7 +194,7 @@ TEST_F(CalendarWindow, TheLanguageFileAsStored)
         EXPECT_EQ(calendar.MonthNamesBanner.picture().path, art(QString::fromUtf8(c.monthTitle)));
         const QString header = QString::fromLatin1(c.sundayHeader);
         EXPECT_EQ(calendar.Sun.picture().path,
-                  header.isEmpty() ? QStringLiteral(":/design/TheCalendar/Sun.png") : art(header));
+                  header.isEmpty() ? QStringLiteral(":/design/TheCalendar/Sun.pixels") : art(header));
         calendar.ExitButton_Click();
         EXPECT_EQ(bytesOf(kLanguageFile), c.code.toUtf8() + "\r\n");
         settle();

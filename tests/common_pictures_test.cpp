@@ -1,10 +1,11 @@
-// Pictures: PNGs decoded as Qt decodes them, one decoded picture shared by every control that
-// shows it, and the cache holding no more than its budget of pictures nothing shows.
+// Pictures: one decoded picture shared by every control that shows it, a damaged file no
+// picture, and the cache holding no more than its budget of pictures nothing shows.
 #include "support/TestProgram.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
+#include <QtEndian>
 
 namespace quillon::test {
 namespace {
@@ -34,33 +35,64 @@ QImage gradient(QImage::Format format)
     return image.convertToFormat(format);
 }
 
-struct PngCase {
-    const char* name;
-    QImage::Format format;
-};
-
-TEST_F(Pictures, PngsAreDecodedPixelForPixelAsQtDecodesThem)
+TEST_F(Pictures, ADesignPictureIsUnpackedOnceAndSharedByEveryControlShowingIt)
 {
-    const std::vector<PngCase> cases = {
-        {"translucent", QImage::Format_ARGB32},
-        {"opaque colour", QImage::Format_RGB32},
-        {"palette", QImage::Format_Indexed8},
-        {"grey", QImage::Format_Grayscale8},
-        {"sixteen bits a channel", QImage::Format_RGBA64},
+    const Picture first = DesignPicture(QStringLiteral("DockBar"), QStringLiteral("Background"));
+    EXPECT_EQ(first.size(), first.pixmap().size());
+    const Picture second = DesignPicture(QStringLiteral("DockBar"), QStringLiteral("Background"));
+    EXPECT_TRUE(second.decoded());
+    EXPECT_EQ(second.pixmap().cacheKey(), first.pixmap().cacheKey());
+    EXPECT_THROW(DesignPicture(QStringLiteral("DockBar"), QStringLiteral("NoSuchPicture")), Failure);
+}
+
+// `image` as a 24-bit bitmap, stored from the bottom up as writers do, or from the top down.
+QByteArray bitmapOf(const QImage& image, bool topDown)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    if (!topDown)
+        return bytes;
+    const int offset = qFromLittleEndian<qint32>(bytes.constData() + 10);
+    const int stride = (image.width() * 3 + 3) / 4 * 4;
+    QByteArray flipped = bytes.left(offset);
+    for (int row = image.height() - 1; row >= 0; --row)
+        flipped += bytes.mid(offset + row * stride, stride);
+    qToLittleEndian<qint32>(-image.height(), flipped.data() + 22);
+    return flipped;
+}
+
+TEST_F(Pictures, BitmapsAreReadPixelForPixelAsTheyWereWritten)
+{
+    struct Case {
+        const char* name;
+        QImage image;
+        bool topDown;
     };
-    for (const PngCase& c : cases) {
-        const QString relative = write(QString::fromLatin1(c.name) + QStringLiteral(".png"), gradient(c.format), "png");
-        const QImage ours = LoadPictureFile(relative).pixmap().toImage();
-        const QImage qts = QPixmap::fromImage(QImage(pathOf(relative))).toImage();
-        EXPECT_EQ(ours.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                  qts.convertToFormat(QImage::Format_ARGB32_Premultiplied))
-            << c.name;
-        EXPECT_EQ(ours.hasAlphaChannel(), qts.hasAlphaChannel()) << c.name << ": an opaque picture is drawn without blending";
+    const std::vector<Case> cases = {
+        {"rows padded", gradient(QImage::Format_RGB32).copy(0, 0, 7, 5), false},
+        {"bottom up", gradient(QImage::Format_RGB32), false},
+        {"top down", gradient(QImage::Format_RGB32), true},
+    };
+    for (const Case& c : cases) {
+        const QString relative = QStringLiteral("\\Scratch\\%1.bmp").arg(QLatin1String(c.name));
+        writeBytes(relative, bitmapOf(c.image, c.topDown));
+        const QImage read = LoadPictureFile(relative).pixmap().toImage();
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), c.image.convertToFormat(QImage::Format_RGB32)) << c.name;
+        EXPECT_FALSE(read.hasAlphaChannel()) << c.name;
     }
-    // The design pictures too.
-    const Picture dock = DesignPicture(QStringLiteral("DockBar"), QStringLiteral("Background"));
-    EXPECT_EQ(dock.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              QImage(dock.path).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Any other bitmap is read by the toolkit's reader.
+    const QString translucent = write(QStringLiteral("translucent.bmp"), gradient(QImage::Format_ARGB32), "bmp");
+    EXPECT_EQ(LoadPictureFile(translucent).pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(pathOf(translucent)).convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(Pictures, ABitmapCutShortIsNoPicture)
+{
+    const QByteArray whole = bitmapOf(gradient(QImage::Format_RGB32), false);
+    writeBytes(QStringLiteral("\\Scratch\\cut.bmp"), whole.left(whole.size() - 10));
+    EXPECT_THROW(LoadPictureFile(QStringLiteral("\\Scratch\\cut.bmp")), Failure);
 }
 
 TEST_F(Pictures, ABrokenPngIsNoPicture)

@@ -106,7 +106,7 @@ TEST_P(StorePurchase, TakesThePriceOrRefuses)
     EXPECT_EQ(wasPlayed(kChaChing), bought);
     EXPECT_EQ(forms::find<MsgNotEnoughPoints>() != nullptr, !bought);
     if (bought) {
-        const QString art = QStringLiteral(":/design/Store/") + QLatin1String(banner.control) + QStringLiteral(".png");
+        const QString art = QStringLiteral(":/design/Store/") + QLatin1String(banner.control) + QStringLiteral(".pixels");
         EXPECT_EQ(shop.StudentNameBack.picture().path, art);
         EXPECT_EQ(panelOf(board, 2).StudentNameBack.picture().path, art);
     }

@@ -80,7 +80,7 @@ TEST(SourcePaths, EveryLiteralFileExistsInTheProgramFolder) {
 // A window is built as forms::Form(QStringLiteral("<Window>")) and asks for its design pictures
 // with design(QStringLiteral("Name")) or placeDesigned(parent, QStringLiteral("Name"), ...),
 // design(QStringLiteral("Name%1")) or
-// design(QStringLiteral("Name") + ...): the picture :/design/<Window>/<Name>.png (any number for
+// design(QStringLiteral("Name") + ...): the picture :/design/<Window>/<Name>.pixels (any number for
 // %1, anything after a "+") must be in design.rcc for one of the windows the file names (by
 // Form(...) or by any literal that is a window's name). Files that name no window are skipped.
 TEST(SourcePaths, EveryDesignPictureAWindowNamesIsInTheResource) {
@@ -107,9 +107,9 @@ TEST(SourcePaths, EveryDesignPictureAWindowNamesIsInTheResource) {
             const QString name = match.captured(1) + (match.captured(2).isEmpty() ? QString() : QStringLiteral("%0"));
             QStringList pieces = name.split(QRegularExpression(QStringLiteral("%\\d")));
             for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
-            const QRegularExpression wanted(QLatin1Char('^') + pieces.join(QStringLiteral(".+")) + QStringLiteral("\\.png$"));
+            const QRegularExpression wanted(QLatin1Char('^') + pieces.join(QStringLiteral(".+")) + QStringLiteral("\\.pixels$"));
             if (present.filter(wanted).isEmpty())
-                missing << QStringLiteral(":/design/%1/%2.png").arg(windows.join(QLatin1Char('|')), name);
+                missing << QStringLiteral(":/design/%1/%2.pixels").arg(windows.join(QLatin1Char('|')), name);
         }
     }
     QResource::unregisterResource(kProgramDir + QStringLiteral("/design.rcc"), root);

@@ -57,7 +57,7 @@ TEST_F(Weather, OpensOnTheSeasonPanelInTheSavedLanguage)
         EXPECT_TRUE(weather::SeasonNamed(w.SeasonChoiceTXT.text()));
         EXPECT_EQ(w.SeasonList.size(), 4);
         EXPECT_EQ(shown(w.SeasonQuestionBanner),
-                  c.banner ? kPictures + QLatin1String(c.banner) : QStringLiteral(":/design/TheWeatherV3/SeasonQuestionBanner.png"));
+                  c.banner ? kPictures + QLatin1String(c.banner) : QStringLiteral(":/design/TheWeatherV3/SeasonQuestionBanner.pixels"));
         EXPECT_TRUE(played.empty());
         forms::Registry::instance().reset();
     }
@@ -218,7 +218,7 @@ TEST_F(Weather, NeitherLanguagePicksSilently)
     w.TodaysWeatherButton.onClick();
     w.HotButton.onClick();
     EXPECT_EQ(w.TemperaturePickTXT.text(), QStringLiteral("Hot"));
-    EXPECT_EQ(shown(w.TermperatureBack), QStringLiteral(":/design/TheWeatherV3/HotButton.png"));
+    EXPECT_EQ(shown(w.TermperatureBack), QStringLiteral(":/design/TheWeatherV3/HotButton.pixels"));
     w.TermperatureBack.onClick();
     w.AndButton.onClick();
     w.SeasonBack.onClick();

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libgl-dev libxlsxwriter-dev libpng-dev libxcb1-dev unzip
+  libgl-dev libxlsxwriter-dev libzstd-dev libxcb1-dev unzip
   fonts-liberation2 fonts-noto-color-emoji
   espeak-ng sox
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -16,7 +16,9 @@
 #include <QtConcurrent/QtConcurrent>
 #include <cstdio>
 #include <unistd.h>
+#include <zstd.h>
 
+#include "common/PackedPixels.h"
 #include "manifest.h"
 #include "painter.h"
 #include "sound.h"
@@ -53,8 +55,9 @@ QStringList checkManifest(const Manifest& manifest) {
     return errors;
 }
 
+// The file the program reads: for a design picture, its packed form in the stage.
 QString targetOf(const Asset& a, const Options& o) {
-    return a.inDesignResource() ? QDir(o.stage).filePath(a.path.mid(2)) : QDir(o.out).filePath(a.path);
+    return a.inDesignResource() ? QDir(o.stage).filePath(a.resourcePath().mid(2)) : QDir(o.out).filePath(a.path);
 }
 
 bool isStale(const Asset& a, const QString& target, qint64 generatorTime) {
@@ -62,12 +65,43 @@ bool isStale(const Asset& a, const QString& target, qint64 generatorTime) {
     return !info.exists() || info.lastModified().toMSecsSinceEpoch() < std::max(a.sourceTime, generatorTime);
 }
 
+// A design picture in the program's packed form (common/PackedPixels.h).
+QByteArray packPixels(const QImage& drawn) {
+    const QImage image = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    namespace packed = quillon::packed;
+    packed::Header header{quint32(image.width()), quint32(image.height()), 0};
+    QByteArray pixels(qsizetype(header.pixelBytes()), Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(pixels.data());
+    bool opaque = true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x, out += 4) {
+            packed::putWord(out, row[x]);
+            opaque = opaque && qAlpha(row[x]) == 255;
+        }
+    }
+    header.flags = opaque ? packed::kOpaque : 0;
+    QByteArray file(qsizetype(packed::kHeaderBytes + ZSTD_compressBound(pixels.size())), Qt::Uninitialized);
+    packed::WriteHeader(header, reinterpret_cast<unsigned char*>(file.data()));
+    const size_t size = ZSTD_compress(file.data() + packed::kHeaderBytes, file.size() - packed::kHeaderBytes,
+                                      pixels.constData(), pixels.size(), 19);
+    if (ZSTD_isError(size)) return {};
+    file.resize(qsizetype(packed::kHeaderBytes + size));
+    return file;
+}
+
 QString savePicture(const Asset& a, const QString& target) {
     QDir().mkpath(QFileInfo(target).absolutePath());
     const QImage image = paint(a);
     const QString ext = QFileInfo(target).suffix().toLower();
     bool ok = false;
-    if (ext == QLatin1String("png"))
+    if (a.inDesignResource()) {
+        // A PNG of it stays in the stage beside the packed form, for people and the contact sheet.
+        const QByteArray packed = packPixels(image);
+        QSaveFile file(target);
+        ok = !packed.isEmpty() && image.save(target.chopped(int(qstrlen(quillon::packed::kSuffix))) + QStringLiteral(".png"), "PNG") &&
+             file.open(QIODevice::WriteOnly) && file.write(packed) == packed.size() && file.commit();
+    } else if (ext == QLatin1String("png"))
         ok = image.save(target, "PNG");
     else if (ext == QLatin1String("jpg"))
         ok = image.convertToFormat(QImage::Format_RGB888).save(target, "JPG", 90);
@@ -122,7 +156,7 @@ int makeTrackerFolders(const Options& o) {
 // Writes the resource list; returns whether it changed.
 bool writeQrc(const QList<Asset>& design, const QString& qrcFile) {
     QStringList paths;
-    for (const Asset& a : design) paths << a.path.mid(2);
+    for (const Asset& a : design) paths << a.resourcePath().mid(2);
     paths.sort();
     QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     for (const QString& p : paths) text += QStringLiteral("  <file alias=\"%1\">%1</file>\n").arg(p.toHtmlEscaped()).toUtf8();
@@ -142,8 +176,9 @@ int runRcc(const Options& o, const QString& qrcFile) {
     const QString target = QDir(o.out).filePath(QStringLiteral("design.rcc"));
     QProcess rcc;
     rcc.setWorkingDirectory(o.stage);
-    rcc.start(o.rcc, {"--binary", "--no-compress-algo", "--format-version", "2", "-o", target, qrcFile});
-    // Pictures are PNG already; compressing them again only costs time.
+    rcc.start(o.rcc, {"--binary", "--no-compress", "--format-version", "2", "-o", target, qrcFile});
+    // Pictures are compressed already; compressing them again only costs time, and stored whole
+    // the program reads them where the file is mapped.
     if (!rcc.waitForFinished(120000) || rcc.exitCode() != 0) {
         // Older rcc builds lack the options above: retry plainly.
         rcc.start(o.rcc, {"--binary", "-o", target, qrcFile});

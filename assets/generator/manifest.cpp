@@ -1,5 +1,7 @@
 #include "manifest.h"
 
+#include "common/PackedPixels.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,6 +171,12 @@ Manifest readManifest(const QString& folder) {
         }
     }
     return manifest;
+}
+
+QString Asset::resourcePath() const {
+    if (inDesignResource() && kind == Kind::Design && path.endsWith(QLatin1String(".png")))
+        return path.chopped(4) + QLatin1String(quillon::packed::kSuffix);
+    return path;
 }
 
 }  // namespace assetgen

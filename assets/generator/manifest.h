@@ -25,6 +25,9 @@ struct Asset {
     qint64 sourceTime = 0;  // when that manifest file last changed (ms since epoch)
 
     bool inDesignResource() const { return path.startsWith(QLatin1String(":/")); }
+    // Where the program finds it: a design picture is packed (common/PackedPixels.h) under its
+    // name with ".pixels" for ".png"; anything else under its own path.
+    QString resourcePath() const;
 };
 
 struct Manifest {

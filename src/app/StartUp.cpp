@@ -56,11 +56,7 @@ void WarmUpForTheDay()
 {
     // The temporaries a kill left are never read: they go once the dock is up, not before it.
     QTimer::singleShot(kAfterTheDockShowsMs, [] { tidyInterruptedSaves(RemoveLeftoverTemporaries); });
-    // The windows a teacher opens first each day, ready before they are asked for, in the
-    // order they are opened, as far as the warm-up's budget goes.
-    forms::WarmUpWhenIdle({QStringLiteral("AttendanceV3"), QStringLiteral("BankV3"), QStringLiteral("TheCalendar"),
-                           QStringLiteral("ChooseRosterQuick"), QStringLiteral("ChooseRosterQuickBANK"),
-                           QStringLiteral("ChooseClassRoster"), QStringLiteral("EditRosterV3")});
+    forms::WarmUpWhenIdle();
 }
 
 void EndQuillon()

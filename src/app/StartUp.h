@@ -6,8 +6,8 @@ namespace quillon {
 
 // False when the dock could not be made (a message says why).
 bool StartQuillon();
-// Plans what waits until the dock is up: the temporaries a kill left removed, and the idle
-// warm-up of the windows a teacher opens first.
+// Plans what waits until the dock is up: the temporaries a kill left removed, and the fonts
+// loaded while the program waits for the teacher.
 void WarmUpForTheDay();
 // The end, while the toolkit still stands: sound stopped and its player let go (it cannot
 // outlive the application object), every window discarded.

@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 #include "common/FileWriter.h"
+#include "common/PackedPixels.h"
 #include "common/ProgramFolder.h"
 
 #include <QBuffer>
@@ -11,116 +12,141 @@
 #include <QHash>
 #include <QImageReader>
 #include <QResource>
+#include <QtEndian>
 
-#include <png.h>
+#include <sys/mman.h>
+#include <zstd.h>
 
-#include <csetjmp>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <vector>
+#include <cstdlib>
+#include <optional>
 
 namespace quillon {
 namespace {
 
 // ---- Decoding
 
-// PNG (every design picture) read through libpng straight into the image's rows, alpha
-// premultiplied after, skipping the checksum of the compressed data (the design
-// pictures are the build's own). An image without a transparent pixel becomes an opaque one,
-// which is drawn without blending. A null image when the data is no PNG.
-struct PngSource {
-    const QByteArray* bytes;
-    qsizetype at = 0;
+// Memory for a picture's pixels. A large picture (a window's background) gets pages of its own,
+// in the large pages the system gives on request where it can: touching a few megabytes of
+// fresh small pages for the first time can cost more than unpacking the picture into them.
+constexpr std::size_t kLargePage = 2 * 1024 * 1024;
+constexpr std::size_t kOwnPagesFrom = 1024 * 1024;
+
+struct PixelMemory {
+    unsigned char* pixels = nullptr;
+    std::size_t mapped = 0; // 0: from the heap
 };
 
-void readPngBytes(png_structp png, png_bytep out, png_size_t length)
+void releasePixels(void* memory)
 {
-    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
-    if (source->at + qsizetype(length) > source->bytes->size())
-        png_error(png, "truncated");
-    std::memcpy(out, source->bytes->constData() + source->at, length);
-    source->at += qsizetype(length);
+    auto* held = static_cast<PixelMemory*>(memory);
+    if (held->mapped)
+        munmap(held->pixels, held->mapped);
+    else
+        std::free(held->pixels);
+    delete held;
 }
 
-void pngFailed(png_structp png, png_const_charp)
+PixelMemory* pixelMemory(std::size_t bytes)
 {
-    std::longjmp(png_jmpbuf(png), 1);
-}
-
-void pngWarning(png_structp, png_const_charp) {}
-
-// Premultiplies one row of pixels in place, as Qt does; false when a pixel is not opaque.
-bool premultiplyRow(QRgb* row, int width)
-{
-    bool opaque = true;
-    for (int x = 0; x < width; ++x) {
-        if (qAlpha(row[x]) != 255) {
-            opaque = false;
-            row[x] = qPremultiply(row[x]);
+    auto* memory = new PixelMemory;
+    if (bytes >= kOwnPagesFrom) {
+        // Mapped with room to start on a large page's boundary; the rest handed back.
+        const std::size_t span = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+        void* mapped = mmap(nullptr, span + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            auto* start = static_cast<unsigned char*>(mapped);
+            auto* aligned = reinterpret_cast<unsigned char*>((reinterpret_cast<std::uintptr_t>(start) + kLargePage - 1) & ~(kLargePage - 1));
+            if (aligned > start)
+                munmap(start, std::size_t(aligned - start));
+            if (const std::size_t tail = std::size_t(start + span + kLargePage - (aligned + span)))
+                munmap(aligned + span, tail);
+            madvise(aligned, span, MADV_HUGEPAGE);
+            *memory = PixelMemory{aligned, span};
+            return memory;
         }
     }
-    return opaque;
-}
-
-// The libpng part, kept free of objects with destructors: a failure jumps out of it.
-bool readPngInto(png_structp png, png_infop info, PngSource& source, QImage& image, bool& opaque)
-{
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-#ifdef PNG_IGNORE_ADLER32
-    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-#endif
-    png_set_read_fn(png, &source, readPngBytes);
-    png_read_info(png, info);
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    if (width == 0 || height == 0 || width > 16384 || height > 16384)
-        return false;
-    // Sixteen bits a channel (no design picture has them) are left to Qt's reader, which
-    // rounds them its own way.
-    if (png_get_bit_depth(png, info) == 16)
-        return false;
-    png_set_expand(png);
-    png_set_gray_to_rgb(png);
-    // Each pixel one 32-bit word, alpha in the high byte, as the image holds it.
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    png_set_bgr(png);
-    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
-#else
-    png_set_swap_alpha(png);
-    png_set_filler(png, 0xff, PNG_FILLER_BEFORE);
-#endif
-    const int passes = png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    image = QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return false;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < int(height); ++y)
-            png_read_row(png, image.scanLine(y), nullptr);
+    memory->pixels = static_cast<unsigned char*>(std::malloc(bytes));
+    if (!memory->pixels) {
+        delete memory;
+        return nullptr;
     }
-    opaque = true;
-    for (int y = 0; y < int(height); ++y)
-        opaque = premultiplyRow(reinterpret_cast<QRgb*>(image.scanLine(y)), int(width)) && opaque;
-    return true;
+    return memory;
 }
 
-QImage decodePng(const QByteArray& bytes)
+// A design picture in its packed form (common/PackedPixels.h), unpacked straight into the
+// image's memory; a null image when the bytes are no packed picture or are damaged.
+QImage unpackPixels(const unsigned char* data, std::size_t size)
 {
-    if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.constData()), 0, 8) != 0)
+    const std::optional<packed::Header> header = packed::ReadHeader(data, size);
+    if (!header)
         return {};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    PngSource source{&bytes};
-    QImage image;
-    bool opaque = false;
-    const bool read = info && readPngInto(png, info, source, image, opaque);
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (!read)
+    PixelMemory* memory = pixelMemory(header->pixelBytes());
+    if (!memory)
         return {};
-    if (opaque)
-        image.reinterpretAsFormat(QImage::Format_RGB32);
+    const std::size_t unpacked = ZSTD_decompress(memory->pixels, header->pixelBytes(), data + packed::kHeaderBytes,
+                                                 size - packed::kHeaderBytes);
+    if (ZSTD_isError(unpacked) || unpacked != header->pixelBytes()) {
+        releasePixels(memory);
+        return {};
+    }
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+    for (std::size_t at = 0; at < unpacked; at += 4)
+        qToUnaligned(packed::wordAt(memory->pixels + at), memory->pixels + at);
+#endif
+    // Opaque pixels are drawn without blending.
+    return QImage(memory->pixels, int(header->width), int(header->height), int(header->width) * 4,
+                  header->opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied, releasePixels, memory);
+}
+
+QImage decodeDesign(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
+    QImage image = unpackPixels(resource.data(), std::size_t(resource.size()));
+    if (image.isNull())
+        throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("it is damaged"));
     return image;
+}
+
+// A 24-bit uncompressed BMP (every bitmap the program folder ships and the program writes),
+// read straight into the image's memory: nothing for any other file, which Qt's reader then
+// reads (it converts such a bitmap a pixel at a time, several times slower), and a null image
+// for such a bitmap cut short.
+std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const std::size_t size = std::size_t(bytes.size());
+    if (size < 54 || data[0] != 'B' || data[1] != 'M')
+        return std::nullopt;
+    const auto word = [data](std::size_t at) { return packed::wordAt(data + at); };
+    const auto half = [data](std::size_t at) { return unsigned(data[at]) | unsigned(data[at + 1]) << 8; };
+    const std::uint32_t offset = word(10);
+    const std::uint32_t infoSize = word(14);
+    const auto width = std::int32_t(word(18));
+    const auto signedHeight = std::int32_t(word(22));
+    if ((infoSize != 40 && infoSize != 108 && infoSize != 124) || half(26) != 1 || half(28) != 24 || word(30) != 0)
+        return std::nullopt;
+    if (width <= 0 || width > std::int32_t(packed::kLargestSide) || signedHeight == 0 ||
+        signedHeight < -std::int32_t(packed::kLargestSide) || signedHeight > std::int32_t(packed::kLargestSide))
+        return {};
+    const int height = signedHeight < 0 ? -signedHeight : signedHeight;
+    const std::size_t stride = (std::size_t(width) * 3 + 3) / 4 * 4;
+    if (offset < 14 + infoSize || offset > size || (size - offset) / stride < std::size_t(height))
+        return QImage();
+    PixelMemory* memory = pixelMemory(std::size_t(width) * height * 4);
+    if (!memory)
+        return QImage();
+    for (int y = 0; y < height; ++y) {
+        // Rows are stored from the bottom up unless the height is negative.
+        const unsigned char* in = data + offset + stride * std::size_t(signedHeight < 0 ? y : height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(memory->pixels) + std::size_t(width) * y;
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return QImage(memory->pixels, width, height, width * 4, QImage::Format_RGB32, releasePixels, memory);
 }
 
 QImage decodeFile(const QString& file, const QString& shownPath)
@@ -129,8 +155,11 @@ QImage decodeFile(const QString& file, const QString& shownPath)
     if (!source.open(QIODevice::ReadOnly))
         throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it cannot be read (%1)").arg(source.errorString()));
     QByteArray bytes = source.readAll();
-    if (QImage png = decodePng(bytes); !png.isNull())
-        return png;
+    if (std::optional<QImage> bitmap = decodeBitmap24(bytes)) {
+        if (bitmap->isNull())
+            throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (the bitmap is cut short)"));
+        return *bitmap;
+    }
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     QImage image = reader.read();
@@ -215,13 +244,16 @@ PictureCache& cache()
     return pictures;
 }
 
-QPixmap decodedPicture(const QString& file, const QString& key, const QString& shownPath)
+// The picture kept under `key`, or the one `decode` makes, kept under it from now.
+template <class Decode>
+QPixmap decodedPicture(const QString& key, Decode decode)
 {
     QPixmap pixmap;
     if (cache().find(key, pixmap))
         return pixmap;
-    // Handed over whole, the decoded image becomes the pixmap without a copy.
-    pixmap = QPixmap::fromImage(decodeFile(file, shownPath));
+    // Handed over whole, the decoded image becomes the pixmap without a copy; whether it is
+    // opaque is known from its format.
+    pixmap = QPixmap::fromImage(decode(), Qt::NoOpaqueDetection);
     cache().insert(key, pixmap);
     return pixmap;
 }
@@ -248,7 +280,7 @@ QPixmap Picture::pixmap() const
     if (!source_->decoded) {
         source_->decoded = true;
         try {
-            source_->pixmap = decodedPicture(source_->path, source_->path, source_->path);
+            source_->pixmap = decodedPicture(source_->path, [this] { return decodeDesign(source_->path); });
         } catch (const Failure& failure) {
             std::fprintf(stderr, "quillon: %s is drawn as nothing: %s\n", qPrintable(failure.file()), qPrintable(failure.reason()));
         }
@@ -275,7 +307,7 @@ Picture LoadPictureFile(const QString& relative)
     const QString file = ResolvePathFor(Failure::Action::LoadPicture, relative);
     // Kept by file and modification time: boards show the same number pictures over and over.
     const QString key = file + QLatin1Char('@') + QString::number(QFileInfo(file).lastModified().toMSecsSinceEpoch());
-    return Picture{decodedPicture(file, key, relative), relative};
+    return Picture{decodedPicture(key, [&] { return decodeFile(file, relative); }), relative};
 }
 
 void SaveBitmapFile(const QString& relative, const QImage& image)
@@ -291,16 +323,19 @@ Picture DesignPicture(const QString& window, const QString& name)
 {
     // Built into the program, a design picture never changes: its path is its key, and one
     // record of it serves every control that shows it.
-    const QString path = QStringLiteral(":/design/%1/%2.png").arg(window, name);
+    const QString path = QStringLiteral(":/design/%1/%2").arg(window, name) + QLatin1String(packed::kSuffix);
     static QHash<QString, std::weak_ptr<Picture::Design>> designs;
     Picture picture;
     picture.path = path;
     picture.source_ = designs.value(path).lock();
     if (picture.source_)
         return picture;
-    const QSize size = QImageReader(path).size();
-    if (!size.isValid())
+    const QResource resource(path);
+    const std::optional<packed::Header> header =
+        resource.isValid() ? packed::ReadHeader(resource.data(), std::size_t(resource.size())) : std::nullopt;
+    if (!header)
         throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
+    const QSize size(int(header->width), int(header->height));
     picture.source_ = std::make_shared<Picture::Design>(Picture::Design{path, size, {}, false});
     QPixmap cached;
     if (cache().find(path, cached)) {
@@ -311,12 +346,17 @@ Picture DesignPicture(const QString& window, const QString& name)
     return picture;
 }
 
+QImage DesignPictureImage(const QString& resourcePath)
+{
+    return decodeDesign(resourcePath);
+}
+
 QStringList DesignPictureNames(const QString& window)
 {
     const QDir folder(QStringLiteral(":/design/") + window);
-    QStringList names = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
+    QStringList names = folder.entryList({QLatin1Char('*') + QLatin1String(packed::kSuffix)}, QDir::Files);
     for (QString& name : names)
-        name.chop(4);
+        name.chop(qsizetype(qstrlen(packed::kSuffix)));
     return names;
 }
 

@@ -47,11 +47,15 @@ Picture LoadPictureFile(const QString& relative);
 // writer (FileWriter.h). Throws Failure when it cannot, leaving the old file as it was.
 void SaveBitmapFile(const QString& relative, const QImage& image);
 
-// A window's design picture, ":/design/<window>/<name>.png", decoded when first drawn. Throws
-// Failure when the program was built without it.
+// A window's design picture, ":/design/<window>/<name>.pixels" (packed as
+// common/PackedPixels.h says), decoded when first drawn. Throws Failure when the program was
+// built without it.
 Picture DesignPicture(const QString& window, const QString& name);
+// The pixels of the design picture packed at `resourcePath`, unpacked as the windows' are.
+// Throws Failure when there is none or it is damaged.
+QImage DesignPictureImage(const QString& resourcePath);
 
-// The names of a window's design pictures, without ".png".
+// The names of a window's design pictures, without their suffix.
 QStringList DesignPictureNames(const QString& window);
 
 // `pixmap` drawn at `size`, scaled once and kept in the picture cache beside it: every control

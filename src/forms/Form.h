@@ -74,7 +74,7 @@ public:
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
     void setBackColor(const QColor& color);
-    // This window's design picture `name` (":/design/<class>/<name>.png").
+    // This window's design picture `name` (":/design/<class>/<name>.pixels").
     Picture design(const QString& name) const;
 
     bool visible() const;

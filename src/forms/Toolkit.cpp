@@ -13,40 +13,11 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <memory>
-#include <vector>
-
 namespace forms {
 namespace {
 
 // The dock is shown and painted before any of this starts.
 constexpr int kWarmUpDelayMs = 300;
-// Pictures decoded ahead of need wait in the picture cache; past this many bytes the warm-up
-// stops, so the start holds little memory for windows that may not be opened today.
-constexpr qint64 kWarmUpBudget = 8 * 1024 * 1024;
-
-struct DesignName {
-    QString window;
-    QString name;
-};
-
-// The windows in the order given, each with its background first: it is the largest picture
-// and always shown.
-std::vector<DesignName> designNames(const QStringList& windows)
-{
-    const QString background = QStringLiteral("Background");
-    std::vector<DesignName> names;
-    for (const QString& window : windows) {
-        const QStringList files = quillon::DesignPictureNames(window);
-        if (files.contains(background))
-            names.push_back({window, background});
-        for (const QString& name : files) {
-            if (name != background)
-                names.push_back({window, name});
-        }
-    }
-    return names;
-}
 
 // The first caption drawn loads the font database and the font's glyphs.
 void warmFonts()
@@ -57,19 +28,6 @@ void warmFonts()
         painter.setFont(DesignFont(QStringLiteral("Arial"), 12, bold));
         painter.drawText(0, 24, QStringLiteral("Student Name 0123456789"));
     }
-}
-
-// False once the warm-up has used its budget.
-bool warmPicture(const DesignName& design)
-{
-    if (quillon::PictureCacheUnusedBytes() >= kWarmUpBudget)
-        return false;
-    try {
-        quillon::DesignPicture(design.window, design.name).pixmap();
-    } catch (const quillon::Failure&) {
-        // Nothing is shown yet; the window that needs the picture reports it.
-    }
-    return true;
 }
 
 } // namespace
@@ -88,30 +46,14 @@ bool InitialiseToolkit(const QString& programFolder)
     return quillon::RegisterDesignPictures(programFolder + QStringLiteral("/design.rcc"));
 }
 
-void WarmUpNow(const QStringList& windows)
+void WarmUpNow()
 {
     warmFonts();
-    for (const DesignName& design : designNames(windows)) {
-        if (!warmPicture(design))
-            break;
-    }
 }
 
-void WarmUpWhenIdle(const QStringList& windows)
+void WarmUpWhenIdle()
 {
-    auto pending = std::make_shared<std::vector<DesignName>>(designNames(windows));
-    auto* ticks = new QTimer(QCoreApplication::instance());
-    ticks->setInterval(0);
-    QObject::connect(ticks, &QTimer::timeout, ticks, [ticks, pending, next = std::size_t{0}]() mutable {
-        if (next == pending->size() || !warmPicture((*pending)[next++])) {
-            ticks->stop();
-            ticks->deleteLater();
-        }
-    });
-    QTimer::singleShot(kWarmUpDelayMs, ticks, [ticks] {
-        warmFonts();
-        ticks->start();
-    });
+    QTimer::singleShot(kWarmUpDelayMs, QCoreApplication::instance(), [] { warmFonts(); });
 }
 
 } // namespace forms

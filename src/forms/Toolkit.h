@@ -1,7 +1,6 @@
 #pragma once
 // Toolkit set-up shared by the program and its tests.
 #include <QString>
-#include <QStringList>
 
 namespace forms {
 
@@ -9,13 +8,11 @@ namespace forms {
 // registers the design pictures of `programFolder` (design.rcc). False when they are missing.
 bool InitialiseToolkit(const QString& programFolder);
 
-// While the program waits for the teacher after start-up: loads the fonts the designs use and
-// decodes the design pictures of `windows` into the picture cache, one picture per turn of the
-// event loop, so the first opening of those windows finds them ready and no click waits long.
-// The windows go in the order given (put the first used first), each background first, until
-// the warm-up's memory budget is used.
-void WarmUpWhenIdle(const QStringList& windows);
-// The same, all at once (measurements).
-void WarmUpNow(const QStringList& windows);
+// While the program waits for the teacher after start-up: loads the font database and the
+// designs' font, which the first caption drawn would otherwise wait for. Pictures are not
+// decoded ahead: unpacking a window's pictures when it opens costs less than holding them all.
+void WarmUpWhenIdle();
+// The same, at once (measurements).
+void WarmUpNow();
 
 } // namespace forms
