@@ -55,7 +55,7 @@ public:
         assetgen::loadFonts();
         for (const assetgen::Asset& a : assetgen::readManifest(QStringLiteral(QUILLON_SOURCE_DIR "/assets/manifest")).assets)
             if (a.kind == assetgen::Kind::Picture || a.kind == assetgen::Kind::Design)
-                assets_.insert(a.path.toLower(), a);
+                assets_.insert(a.resourcePath().toLower(), a);
     }
 
     // The words of the picture a control or window shows ("\ResourceFiles\..." or ":/design/...").
