@@ -10,12 +10,43 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 namespace quillon {
 
 namespace {
 
 // How long after the start the dock has surely been drawn.
 constexpr int kAfterTheDockShowsMs = 300;
+
+// Memory costs far more the first time it is touched than when it is used again, and a
+// window's first opening takes megabytes (a background picture alone up to 5 MiB). So the heap
+// keeps what windows free for the next window, rather than handing it back to the system, and
+// while the teacher looks at the dock the start touches what a first opening needs.
+constexpr std::size_t kMiB = 1024 * 1024;
+constexpr std::size_t kReadyMemory = 8 * kMiB;
+
+void keepFreedMemory()
+{
+    // Blocks up to this size come from the heap, which is reused, not from mappings of their
+    // own, which are handed back when freed; and the heap keeps this much free.
+    mallopt(M_MMAP_THRESHOLD, int(64 * kMiB));
+    mallopt(M_TRIM_THRESHOLD, int(64 * kMiB));
+}
+
+void touchReadyMemory()
+{
+    auto* ready = static_cast<volatile char*>(std::malloc(kReadyMemory));
+    if (!ready)
+        return;
+    const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+    for (std::size_t at = 0; at < kReadyMemory; at += page)
+        ready[at] = 0;
+    std::free(const_cast<char*>(ready));
+}
 
 void tidyInterruptedSaves(void (*step)())
 {
@@ -31,6 +62,7 @@ void tidyInterruptedSaves(void (*step)())
 
 bool StartQuillon()
 {
+    keepFreedMemory();
     if (!forms::InitialiseToolkit(ProgramFolder()))
         qWarning("quillon: the window pictures (design.rcc) are missing beside the program");
     SetSoundPlayer(MakeQtSoundPlayer());
@@ -55,7 +87,10 @@ bool StartQuillon()
 void WarmUpForTheDay()
 {
     // The temporaries a kill left are never read: they go once the dock is up, not before it.
-    QTimer::singleShot(kAfterTheDockShowsMs, [] { tidyInterruptedSaves(RemoveLeftoverTemporaries); });
+    QTimer::singleShot(kAfterTheDockShowsMs, [] {
+        tidyInterruptedSaves(RemoveLeftoverTemporaries);
+        touchReadyMemory();
+    });
     forms::WarmUpWhenIdle();
 }
 

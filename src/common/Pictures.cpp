@@ -14,66 +14,16 @@
 #include <QResource>
 #include <QtEndian>
 
-#include <sys/mman.h>
 #include <zstd.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 namespace quillon {
 namespace {
 
 // ---- Decoding
-
-// Memory for a picture's pixels. A large picture (a window's background) gets pages of its own,
-// in the large pages the system gives on request where it can: touching a few megabytes of
-// fresh small pages for the first time can cost more than unpacking the picture into them.
-constexpr std::size_t kLargePage = 2 * 1024 * 1024;
-constexpr std::size_t kOwnPagesFrom = 1024 * 1024;
-
-struct PixelMemory {
-    unsigned char* pixels = nullptr;
-    std::size_t mapped = 0; // 0: from the heap
-};
-
-void releasePixels(void* memory)
-{
-    auto* held = static_cast<PixelMemory*>(memory);
-    if (held->mapped)
-        munmap(held->pixels, held->mapped);
-    else
-        std::free(held->pixels);
-    delete held;
-}
-
-PixelMemory* pixelMemory(std::size_t bytes)
-{
-    auto* memory = new PixelMemory;
-    if (bytes >= kOwnPagesFrom) {
-        // Mapped with room to start on a large page's boundary; the rest handed back.
-        const std::size_t span = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-        void* mapped = mmap(nullptr, span + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped != MAP_FAILED) {
-            auto* start = static_cast<unsigned char*>(mapped);
-            auto* aligned = reinterpret_cast<unsigned char*>((reinterpret_cast<std::uintptr_t>(start) + kLargePage - 1) & ~(kLargePage - 1));
-            if (aligned > start)
-                munmap(start, std::size_t(aligned - start));
-            if (const std::size_t tail = std::size_t(start + span + kLargePage - (aligned + span)))
-                munmap(aligned + span, tail);
-            madvise(aligned, span, MADV_HUGEPAGE);
-            *memory = PixelMemory{aligned, span};
-            return memory;
-        }
-    }
-    memory->pixels = static_cast<unsigned char*>(std::malloc(bytes));
-    if (!memory->pixels) {
-        delete memory;
-        return nullptr;
-    }
-    return memory;
-}
 
 // A design picture in its packed form (common/PackedPixels.h), unpacked straight into the
 // image's memory; a null image when the bytes are no packed picture or are damaged.
@@ -82,22 +32,21 @@ QImage unpackPixels(const unsigned char* data, std::size_t size)
     const std::optional<packed::Header> header = packed::ReadHeader(data, size);
     if (!header)
         return {};
-    PixelMemory* memory = pixelMemory(header->pixelBytes());
-    if (!memory)
+    // Opaque pixels are drawn without blending.
+    QImage image(int(header->width), int(header->height),
+                 header->opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || std::size_t(image.sizeInBytes()) != header->pixelBytes())
         return {};
-    const std::size_t unpacked = ZSTD_decompress(memory->pixels, header->pixelBytes(), data + packed::kHeaderBytes,
-                                                 size - packed::kHeaderBytes);
-    if (ZSTD_isError(unpacked) || unpacked != header->pixelBytes()) {
-        releasePixels(memory);
+    uchar* pixels = image.bits();
+    const std::size_t unpacked =
+        ZSTD_decompress(pixels, header->pixelBytes(), data + packed::kHeaderBytes, size - packed::kHeaderBytes);
+    if (ZSTD_isError(unpacked) || unpacked != header->pixelBytes())
         return {};
-    }
 #if Q_BYTE_ORDER == Q_BIG_ENDIAN
     for (std::size_t at = 0; at < unpacked; at += 4)
-        qToUnaligned(packed::wordAt(memory->pixels + at), memory->pixels + at);
+        qToUnaligned(packed::wordAt(pixels + at), pixels + at);
 #endif
-    // Opaque pixels are drawn without blending.
-    return QImage(memory->pixels, int(header->width), int(header->height), int(header->width) * 4,
-                  header->opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied, releasePixels, memory);
+    return image;
 }
 
 QImage decodeDesign(const QString& path)
@@ -136,17 +85,17 @@ std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
     const std::size_t stride = (std::size_t(width) * 3 + 3) / 4 * 4;
     if (offset < 14 + infoSize || offset > size || (size - offset) / stride < std::size_t(height))
         return QImage();
-    PixelMemory* memory = pixelMemory(std::size_t(width) * height * 4);
-    if (!memory)
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
         return QImage();
     for (int y = 0; y < height; ++y) {
         // Rows are stored from the bottom up unless the height is negative.
         const unsigned char* in = data + offset + stride * std::size_t(signedHeight < 0 ? y : height - 1 - y);
-        auto* out = reinterpret_cast<QRgb*>(memory->pixels) + std::size_t(width) * y;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x, in += 3)
             out[x] = qRgb(in[2], in[1], in[0]);
     }
-    return QImage(memory->pixels, width, height, width * 4, QImage::Format_RGB32, releasePixels, memory);
+    return image;
 }
 
 QImage decodeFile(const QString& file, const QString& shownPath)
