@@ -217,7 +217,10 @@ int main(int argc, char* argv[])
     }
     WarmUpForTheDay();
     QEventLoop afterStart;
-    QTimer::singleShot(1000, &afterStart, &QEventLoop::quit);
+    // A second, or as long as QUILLON_PROBE_SETTLE_MS says (under a profiler the start's idle
+    // work takes many times longer).
+    const int settleMs = qEnvironmentVariableIsSet("QUILLON_PROBE_SETTLE_MS") ? qEnvironmentVariableIntValue("QUILLON_PROBE_SETTLE_MS") : 1000;
+    QTimer::singleShot(settleMs, &afterStart, &QEventLoop::quit);
     afterStart.exec();
     if (passes)
         return passesOverEveryWindow(std::atoi(argv[2]));

@@ -11,7 +11,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QTimer>
+
+#include <vector>
 
 namespace forms {
 namespace {
@@ -28,6 +31,32 @@ void warmFonts()
         painter.setFont(DesignFont(QStringLiteral("Arial"), 12, bold));
         painter.drawText(0, 24, QStringLiteral("Student Name 0123456789"));
     }
+}
+
+// Each size of a font is loaded the first time a caption is measured or drawn in it, a
+// millisecond or so apiece: the designs' captions are bold from 10 to 40 pixels, and a name
+// shrunk to fit its box takes any size down to the smallest legible one.
+struct FontSize {
+    bool bold;
+    int pixels;
+};
+
+std::vector<FontSize> designFontSizes()
+{
+    std::vector<FontSize> sizes;
+    for (int pixels = 10; pixels <= 40; ++pixels)
+        sizes.push_back({true, pixels});
+    for (int pixels = 10; pixels <= 24; ++pixels)
+        sizes.push_back({false, pixels});
+    return sizes;
+}
+
+void loadFontSize(const FontSize& size)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(size.pixels);
+    font.setBold(size.bold);
+    QFontMetricsF(font).horizontalAdvance(QStringLiteral("Ag"));
 }
 
 } // namespace
@@ -49,11 +78,27 @@ bool InitialiseToolkit(const QString& programFolder)
 void WarmUpNow()
 {
     warmFonts();
+    for (const FontSize& size : designFontSizes())
+        loadFontSize(size);
 }
 
 void WarmUpWhenIdle()
 {
-    QTimer::singleShot(kWarmUpDelayMs, QCoreApplication::instance(), [] { warmFonts(); });
+    // A size per turn of the event loop, so a click meanwhile waits for one at most.
+    auto* ticks = new QTimer(QCoreApplication::instance());
+    ticks->setInterval(0);
+    QObject::connect(ticks, &QTimer::timeout, ticks, [ticks, sizes = designFontSizes(), next = std::size_t{0}]() mutable {
+        if (next == sizes.size()) {
+            ticks->stop();
+            ticks->deleteLater();
+            return;
+        }
+        loadFontSize(sizes[next++]);
+    });
+    QTimer::singleShot(kWarmUpDelayMs, ticks, [ticks] {
+        warmFonts();
+        ticks->start();
+    });
 }
 
 } // namespace forms

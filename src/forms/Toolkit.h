@@ -9,7 +9,8 @@ namespace forms {
 bool InitialiseToolkit(const QString& programFolder);
 
 // While the program waits for the teacher after start-up: loads the font database and the
-// designs' font, which the first caption drawn would otherwise wait for. Pictures are not
+// designs' font at the sizes captions take, which the first caption drawn or fitted in each
+// would otherwise wait for, a size per turn of the event loop. Pictures are not
 // decoded ahead: unpacking a window's pictures when it opens costs less than holding them all.
 void WarmUpWhenIdle();
 // The same, at once (measurements).
