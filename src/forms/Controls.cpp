@@ -4,6 +4,7 @@
 #include "forms/ShownPicture.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 
 #include <stdexcept>
@@ -275,7 +277,14 @@ struct FitRequest {
     int smallestPixels = 0;
     QSize box;
     bool wrap = false;
+    bool operator==(const FitRequest&) const = default;
 };
+
+size_t qHash(const FitRequest& request, size_t seed = 0)
+{
+    return qHashMulti(seed, request.caption, request.font, request.smallestPixels, request.box.width(),
+                      request.box.height(), int(request.wrap));
+}
 
 struct FittedCaption {
     QFont font;
@@ -399,16 +408,69 @@ FittedCaption fitToBox(const FitRequest& request, int largest)
     return {fitter.fontAt(smallest), fitter.broken(smallest)};
 }
 
+// The fits made so far and the sizes fonts are drawn at: windows fit the same captions in the
+// same boxes at every opening, and a label fits again at each change of its caption, font, box
+// or scale. The longest unused fits are dropped past a few thousand; everything is forgotten
+// when the fonts installed change, or the application that measured them ends.
+class FitMemory {
+public:
+    static FitMemory& instance()
+    {
+        static FitMemory memory;
+        if (memory.application_ != QCoreApplication::instance())
+            memory.follow(QCoreApplication::instance());
+        return memory;
+    }
+
+    FittedCaption fit(const FitRequest& request)
+    {
+        if (const FittedCaption* known = fits_.object(request))
+            return *known;
+        auto fitted = std::make_unique<FittedCaption>(fitToBox(request, pixelSizeOf(request.font)));
+        FittedCaption result = *fitted;
+        fits_.insert(request, fitted.release());
+        return result;
+    }
+
+    // The pixel size a font is drawn at; finding its face anew each time is slow.
+    int pixelSizeOf(const QFont& font)
+    {
+        if (const int* known = pixels_.object(font))
+            return *known;
+        const int pixels = QFontInfo(font).pixelSize();
+        pixels_.insert(font, new int(pixels));
+        return pixels;
+    }
+
+private:
+    static constexpr int kFitsKept = 4000;
+    static constexpr int kFontsKept = 200;
+
+    FitMemory() : fits_(kFitsKept), pixels_(kFontsKept) {}
+
+    void follow(QCoreApplication* application)
+    {
+        forget();
+        application_ = application;
+        if (auto* gui = qobject_cast<QGuiApplication*>(application))
+            QObject::connect(gui, &QGuiApplication::fontDatabaseChanged, gui, [this] { forget(); });
+    }
+
+    void forget()
+    {
+        fits_.clear();
+        pixels_.clear();
+    }
+
+    QCache<FitRequest, FittedCaption> fits_;
+    QCache<QFont, int> pixels_;
+    QPointer<QCoreApplication> application_;
+};
+
 // The pixel size of the smallest type a caption shrinks to, at a window's scale.
 int smallestPixels(const DrawScale& scale, double points)
 {
-    return QFontInfo(scale.font(DesignFont(QStringLiteral("Arial"), points))).pixelSize();
-}
-
-// The caption fitted to its box.
-FittedCaption fit(const FitRequest& request)
-{
-    return fitToBox(request, QFontInfo(request.font).pixelSize());
+    return FitMemory::instance().pixelSizeOf(scale.font(DesignFont(QStringLiteral("Arial"), points)));
 }
 
 } // namespace
@@ -445,8 +507,8 @@ void Label::showCaption()
         return;
     }
     const DrawScale scale = drawScale();
-    const FittedCaption fitted =
-        fit({caption_, scale.font(font()), smallestPixels(scale, *smallestPoints_), label_->contentsRect().size(), wordWrap_});
+    const FittedCaption fitted = FitMemory::instance().fit(
+        {caption_, scale.font(font()), smallestPixels(scale, *smallestPoints_), label_->contentsRect().size(), wordWrap_});
     label_->setFont(fitted.font);
     label_->setText(fitted.text);
 }
@@ -947,7 +1009,7 @@ void ListBox::fitItems()
     const QSize room(list_->viewport()->width() - 2 * margin, QWIDGETSIZE_MAX);
     for (int i = 0; i < list_->count(); ++i) {
         QListWidgetItem* item = list_->item(i);
-        item->setFont(fit({item->text(), largest, smallest, room, false}).font);
+        item->setFont(FitMemory::instance().fit({item->text(), largest, smallest, room, false}).font);
     }
 }
 
