@@ -502,13 +502,16 @@ void Label::setCaption(const QString& caption)
 
 void Label::showCaption()
 {
-    if (!smallestPoints_ || autoSize_) {
+    // Until its window gives the label a box there is nothing to fit the caption into; the
+    // box's resize fits it.
+    const QSize box = label_->contentsRect().size();
+    if (!smallestPoints_ || autoSize_ || box.isEmpty() || !label_->testAttribute(Qt::WA_Resized)) {
         label_->setText(caption_);
         return;
     }
     const DrawScale scale = drawScale();
     const FittedCaption fitted = FitMemory::instance().fit(
-        {caption_, scale.font(font()), smallestPixels(scale, *smallestPoints_), label_->contentsRect().size(), wordWrap_});
+        {caption_, scale.font(font()), smallestPixels(scale, *smallestPoints_), box, wordWrap_});
     label_->setFont(fitted.font);
     label_->setText(fitted.text);
 }
