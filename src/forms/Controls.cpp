@@ -156,13 +156,16 @@ class TextMeasure {
 public:
     explicit TextMeasure(const QFont& font) : metrics_(font) {}
     // The width of one line, with the part of its last letter that reaches past the letter's
-    // advance (the foot of an "r", the hook of an "f"): the label draws that too.
+    // advance (the foot of an "r", the hook of an "f"): the label draws that too. Filling lines
+    // and parts asks for the same texts again; each is measured once.
     int width(const QString& line) const
     {
+        if (const auto known = widths_.constFind(line); known != widths_.cend())
+            return *known;
         qreal width = metrics_.horizontalAdvance(line);
         if (!line.isEmpty() && !line.back().isSurrogate())
             width += std::max<qreal>(0, -metrics_.rightBearing(line.back()));
-        return int(std::ceil(width));
+        return *widths_.insert(line, int(std::ceil(width)));
     }
     // The room the text needs in lines as given, from the box's top left.
     QSize needed(const QString& text, const QSize& box) const
@@ -173,6 +176,7 @@ public:
 
 private:
     QFontMetricsF metrics_;
+    mutable QHash<QString, int> widths_;
 };
 
 // A word in parts no wider than `width`, each as long as it can be.
@@ -218,7 +222,7 @@ QStringList chopWord(const QString& word, const TextMeasure& measure, int width)
 // A paragraph of a caption with the pieces a line may end after, found once for every size the
 // caption is tried at.
 struct Paragraph {
-    QString text;
+    QString line; // the whole paragraph on one line, without the blanks at its ends
     QStringList pieces;
 };
 
@@ -227,9 +231,8 @@ struct Paragraph {
 std::optional<QStringList> fillLines(const Paragraph& paragraph, const TextMeasure& measure, int width, bool inWords)
 {
     // A paragraph with room on one line is that line: the name that fits, the common case.
-    const QString whole = paragraph.text.trimmed();
-    if (measure.width(whole) <= width)
-        return QStringList{whole};
+    if (measure.width(paragraph.line) <= width)
+        return QStringList{paragraph.line};
     QStringList pieces;
     for (const QString& piece : paragraph.pieces) {
         if (measure.width(piece.trimmed()) <= width)
@@ -307,8 +310,8 @@ public:
             return;
         QStringList lines;
         for (const QString& paragraph : request.caption.split(QLatin1Char('\n'))) {
-            paragraphs_.push_back({paragraph, linePiecesOf(paragraph, QTextBoundaryFinder::Line)});
-            lines.append(paragraph.trimmed());
+            paragraphs_.push_back({paragraph.trimmed(), linePiecesOf(paragraph, QTextBoundaryFinder::Line)});
+            lines.append(paragraphs_.back().line);
         }
         asGiven_ = lines.join(QLatin1Char('\n'));
     }
@@ -320,25 +323,36 @@ public:
         return font;
     }
 
-    // Where the caption's own lines fit, they are the lines a wrap would make: one measurement
-    // settles the common case.
     Trial at(int pixels) const
     {
         const TextMeasure measure(fontAt(pixels));
-        const Room own = roomOf(asGiven_, measure, request_.box);
-        if (own.fits)
-            return {asGiven_, own.scale};
+        // Where each of the caption's own lines fits the width, they are the lines a wrap
+        // would make: the common case, settled by their height.
+        const int widest = request_.wrap ? widestOwnLine(measure) : 0;
+        if (widest <= request_.box.width()) {
+            const Room own = roomOf(asGiven_, measure, request_.box);
+            return {own.fits ? std::optional(asGiven_) : std::nullopt, own.scale};
+        }
+        const double ownScale = double(request_.box.width()) / widest;
         const std::optional<QString> wrapped = lines(measure, false);
-        if (!wrapped || *wrapped == asGiven_)
-            return {std::nullopt, own.scale};
+        if (!wrapped)
+            return {std::nullopt, ownScale};
         const Room room = roomOf(*wrapped, measure, request_.box);
-        return {room.fits ? wrapped : std::nullopt, std::max(own.scale, room.scale)};
+        return {room.fits ? wrapped : std::nullopt, std::max(ownScale, room.scale)};
     }
 
     // The caption in lines at `pixels`, a word too long for a line broken inside.
     QString broken(int pixels) const { return lines(TextMeasure(fontAt(pixels)), true).value_or(request_.caption); }
 
 private:
+    int widestOwnLine(const TextMeasure& measure) const
+    {
+        int widest = 0;
+        for (const Paragraph& paragraph : paragraphs_)
+            widest = std::max(widest, measure.width(paragraph.line));
+        return widest;
+    }
+
     // The caption in lines for the box's width; without wrapping, its own lines only.
     std::optional<QString> lines(const TextMeasure& measure, bool inWords) const
     {
