@@ -199,7 +199,8 @@ TEST_F(Controls, ACaptionIsFittedToEachBoxAndTypeItIsShownIn)
     std::vector<std::unique_ptr<forms::Label>> labels;
     for (const Place& place : places) {
         auto& label = *labels.emplace_back(std::make_unique<forms::Label>());
-        label.place(sheet, QStringLiteral("Name%1").arg(labels.size()), 100, 600 * int(labels.size()), place.width, 405);
+        const int top = 600 * int(labels.size());
+        label.place(sheet, QStringLiteral("Name%1").arg(labels.size()), 100, top, place.width, 405);
         label.setStyle(forms::WhiteBoldCentred(place.points));
         label.setShrinkToFit();
         label.setCaption(name);

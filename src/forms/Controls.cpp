@@ -414,7 +414,8 @@ FittedCaption fitToBox(const FitRequest& request, int largest)
         if (first.fitting)
             return {fitter.fontAt(largest), *first.fitting};
         if (largest > smallest) {
-            const int guess = int(std::lround(std::clamp(largest * first.scale, double(smallest), double(largest - 1))));
+            const double scaled = std::clamp(largest * first.scale, double(smallest), double(largest - 1));
+            const int guess = int(std::lround(scaled));
             if (std::optional<FittedCaption> fitted = largestFitting(fitter, smallest, largest, guess))
                 return *fitted;
         }
