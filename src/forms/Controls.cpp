@@ -9,7 +9,8 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,8 +327,8 @@ public:
     Trial at(int pixels) const
     {
         const TextMeasure measure(fontAt(pixels));
-        // Where each of the caption's own lines fits the width, they are the lines a wrap
-        // would make: the common case, settled by their height.
+        // Unwrapped, or where each of its own lines fits the width (the common case), the
+        // caption shows in its own lines: the room they need settles it.
         const int widest = request_.wrap ? widestOwnLine(measure) : 0;
         if (widest <= request_.box.width()) {
             const Room own = roomOf(asGiven_, measure, request_.box);
