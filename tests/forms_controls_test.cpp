@@ -11,6 +11,9 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 namespace quillon::test {
 namespace {
 
@@ -132,6 +135,81 @@ TEST_F(Controls, ACaptionShrinksToShowWholeAndGrowsBackWhenThereIsRoom)
     caption.setWidth(4000);
     EXPECT_EQ(shownPixels(), designPixels);
     EXPECT_EQ(shownText(), QStringLiteral("Anne-Sophie Beauregard"));
+}
+
+// Whether the words, on one line or broken at any of their blanks, fit the box in `font`.
+bool anyLinesFit(const QStringList& words, const QFont& font, const QSize& box)
+{
+    const QFontMetrics metrics(font);
+    for (int breaks = 0; breaks < 1 << (words.size() - 1); ++breaks) {
+        QString text = words.first();
+        for (int i = 1; i < words.size(); ++i)
+            text += QLatin1Char(breaks & (1 << (i - 1)) ? '\n' : ' ') + words[i];
+        const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), box), Qt::AlignLeft | Qt::AlignTop, text);
+        if (needed.width() <= box.width() && needed.height() <= box.height())
+            return true;
+    }
+    return false;
+}
+
+struct ShrinkCase {
+    const char* caption;
+    double points;
+    int width, height; // twips
+};
+
+// Captions that must shrink, in boxes where a size above the one shown fits only when a line is
+// measured with the foot of its last letter, or only on two lines.
+const ShrinkCase kShrinkCases[] = {
+    {"Student Number 12", 12.75, 1980, 600},
+    {"Maximilian Oberholzer", 48, 3045, 1080},
+    {"Chicken nuggets with fries and a salad", 23.25, 3090, 720},
+};
+
+class ShrinkToFit : public ProgramFixture, public testing::WithParamInterface<ShrinkCase> {};
+
+TEST_P(ShrinkToFit, ACaptionShowsInTheLargestSizeItFitsAt)
+{
+    Sheet& sheet = forms::the<Sheet>();
+    forms::Label label;
+    label.place(sheet, QStringLiteral("Probe"), 100, 600, GetParam().width, GetParam().height);
+    label.setStyle(forms::WhiteBoldCentred(GetParam().points));
+    label.setShrinkToFit();
+    label.setCaption(QString::fromUtf8(GetParam().caption));
+    ASSERT_TRUE(ShowsWhole(label));
+    QFont larger = label.widget()->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() + 1);
+    EXPECT_FALSE(anyLinesFit(label.caption().split(QLatin1Char(' ')), larger, label.widget()->contentsRect().size()))
+        << "fits at " << larger.pixelSize() << " px too";
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, ShrinkToFit, testing::ValuesIn(kShrinkCases), NameFrom(&ShrinkCase::caption));
+
+// What one label's fit found is never shown by another of a different box or type.
+TEST_F(Controls, ACaptionIsFittedToEachBoxAndTypeItIsShownIn)
+{
+    Sheet& sheet = forms::the<Sheet>();
+    const QString name = QStringLiteral("Anne-Sophie Beauregard");
+    struct Place {
+        int width;
+        double points;
+        bool shrinks;
+    };
+    const Place places[] = {{4500, 12, false}, {2400, 12, true}, {2400, 9, false}, {4500, 9, false}, {2400, 12, true}};
+    std::vector<std::unique_ptr<forms::Label>> labels;
+    for (const Place& place : places) {
+        auto& label = *labels.emplace_back(std::make_unique<forms::Label>());
+        const int top = 600 * int(labels.size());
+        label.place(sheet, QStringLiteral("Name%1").arg(labels.size()), 100, top, place.width, 405);
+        label.setStyle(forms::WhiteBoldCentred(place.points));
+        label.setShrinkToFit();
+        label.setCaption(name);
+        const int designPixels = QFontInfo(forms::DesignFont(QStringLiteral("Arial"), place.points, true)).pixelSize();
+        const int shownPixels = QFontInfo(label.widget()->font()).pixelSize();
+        EXPECT_TRUE(ShowsWhole(label)) << place.width << " twips, " << place.points << " points";
+        EXPECT_EQ(shownPixels < designPixels, place.shrinks)
+            << place.width << " twips, " << place.points << " points: " << shownPixels << " px";
+    }
 }
 
 TEST_F(Controls, ATextGivenToABoxShowsFromItsStartUnlessSomeoneIsTyping)
