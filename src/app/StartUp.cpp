@@ -90,6 +90,8 @@ void WarmUpForTheDay()
     QTimer::singleShot(kAfterTheDockShowsMs, [] {
         tidyInterruptedSaves(RemoveLeftoverTemporaries);
         touchReadyMemory();
+        // Most windows speak as they open: the sound's libraries are loaded before the first.
+        PrepareSound();
     });
     forms::WarmUpWhenIdle();
 }

@@ -30,6 +30,8 @@ public:
             loaded_->stop();
     }
 
+    void prepare() override { backEnd(); }
+
 private:
     SoundPlayer& backEnd()
     {
@@ -58,6 +60,11 @@ void PlaySoundFile(const QString& relative)
 void StopAllSound()
 {
     player()->stop();
+}
+
+void PrepareSound()
+{
+    player()->prepare();
 }
 
 void SetSoundPlayer(std::unique_ptr<SoundPlayer> next)
