@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AttendancePrompts, ADropAsksTheStudentAndShowsThemSignedInAtOnce)
 {
-    for (const QString language : {QStringLiteral("EN"), QStringLiteral("FR")}) {
+    for (const QString& language : {QStringLiteral("EN"), QStringLiteral("FR")}) {
         SCOPED_TRACE(language.toStdString());
         AttendanceV3& screen = classOfFive(language);
         const std::size_t before = played.size();

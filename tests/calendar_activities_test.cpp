@@ -224,8 +224,9 @@ TEST_F(CalendarActivities, ShowAllShowsTheMonthWithTodayInYellow)
     EXPECT_EQ(c.CalendarBack.picture().path, art(QStringLiteral("CalendarBacks\\CalendarBackGrey.bmp")));
     EXPECT_EQ(yellowDays(c), QList<int>{17});
     for (int day = 1; day <= 31; ++day) {
-        if (day != 17)
+        if (day != 17) {
             EXPECT_EQ(c.Day[cellOfDay(c, day)].picture().path, art(QString::number(day) + QStringLiteral(".bmp")));
+        }
     }
     // A click with no activity open only speaks.
     c.Day[cellOfDay(c, 20)].onClick();

@@ -109,8 +109,9 @@ TEST_F(PlaceValueBoard, BuildingAndCheckingNumbers)
         EXPECT_EQ(overBoard(b.TryAgainBack), !c.right);
         EXPECT_EQ(b.BaseTenBack.visible(), !c.right);
         EXPECT_EQ(played.size(), c.right ? 1u : 0u);
-        if (c.right)
+        if (c.right) {
             EXPECT_EQ(played[0].relative, QStringLiteral("\\applause.WAV"));
+        }
         forms::Registry::instance().reset();
     }
     EXPECT_TRUE(failures.empty());
