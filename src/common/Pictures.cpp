@@ -60,7 +60,7 @@ QImage decodeDesign(const QString& path)
     return image;
 }
 
-// A 24-bit uncompressed BMP (every bitmap the program folder ships and the program writes),
+// A 24-bit uncompressed BMP (every bitmap the program folder ships is one),
 // read straight into the image's memory: nothing for any other file, which Qt's reader then
 // reads (it converts such a bitmap a pixel at a time, several times slower), and a null image
 // for such a bitmap cut short.

@@ -1,16 +1,13 @@
 #include "forms/Controls.h"
 
+#include "forms/CaptionFit.h"
 #include "forms/Form.h"
 #include "forms/ShownPicture.h"
 
 #include <QApplication>
-#include <QCache>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
-#include <QFontInfo>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,13 +17,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
-#include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <memory>
 #include <numeric>
 
 #include <stdexcept>
@@ -138,357 +130,6 @@ protected:
     }
 };
 
-// The places a line may end: where the language allows (after a blank, after a hyphen). Each
-// piece keeps its trailing blanks.
-QStringList linePiecesOf(const QString& text, QTextBoundaryFinder::BoundaryType type)
-{
-    QTextBoundaryFinder finder(type, text);
-    QStringList pieces;
-    qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
-        pieces.append(text.mid(start, end - start));
-        start = end;
-    }
-    return pieces;
-}
-
-// Texts measured as a label's box must hold them: in whole pixels, any part of one counted.
-class TextMeasure {
-public:
-    explicit TextMeasure(const QFont& font) : metrics_(font) {}
-    // The width of one line, with the part of its last letter that reaches past the letter's
-    // advance (the foot of an "r", the hook of an "f"): the label draws that too. Filling lines
-    // and parts asks for the same texts again; each is measured once.
-    int width(const QString& line) const
-    {
-        if (const auto known = widths_.constFind(line); known != widths_.cend())
-            return *known;
-        qreal width = metrics_.horizontalAdvance(line);
-        if (!line.isEmpty() && !line.back().isSurrogate())
-            width += std::max<qreal>(0, -metrics_.rightBearing(line.back()));
-        return *widths_.insert(line, int(std::ceil(width)));
-    }
-    // The room the text needs in lines as given, from the box's top left.
-    QSize needed(const QString& text, const QSize& box) const
-    {
-        const QRectF room(QPointF(0, 0), QSizeF(box));
-        return metrics_.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, text).toAlignedRect().size();
-    }
-
-private:
-    QFontMetricsF metrics_;
-    mutable QHash<QString, int> widths_;
-};
-
-// A word in parts no wider than `width`, each as long as it can be.
-QStringList fillParts(const QStringList& letters, const TextMeasure& measure, int width)
-{
-    QStringList parts;
-    QString part;
-    for (const QString& letter : letters) {
-        if (!part.isEmpty() && measure.width((part + letter).trimmed()) > width) {
-            parts.append(part);
-            part.clear();
-        }
-        part += letter;
-    }
-    parts.append(part);
-    return parts;
-}
-
-// A word too wide for a line, in as few parts as a line holds, of about even widths: two
-// halves read better than a full line and a stub. The narrowest width that keeps that few parts
-// is found by halving, as a narrower width never needs fewer parts.
-QStringList chopWord(const QString& word, const TextMeasure& measure, int width)
-{
-    const QStringList letters = linePiecesOf(word, QTextBoundaryFinder::Grapheme);
-    QStringList narrowest = fillParts(letters, measure, width);
-    const qsizetype fewest = narrowest.size();
-    // No width below an even share of the word holds it in that few parts.
-    int tooNarrow = measure.width(word.trimmed()) / int(fewest) - 1;
-    int enough = width;
-    while (enough - tooNarrow > 1) {
-        const int even = tooNarrow + (enough - tooNarrow) / 2;
-        QStringList parts = fillParts(letters, measure, even);
-        if (parts.size() <= fewest) {
-            enough = even;
-            narrowest = std::move(parts);
-        } else {
-            tooNarrow = even;
-        }
-    }
-    return narrowest;
-}
-
-// A paragraph of a caption with the pieces a line may end after, found once for every size the
-// caption is tried at.
-struct Paragraph {
-    QString line; // the whole paragraph on one line, without the blanks at its ends
-    QStringList pieces;
-};
-
-// One paragraph in lines no wider than `width`, each as full as it can be. A word wider than a
-// line is broken inside when `inWords`; otherwise the paragraph does not fit.
-std::optional<QStringList> fillLines(const Paragraph& paragraph, const TextMeasure& measure, int width, bool inWords)
-{
-    // A paragraph with room on one line is that line: the name that fits, the common case.
-    if (measure.width(paragraph.line) <= width)
-        return QStringList{paragraph.line};
-    QStringList pieces;
-    for (const QString& piece : paragraph.pieces) {
-        if (measure.width(piece.trimmed()) <= width)
-            pieces.append(piece);
-        else if (inWords)
-            pieces += chopWord(piece, measure, width);
-        else
-            return std::nullopt;
-    }
-    QStringList lines;
-    QString line;
-    for (const QString& piece : pieces) {
-        if (!line.isEmpty() && measure.width((line + piece).trimmed()) > width) {
-            lines.append(line.trimmed());
-            line.clear();
-        }
-        line += piece;
-    }
-    lines.append(line.trimmed());
-    return lines;
-}
-
-// The room a text at one size has in a box: whether it fits, and the factor by which it could
-// grow, or must shrink, to just fit.
-struct Room {
-    bool fits = false;
-    double scale = 0;
-};
-
-Room roomOf(const QString& text, const TextMeasure& measure, const QSize& box)
-{
-    const QSize needed = measure.needed(text, box);
-    const auto ratio = [](int room, int need) {
-        return need > 0 ? double(room) / need : std::numeric_limits<double>::infinity();
-    };
-    return {needed.width() <= box.width() && needed.height() <= box.height(),
-            std::min(ratio(box.width(), needed.width()), ratio(box.height(), needed.height()))};
-}
-
-// A caption to show whole in a box: in `font` where it fits, else in the largest smaller size
-// down to `smallestPixels`.
-struct FitRequest {
-    QString caption;
-    QFont font;
-    int smallestPixels = 0;
-    QSize box;
-    bool wrap = false;
-    bool operator==(const FitRequest&) const = default;
-};
-
-size_t qHash(const FitRequest& request, size_t seed = 0)
-{
-    return qHashMulti(seed, request.caption, request.font, request.smallestPixels, request.box.width(),
-                      request.box.height(), int(request.wrap));
-}
-
-struct FittedCaption {
-    QFont font;
-    QString text;
-};
-
-// The caption at one size: its lines where they fit, and the most the lines tried could grow
-// by (below 1: must shrink by) to just fit.
-struct Trial {
-    std::optional<QString> fitting;
-    double scale = 0;
-};
-
-// Tries one caption in one box at one size after another.
-class CaptionFitter {
-public:
-    explicit CaptionFitter(const FitRequest& request) : request_(request), asGiven_(request.caption)
-    {
-        if (!request.wrap)
-            return;
-        QStringList lines;
-        for (const QString& paragraph : request.caption.split(QLatin1Char('\n'))) {
-            paragraphs_.push_back({paragraph.trimmed(), linePiecesOf(paragraph, QTextBoundaryFinder::Line)});
-            lines.append(paragraphs_.back().line);
-        }
-        asGiven_ = lines.join(QLatin1Char('\n'));
-    }
-
-    QFont fontAt(int pixels) const
-    {
-        QFont font = request_.font;
-        font.setPixelSize(pixels);
-        return font;
-    }
-
-    Trial at(int pixels) const
-    {
-        const TextMeasure measure(fontAt(pixels));
-        // Unwrapped, or where each of its own lines fits the width (the common case), the
-        // caption shows in its own lines: the room they need settles it.
-        const int widest = request_.wrap ? widestOwnLine(measure) : 0;
-        if (widest <= request_.box.width()) {
-            const Room own = roomOf(asGiven_, measure, request_.box);
-            return {own.fits ? std::optional(asGiven_) : std::nullopt, own.scale};
-        }
-        const double ownScale = double(request_.box.width()) / widest;
-        const std::optional<QString> wrapped = lines(measure, false);
-        if (!wrapped)
-            return {std::nullopt, ownScale};
-        const Room room = roomOf(*wrapped, measure, request_.box);
-        return {room.fits ? wrapped : std::nullopt, std::max(ownScale, room.scale)};
-    }
-
-    // The caption in lines at `pixels`, a word too long for a line broken inside.
-    QString broken(int pixels) const { return lines(TextMeasure(fontAt(pixels)), true).value_or(request_.caption); }
-
-private:
-    int widestOwnLine(const TextMeasure& measure) const
-    {
-        int widest = 0;
-        for (const Paragraph& paragraph : paragraphs_)
-            widest = std::max(widest, measure.width(paragraph.line));
-        return widest;
-    }
-
-    // The caption in lines for the box's width; without wrapping, its own lines only.
-    std::optional<QString> lines(const TextMeasure& measure, bool inWords) const
-    {
-        if (!request_.wrap)
-            return request_.caption;
-        QStringList lines;
-        for (const Paragraph& paragraph : paragraphs_) {
-            const std::optional<QStringList> filled = fillLines(paragraph, measure, request_.box.width(), inWords);
-            if (!filled)
-                return std::nullopt;
-            lines += *filled;
-        }
-        return lines.join(QLatin1Char('\n'));
-    }
-
-    const FitRequest& request_;
-    // The caption on its own lines, each without the blanks at its ends.
-    QString asGiven_;
-    std::vector<Paragraph> paragraphs_;
-};
-
-// The largest size from `smallest` to below `tooLarge` at which the caption fits, if any. As a
-// caption never needs more room in smaller type, the sizes are searched: first the size `guess`
-// and its neighbour across the likely edge, then by halving. The size found fits and the next
-// one up does not.
-std::optional<FittedCaption> largestFitting(const CaptionFitter& fitter, int smallest, int tooLarge, int guess)
-{
-    int fits = smallest - 1; // none yet
-    std::optional<QString> fitted;
-    const auto tryAt = [&](int pixels) {
-        if (pixels <= fits || pixels >= tooLarge)
-            return;
-        if (std::optional<QString> text = fitter.at(pixels).fitting) {
-            fits = pixels;
-            fitted = std::move(text);
-        } else {
-            tooLarge = pixels;
-        }
-    };
-    tryAt(guess);
-    tryAt(fits == guess ? guess + 1 : guess - 1);
-    while (tooLarge - fits > 1)
-        tryAt(fits + (tooLarge - fits) / 2);
-    if (!fitted)
-        return std::nullopt;
-    return FittedCaption{fitter.fontAt(fits), *fitted};
-}
-
-// The largest size from `largest` down to the smallest at which the caption, in lines where it
-// wraps, fits the box; at the smallest size, a word too long for a line is broken inside. Most
-// captions fit at their own size, tried first; what the lines needed there points to the size
-// to try next.
-FittedCaption fitToBox(const FitRequest& request, int largest)
-{
-    const CaptionFitter fitter(request);
-    const int smallest = request.smallestPixels;
-    if (largest >= smallest) {
-        const Trial first = fitter.at(largest);
-        if (first.fitting)
-            return {fitter.fontAt(largest), *first.fitting};
-        if (largest > smallest) {
-            const double scaled = std::clamp(largest * first.scale, double(smallest), double(largest - 1));
-            const int guess = int(std::lround(scaled));
-            if (std::optional<FittedCaption> fitted = largestFitting(fitter, smallest, largest, guess))
-                return *fitted;
-        }
-    }
-    return {fitter.fontAt(smallest), fitter.broken(smallest)};
-}
-
-// The fits made so far and the sizes fonts are drawn at: windows fit the same captions in the
-// same boxes at every opening, and a label fits again at each change of its caption, font, box
-// or scale. The longest unused fits are dropped past a few thousand; everything is forgotten
-// when the fonts installed change, or the application that measured them ends.
-class FitMemory {
-public:
-    static FitMemory& instance()
-    {
-        static FitMemory memory;
-        if (memory.application_ != QCoreApplication::instance())
-            memory.follow(QCoreApplication::instance());
-        return memory;
-    }
-
-    FittedCaption fit(const FitRequest& request)
-    {
-        if (const FittedCaption* known = fits_.object(request))
-            return *known;
-        auto fitted = std::make_unique<FittedCaption>(fitToBox(request, pixelSizeOf(request.font)));
-        FittedCaption result = *fitted;
-        fits_.insert(request, fitted.release());
-        return result;
-    }
-
-    // The pixel size a font is drawn at; finding its face anew each time is slow.
-    int pixelSizeOf(const QFont& font)
-    {
-        if (const int* known = pixels_.object(font))
-            return *known;
-        const int pixels = QFontInfo(font).pixelSize();
-        pixels_.insert(font, new int(pixels));
-        return pixels;
-    }
-
-private:
-    static constexpr int kFitsKept = 4000;
-    static constexpr int kFontsKept = 200;
-
-    FitMemory() : fits_(kFitsKept), pixels_(kFontsKept) {}
-
-    void follow(QCoreApplication* application)
-    {
-        forget();
-        application_ = application;
-        if (auto* gui = qobject_cast<QGuiApplication*>(application))
-            QObject::connect(gui, &QGuiApplication::fontDatabaseChanged, gui, [this] { forget(); });
-    }
-
-    void forget()
-    {
-        fits_.clear();
-        pixels_.clear();
-    }
-
-    QCache<FitRequest, FittedCaption> fits_;
-    QCache<QFont, int> pixels_;
-    QPointer<QCoreApplication> application_;
-};
-
-// The pixel size of the smallest type a caption shrinks to, at a window's scale.
-int smallestPixels(const DrawScale& scale, double points)
-{
-    return FitMemory::instance().pixelSizeOf(scale.font(DesignFont(QStringLiteral("Arial"), points)));
-}
-
 } // namespace
 
 Label::Label() : Control(new CaptionLabel(), true), label_(static_cast<QLabel*>(widget()))
@@ -526,8 +167,8 @@ void Label::showCaption()
         return;
     }
     const DrawScale scale = drawScale();
-    const FittedCaption fitted = FitMemory::instance().fit(
-        {caption_, scale.font(font()), smallestPixels(scale, *smallestPoints_), box, wordWrap_});
+    const FittedCaption fitted =
+        FitCaption(caption_, scale.font(font()), SmallestCaptionPixels(scale, *smallestPoints_), box, wordWrap_);
     label_->setFont(fitted.font);
     label_->setText(fitted.text);
 }
@@ -1022,13 +663,13 @@ void ListBox::fitItems()
         return;
     const DrawScale scale = drawScale();
     const QFont largest = scale.font(font());
-    const int smallest = smallestPixels(scale, *smallestPoints_);
+    const int smallest = SmallestCaptionPixels(scale, *smallestPoints_);
     // The room of an item's text: the viewport less the margins the toolkit leaves either side.
     const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
     const QSize room(list_->viewport()->width() - 2 * margin, QWIDGETSIZE_MAX);
     for (int i = 0; i < list_->count(); ++i) {
         QListWidgetItem* item = list_->item(i);
-        item->setFont(FitMemory::instance().fit({item->text(), largest, smallest, room, false}).font);
+        item->setFont(FitCaption(item->text(), largest, smallest, room, false).font);
     }
 }
 
