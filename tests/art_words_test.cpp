@@ -96,15 +96,17 @@ TEST_F(GeneratedArt, EveryWordStandsOutFromItsGround)
 // Rounded pictures never show white corners on a coloured ground: a design picture's corners are
 // clear; a file (BMP or JPG) has no clear pixels, so its corners take the ground the manifest
 // names for it, or else its own edge colour, so it stands square.
-// The packed form the program reads a design picture from loses nothing of what was drawn, and
-// an opaque picture is read as one (drawn without blending).
+// The packed form the program reads a design picture from loses nothing of what the generator
+// drew (the PNG it leaves beside it, made from the same image), and an opaque picture is read
+// as one (drawn without blending).
 TEST_F(GeneratedArt, DesignPicturesAreReadPixelForPixelAsDrawn)
 {
     QStringList problems;
     for (const assetgen::Asset& a : manifest_->assets) {
         if (a.kind != assetgen::Kind::Design)
             continue;
-        const QImage drawn = assetgen::paint(a).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage drawn = QImage(QStringLiteral(QUILLON_DESIGN_STAGE) + a.path.mid(1))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage read = quillon::DesignPictureImage(QLatin1Char(':') + kResourceRoot + a.resourcePath().mid(1));
         if (read.convertToFormat(QImage::Format_ARGB32_Premultiplied) != drawn)
             problems << a.path + QStringLiteral(": pixels differ");
