@@ -70,8 +70,8 @@ std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
     const std::size_t size = std::size_t(bytes.size());
     if (size < 54 || data[0] != 'B' || data[1] != 'M')
         return std::nullopt;
-    const auto word = [data](std::size_t at) { return packed::wordAt(data + at); };
-    const auto half = [data](std::size_t at) { return unsigned(data[at]) | unsigned(data[at + 1]) << 8; };
+    const auto word = [data](std::size_t at) { return qFromLittleEndian<quint32>(data + at); };
+    const auto half = [data](std::size_t at) { return qFromLittleEndian<quint16>(data + at); };
     const std::uint32_t offset = word(10);
     const std::uint32_t infoSize = word(14);
     const auto width = std::int32_t(word(18));
@@ -80,7 +80,7 @@ std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
         return std::nullopt;
     if (width <= 0 || width > std::int32_t(packed::kLargestSide) || signedHeight == 0 ||
         signedHeight < -std::int32_t(packed::kLargestSide) || signedHeight > std::int32_t(packed::kLargestSide))
-        return {};
+        return std::nullopt;
     const int height = signedHeight < 0 ? -signedHeight : signedHeight;
     const std::size_t stride = (std::size_t(width) * 3 + 3) / 4 * 4;
     if (offset < 14 + infoSize || offset > size || (size - offset) / stride < std::size_t(height))
