@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QSet>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -60,13 +61,45 @@ long minorFaults()
     return usage.ru_minflt;
 }
 
+// Opens the windows the opening is clicked from, and waits as a teacher does until they are on
+// the screen: painted, and drawn by the display server, so their drawing is not charged to the
+// opening.
+void prepare(const bench::Opening& opening)
+{
+    if (opening.prepare) {
+        struct Painted : QObject {
+            QSet<QObject*> windows;
+            bool eventFilter(QObject* object, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+                    windows.insert(object);
+                return false;
+            }
+        } painted;
+        qApp->installEventFilter(&painted);
+        const QWidgetList before = QApplication::topLevelWidgets();
+        forms::Dispatch(forms::EventSource{nullptr, nullptr, "click"}, opening.prepare);
+        QTimer wakeUp;
+        wakeUp.start(100);
+        const auto unpainted = [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && !before.contains(window) && !painted.windows.contains(window))
+                    return true;
+            return false;
+        };
+        while (unpainted())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        qApp->removeEventFilter(&painted);
+        QGuiApplication::sync();
+    }
+    QCoreApplication::processEvents();
+}
+
 long lastFaults = 0; // the page faults of the last timed opening
 
 double timedOpening(const bench::Opening& opening)
 {
-    if (opening.prepare)
-        forms::Dispatch(forms::EventSource{nullptr, nullptr, "click"}, opening.prepare);
-    QCoreApplication::processEvents();
+    prepare(opening);
     const long faultsBefore = minorFaults();
     QElapsedTimer clock;
     clock.start();
@@ -109,8 +142,7 @@ double cpuMs()
 
 int idleAfterOpening(const bench::Opening& opening, double seconds)
 {
-    if (opening.prepare)
-        forms::Dispatch(forms::EventSource{nullptr, nullptr, "click"}, opening.prepare);
+    prepare(opening);
     forms::Form* window = bench::ClickOpen(opening);
     if (!window)
         return 2;
