@@ -1,3 +1,4 @@
+#include "app/StartUp.h"
 #include "app/ToolConnections.h"
 #include "common/Modules.h"
 #include "forms/Screen.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     // Offscreen unless a display is asked for (QT_QPA_PLATFORM=xcb under xvfb-run).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    quillon::PrepareToolkit();
     QApplication app(argc, argv);
     // The offscreen screen is 800 x 600, where the large windows are drawn smaller to fit; the
     // figures are for a common screen, on which every window is drawn as designed.

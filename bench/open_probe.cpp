@@ -223,8 +223,7 @@ int main(int argc, char* argv[])
             std::printf("%s\n", opening.name);
         return 0;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    PrepareToolkit();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const bool startOnly = argc > 1 && QByteArray(argv[1]) == "--start";

@@ -1,5 +1,6 @@
 // Pictures: one decoded picture shared by every control that shows it, a damaged file no
 // picture, and the cache holding no more than its budget of pictures nothing shows.
+#include "forms/Dispatch.h"
 #include "support/TestProgram.h"
 
 #include <QBuffer>
@@ -124,6 +125,25 @@ TEST_F(Pictures, APictureShownIsSharedHoweverManyCameBetweenAndTheRestStayWithin
     EXPECT_EQ(LoadPictureFile(shown).pixmap().cacheKey(), held.pixmap().cacheKey()) << "the one decoded picture is shared";
     EXPECT_EQ(LoadPictureFile(others.last()).pixmap().cacheKey(), keys.back()) << "the latest stays";
     EXPECT_NE(LoadPictureFile(others.first()).pixmap().cacheKey(), keys.front()) << "the least recently used left";
+}
+
+TEST_F(Pictures, EachActionLooksTheFileUpAfresh)
+{
+    QImage red(8, 8, QImage::Format_RGB32), blue(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    const QString avatar = write(QStringLiteral("avatar.bmp"), red, "bmp");
+    // One action, as a teacher's click: its lookups are shared while it lasts.
+    const auto colourInAnAction = [&] {
+        QRgb colour = 0;
+        forms::Dispatch(forms::EventSource{}, [&] { colour = LoadPictureFile(avatar).pixmap().toImage().pixel(0, 0); });
+        return colour;
+    };
+    EXPECT_EQ(colourInAnAction(), qRgb(255, 0, 0));
+    write(QStringLiteral("avatar.bmp"), blue, "bmp");
+    EXPECT_EQ(colourInAnAction(), qRgb(0, 0, 255)) << "a file replaced is read afresh";
+    QFile::remove(pathOf(avatar));
+    forms::Dispatch(forms::EventSource{}, [&] { EXPECT_THROW(LoadPictureFile(avatar), Failure) << "a file gone is missed"; });
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "support/TestProgram.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -105,9 +104,9 @@ TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
     poster.Face.setPicture(red);
     poster.Twin.setPicture(red);
     EXPECT_EQ(poster.Face.width(), 1500);
-    const QPixmap drawn = static_cast<QLabel*>(poster.Face.widget())->pixmap();
+    const QPixmap drawn = poster.Face.shownPixmap();
     EXPECT_EQ(drawn.size(), QSize(static_cast<int>(std::lround(100 * factor)), static_cast<int>(std::lround(80 * factor))));
-    EXPECT_EQ(drawn.cacheKey(), static_cast<QLabel*>(poster.Twin.widget())->pixmap().cacheKey());
+    EXPECT_EQ(drawn.cacheKey(), poster.Twin.shownPixmap().cacheKey());
     EXPECT_EQ(poster.Face.widget()->size(), drawn.size());
     poster.Go.setPicture(red);
     EXPECT_EQ(static_cast<QPushButton*>(poster.Go.widget())->iconSize(), drawn.size());

@@ -60,6 +60,13 @@ void tidyInterruptedSaves(void (*step)())
 
 } // namespace
 
+void PrepareToolkit()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_NO_GLIB", "1");
+}
+
 bool StartQuillon()
 {
     keepFreedMemory();

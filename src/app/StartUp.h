@@ -4,6 +4,10 @@
 // Shared by main() and the start-up measurements, so both start alike.
 namespace quillon {
 
+// Before the application object: X11 where a display exists (the dock stays on top at the
+// screen's edge), and the toolkit's own event loop, which wakes once for a window's hundreds of
+// posted events where GLib's writes a wake-up for each.
+void PrepareToolkit();
 // False when the dock could not be made (a message says why).
 bool StartQuillon();
 // Plans what waits until the dock is up: the temporaries a kill left removed, and the fonts

@@ -26,9 +26,7 @@ int untilMessageRead(QApplication& app)
 
 int main(int argc, char* argv[])
 {
-    // The dock stays on top at the screen's edge, which needs X11 where a display exists.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    quillon::PrepareToolkit();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 

@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QResource>
@@ -18,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace quillon {
@@ -115,6 +115,15 @@ QImage decodeFile(const QString& file, const QString& shownPath)
     if (image.isNull())
         throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (%1)").arg(reader.errorString()));
     return image;
+}
+
+// The file's modification time, in the file system's own count. (The toolkit's gives local time,
+// and reads the time zone file twice for each picture.)
+qint64 modificationTime(const QString& file)
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(std::filesystem::path(QFile::encodeName(file).toStdString()), error);
+    return error ? -1 : qint64(time.time_since_epoch().count());
 }
 
 // ---- The cache
@@ -251,12 +260,45 @@ bool Picture::sameAs(const Picture& other) const
     return pixmap_.cacheKey() == other.pixmap_.cacheKey();
 }
 
+namespace {
+
+// Where a picture file was found, and its key in the cache (the file with its modification time).
+struct FileLookup {
+    QString file;
+    QString key;
+};
+
+// The files looked up during this action, by the path asked for, while lookups are shared.
+struct SharedLookups {
+    bool on = false;
+    QHash<QString, FileLookup> byPath;
+};
+
+SharedLookups& sharedLookups()
+{
+    static SharedLookups lookups;
+    return lookups;
+}
+
+FileLookup lookUp(const QString& relative)
+{
+    SharedLookups& shared = sharedLookups();
+    if (const auto known = shared.byPath.constFind(relative); known != shared.byPath.constEnd())
+        return *known;
+    const QString file = ResolvePathFor(Failure::Action::LoadPicture, relative);
+    FileLookup lookup{file, file + QLatin1Char('@') + QString::number(modificationTime(file))};
+    if (shared.on)
+        shared.byPath.insert(relative, lookup);
+    return lookup;
+}
+
+} // namespace
+
 Picture LoadPictureFile(const QString& relative)
 {
-    const QString file = ResolvePathFor(Failure::Action::LoadPicture, relative);
     // Kept by file and modification time: boards show the same number pictures over and over.
-    const QString key = file + QLatin1Char('@') + QString::number(QFileInfo(file).lastModified().toMSecsSinceEpoch());
-    return Picture{decodedPicture(key, [&] { return decodeFile(file, relative); }), relative};
+    const FileLookup lookup = lookUp(relative);
+    return Picture{decodedPicture(lookup.key, [&] { return decodeFile(lookup.file, relative); }), relative};
 }
 
 void SaveBitmapFile(const QString& relative, const QImage& image)
@@ -266,6 +308,13 @@ void SaveBitmapFile(const QString& relative, const QImage& image)
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
         throw Failure(Failure::Action::Write, relative, QStringLiteral("the picture could not be made"));
     SaveFileBytes(relative, bitmap);
+    sharedLookups().byPath.clear();
+}
+
+void SharePictureLookups(bool on)
+{
+    sharedLookups().on = on;
+    sharedLookups().byPath.clear();
 }
 
 Picture DesignPicture(const QString& window, const QString& name)

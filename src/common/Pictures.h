@@ -42,6 +42,9 @@ private:
 // The BMP or JPG at ProgramFolder + relative path. Throws Failure when it is missing or is
 // no picture.
 Picture LoadPictureFile(const QString& relative);
+// While on (through one teacher action: the outermost event handler), each file is looked up
+// in the folder once, however many controls load it; turned off, the lookups are forgotten.
+void SharePictureLookups(bool on);
 
 // Replaces the file at the relative program path with the image as a bitmap, through the one
 // writer (FileWriter.h). Throws Failure when it cannot, leaving the old file as it was.

@@ -248,13 +248,59 @@ void Label::setStyle(const LabelStyle& style)
 // ---- Image
 
 // A picture is decoded only when the image is first shown: a window's hidden variants, and a
-// window made only to read a caption, never decode theirs.
-class Image::Surface : public Hooked<ShowsPictureWhenShown<QLabel>> {};
+// window made only to read a caption, never decode theirs. Drawn as a label draws its picture
+// (at the left, in the middle of the height; greyed when disabled), without a label's upkeep:
+// a board has a hundred and more images.
+class Image::Surface : public Hooked<ShowsPictureWhenShown<QWidget>> {
+public:
+    Surface()
+    {
+        takePicture = [this](const QPixmap& drawn) {
+            shown_ = drawn;
+            update();
+        };
+    }
+    const QPixmap& shown() const { return shown_; }
+    void clear()
+    {
+        shown_ = QPixmap();
+        update();
+    }
+    void setStretch(bool stretch)
+    {
+        if (stretch != stretch_)
+            update();
+        stretch_ = stretch;
+    }
 
-Image::Image() : Control(new Surface(), true), label_(static_cast<Surface*>(widget()))
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ShowsPictureWhenShown::paintEvent(event);
+        if (shown_.isNull())
+            return;
+        QPixmap pixmap = stretch_ ? quillon::ScaledPixmap(shown_, size()) : shown_;
+        if (!isEnabled()) {
+            QStyleOption option;
+            option.initFrom(this);
+            pixmap = style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+        }
+        const QRect aligned = QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, pixmap.size(), rect());
+        const QRect drawn = aligned.intersected(rect());
+        QPainter painter(this);
+        painter.drawPixmap(drawn.topLeft(), pixmap, drawn.translated(-aligned.topLeft()));
+    }
+
+private:
+    QPixmap shown_;
+    bool stretch_ = false;
+};
+
+Image::Image() : Control(new Surface(), true), label_(static_cast<Surface*>(widget())) {}
+
+QPixmap Image::shownPixmap() const
 {
-    label_->setScaledContents(false);
-    label_->takePicture = [label = label_](const QPixmap& drawn) { label->setPixmap(drawn); };
+    return label_->shown();
 }
 
 void Image::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
@@ -292,11 +338,11 @@ void Image::applyScale()
 
 void Image::refresh()
 {
-    label_->setScaledContents(stretch_);
+    label_->setStretch(stretch_);
     // A stretched picture is drawn at the control's size, whatever its own.
     label_->picture.set(picture_, stretch_ ? DrawScale() : drawScale());
     if (picture_.isNull())
-        label_->setPixmap(QPixmap());
+        label_->clear();
     else
         label_->pictureChanged();
     if (!stretch_ && !picture_.isNull()) {

@@ -100,6 +100,8 @@ public:
     void clearPicture();
     void setStretch(bool stretch);
     void applyScale() override;
+    // The pixels on the screen, once shown (at the window's scale).
+    QPixmap shownPixmap() const;
 
 private:
     class Surface;

@@ -1,3 +1,4 @@
+#include "app/StartUp.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ public Q_SLOTS:
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    quillon::PrepareToolkit(); // the event loop the program runs on
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     DesktopStandIn desktop;
