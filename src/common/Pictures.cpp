@@ -134,7 +134,9 @@ qint64 modificationTime(const QString& file)
 // the least recently used leaving first.
 class PictureCache {
 public:
-    // Also lets go of what the windows closed since the last look left past the budget.
+    // Also lets go of what the windows closed since the last look left past the budget: at a
+    // miss, or at a picture nothing showed (a closed window's). A picture a control shows is
+    // found by the dozen on a board, and nothing closed since its last look.
     bool find(const QString& key, QPixmap& pixmap)
     {
         const auto at = entries_.find(key);
@@ -143,8 +145,10 @@ public:
             return false;
         }
         at->lastUse = ++clock_;
+        const bool wasUnused = at->pixmap.isDetached();
         pixmap = at->pixmap;
-        trim(key, 0);
+        if (wasUnused)
+            trim(key, 0);
         return true;
     }
 
