@@ -65,6 +65,16 @@ TEST_F(Controls, AnImageTakesItsPicturesSizeUnlessStretched)
     sheet.Stretched.setPicture(pictureOf(70, 60));
     EXPECT_EQ(sheet.Stretched.width(), 1500);
     EXPECT_EQ(sheet.Stretched.widget()->size(), QSize(100, 100));
+
+    // Drawn over the whole of its box, each corner the picture's.
+    sheet.Show();
+    const QImage drawn = sheet.widget()->grab().toImage();
+    for (const forms::Image* image : {&sheet.Avatar, &sheet.Stretched}) {
+        const QRect box = image->widget()->geometry();
+        for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+            EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::red)) << image->widget()->objectName().toStdString();
+        EXPECT_NE(drawn.pixelColor(box.bottomRight() + QPoint(1, 1)), QColor(Qt::red)) << "and nothing past it";
+    }
 }
 
 TEST_F(Controls, ATimerWithNothingToDoStaysEnabledButStopsWakingTheProgram)
