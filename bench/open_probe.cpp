@@ -1,7 +1,8 @@
 // One window's opening in a process of its own, under a display, as a teacher meets it: the
 // program starts as it always does (its dock shown and painted, on the classroom of 31, and
 // the start's idle work done a second later, as a teacher's first click comes), then one click
-// opens the window, and the time to its first paint is the first opening. The
+// opens the window, and the time to its first paint is the first opening (a window reached
+// through another has that one opened and on the screen first). The
 // window is then closed and opened again; the median of those is the repeated opening.
 //   quillon_open_probe <Opening> [repeats]     prints "first_ms=.. repeat_ms=.."
 //   quillon_open_probe <Opening> --idle SECONDS
