@@ -5,6 +5,7 @@
 //   bare_window --probe [repeats]
 //                           shows a small bar, clicks its button to open the window, and
 //                           prints "first_ms=.. repeat_ms=.." as the program's probe does
+#include "PageFaults.h"
 #include "UntilPainted.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,13 +40,6 @@ std::unique_ptr<QWidget> classWindow()
     quillon::bench::UntilPainted(window.get());
 }
 
-long minorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
 long lastFaults = 0; // the page faults of the last timed opening
 
 double timedOpening(QPushButton& button)
@@ -56,12 +49,12 @@ double timedOpening(QPushButton& button)
         window = classWindow();
         window->show();
     });
-    const long faultsBefore = minorFaults();
+    const long faultsBefore = quillon::bench::MinorFaults();
     QElapsedTimer clock;
     clock.start();
     openAndPaint(button, window);
     const double ms = clock.nsecsElapsed() / 1e6;
-    lastFaults = minorFaults() - faultsBefore;
+    lastFaults = quillon::bench::MinorFaults() - faultsBefore;
     QObject::disconnect(&button, &QPushButton::clicked, nullptr, nullptr);
     window.reset();
     QCoreApplication::processEvents();

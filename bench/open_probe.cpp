@@ -16,6 +16,7 @@
 //                                              only the cache holds, after each pass
 //   quillon_open_probe --list                  the openings' names
 #include "Classroom.h"
+#include "PageFaults.h"
 #include "UntilPainted.h"
 #include "app/DockBar.h"
 #include "app/StartUp.h"
@@ -53,13 +54,6 @@ using namespace quillon;
         std::exit(2);
     }
     bench::UntilPainted(window->widget());
-}
-
-long minorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
 }
 
 // Opens the windows the opening is clicked from, and waits as a teacher does until they are on
@@ -101,12 +95,12 @@ long lastFaults = 0; // the page faults of the last timed opening
 double timedOpening(const bench::Opening& opening)
 {
     prepare(opening);
-    const long faultsBefore = minorFaults();
+    const long faultsBefore = bench::MinorFaults();
     QElapsedTimer clock;
     clock.start();
     openAndPaint(opening);
     const double ms = clock.nsecsElapsed() / 1e6;
-    lastFaults = minorFaults() - faultsBefore;
+    lastFaults = bench::MinorFaults() - faultsBefore;
     bench::CloseAllButDock();
     QCoreApplication::processEvents();
     return ms;

@@ -6,7 +6,6 @@
 #include "common/ProgramFolder.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
@@ -351,15 +350,6 @@ Picture DesignPicture(const QString& window, const QString& name)
 QImage DesignPictureImage(const QString& resourcePath)
 {
     return decodeDesign(resourcePath);
-}
-
-QStringList DesignPictureNames(const QString& window)
-{
-    const QDir folder(QStringLiteral(":/design/") + window);
-    QStringList names = folder.entryList({QLatin1Char('*') + QLatin1String(packed::kSuffix)}, QDir::Files);
-    for (QString& name : names)
-        name.chop(qsizetype(qstrlen(packed::kSuffix)));
-    return names;
 }
 
 QPixmap ScaledPixmap(const QPixmap& pixmap, QSize size)

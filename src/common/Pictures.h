@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -57,9 +56,6 @@ Picture DesignPicture(const QString& window, const QString& name);
 // The pixels of the design picture packed at `resourcePath`, unpacked as the windows' are.
 // Throws Failure when there is none or it is damaged.
 QImage DesignPictureImage(const QString& resourcePath);
-
-// The names of a window's design pictures, without their suffix.
-QStringList DesignPictureNames(const QString& window);
 
 // `pixmap` drawn at `size`, scaled once and kept in the picture cache beside it: every control
 // showing the same picture at the same size shares one copy.

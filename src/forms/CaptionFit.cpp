@@ -172,7 +172,6 @@ size_t qHash(const FitRequest& request, size_t seed = 0)
                       request.box.height(), int(request.wrap));
 }
 
-
 // The caption at one size: its lines where they fit, and the most the lines tried could grow
 // by (below 1: must shrink by) to just fit.
 struct Trial {

@@ -296,11 +296,11 @@ private:
     bool stretch_ = false;
 };
 
-Image::Image() : Control(new Surface(), true), label_(static_cast<Surface*>(widget())) {}
+Image::Image() : Control(new Surface(), true), surface_(static_cast<Surface*>(widget())) {}
 
 QPixmap Image::shownPixmap() const
 {
-    return label_->shown();
+    return surface_->shown();
 }
 
 void Image::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
@@ -338,13 +338,13 @@ void Image::applyScale()
 
 void Image::refresh()
 {
-    label_->setStretch(stretch_);
+    surface_->setStretch(stretch_);
     // A stretched picture is drawn at the control's size, whatever its own.
-    label_->picture.set(picture_, stretch_ ? DrawScale() : drawScale());
+    surface_->picture.set(picture_, stretch_ ? DrawScale() : drawScale());
     if (picture_.isNull())
-        label_->clear();
+        surface_->clear();
     else
-        label_->pictureChanged();
+        surface_->pictureChanged();
     if (!stretch_ && !picture_.isNull()) {
         const QSize size = pictureTwips(picture_);
         setNaturalSize(size.width(), size.height());

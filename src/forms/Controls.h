@@ -106,7 +106,7 @@ public:
 private:
     class Surface;
     void refresh();
-    Surface* label_;
+    Surface* surface_;
     Picture picture_;
     bool stretch_ = false;
 };

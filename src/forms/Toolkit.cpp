@@ -9,9 +9,9 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QFontMetricsF>
 #include <QTimer>
 
 #include <vector>
