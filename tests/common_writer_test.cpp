@@ -107,6 +107,32 @@ TEST_F(Writers, EachWritesItsFileWholeReadableByAllWithNothingBeside)
     EXPECT_EQ(bytesOf(QStringLiteral("\\Scratch\\list.txt")), "version 2\r\n");
 }
 
+// The same bytes again leave the file as it is; a file readable by its owner alone, or holding
+// anything else, is written afresh.
+TEST_F(Writers, AFileThatHoldsTheBytesAlreadyIsLeftAsItIs)
+{
+    const QString relative = QStringLiteral("\\Scratch\\count.txt");
+    const auto fileNumber = [&] {
+        struct stat status {};
+        return ::stat(QFile::encodeName(pathOf(relative)).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    SaveListFile(relative, {QStringLiteral("3")});
+    const ino_t written = fileNumber();
+    SaveListFile(relative, {QStringLiteral("3")});
+    EXPECT_EQ(fileNumber(), written) << "not written again";
+
+    QFile::setPermissions(pathOf(relative), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    SaveListFile(relative, {QStringLiteral("3")});
+    EXPECT_NE(fileNumber(), written);
+    EXPECT_EQ(permissionsOf(relative), kReadableByAll);
+
+    writeBytes(relative, "3");
+    QFile::setPermissions(pathOf(relative), kReadableByAll);
+    SaveListFile(relative, {QStringLiteral("3")});
+    EXPECT_EQ(bytesOf(relative), "3\r\n");
+    EXPECT_EQ(leftovers(), QStringList());
+}
+
 TEST_F(Writers, AWriteKilledOrFailingPartWayLeavesTheOldFileAndNoTemporaryAfterTheStartUpStep)
 {
     struct Stop {

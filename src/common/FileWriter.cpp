@@ -89,6 +89,29 @@ void putInPlace(const QString& temporary, const QString& target, const QString& 
     writer::Reached(SaveStep::FileReplaced, relative);
 }
 
+// Whether the file at `path` holds `bytes` already, readable by all as the writer leaves it:
+// writing it again would change nothing (the count a window writes as it opens, a switch set
+// as it was). Syncing a file costs a classroom computer milliseconds.
+bool holdsAlready(const QString& path, const QByteArray& bytes)
+{
+    const Descriptor file(::open(nameOf(path).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        (status.st_mode & 07777) != kFileMode || status.st_size != bytes.size())
+        return false;
+    QByteArray held(bytes.size(), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < held.size()) {
+        const ssize_t n = ::read(file.fd, held.data() + done, static_cast<size_t>(held.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return held == bytes;
+}
+
 } // namespace
 
 namespace writer {
@@ -145,6 +168,8 @@ void Reached(SaveStep step, const QString& relative)
 void SaveFileBytes(const QString& relative, const QByteArray& bytes)
 {
     const QString target = writer::TargetPath(relative);
+    if (holdsAlready(target, bytes))
+        return;
     const QString temporary = writer::TemporaryOf(target);
     try {
         writer::WriteSynced(temporary, bytes, relative);

@@ -10,8 +10,9 @@
 
 namespace quillon {
 
-// Replaces the file at the relative program path with the bytes; its folder must exist. Throws
-// Failure when it cannot, leaving the old file as it was and nothing beside it.
+// Replaces the file at the relative program path with the bytes; its folder must exist. A file
+// that holds the bytes already (readable by all) is left as it is. Throws Failure when it
+// cannot, leaving the old file as it was and nothing beside it.
 void SaveFileBytes(const QString& relative, const QByteArray& bytes);
 
 // For a library that writes a file only by its name: `fill` writes the whole file at the path it
