@@ -138,6 +138,9 @@ std::optional<QStringList> fillLines(const Paragraph& paragraph, const TextMeasu
     return lines;
 }
 
+// The height two lines of a font's own letters take (remembered: it depends on the font alone).
+int twoLinesHeight(const QFont& font);
+
 // The room a text at one size has in a box: whether it fits, and the factor by which it could
 // grow, or must shrink, to just fit.
 struct Room {
@@ -186,6 +189,10 @@ public:
     {
         if (!request.wrap)
             return;
+        const QFontMetricsF metrics(request.font);
+        ownLetters_ = std::all_of(request.caption.cbegin(), request.caption.cend(),
+                                  [&](QChar c) { return !c.isSurrogate() && metrics.inFont(c); }) &&
+                      !request.caption.contains(QLatin1Char('\n'));
         QStringList lines;
         for (const QString& paragraph : request.caption.split(QLatin1Char('\n'))) {
             paragraphs_.push_back({paragraph.trimmed(), linePiecesOf(paragraph, QTextBoundaryFinder::Line)});
@@ -212,6 +219,10 @@ public:
             return {own.fits ? std::optional(asGiven_) : std::nullopt, own.scale};
         }
         const double ownScale = double(request_.box.width()) / widest;
+        // A box too low for two lines of the type holds the caption on its own line or not at
+        // all: nothing to gain from breaking it.
+        if (ownLetters_ && twoLinesHeight(fontAt(pixels)) > request_.box.height())
+            return {std::nullopt, ownScale};
         const std::optional<QString> wrapped = lines(measure, false);
         if (!wrapped)
             return {std::nullopt, ownScale};
@@ -249,6 +260,8 @@ private:
     const FitRequest& request_;
     // The caption on its own lines, each without the blanks at its ends.
     QString asGiven_;
+    // One line of the font's own letters: the lines it would break into are as high as any.
+    bool ownLetters_ = false;
     std::vector<Paragraph> paragraphs_;
 };
 
@@ -325,6 +338,15 @@ public:
         return result;
     }
 
+    int twoLinesHeight(const QFont& font)
+    {
+        if (const int* known = twoLines_.object(font))
+            return *known;
+        const int height = TextMeasure(font).needed(QStringLiteral("X\nX"), QSize(1000, 1000)).height();
+        twoLines_.insert(font, new int(height));
+        return height;
+    }
+
     // The pixel size a font is drawn at; finding its face anew each time is slow.
     int pixelSizeOf(const QFont& font)
     {
@@ -339,7 +361,7 @@ private:
     static constexpr int kFitsKept = 4000;
     static constexpr int kFontsKept = 200;
 
-    FitMemory() : fits_(kFitsKept), pixels_(kFontsKept) {}
+    FitMemory() : fits_(kFitsKept), pixels_(kFontsKept), twoLines_(kFontsKept) {}
 
     void follow(QCoreApplication* application)
     {
@@ -353,12 +375,19 @@ private:
     {
         fits_.clear();
         pixels_.clear();
+        twoLines_.clear();
     }
 
     QCache<FitRequest, FittedCaption> fits_;
     QCache<QFont, int> pixels_;
+    QCache<QFont, int> twoLines_;
     QPointer<QCoreApplication> application_;
 };
+
+int twoLinesHeight(const QFont& font)
+{
+    return FitMemory::instance().twoLinesHeight(font);
+}
 
 } // namespace
 
