@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace quillon::test {
 namespace {
@@ -52,14 +53,25 @@ WordsContrast ContrastOfWords(const QImage& picture, const QImage& letters, cons
     return result;
 }
 
+namespace {
+
+// The control's pixels in its window as shown, and as they are with the control hidden.
+std::pair<QImage, QImage> withAndWithout(forms::Control& control)
+{
+    QWidget* window = control.form()->widget();
+    const QRect at(control.shownOn()->mapTo(window, control.shownRect().topLeft()), control.shownRect().size());
+    const QImage with = window->grab(at).toImage().convertToFormat(QImage::Format_ARGB32);
+    control.setVisible(false);
+    const QImage without = window->grab(at).toImage().convertToFormat(QImage::Format_ARGB32);
+    control.setVisible(true);
+    return {with, without};
+}
+
+} // namespace
+
 WordsContrast ContrastOfCaption(forms::Label& label)
 {
-    QWidget* window = label.form()->widget();
-    const QRect at(label.widget()->mapTo(window, QPoint(0, 0)), label.widget()->size());
-    const QImage with = window->grab(at).toImage().convertToFormat(QImage::Format_ARGB32);
-    label.widget()->hide();
-    const QImage without = window->grab(at).toImage().convertToFormat(QImage::Format_ARGB32);
-    label.widget()->show();
+    const auto [with, without] = withAndWithout(label);
     QImage letters(with.size(), QImage::Format_ARGB32);
     letters.fill(Qt::transparent);
     QRect drawn;
@@ -76,13 +88,7 @@ WordsContrast ContrastOfCaption(forms::Label& label)
 
 double DistanceFromGround(forms::Control& control)
 {
-    QWidget* window = control.form()->widget();
-    QWidget* widget = control.widget();
-    const QRect at(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    const QImage with = window->grab(at).toImage().convertToFormat(QImage::Format_ARGB32);
-    widget->hide();
-    const QImage without = window->grab(at).toImage().convertToFormat(QImage::Format_ARGB32);
-    widget->show();
+    const auto [with, without] = withAndWithout(control);
     double sum[2][3] = {};
     int count = 0;
     for (int y = 0; y < with.height(); ++y)

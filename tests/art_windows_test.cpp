@@ -41,6 +41,7 @@
 #include "painter.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QWidget>
 #include <functional>
 
@@ -98,55 +99,85 @@ const Picture* pictureOf(forms::Control* control)
     return nullptr;
 }
 
-bool showing(const forms::Control* control, const forms::Form& form)
+bool showing(const forms::Control* control, const forms::Form&)
 {
-    return control->widget() && control->widget()->isVisibleTo(form.widget()) && control->widget()->width() > 0 &&
-           control->widget()->height() > 0;
+    return control->showing() && !control->shownRect().isEmpty();
 }
 
-QRect rectIn(const forms::Form& form, const QWidget* widget)
+// The control's box in its window's pixels; the window's client area for none.
+QRect rectIn(const forms::Form& form, const forms::Control* control)
 {
-    return QRect(widget->mapTo(form.widget(), QPoint(0, 0)), widget->size());
+    if (!control)
+        return form.widget()->rect();
+    const QRect rect = control->shownRect();
+    return QRect(control->shownOn()->mapTo(form.widget(), rect.topLeft()), rect.size());
 }
 
-// The part of a widget its window shows: within every box it lies in.
-QRect shownRect(const forms::Form& form, const QWidget* widget)
+// The picture box a control is placed on, or none when it is placed on its window.
+const forms::PictureBox* boxOf(const forms::Control* control)
 {
-    QRect shown = rectIn(form, widget);
-    for (const QWidget* box = widget->parentWidget(); box && box != form.widget(); box = box->parentWidget())
+    return dynamic_cast<const forms::PictureBox*>(control->container());
+}
+
+// Whether `control` lies inside `box` (the window, for none), however deep.
+bool placedIn(const forms::Control* control, const forms::Control* box)
+{
+    for (const forms::Control* up = boxOf(control); up; up = boxOf(up))
+        if (up == box)
+            return true;
+    return !box;
+}
+
+// The part of a control its window shows: within every box it lies in.
+QRect shownRect(const forms::Form& form, const forms::Control* control)
+{
+    QRect shown = rectIn(form, control);
+    for (const forms::Control* box = control ? boxOf(control) : nullptr; box; box = boxOf(box))
         shown &= rectIn(form, box);
     return shown & form.widget()->rect();
 }
 
-// Whether `upper` is drawn over `lower`: within the nearest parent both lie in, the later
-// child is drawn on top, and a child on top of its parent.
-bool drawnOver(const QWidget* upper, const QWidget* lower)
+// Within one box or window: controls with widgets of their own lie over the labels and images
+// it draws, a later widget over an earlier one, and a drawn control over those drawn before it.
+bool stackedOver(const forms::Control* upper, const forms::Control* lower)
 {
-    if (lower->isAncestorOf(upper))
+    if (!upper->widget() || !lower->widget()) {
+        if (upper->widget() || lower->widget())
+            return upper->widget() != nullptr;
+        const std::vector<forms::Control*>& order = upper->container()->drawn().controls();
+        return std::find(order.begin(), order.end(), upper) > std::find(order.begin(), order.end(), lower);
+    }
+    const QObjectList& order = upper->widget()->parentWidget()->children();
+    return order.indexOf(upper->widget()) > order.indexOf(lower->widget());
+}
+
+// Whether `upper` is drawn over `lower`: a control over the box it lies in, and within the
+// nearest box both lie in, as they are stacked there.
+bool drawnOver(const forms::Control* upper, const forms::Control* lower)
+{
+    if (placedIn(upper, lower))
         return true;
-    if (upper->isAncestorOf(lower))
+    if (placedIn(lower, upper))
         return false;
-    const QWidget* a = upper;
-    while (a->parentWidget() && !a->parentWidget()->isAncestorOf(lower))
-        a = a->parentWidget();
-    const QWidget* b = lower;
-    while (b->parentWidget() != a->parentWidget())
-        b = b->parentWidget();
-    const QObjectList& order = a->parentWidget()->children();
-    return order.indexOf(a) > order.indexOf(b);
+    const forms::Control* a = upper;
+    while (boxOf(a) && !placedIn(lower, boxOf(a)))
+        a = boxOf(a);
+    const forms::Control* b = lower;
+    while (b->container() != a->container())
+        b = boxOf(b);
+    return stackedOver(a, b);
 }
 
 // Where a caption's letters lie, or the control's whole box for anything else.
 QRect coverOf(forms::Control* control, const forms::Form& form)
 {
-    const QRect box = rectIn(form, control->widget());
+    const QRect box = rectIn(form, control);
     auto* label = dynamic_cast<forms::Label*>(control);
     if (!label)
         return box;
     if (label->caption().trimmed().isEmpty())
         return QRect();
-    const QFontMetrics metrics(label->widget()->font());
-    const QRect text = metrics.boundingRect(QRect(QPoint(0, 0), box.size()), Qt::AlignCenter | Qt::TextWordWrap, label->caption());
+    const QRect text = label->shownTextRect();
     return QRect(box.topLeft() + text.topLeft(), text.size()).intersected(box);
 }
 
@@ -170,7 +201,6 @@ QRectF inkOf(const assetgen::Words& w)
 // Every word of the art the window shows: where it lies on the window, and what it says.
 struct PlacedWords {
     const forms::Control* owner; // nullptr: the window's own picture
-    const QWidget* widget;
     QString text;
     QRect at;
 };
@@ -178,22 +208,22 @@ struct PlacedWords {
 std::vector<PlacedWords> wordsOnWindow(forms::Form& form)
 {
     std::vector<PlacedWords> placed;
-    auto add = [&](const forms::Control* owner, const QWidget* widget, const Picture& picture) {
+    auto add = [&](const forms::Control* owner, const Picture& picture) {
         if (picture.isNull())
             return;
-        const QRect at = rectIn(form, widget);
+        const QRect at = rectIn(form, owner);
         const double sx = double(at.width()) / picture.size().width(), sy = double(at.height()) / picture.size().height();
         for (const assetgen::Words& w : artWords().of(picture)) {
             const QRectF a = inkOf(w);
             const QRect words = QRectF(at.left() + a.left() * sx, at.top() + a.top() * sy, a.width() * sx, a.height() * sy).toAlignedRect();
-            if (const QRect seen = words & shownRect(form, widget); !seen.isEmpty())
-                placed.push_back({owner, widget, w.text, seen});
+            if (const QRect seen = words & shownRect(form, owner); !seen.isEmpty())
+                placed.push_back({owner, w.text, seen});
         }
     };
-    add(nullptr, form.widget(), form.picture());
+    add(nullptr, form.picture());
     for (forms::Control* control : form.controls())
         if (const Picture* picture = pictureOf(control); picture && showing(control, form))
-            add(control, control->widget(), *picture);
+            add(control, *picture);
     return placed;
 }
 
@@ -258,7 +288,7 @@ QStringList unreadableCaptions(const forms::Form& form)
     QStringList problems;
     for (forms::Control* control : form.controls()) {
         auto* label = dynamic_cast<forms::Label*>(control);
-        if (!label || !showing(label, form) || label->caption().trimmed().isEmpty() || label->widget()->autoFillBackground())
+        if (!label || !showing(label, form) || label->caption().trimmed().isEmpty())
             continue;
         const WordsContrast c = ContrastOfCaption(*label);
         if (c.groundPixels > 0 && !c.readable())
@@ -289,13 +319,14 @@ QStringList coveredWords(forms::Form& form)
         for (forms::Control* control : form.controls()) {
             // A control laid on the picture: placed on it, or beside it in the same box and drawn
             // over it (a panel that opens over a board covers the board whole, as it should).
-            const QWidget* w = control->widget();
-            const bool laidOn = words.widget->isAncestorOf(w) ||
-                                (w->parentWidget() == words.widget->parentWidget() && drawnOver(w, words.widget));
-            if (control == words.owner || !showing(control, form) || !laidOn)
+            if (control == words.owner || !showing(control, form))
+                continue;
+            const bool laidOn = !words.owner || placedIn(control, words.owner) ||
+                                (control->container() == words.owner->container() && drawnOver(control, words.owner));
+            if (!laidOn)
                 continue;
             // A picture that takes the whole place of another (a chosen day's highlight) replaces it.
-            if (words.owner && pictureOf(control) && rectIn(form, w).contains(rectIn(form, words.widget)))
+            if (words.owner && pictureOf(control) && rectIn(form, control).contains(rectIn(form, words.owner)))
                 continue;
             if (coverOf(control, form).intersects(words.at))
                 problems << QStringLiteral("%1 covers \"%2\" of %3").arg(control->name(), words.text, nameOf(words.owner, form));
@@ -514,7 +545,7 @@ TEST_F(WordsOverArt, CountTextsReadLikeTheCountPictures)
         const WordsContrast c = ContrastOfCaption(count);
         EXPECT_TRUE(c.readable()) << c.describe().toStdString();
         EXPECT_GT(c.letters.left(), 0) << "cut at the left";
-        EXPECT_LT(c.letters.right(), count.widget()->width() - 1) << "cut at the right";
+        EXPECT_LT(c.letters.right(), count.shownRect().width() - 1) << "cut at the right";
         if (shown.text.size() <= 3) {
             EXPECT_NEAR(c.letters.height(), figureHeight, figureHeight * 0.15);
         }

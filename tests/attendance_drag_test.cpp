@@ -143,10 +143,9 @@ TEST_F(AttendanceDrag, TheTileFollowsThePointerThroughTheWindowsMouseEvents)
 {
     AttendanceV3& screen = screenWithClassOf(10);
     screen.Show();
-    QWidget* name = screen.StudentNameLBL[2].widget(); // tile 2 at 120, 4560
-    const auto send = [name](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, name->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(name, &event);
+    const forms::Label& name = screen.StudentNameLBL[2]; // tile 2 at 120, 4560
+    const auto send = [&name](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        SendMouse(name, type, at, button, held);
     };
 
     // Pressed 20 px into the name, carried 300 px right and 40 px down in small steps: the

@@ -2,7 +2,7 @@
 // count pictures and texts, a missing picture, and a set-up that cannot finish.
 #include "bank_fixture.h"
 
-#include <QLabel>
+#include <QFontMetrics>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -177,7 +177,8 @@ TEST_F(BankSetUp, ASetUpThatCannotReadEveryFileLeavesTheBoardAsItWas)
 TEST_F(BankSetUp, ASwitchFileThatCannotBeRewrittenIsToldAndTheClassStillOpens)
 {
     writeRoster(QStringLiteral("1"), namesOf(4));
-    SaveListFile(rosters::RosterFile(QStringLiteral("ShowPoints"), QStringLiteral("1")), {QStringLiteral("OFF")});
+    // Without its line end, so the board writes it afresh as it opens.
+    writeBytes(rosters::RosterFile(QStringLiteral("ShowPoints"), QStringLiteral("1")), "OFF");
     // The disk takes no file longer than four bytes: "OFF" and its line end are five.
     rlimit previous{};
     getrlimit(RLIMIT_FSIZE, &previous);
@@ -213,10 +214,10 @@ TEST_F(BankSetUp, NamesShowAsTypedNeverAsMarkup)
 {
     writeRoster(QStringLiteral("1"), {QStringLiteral("<b>Bo</b>")});
     BankV3& board = boardOn(QStringLiteral("1"));
-    const auto* label = qobject_cast<QLabel*>(panelOf(board, 1).StudentLBL.widget());
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    EXPECT_EQ(label->text(), QStringLiteral("<b>Bo</b>"));
+    const forms::Label& label = panelOf(board, 1).StudentLBL;
+    EXPECT_EQ(label.shownText(), QStringLiteral("<b>Bo</b>"));
+    // Drawn as text: its letters take the room of every character typed.
+    EXPECT_GT(label.shownTextRect().width(), QFontMetrics(label.shownFont()).horizontalAdvance(QStringLiteral("Bo")) * 3);
 }
 
 } // namespace

@@ -165,11 +165,11 @@ TEST_F(CalendarActivities, FrenchSentencesStayInsideTheirPanels)
         QWidget* panel = a.panel.widget();
         const QRect inside = panel->rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
         int words = 0;
-        for (const QWidget* word : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!word->isVisibleTo(panel))
+        for (const forms::Control* word : c.controls()) {
+            if (word->shownOn() != panel || word == &a.panel || !word->visible())
                 continue;
             ++words;
-            EXPECT_TRUE(inside.contains(word->geometry())) << a.activity << ": " << word->objectName().toStdString();
+            EXPECT_TRUE(inside.contains(word->shownRect())) << a.activity << ": " << word->name().toStdString();
         }
         EXPECT_GE(words, 7) << a.activity;
     }

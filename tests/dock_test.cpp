@@ -112,11 +112,9 @@ protected:
         return found;
     }
 
-    static void moveMouseOver(QWidget* widget)
+    static void moveMouseOver(const forms::Control& control)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &move);
+        SendMouse(control, QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton);
     }
 
     // The failures reported so far, for a test that expects none.
@@ -250,22 +248,24 @@ TEST_F(Dock, OnlyTheToolButtonUnderTheMouseShowsItsHoverPicture)
     dock.Show();
 
     for (const ToolPictures& tool : kTools) {
-        moveMouseOver((dock.*tool.button).widget());
+        moveMouseOver(dock.*tool.button);
         EXPECT_EQ(hovered(dock), &tool) << tool.normal;
     }
 
     // Hide, close and chime keep their own pictures and leave the last hover picture shown.
     Click(dock.SoundsButton);
-    moveMouseOver(dock.BankButton.widget());
+    moveMouseOver(dock.BankButton);
     for (forms::Image* own : {&dock.HideButton, &dock.CloseButton, &dock.ChimeButton}) {
         const QString design = own->picture().path;
-        moveMouseOver(own->widget());
+        moveMouseOver(*own);
         EXPECT_EQ(own->picture().path, design);
         EXPECT_EQ(hovered(dock), &kTools[0]) << qPrintable(own->name());
     }
 
     // The mouse over the background: every tool button is back to normal.
-    moveMouseOver(dock.widget());
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), dock.widget()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(dock.widget(), &move);
     EXPECT_EQ(hovered(dock), nullptr);
     EXPECT_TRUE(failures.empty()) << reported();
 }

@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QFontInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -64,15 +63,15 @@ TEST_F(Controls, AnImageTakesItsPicturesSizeUnlessStretched)
     EXPECT_EQ(sheet.Avatar.picture().path, "\\Test\\Red.bmp") << "the path of the picture shown is kept";
     sheet.Stretched.setPicture(pictureOf(70, 60));
     EXPECT_EQ(sheet.Stretched.width(), 1500);
-    EXPECT_EQ(sheet.Stretched.widget()->size(), QSize(100, 100));
+    EXPECT_EQ(sheet.Stretched.shownRect().size(), QSize(100, 100));
 
     // Drawn over the whole of its box, each corner the picture's.
     sheet.Show();
     const QImage drawn = sheet.widget()->grab().toImage();
     for (const forms::Image* image : {&sheet.Avatar, &sheet.Stretched}) {
-        const QRect box = image->widget()->geometry();
+        const QRect box = image->shownRect();
         for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
-            EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::red)) << image->widget()->objectName().toStdString();
+            EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::red)) << image->name().toStdString();
         EXPECT_NE(drawn.pixelColor(box.bottomRight() + QPoint(1, 1)), QColor(Qt::red)) << "and nothing past it";
     }
 }
@@ -121,8 +120,8 @@ TEST_F(Controls, ACaptionShrinksToShowWholeAndGrowsBackWhenThereIsRoom)
     Sheet& sheet = forms::the<Sheet>();
     sheet.Show();
     forms::Label& caption = sheet.Caption;
-    const auto shownText = [&] { return static_cast<QLabel*>(caption.widget())->text(); };
-    const auto shownPixels = [&] { return QFontInfo(caption.widget()->font()).pixelSize(); };
+    const auto shownText = [&] { return caption.shownText(); };
+    const auto shownPixels = [&] { return QFontInfo(caption.shownFont()).pixelSize(); };
     const int designPixels = QFontInfo(forms::DesignFont(QStringLiteral("Arial"), 12, true)).pixelSize();
 
     caption.setCaption(QStringLiteral("Ann Li"));
@@ -187,9 +186,9 @@ TEST_P(ShrinkToFit, ACaptionShowsInTheLargestSizeItFitsAt)
     label.setShrinkToFit();
     label.setCaption(QString::fromUtf8(GetParam().caption));
     ASSERT_TRUE(ShowsWhole(label));
-    QFont larger = label.widget()->font();
+    QFont larger = label.shownFont();
     larger.setPixelSize(QFontInfo(larger).pixelSize() + 1);
-    EXPECT_FALSE(anyLinesFit(label.caption().split(QLatin1Char(' ')), larger, label.widget()->contentsRect().size()))
+    EXPECT_FALSE(anyLinesFit(label.caption().split(QLatin1Char(' ')), larger, label.shownRect().size()))
         << "fits at " << larger.pixelSize() << " px too";
 }
 
@@ -215,7 +214,7 @@ TEST_F(Controls, ACaptionIsFittedToEachBoxAndTypeItIsShownIn)
         label.setShrinkToFit();
         label.setCaption(name);
         const int designPixels = QFontInfo(forms::DesignFont(QStringLiteral("Arial"), place.points, true)).pixelSize();
-        const int shownPixels = QFontInfo(label.widget()->font()).pixelSize();
+        const int shownPixels = QFontInfo(label.shownFont()).pixelSize();
         EXPECT_TRUE(ShowsWhole(label)) << place.width << " twips, " << place.points << " points";
         EXPECT_EQ(shownPixels < designPixels, place.shrinks)
             << place.width << " twips, " << place.points << " points: " << shownPixels << " px";
@@ -244,7 +243,7 @@ TEST_F(Controls, VisibilityIsTheControlsOwnFlag)
     sheet.Name.setVisible(false);
     sheet.Show();
     EXPECT_FALSE(sheet.Name.widget()->isVisible());
-    EXPECT_TRUE(sheet.Avatar.widget()->isVisible());
+    EXPECT_TRUE(sheet.Avatar.showing());
     sheet.Hide();
     EXPECT_TRUE(sheet.Avatar.visible());
     EXPECT_FALSE(sheet.Name.visible());

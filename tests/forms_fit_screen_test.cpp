@@ -73,10 +73,10 @@ Picture redPicture(int width, int height)
     return Picture{pixmap, QStringLiteral("\\Test\\Red.bmp")};
 }
 
-void press(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+// Where a control lies in the box or window it is placed on, in pixels.
+QRect placeOf(const forms::Control& control)
 {
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    return control.widget() ? control.widget()->geometry() : control.shownRect();
 }
 
 TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
@@ -95,7 +95,7 @@ TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
     EXPECT_EQ(poster.Faces.view()->columnWidth(0), px(3000));
     // Fonts: the design font is kept, the drawn one scaled.
     EXPECT_EQ(poster.Title.font().pixelSize(), 24);
-    EXPECT_EQ(poster.Title.widget()->font().pixelSize(), static_cast<int>(std::lround(24 * factor)));
+    EXPECT_EQ(poster.Title.shownFont().pixelSize(), static_cast<int>(std::lround(24 * factor)));
 
     // Pictures: the control keeps the picture's own size in twips and draws it scaled, one
     // scaled copy shared by every control showing it, drawn once the window is on the screen.
@@ -107,15 +107,15 @@ TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
     const QPixmap drawn = poster.Face.shownPixmap();
     EXPECT_EQ(drawn.size(), QSize(static_cast<int>(std::lround(100 * factor)), static_cast<int>(std::lround(80 * factor))));
     EXPECT_EQ(drawn.cacheKey(), poster.Twin.shownPixmap().cacheKey());
-    EXPECT_EQ(poster.Face.widget()->size(), drawn.size());
+    EXPECT_EQ(poster.Face.shownRect().size(), drawn.size());
     poster.Go.setPicture(red);
     EXPECT_EQ(static_cast<QPushButton*>(poster.Go.widget())->iconSize(), drawn.size());
 
-    // The mouse: a press 50 pixels into the face is 50 / factor pixels into the design.
+    // The mouse: a press 40 pixels into the face is 40 / factor pixels into the design.
     forms::MouseEvent seen;
     poster.Face.onMouseDown = [&seen](const forms::MouseEvent& e) { seen = e; };
-    press(poster.Face.widget(), QEvent::MouseButtonPress, {50, 20}, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(seen.x, static_cast<int>(50 * 15 / factor));
+    SendMouse(poster.Face, QEvent::MouseButtonPress, {40, 20}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(seen.x, static_cast<int>(40 * 15 / factor));
     EXPECT_EQ(seen.y, static_cast<int>(20 * 15 / factor));
 
     // Shown, the window keeps its scale even when it grows, until it is shown anew.
@@ -132,15 +132,15 @@ TEST_F(FitScreen, AWindowIsBuiltAsDesignedAndFittedOnceWhenShown)
     // Far too large while it is built, and drawn as designed all the same: nothing is scaled
     // for a size the window will not be shown at.
     EXPECT_TRUE(poster.drawScale().isOne());
-    EXPECT_EQ(poster.Title.widget()->geometry(), QRect(100, 20, 400, 40));
-    EXPECT_EQ(poster.Title.widget()->font().pixelSize(), 24);
+    EXPECT_EQ(placeOf(poster.Title), QRect(100, 20, 400, 40));
+    EXPECT_EQ(poster.Title.shownFont().pixelSize(), 24);
 
     // Narrowed before it is shown, as load handlers narrow their windows: it fits, as designed.
     poster.setClientSize(9000, 6000);
     poster.Show();
     EXPECT_TRUE(poster.drawScale().isOne());
     EXPECT_EQ(poster.widget()->size(), QSize(600, 400));
-    EXPECT_EQ(poster.Title.widget()->geometry(), QRect(100, 20, 400, 40));
+    EXPECT_EQ(placeOf(poster.Title), QRect(100, 20, 400, 40));
 }
 
 TEST_F(FitScreen, WindowsAreFittedAndCentredLeftOfTheDocksStrip)
@@ -212,11 +212,10 @@ TEST_P(WindowsOnScreens, OnASmallScreenEveryControlShownLiesWithinTheAvailableAr
     EXPECT_TRUE(QRect(QPoint(0, 0), kSmallScreen).contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
     int shown = 0;
     for (const forms::Control* control : window.controls()) {
-        QWidget* widget = control->widget();
-        if (!widget->isVisibleTo(client))
+        if (!control->showing())
             continue;
         ++shown;
-        const QRect drawn(widget->mapTo(client, QPoint(0, 0)), widget->size());
+        const QRect drawn(control->shownOn()->mapTo(client, control->shownRect().topLeft()), control->shownRect().size());
         EXPECT_TRUE(client->rect().contains(drawn)) << qPrintable(control->name());
     }
     EXPECT_GT(shown, 10);
@@ -231,7 +230,7 @@ TEST_P(WindowsOnScreens, OnACommonScreenEveryControlIsDrawnAsDesigned)
     for (const forms::Control* control : window.controls()) {
         const QRect designed(forms::TwipsToPixels(control->left()), forms::TwipsToPixels(control->top()),
                              forms::TwipsToPixels(control->width()), forms::TwipsToPixels(control->height()));
-        EXPECT_EQ(control->widget()->geometry(), designed) << qPrintable(control->name());
+        EXPECT_EQ(placeOf(*control), designed) << qPrintable(control->name());
     }
 }
 
@@ -249,19 +248,19 @@ TEST_F(ScaledAttendance, ADragStillDropsATileIntoTheSignInBox)
     screen.Show();
     const forms::DrawScale scale = screen.drawScale();
     ASSERT_LT(scale.factor(), 1.0);
-    QWidget* name = screen.StudentNameLBL[2].widget(); // tile 2 at 120, 4560
+    const forms::Label& name = screen.StudentNameLBL[2]; // tile 2 at 120, 4560
 
     // Carried about 4500 twips right and 600 down in ten steps of whatever that is on screen.
     const double stepX = 450 * scale.factor() / 15;
     const double stepY = 60 * scale.factor() / 15;
-    press(name, QEvent::MouseButtonPress, {20, 10}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(name, QEvent::MouseButtonPress, {20, 10}, Qt::LeftButton, Qt::LeftButton);
     for (int step = 1; step <= 10; ++step)
-        press(name, QEvent::MouseMove, {20 + stepX, 10 + stepY}, Qt::NoButton, Qt::LeftButton);
+        SendMouse(name, QEvent::MouseMove, {20 + stepX, 10 + stepY}, Qt::NoButton, Qt::LeftButton);
     EXPECT_NEAR(screen.tileLeft(2), 120 + 4500, 30);
     EXPECT_NEAR(screen.tileTop(2), 4560 + 600, 30);
     EXPECT_EQ(screen.Container[2].widget()->pos(), QPoint(scale.pixels(screen.Container[2].left()), scale.pixels(screen.Container[2].top())));
 
-    press(name, QEvent::MouseButtonRelease, {20, 10}, Qt::LeftButton, Qt::NoButton);
+    SendMouse(name, QEvent::MouseButtonRelease, {20, 10}, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(screen.Container[2].visible());
     EXPECT_TRUE(screen.PresentList.contains(2));
 }

@@ -72,11 +72,9 @@ protected:
     Lifetime() { journal.clear(); }
 };
 
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint at)
+void sendMouse(const forms::Control& control, QEvent::Type type, QPoint at)
 {
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    SendMouse(control, type, at, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
 }
 
 TEST_F(Lifetime, TouchCreatesHiddenRunsTheLoadFirstAndFindDoesNotCreate)
@@ -150,8 +148,8 @@ TEST_F(Lifetime, AClickRaisedByTheToolkitIsCaughtAtTheBoundary)
 {
     Pupil& pupil = forms::the<Pupil>();
     pupil.Show();
-    sendMouse(pupil.SaveButton.widget(), QEvent::MouseButtonPress, QPoint(5, 5));
-    sendMouse(pupil.SaveButton.widget(), QEvent::MouseButtonRelease, QPoint(5, 5));
+    sendMouse(pupil.SaveButton, QEvent::MouseButtonPress, QPoint(5, 5));
+    sendMouse(pupil.SaveButton, QEvent::MouseButtonRelease, QPoint(5, 5));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(pupil.Count.text(), "1");
     EXPECT_EQ(failures[0].doing, "save the changes") << "in a teacher's words, no control names";
@@ -161,11 +159,11 @@ TEST_F(Lifetime, MouseEventsStayWithTheControlUnderThePointer)
 {
     Pupil& pupil = forms::the<Pupil>();
     pupil.Show();
-    sendMouse(pupil.TileName.widget(), QEvent::MouseButtonPress, QPoint(10, 4));
+    sendMouse(pupil.TileName, QEvent::MouseButtonPress, QPoint(10, 4));
     EXPECT_EQ(journal.back(), "name down 150,60") << "positions are in twips";
     EXPECT_EQ(std::count(journal.begin(), journal.end(), QStringLiteral("tile down")), 0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), QStringLiteral("window down")), 0);
-    sendMouse(pupil.TileName.widget(), QEvent::MouseButtonRelease, QPoint(10, 4));
+    sendMouse(pupil.TileName, QEvent::MouseButtonRelease, QPoint(10, 4));
 }
 
 TEST_F(Lifetime, GeometryIsInTwipsAndOuterSizesIncludeTheFrame)

@@ -155,10 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, Steps,
         StepCase{"a picture of the dock",
             [](Steps& t) {
                 t.removeFile(QStringLiteral("\\ResourceFiles\\DockWendle\\SoundsButtonBIG.bmp"));
-                QWidget* button = t.dock().SoundsButton.widget();
-                QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(button, &move);
+                SendMouse(t.dock().SoundsButton, QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton);
             },
             "Quillon could not show a picture on the dock: ResourceFiles\\DockWendle\\SoundsButtonBIG.bmp is missing.",
             true},

@@ -10,7 +10,6 @@
 #include "rosters/EditRosterV3.h"
 
 #include <QFontInfo>
-#include <QLabel>
 
 namespace quillon::test {
 namespace {
@@ -127,11 +126,11 @@ TEST_F(RosterPickers, LongClassNamesGetSmallerTypeToFitTheirRow)
     WriteRoster(2, {.names = ClassOf(3), .className = QStringLiteral("Mrs. Kowalczyk-Brown's Grade 2/3 Class")});
     writeCount(QStringLiteral("2"));
     ChooseRosterQuickBANK& picker = forms::the<ChooseRosterQuickBANK>();
-    const auto shownPixels = [&](int n) { return QFontInfo(picker.RosterNameLBL[n].widget()->font()).pixelSize(); };
+    const auto shownPixels = [&](int n) { return QFontInfo(picker.RosterNameLBL[n].shownFont()).pixelSize(); };
     EXPECT_EQ(shownPixels(1), QFontInfo(forms::DesignFont(QStringLiteral("Arial"), 24, true)).pixelSize());
     EXPECT_LT(shownPixels(2), shownPixels(1));
     EXPECT_TRUE(ShowsWhole(picker.RosterNameLBL[2], 9));
-    EXPECT_EQ(static_cast<QLabel*>(picker.RosterNameLBL[2].widget())->text(), picker.RosterNameLBL[2].caption())
+    EXPECT_EQ(picker.RosterNameLBL[2].shownText(), picker.RosterNameLBL[2].caption())
         << "a class name stays on one line";
 }
 

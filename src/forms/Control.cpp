@@ -33,13 +33,11 @@ int shiftOf(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-MouseEvent MakeMouseEvent(const QEvent* event, const DrawScale& scale)
+MouseEvent MakeMouseEvent(const QMouseEvent& mouse, QPointF at, const DrawScale& scale)
 {
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
     MouseEvent e;
-    e.button = event->type() == QEvent::MouseMove ? buttonsOf(mouse->buttons()) : buttonsOf(mouse->button());
-    e.shift = shiftOf(mouse->modifiers());
-    const QPointF at = mouse->position();
+    e.button = mouse.type() == QEvent::MouseMove ? buttonsOf(mouse.buttons()) : buttonsOf(mouse.button());
+    e.shift = shiftOf(mouse.modifiers());
     e.x = scale.twips(at.x());
     e.y = scale.twips(at.y());
     return e;
@@ -51,10 +49,16 @@ Control::Control(QWidget* widget, bool passive) : widget_(widget), passive_(pass
         hook->setOwner(this);
 }
 
+Control::Control() : passive_(true) {}
+
 Control::~Control()
 {
     if (form_)
         form_->forgetControl(this);
+    if (!widget_ && parent_) {
+        parent_->drawn().drop(this);
+        redraw();
+    }
     if (auto* hook = dynamic_cast<WidgetHook*>(widget_.data()))
         hook->setOwner(nullptr);
     delete widget_.data();
@@ -71,8 +75,17 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
             form->adoptControl(this);
         form_ = form;
     }
-    widget_->setObjectName(name);
-    widget_->setParent(parent.host());
+    if (widget_) {
+        widget_->setObjectName(name);
+        widget_->setParent(parent.host());
+    } else if (&parent != parent_) {
+        if (parent_) {
+            redraw();
+            parent_->drawn().drop(this);
+        }
+        parent.drawn().add(this);
+    }
+    parent_ = &parent;
     left_ = left;
     top_ = top;
     if (width >= 0 && height >= 0) {
@@ -85,7 +98,36 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         applyGeometry();
     else
         applyScale();
-    widget_->setVisible(visible_);
+    if (widget_)
+        widget_->setVisible(visible_);
+}
+
+QWidget* Control::shownOn() const
+{
+    if (widget_)
+        return widget_;
+    return parent_ ? parent_->host() : nullptr;
+}
+
+QRect Control::shownRect() const
+{
+    if (widget_)
+        return widget_->rect();
+    return pixelRect();
+}
+
+bool Control::showing() const
+{
+    if (widget_)
+        return widget_->isVisible();
+    const QWidget* on = shownOn();
+    return visible_ && on && on->isVisible();
+}
+
+QRect Control::pixelRect() const
+{
+    const DrawScale scale = drawScale();
+    return QRect(scale.pixels(left_), scale.pixels(top_), scale.pixels(width_), scale.pixels(height_));
 }
 
 DrawScale Control::drawScale() const
@@ -96,36 +138,61 @@ DrawScale Control::drawScale() const
 void Control::applyScale()
 {
     applyGeometry();
-    if (designFont_)
+    if (designFont_ && widget_)
         widget_->setFont(drawScale().font(*designFont_));
+    if (!widget_)
+        resized();
+}
+
+void Control::redraw()
+{
+    if (widget_ || !parent_ || !visible_)
+        return;
+    if (QWidget* on = parent_->host())
+        on->update(pixelRect());
+}
+
+void Control::reposition(bool resized)
+{
+    if (widget_) {
+        const QRect rect = pixelRect();
+        if (resized)
+            widget_->setGeometry(rect);
+        else
+            widget_->move(rect.topLeft());
+        return;
+    }
+    redraw();
 }
 
 void Control::applyGeometry()
 {
-    const DrawScale scale = drawScale();
-    widget_->setGeometry(scale.pixels(left_), scale.pixels(top_), scale.pixels(width_), scale.pixels(height_));
-}
-
-void Control::moveWidget()
-{
-    const DrawScale scale = drawScale();
-    widget_->move(scale.pixels(left_), scale.pixels(top_));
+    if (!widget_) {
+        // Its callers have asked for the pixels it covered to be drawn again.
+        resized();
+        redraw();
+        return;
+    }
+    reposition(true);
 }
 
 void Control::setLeft(int twips)
 {
+    redraw();
     left_ = twips;
-    moveWidget();
+    reposition(false);
 }
 
 void Control::setTop(int twips)
 {
+    redraw();
     top_ = twips;
-    moveWidget();
+    reposition(false);
 }
 
 void Control::setWidth(int twips)
 {
+    redraw();
     width_ = twips;
     sizeFixed_ = true;
     applyGeometry();
@@ -133,6 +200,7 @@ void Control::setWidth(int twips)
 
 void Control::setHeight(int twips)
 {
+    redraw();
     height_ = twips;
     sizeFixed_ = true;
     applyGeometry();
@@ -140,13 +208,15 @@ void Control::setHeight(int twips)
 
 void Control::move(int left, int top)
 {
+    redraw();
     left_ = left;
     top_ = top;
-    moveWidget();
+    reposition(false);
 }
 
 void Control::move(int left, int top, int width, int height)
 {
+    redraw();
     left_ = left;
     top_ = top;
     width_ = width;
@@ -157,6 +227,7 @@ void Control::move(int left, int top, int width, int height)
 
 void Control::setNaturalSize(int width, int height)
 {
+    redraw();
     width_ = width;
     height_ = height;
     applyGeometry();
@@ -164,6 +235,14 @@ void Control::setNaturalSize(int width, int height)
 
 void Control::setVisible(bool visible)
 {
+    if (!widget_) {
+        if (visible == visible_)
+            return;
+        redraw();
+        visible_ = visible;
+        redraw();
+        return;
+    }
     visible_ = visible;
     if (widget_->parentWidget())
         widget_->setVisible(visible);
@@ -172,63 +251,50 @@ void Control::setVisible(bool visible)
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    widget_->setEnabled(enabled);
-}
-
-QColor Control::backColor() const
-{
-    return widget_->palette().color(widget_->backgroundRole());
-}
-
-void Control::setBackColor(const QColor& color)
-{
-    QPalette palette = widget_->palette();
-    palette.setColor(widget_->backgroundRole(), color);
-    palette.setColor(QPalette::Button, color);
-    palette.setColor(QPalette::Base, color);
-    widget_->setPalette(palette);
-    widget_->setAutoFillBackground(true);
-}
-
-QColor Control::foreColor() const
-{
-    return widget_->palette().color(widget_->foregroundRole());
-}
-
-void Control::setForeColor(const QColor& color)
-{
-    QPalette palette = widget_->palette();
-    palette.setColor(widget_->foregroundRole(), color);
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    palette.setColor(QPalette::Text, color);
-    widget_->setPalette(palette);
+    if (widget_)
+        widget_->setEnabled(enabled);
+    else
+        redraw();
 }
 
 void Control::setFont(const QFont& font)
 {
     designFont_ = font;
-    widget_->setFont(drawScale().font(font));
+    if (widget_)
+        widget_->setFont(drawScale().font(font));
+    else
+        redraw();
 }
 
 QFont Control::font() const
 {
-    return designFont_ ? *designFont_ : widget_->font();
+    if (designFont_)
+        return *designFont_;
+    return widget_ ? widget_->font() : QFont();
 }
 
-void Control::setMousePointer(Qt::CursorShape shape)
+QFont Control::drawnFont() const
 {
-    widget_->setCursor(shape);
+    if (designFont_)
+        return drawScale().font(*designFont_);
+    const QWidget* on = shownOn();
+    return on ? on->font() : QFont();
 }
 
-void Control::setToolTipText(const QString& text)
+QPalette Control::hostPalette() const
 {
-    widget_->setToolTip(text);
+    const QWidget* on = shownOn();
+    return on ? on->palette() : QPalette();
 }
 
 void Control::bringToFront()
 {
-    widget_->raise();
+    if (widget_) {
+        widget_->raise();
+    } else if (parent_) {
+        parent_->drawn().raise(this);
+        redraw();
+    }
 }
 
 void Control::fire(const char* event, const std::function<void()>& handler)
@@ -247,28 +313,41 @@ bool Control::handleWidgetEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const MouseEvent e = MakeMouseEvent(event, drawScale());
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        const auto& mouse = *static_cast<const QMouseEvent*>(event);
+        const QPointF at = mouse.position();
+        takeMouse(event->type(), mouse, at, widget_ && widget_->rect().contains(at.toPoint()));
+        return passive_;
+    }
+    default:
+        return false;
+    }
+}
+
+bool Control::takeMouse(QEvent::Type type, const QMouseEvent& mouse, QPointF at, bool inside)
+{
+    const MouseEvent e = MakeMouseEvent(mouse, at, drawScale());
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         // The second press of a double click is a click of its own unless the control
         // asks for double clicks.
-        doubleClickPending_ = event->type() == QEvent::MouseButtonDblClick && onDblClick;
+        doubleClickPending_ = type == QEvent::MouseButtonDblClick && onDblClick;
         pressed_ = e.button == LeftButton;
         fireMouse("mouse down", onMouseDown, e);
         break;
-    }
     case QEvent::MouseMove:
-        fireMouse("mouse move", onMouseMove, MakeMouseEvent(event, drawScale()));
+        fireMouse("mouse move", onMouseMove, e);
         break;
-    case QEvent::MouseButtonRelease: {
-        const MouseEvent e = MakeMouseEvent(event, drawScale());
+    case QEvent::MouseButtonRelease:
         fireMouse("mouse up", onMouseUp, e);
-        const bool inside = widget_ && widget_->rect().contains(static_cast<const QMouseEvent*>(event)->position().toPoint());
         if (passive_ && pressed_ && e.button == LeftButton && inside)
             fire(doubleClickPending_ ? "double click" : "click", doubleClickPending_ ? onDblClick : onClick);
         pressed_ = false;
         doubleClickPending_ = false;
         break;
-    }
     default:
         return false;
     }

@@ -1,17 +1,24 @@
 #pragma once
 // The base of every control: a name, a position and size in twips, its own Visible and
-// Enabled flags, colours and font, and mouse events that stay with the control (they never
-// reach the window or container beneath, unlike Qt's default).
+// Enabled flags and font, and mouse events that stay with the control (they never reach the
+// window or container beneath, unlike Qt's default).
+//
+// Most controls are Qt widgets. Labels and images have no widget of their own: the window or
+// picture box they are placed on draws them and hands them the mouse events that fall on them
+// (DrawnControls.h), as a board of a hundred pictures costs one widget, not a hundred.
 #include "common/Pictures.h"
 #include "forms/Dispatch.h"
+#include "forms/DrawnControls.h"
 #include "forms/Units.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
-class QEvent;
+class QMouseEvent;
+class QPainter;
 
 namespace forms {
 
@@ -26,6 +33,11 @@ public:
     virtual ~Container() = default;
     virtual QWidget* host() = 0;
     virtual Form* form() = 0;
+    // The labels and images placed on it, which its widget draws.
+    DrawnControls& drawn() { return drawn_; }
+
+private:
+    DrawnControls drawn_;
 };
 
 class Control {
@@ -40,7 +52,16 @@ public:
 
     const QString& name() const { return name_; }
     Form* form() const { return form_; }
+    // The window or picture box it is placed on.
+    Container* container() const { return parent_; }
+    // The control's own widget; none for a label or an image.
     QWidget* widget() const { return widget_; }
+    // The widget the control is seen on (its own, or for a label or image, its box's or
+    // window's) and the pixels it covers there.
+    QWidget* shownOn() const;
+    QRect shownRect() const;
+    // Whether it can be seen: its own flag, and its box and window shown.
+    bool showing() const;
 
     int left() const { return left_; }
     int top() const { return top_; }
@@ -59,14 +80,10 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
-    QColor backColor() const;
-    void setBackColor(const QColor& color);
-    QColor foreColor() const;
-    void setForeColor(const QColor& color);
     void setFont(const QFont& font);
     QFont font() const;
-    void setMousePointer(Qt::CursorShape shape);
-    void setToolTipText(const QString& text);
+    // Above the other controls of its box or window that are drawn alike (labels and images
+    // stay under the controls with widgets of their own, as the designs have them).
     void bringToFront();
 
     std::function<void()> onClick;
@@ -84,20 +101,50 @@ public:
     virtual void applyScale();
 
 protected:
-    // `passive` controls (labels, images, picture boxes) make their own clicks from press and
-    // release and use up every mouse event; the others leave them to their widget.
+    // A control with a widget of its own. `passive` ones (picture boxes) make their own clicks
+    // from press and release and use up every mouse event; the others leave them to their
+    // widget.
     Control(QWidget* widget, bool passive);
+    // A control its box or window draws: passive, with no widget.
+    Control();
+
+    // Draws a drawn control at `box`, its pixels in its box's or window's widget.
+    virtual void paint(QPainter& painter, const QRect& box)
+    {
+        (void)painter;
+        (void)box;
+    }
+    // A drawn control's font, colours or pixels changed: drawn again.
+    void redraw();
+    // A drawn control's box changed size (or its window's scale): a label fits its caption
+    // again.
+    virtual void resized() {}
+
     void applyGeometry();
-    void moveWidget();
     void fire(const char* event, const std::function<void()>& handler);
     void fireMouse(const char* event, const std::function<void(const MouseEvent&)>& handler, const MouseEvent& e);
     // Sets the size without moving, for controls that size themselves to their content.
     void setNaturalSize(int width, int height);
     bool sizeFixed() const { return sizeFixed_; }
+    // The font it is drawn in: its own, at its window's scale, or its box's or window's.
+    QFont drawnFont() const;
+    // The colours its box or window draws with.
+    QPalette hostPalette() const;
 
 private:
     friend class Form;
+    friend class DrawnControls;
+    // A mouse event at `at` (pixels from the control's corner); `inside` when the pointer is
+    // over the control.
+    bool takeMouse(QEvent::Type type, const QMouseEvent& event, QPointF at, bool inside);
+    QRect pixelRect() const;
+    // Puts the control where its twips say, at its window's scale.
+    void reposition(bool resized);
+    // Drawn controls: the box or window that draws it is gone.
+    void detach() { parent_ = nullptr; }
+
     QPointer<QWidget> widget_;
+    Container* parent_ = nullptr;
     QString name_;
     Form* form_ = nullptr;
     std::optional<QFont> designFont_;
@@ -136,7 +183,7 @@ protected:
     }
 };
 
-// A Qt mouse event in the twips of a window drawn at `scale`.
-MouseEvent MakeMouseEvent(const QEvent* event, const DrawScale& scale);
+// A Qt mouse event at `at` (pixels) in the twips of a window drawn at `scale`.
+MouseEvent MakeMouseEvent(const QMouseEvent& event, QPointF at, const DrawScale& scale);
 
 } // namespace forms

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -98,7 +97,7 @@ LabelStyle WhiteBoldCentred(double points)
 
 LabelStyle BoldCentred(double points, const QColor& colour)
 {
-    return LabelStyle{DesignFont(QStringLiteral("Arial"), points, true), colour, Alignment::Center, true};
+    return LabelStyle{DesignFont(QStringLiteral("Arial"), points, true), colour, Alignment::Center};
 }
 
 // ---- Field
@@ -114,35 +113,7 @@ void Field::setText(const QString& text)
 
 // ---- Label
 
-namespace {
-
-// Reports its resizes, so a caption that fits its box is fitted again when the box changes.
-class CaptionLabel : public Hooked<QLabel> {
-public:
-    std::function<void()> onResize;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        if (onResize)
-            onResize();
-    }
-};
-
-} // namespace
-
-Label::Label() : Control(new CaptionLabel(), true), label_(static_cast<QLabel*>(widget()))
-{
-    // Captions are names and texts typed by teachers, never markup.
-    label_->setTextFormat(Qt::PlainText);
-    label_->setWordWrap(true);
-    label_->setAlignment(qtAlignment(Alignment::Left));
-    static_cast<CaptionLabel*>(label_)->onResize = [this] {
-        if (smallestPoints_)
-            showCaption();
-    };
-}
+Label::Label() = default;
 
 QString Label::caption() const
 {
@@ -151,36 +122,83 @@ QString Label::caption() const
 
 void Label::setCaption(const QString& caption)
 {
+    if (caption == caption_)
+        return;
     caption_ = caption;
     showCaption();
-    if (autoSize_)
-        fitCaption();
 }
 
 void Label::showCaption()
 {
-    // Until its window gives the label a box there is nothing to fit the caption into; the
-    // box's resize fits it.
-    const QSize box = label_->contentsRect().size();
-    if (!smallestPoints_ || autoSize_ || box.isEmpty() || !label_->testAttribute(Qt::WA_Resized)) {
-        label_->setText(caption_);
-        return;
+    shown_.reset();
+    redraw();
+}
+
+void Label::resized()
+{
+    if (smallestPoints_)
+        showCaption();
+}
+
+const FittedCaption& Label::shown() const
+{
+    if (!shown_) {
+        const QRect box = shownRect();
+        if (smallestPoints_ && !box.isEmpty()) {
+            const DrawScale scale = drawScale();
+            shown_ = FitCaption(caption_, drawnFont(), SmallestCaptionPixels(scale, *smallestPoints_), box.size(), wordWrap_);
+        } else {
+            shown_ = FittedCaption{drawnFont(), caption_};
+        }
     }
-    const DrawScale scale = drawScale();
-    const FittedCaption fitted =
-        FitCaption(caption_, scale.font(font()), SmallestCaptionPixels(scale, *smallestPoints_), box, wordWrap_);
-    label_->setFont(fitted.font);
-    label_->setText(fitted.text);
+    return *shown_;
+}
+
+QString Label::shownText() const
+{
+    return shown().text;
+}
+
+QFont Label::shownFont() const
+{
+    return shown().font;
+}
+
+int Label::textFlags() const
+{
+    // A caption sized to its box stands in the middle of the box's height, small or large.
+    const Qt::Alignment vertical = smallestPoints_ ? Qt::AlignVCenter : Qt::AlignTop;
+    int flags = int((qtAlignment(alignment_) & Qt::AlignHorizontal_Mask) | vertical);
+    // A caption shrunk to fit is in its own lines already.
+    if (wordWrap_ && !smallestPoints_)
+        flags |= Qt::TextWordWrap;
+    return flags | (caption_.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+}
+
+QRect Label::shownTextRect() const
+{
+    const FittedCaption& caption = shown();
+    const QRect box(QPoint(0, 0), shownRect().size());
+    return QFontMetrics(caption.font).boundingRect(box, textFlags(), caption.text);
+}
+
+void Label::paint(QPainter& painter, const QRect& box)
+{
+    const FittedCaption& caption = shown();
+    if (caption.text.isEmpty())
+        return;
+    QPalette palette = hostPalette();
+    palette.setColor(QPalette::WindowText, foreColor());
+    // The text stays inside the label's box, as a widget's would: the toolkit clips a text
+    // drawn in a box to the box.
+    painter.setFont(caption.font);
+    const bool enabled = this->enabled() && shownOn()->isEnabled();
+    QApplication::style()->drawItemText(&painter, box, textFlags(), palette, enabled, caption.text, QPalette::WindowText);
 }
 
 void Label::setShrinkToFit(double smallestPoints)
 {
     smallestPoints_ = smallestPoints;
-    // The lines are the label's own; the toolkit's wrapping would break them again.
-    label_->setWordWrap(false);
-    setAlignment(alignment_);
-    // The size to shrink from stays the design's, whatever size the caption was last shown at.
-    Control::setFont(font());
     showCaption();
 }
 
@@ -188,6 +206,17 @@ void Label::setFont(const QFont& font)
 {
     Control::setFont(font);
     showCaption();
+}
+
+QColor Label::foreColor() const
+{
+    return foreColor_ ? *foreColor_ : hostPalette().color(QPalette::WindowText);
+}
+
+void Label::setForeColor(const QColor& color)
+{
+    foreColor_ = color;
+    redraw();
 }
 
 void Label::applyScale()
@@ -199,42 +228,13 @@ void Label::applyScale()
 void Label::setAlignment(Alignment alignment)
 {
     alignment_ = alignment;
-    // A caption sized to its box stands in the middle of the box's height, small or large.
-    const Qt::Alignment vertical = smallestPoints_ ? Qt::AlignVCenter : Qt::AlignTop;
-    label_->setAlignment((qtAlignment(alignment) & Qt::AlignHorizontal_Mask) | vertical);
+    redraw();
 }
 
 void Label::setWordWrap(bool wrap)
 {
     wordWrap_ = wrap;
-    if (!smallestPoints_)
-        label_->setWordWrap(wrap);
     showCaption();
-}
-
-void Label::setAutoSize(bool autoSize)
-{
-    autoSize_ = autoSize;
-    if (autoSize_)
-        fitCaption();
-}
-
-void Label::fitCaption()
-{
-    const QSize size = label_->sizeHint();
-    const DrawScale scale = drawScale();
-    setNaturalSize(scale.twips(size.width()), scale.twips(size.height()));
-}
-
-void Label::setTransparent(bool transparent)
-{
-    label_->setAutoFillBackground(!transparent);
-    label_->setAttribute(Qt::WA_TranslucentBackground, transparent);
-}
-
-void Label::setBorder(bool border)
-{
-    label_->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
 void Label::setStyle(const LabelStyle& style)
@@ -242,65 +242,18 @@ void Label::setStyle(const LabelStyle& style)
     setFont(style.font);
     setForeColor(style.foreColor);
     setAlignment(style.alignment);
-    setTransparent(style.transparent);
 }
 
 // ---- Image
 
-// A picture is decoded only when the image is first shown: a window's hidden variants, and a
-// window made only to read a caption, never decode theirs. Drawn as a label draws its picture
-// (at the left, in the middle of the height; greyed when disabled), without a label's upkeep:
-// a board has a hundred and more images.
-class Image::Surface : public Hooked<ShowsPictureWhenShown<QWidget>> {
-public:
-    Surface()
-    {
-        takePicture = [this](const QPixmap& drawn) {
-            shown_ = drawn;
-            update();
-        };
-    }
-    const QPixmap& shown() const { return shown_; }
-    void clear()
-    {
-        shown_ = QPixmap();
-        update();
-    }
-    void setStretch(bool stretch)
-    {
-        if (stretch != stretch_)
-            update();
-        stretch_ = stretch;
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        ShowsPictureWhenShown::paintEvent(event);
-        if (shown_.isNull())
-            return;
-        QPixmap pixmap = stretch_ ? quillon::ScaledPixmap(shown_, size()) : shown_;
-        if (!isEnabled()) {
-            QStyleOption option;
-            option.initFrom(this);
-            pixmap = style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
-        }
-        const QRect aligned = QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, pixmap.size(), rect());
-        const QRect drawn = aligned.intersected(rect());
-        QPainter painter(this);
-        painter.drawPixmap(drawn.topLeft(), pixmap, drawn.translated(-aligned.topLeft()));
-    }
-
-private:
-    QPixmap shown_;
-    bool stretch_ = false;
-};
-
-Image::Image() : Control(new Surface(), true), surface_(static_cast<Surface*>(widget())) {}
+// A picture is decoded only when the image is first drawn: a window's hidden variants, and a
+// window made only to read a caption, never decode theirs. Drawn at the left, in the middle of
+// the height, greyed when disabled.
+Image::Image() = default;
 
 QPixmap Image::shownPixmap() const
 {
-    return surface_->shown();
+    return shown_.isNull() ? QPixmap() : shown_.drawn();
 }
 
 void Image::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
@@ -338,39 +291,65 @@ void Image::applyScale()
 
 void Image::refresh()
 {
-    surface_->setStretch(stretch_);
     // A stretched picture is drawn at the control's size, whatever its own.
-    surface_->picture.set(picture_, stretch_ ? DrawScale() : drawScale());
-    if (picture_.isNull())
-        surface_->clear();
-    else
-        surface_->pictureChanged();
+    shown_.set(picture_, stretch_ ? DrawScale() : drawScale());
+    redraw();
     if (!stretch_ && !picture_.isNull()) {
         const QSize size = pictureTwips(picture_);
         setNaturalSize(size.width(), size.height());
     }
 }
 
+void Image::paint(QPainter& painter, const QRect& box)
+{
+    if (shown_.isNull())
+        return;
+    QPixmap pixmap = stretch_ ? quillon::ScaledPixmap(shown_.drawn(), box.size()) : shown_.drawn();
+    if (!enabled() || !shownOn()->isEnabled()) {
+        QStyleOption option;
+        option.palette = hostPalette();
+        pixmap = QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+    }
+    const QRect aligned = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, pixmap.size(), box);
+    const QRect drawn = aligned.intersected(box);
+    painter.drawPixmap(drawn.topLeft(), pixmap, drawn.translated(-aligned.topLeft()));
+}
+
 // ---- PictureBox
 
+// Draws its picture and the labels and images placed on it, and gives them their mouse events.
 class PictureBox::Surface : public Hooked<QFrame> {
 public:
     Surface() = default;
     ShownPicture picture;
+    DrawnControls* drawn = nullptr;
 
 protected:
+    bool event(QEvent* event) override
+    {
+        if (drawn && drawn->mouse(event))
+            return true;
+        return Hooked::event(event);
+    }
     void paintEvent(QPaintEvent* event) override
     {
         QFrame::paintEvent(event);
-        if (!picture.isNull()) {
-            QPainter painter(this);
+        QPainter painter(this);
+        if (!picture.isNull())
             painter.drawPixmap(0, 0, picture.drawn());
-        }
+        if (drawn)
+            drawn->paint(painter, event->region());
     }
 };
 
 PictureBox::PictureBox() : Control(new Surface(), true), surface_(static_cast<Surface*>(widget()))
 {
+    surface_->drawn = &drawn();
+}
+
+PictureBox::~PictureBox()
+{
+    surface_->drawn = nullptr;
 }
 
 void PictureBox::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
@@ -412,6 +391,11 @@ void PictureBox::setAutoSize(bool autoSize)
     autoSize_ = autoSize;
     if (autoSize_)
         setPicture(picture_);
+}
+
+void PictureBox::setMousePointer(Qt::CursorShape shape)
+{
+    surface_->setCursor(shape);
 }
 
 // ---- CommandButton

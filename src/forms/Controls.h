@@ -2,14 +2,15 @@
 // The controls the windows are designed with. Each keeps its properties in design terms
 // (twips, captions, pictures with their paths) and raises its events through Dispatch.
 #include "common/Pictures.h"
+#include "forms/CaptionFit.h"
 #include "forms/Control.h"
+#include "forms/ShownPicture.h"
 
 #include <QStringList>
 #include <QTimer>
 #include <optional>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 class QTextEdit;
 class QPushButton;
@@ -27,7 +28,6 @@ struct LabelStyle {
     QFont font;
     QColor foreColor;
     Alignment alignment = Alignment::Left;
-    bool transparent = false;
 };
 
 // Arial bold in white, centred, over whatever lies beneath: names and titles on art.
@@ -55,6 +55,7 @@ inline constexpr double kLegiblePoints = 8;
 // lines of it, not of 8 points, and a list's line holds a name of 22 letters.
 inline constexpr double kNarrowNamePoints = 7.5;
 
+// A caption drawn over whatever lies beneath, by the box or window it is placed on.
 class Label : public Control {
 public:
     Label();
@@ -62,11 +63,8 @@ public:
     void setCaption(const QString& caption);
     void setAlignment(Alignment alignment);
     void setWordWrap(bool wrap);
-    // Grows or shrinks to its caption.
-    void setAutoSize(bool autoSize);
-    // Transparent labels show what lies beneath; opaque ones fill with their back colour.
-    void setTransparent(bool transparent);
-    void setBorder(bool border);
+    QColor foreColor() const;
+    void setForeColor(const QColor& color);
     void setStyle(const LabelStyle& style);
     // With shrink to fit, the largest size the caption is shown at.
     void setFont(const QFont& font);
@@ -78,18 +76,32 @@ public:
     void setShrinkToFit(double smallestPoints = kLegiblePoints);
     void applyScale() override;
 
+    // The caption as it is drawn: in its lines, in its font at the window's scale, and the
+    // pixels its letters cover in the label's box.
+    QString shownText() const;
+    QFont shownFont() const;
+    QRect shownTextRect() const;
+
+protected:
+    void paint(QPainter& painter, const QRect& box) override;
+    void resized() override;
+
 private:
-    void fitCaption();
+    // Fitted when first drawn or asked for, and again after each change of the caption, its
+    // font, box or scale.
+    const FittedCaption& shown() const;
     void showCaption();
-    QLabel* label_;
+    int textFlags() const;
     QString caption_;
     std::optional<double> smallestPoints_;
+    std::optional<QColor> foreColor_;
+    mutable std::optional<FittedCaption> shown_;
     Alignment alignment_ = Alignment::Left;
     bool wordWrap_ = true;
-    bool autoSize_ = false;
 };
 
-// Shows a picture at the picture's own size, unless stretched to the control's size.
+// Shows a picture at the picture's own size, unless stretched to the control's size; drawn by
+// the box or window it is placed on.
 class Image : public Control {
 public:
     Image();
@@ -100,14 +112,16 @@ public:
     void clearPicture();
     void setStretch(bool stretch);
     void applyScale() override;
-    // The pixels on the screen, once shown (at the window's scale).
+    // The pixels it draws (at the window's scale, before any stretch).
     QPixmap shownPixmap() const;
 
+protected:
+    void paint(QPainter& painter, const QRect& box) override;
+
 private:
-    class Surface;
     void refresh();
-    Surface* surface_;
     Picture picture_;
+    mutable ShownPicture shown_;
     bool stretch_ = false;
 };
 
@@ -115,6 +129,7 @@ private:
 class PictureBox : public Control, public Container {
 public:
     PictureBox();
+    ~PictureBox() override;
     // Places the box and gives it its window's design picture of the same name.
     void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     const Picture& picture() const { return picture_; }
@@ -123,6 +138,7 @@ public:
     void setBorder(bool border);
     // Takes the size of its picture when one is set.
     void setAutoSize(bool autoSize);
+    void setMousePointer(Qt::CursorShape shape);
     void applyScale() override;
     QWidget* host() override { return widget(); }
     Form* form() override { return Control::form(); }

@@ -32,14 +32,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (background.isNull())
-            return;
+        QPainter painter(this);
         // Only the parts asked for, rectangle by rectangle: a blinking cursor or a light going
         // on asks for a small box, not the whole window.
-        QPainter painter(this);
-        const QPixmap& drawn = background.drawn();
-        for (const QRect& part : event->region())
-            painter.drawPixmap(part, drawn, part);
+        if (!background.isNull()) {
+            const QPixmap& drawn = background.drawn();
+            for (const QRect& part : event->region())
+                painter.drawPixmap(part, drawn, part);
+        }
+        if (owner_)
+            owner_->drawn().paint(painter, event->region());
     }
 
     void showEvent(QShowEvent* event) override
@@ -74,10 +76,10 @@ private:
     void mouse(QMouseEvent* event)
     {
         event->accept();
-        if (!owner_)
+        if (!owner_ || owner_->drawn().mouse(event))
             return;
         Form* form = owner_;
-        const MouseEvent e = MakeMouseEvent(event, form->drawScale());
+        const MouseEvent e = MakeMouseEvent(*event, event->position(), form->drawScale());
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             pressed_ = e.button == LeftButton;

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QResource>
 #include <QTest>
@@ -194,12 +193,20 @@ QStringList CrLfLines(const QByteArray& bytes)
 
 void Click(forms::Control& control)
 {
-    QWidget* widget = control.widget();
-    if (!control.visible() || !control.enabled() || !widget->isEnabled()) {
+    QWidget* widget = control.shownOn();
+    if (!control.visible() || !control.enabled() || !widget || !widget->isEnabled()) {
         ADD_FAILURE() << "a person cannot click " << control.name().toStdString() << ": it is hidden or disabled";
         return;
     }
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, control.shownRect().center());
+}
+
+void SendMouse(const forms::Control& control, QEvent::Type type, QPointF inside, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QWidget* widget = control.shownOn();
+    const QPointF at = QPointF(control.shownRect().topLeft()) + inside;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 void DragCornerTo(forms::Control& piece, int left, int top)
@@ -213,8 +220,9 @@ void DragCornerTo(forms::Control& piece, int left, int top)
 
 PointerPlace PointerOver(const forms::Control& control, std::optional<QPoint> inside)
 {
-    const QWidget* widget = control.widget();
-    const QPoint at = inside.value_or(widget->rect().center());
+    const QWidget* widget = control.shownOn();
+    const QRect rect = control.shownRect();
+    const QPoint at = inside ? rect.topLeft() + *inside : rect.center();
     return {widget->mapTo(widget->window(), at), widget->mapToGlobal(at)};
 }
 
@@ -256,24 +264,24 @@ void ClickMadeEarlier(forms::Form& form, PointerPlace place, int clicks)
 
 testing::AssertionResult ShowsWhole(const forms::Label& label, double smallestPoints)
 {
-    const auto* shown = static_cast<const QLabel*>(label.widget());
+    const QString shownText = label.shownText();
     const QString caption = label.caption();
     const auto letters = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
-    if (letters(shown->text()) != letters(caption))
-        return testing::AssertionFailure() << "shows \"" << shown->text().toStdString() << "\" for \""
+    if (letters(shownText) != letters(caption))
+        return testing::AssertionFailure() << "shows \"" << shownText.toStdString() << "\" for \""
                                            << caption.toStdString() << '"';
-    const int pixels = QFontInfo(shown->font()).pixelSize();
+    const int pixels = QFontInfo(label.shownFont()).pixelSize();
     const int smallest = QFontInfo(label.drawScale().font(forms::DesignFont(QStringLiteral("Arial"), smallestPoints))).pixelSize();
     if (pixels < smallest)
         return testing::AssertionFailure() << '"' << caption.toStdString() << "\" in " << pixels << " px type, under "
                                            << smallest << " px";
-    const QRect box = shown->contentsRect();
-    const QRect needed = QFontMetrics(shown->font()).boundingRect(box, int(shown->alignment()), shown->text());
+    const QRect box(QPoint(0, 0), label.shownRect().size());
+    const QRect needed = label.shownTextRect();
     if (!box.contains(needed))
         return testing::AssertionFailure() << '"' << caption.toStdString() << "\" needs " << needed.width() << " x "
                                            << needed.height() << " px in a box of " << box.width() << " x "
                                            << box.height();
-    if (!shown->parentWidget()->rect().contains(shown->geometry()))
+    if (!label.shownOn()->rect().contains(label.shownRect()))
         return testing::AssertionFailure() << label.name().toStdString() << " reaches past its container";
     return testing::AssertionSuccess();
 }

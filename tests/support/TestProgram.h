@@ -106,6 +106,12 @@ QStringList CrLfLines(const QByteArray& bytes);
 // be clicked; the test fails.
 void Click(forms::Control& control);
 
+// A mouse event at `inside` (pixels from the control's corner) given to the widget the control
+// is seen on, as the toolkit gives it: `button` pressed, released or moved with, `held` the
+// buttons down afterwards.
+void SendMouse(const forms::Control& control, QEvent::Type type, QPointF inside, Qt::MouseButton button = Qt::LeftButton,
+               Qt::MouseButtons held = Qt::LeftButton);
+
 // Grabs the control at its corner with the left button, moves it so its corner is at (left, top)
 // in twips and lets go, as the control's mouse handlers see a drag.
 void DragCornerTo(forms::Control& piece, int left, int top);
