@@ -256,16 +256,26 @@ private:
         QWidget* top = widgetOf(window);
         if (!top || pick(2) == 0)
             return pointIn(window);
-        QWidgetList controls;
+        // The window's controls as a person sees them: those drawn by their box or window
+        // (labels, images) as much as those with widgets of their own, and any other widget.
+        std::vector<std::pair<QWidget*, QRect>> controls;
         for (QWidget* child : top->findChildren<QWidget*>()) {
             if (child->isVisible() && !child->rect().isEmpty())
-                controls << child;
+                controls.emplace_back(child, child->rect());
         }
-        if (controls.isEmpty())
+        for (const forms::Form* form : forms::Registry::instance().openForms()) {
+            if (form->widget() != top)
+                continue;
+            for (const forms::Control* control : form->controls()) {
+                if (!control->widget() && control->showing() && !control->shownRect().isEmpty())
+                    controls.emplace_back(control->shownOn(), control->shownRect());
+            }
+        }
+        if (controls.empty())
             return pointIn(window);
-        QWidget* control = controls[pick(static_cast<int>(controls.size()))];
-        const QPoint inside(pick(control->width()), pick(control->height()));
-        const QPoint at = control->mapTo(top, inside);
+        const auto& [widget, rect] = controls[static_cast<std::size_t>(pick(static_cast<int>(controls.size())))];
+        const QPoint inside(rect.left() + pick(rect.width()), rect.top() + pick(rect.height()));
+        const QPoint at = widget->mapTo(top, inside);
         return QRect(1, 1, window->width() - 1, window->height() - 1).contains(at) ? at : pointIn(window);
     }
 
