@@ -35,28 +35,45 @@ void warmFonts()
 
 // Each size of a font is loaded the first time a caption is measured or drawn in it, a
 // millisecond or so apiece: the designs' captions are bold from 10 to 40 pixels, and a name
-// shrunk to fit its box takes any size down to the smallest legible one.
+// shrunk to fit its box takes any size down to the smallest legible one. The sizes names are
+// drawn in have their letters drawn once too.
 struct FontSize {
     bool bold;
     int pixels;
+    bool drawn = false;
 };
+
+constexpr int kLargestNamePixels = 19;
 
 std::vector<FontSize> designFontSizes()
 {
     std::vector<FontSize> sizes;
     for (int pixels = 10; pixels <= 40; ++pixels)
-        sizes.push_back({true, pixels});
+        sizes.push_back({true, pixels, pixels <= kLargestNamePixels});
     for (int pixels = 10; pixels <= 24; ++pixels)
         sizes.push_back({false, pixels});
     return sizes;
 }
+
+// The letters of names and captions: measuring them once loads each one's metrics at the size,
+// which every later measure of a caption at that size then finds (loading a letter costs as
+// much as measuring a whole name).
+const QString kCommonLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 -'.,!?");
 
 void loadFontSize(const FontSize& size)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(size.pixels);
     font.setBold(size.bold);
-    QFontMetricsF(font).horizontalAdvance(QStringLiteral("Ag"));
+    QFontMetricsF(font).horizontalAdvance(kCommonLetters);
+    if (!size.drawn)
+        return;
+    // Letters land between pixels as well as on them, and each place is drawn apart.
+    QImage scratch(8 * size.pixels * 8, 2 * size.pixels, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    for (const double quarter : {0.0, 0.25, 0.5, 0.75})
+        painter.drawText(QPointF(quarter, size.pixels), kCommonLetters);
 }
 
 } // namespace
