@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -138,8 +139,17 @@ std::optional<QStringList> fillLines(const Paragraph& paragraph, const TextMeasu
     return lines;
 }
 
-// The height two lines of a font's own letters take (remembered: it depends on the font alone).
-int twoLinesHeight(const QFont& font);
+// The heights one line and two lines of a font's own letters take (remembered: they depend on
+// the font alone).
+struct LineHeights {
+    int one = 0;
+    int two = 0;
+};
+LineHeights lineHeights(const QFont& font);
+// Whether the font's letters advance by the design's widths, scaled to the size and not
+// rounded to whole pixels: a text's width then grows in proportion to the type, within a
+// rounding of each letter (remembered for each face).
+bool growsWithType(const QFont& font);
 
 // The room a text at one size has in a box: whether it fits, and the factor by which it could
 // grow, or must shrink, to just fit.
@@ -214,20 +224,44 @@ public:
         // Unwrapped, or where each of its own lines fits the width (the common case), the
         // caption shows in its own lines: the room they need settles it.
         const int widest = request_.wrap ? widestOwnLine(measure) : 0;
+        measuredWidths_[pixels] = widest;
         if (widest <= request_.box.width()) {
+            // One line of the font's own letters, as wide as measured: its height settles it.
+            if (ownLetters_) {
+                const int high = lineHeights(fontAt(pixels)).one;
+                return {high <= request_.box.height() ? std::optional(asGiven_) : std::nullopt,
+                        double(request_.box.height()) / high};
+            }
             const Room own = roomOf(asGiven_, measure, request_.box);
             return {own.fits ? std::optional(asGiven_) : std::nullopt, own.scale};
         }
         const double ownScale = double(request_.box.width()) / widest;
         // A box too low for two lines of the type holds the caption on its own line or not at
         // all: nothing to gain from breaking it.
-        if (ownLetters_ && twoLinesHeight(fontAt(pixels)) > request_.box.height())
+        if (ownLetters_ && lineHeights(fontAt(pixels)).two > request_.box.height())
             return {std::nullopt, ownScale};
         const std::optional<QString> wrapped = lines(measure, false);
         if (!wrapped)
             return {std::nullopt, ownScale};
         const Room room = roomOf(*wrapped, measure, request_.box);
         return {room.fits ? wrapped : std::nullopt, std::max(ownScale, room.scale)};
+    }
+
+    // Whether the caption, found to fit at `fits` pixels, cannot fit at the larger `pixels`,
+    // known without measuring it there: it is one line of the font's own letters in a box too
+    // low for two, and its width there, from the width measured at `fits` in proportion, less
+    // what rounding each letter may take off, is wider than the box.
+    bool surelyTooWideAt(int pixels, int fits) const
+    {
+        const auto measured = measuredWidths_.find(fits);
+        if (!ownLetters_ || measured == measuredWidths_.end() || lineHeights(fontAt(pixels)).two <= request_.box.height() ||
+            !growsWithType(request_.font))
+            return false;
+        // Each letter may round a 64th of a pixel either way at either size, and a measured
+        // width is rounded up to the whole pixel.
+        const double rounding = double(request_.caption.size()) / 32 + 1;
+        const double least = double(measured->second - 1) * pixels / fits - rounding;
+        return least > request_.box.width();
     }
 
     // The caption in lines at `pixels`, a word too long for a line broken inside.
@@ -262,6 +296,8 @@ private:
     QString asGiven_;
     // One line of the font's own letters: the lines it would break into are as high as any.
     bool ownLetters_ = false;
+    // The width of its own line at each size tried.
+    mutable std::map<int, int> measuredWidths_;
     std::vector<Paragraph> paragraphs_;
 };
 
@@ -276,6 +312,10 @@ std::optional<FittedCaption> largestFitting(const CaptionFitter& fitter, int sma
     const auto tryAt = [&](int pixels) {
         if (pixels <= fits || pixels >= tooLarge)
             return;
+        if (fits >= smallest && fitter.surelyTooWideAt(pixels, fits)) {
+            tooLarge = pixels;
+            return;
+        }
         if (std::optional<QString> text = fitter.at(pixels).fitting) {
             fits = pixels;
             fitted = std::move(text);
@@ -338,13 +378,33 @@ public:
         return result;
     }
 
-    int twoLinesHeight(const QFont& font)
+    LineHeights lineHeights(const QFont& font)
     {
-        if (const int* known = twoLines_.object(font))
+        if (const LineHeights* known = lineHeights_.object(font))
             return *known;
-        const int height = TextMeasure(font).needed(QStringLiteral("X\nX"), QSize(1000, 1000)).height();
-        twoLines_.insert(font, new int(height));
-        return height;
+        const TextMeasure measure(font);
+        const QSize room(1000, 1000);
+        const LineHeights heights{measure.needed(QStringLiteral("X"), room).height(),
+                                  measure.needed(QStringLiteral("X\nX"), room).height()};
+        lineHeights_.insert(font, new LineHeights(heights));
+        return heights;
+    }
+
+    bool growsWithType(const QFont& font)
+    {
+        QFont face = font;
+        face.setPixelSize(12);
+        if (const bool* known = grows_.object(face))
+            return *known;
+        // Hinted to whole pixels, every letter advances by a whole number of them.
+        const QFontMetricsF metrics(face);
+        const QString probe = QStringLiteral("aeoRWm");
+        const bool grows = std::any_of(probe.cbegin(), probe.cend(), [&](QChar c) {
+            const qreal advance = metrics.horizontalAdvance(c);
+            return advance != std::floor(advance);
+        });
+        grows_.insert(face, new bool(grows));
+        return grows;
     }
 
     // The pixel size a font is drawn at; finding its face anew each time is slow.
@@ -361,7 +421,7 @@ private:
     static constexpr int kFitsKept = 4000;
     static constexpr int kFontsKept = 200;
 
-    FitMemory() : fits_(kFitsKept), pixels_(kFontsKept), twoLines_(kFontsKept) {}
+    FitMemory() : fits_(kFitsKept), pixels_(kFontsKept), lineHeights_(kFontsKept), grows_(kFontsKept) {}
 
     void follow(QCoreApplication* application)
     {
@@ -375,18 +435,25 @@ private:
     {
         fits_.clear();
         pixels_.clear();
-        twoLines_.clear();
+        lineHeights_.clear();
+        grows_.clear();
     }
 
     QCache<FitRequest, FittedCaption> fits_;
     QCache<QFont, int> pixels_;
-    QCache<QFont, int> twoLines_;
+    QCache<QFont, LineHeights> lineHeights_;
+    QCache<QFont, bool> grows_;
     QPointer<QCoreApplication> application_;
 };
 
-int twoLinesHeight(const QFont& font)
+LineHeights lineHeights(const QFont& font)
 {
-    return FitMemory::instance().twoLinesHeight(font);
+    return FitMemory::instance().lineHeights(font);
+}
+
+bool growsWithType(const QFont& font)
+{
+    return FitMemory::instance().growsWithType(font);
 }
 
 } // namespace
