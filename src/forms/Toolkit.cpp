@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -22,7 +23,8 @@ namespace {
 // The dock is shown and painted before any of this starts.
 constexpr int kWarmUpDelayMs = 300;
 
-// The first caption drawn loads the font database and the font's glyphs.
+// The first caption drawn loads the font database and the font's glyphs; the first text box or
+// list, the toolkit's own font and the faces that stand in for its missing letters.
 void warmFonts()
 {
     QImage scratch(160, 32, QImage::Format_ARGB32_Premultiplied);
@@ -31,12 +33,14 @@ void warmFonts()
         painter.setFont(DesignFont(QStringLiteral("Arial"), 12, bold));
         painter.drawText(0, 24, QStringLiteral("Student Name 0123456789"));
     }
+    painter.setFont(QApplication::font());
+    painter.drawText(0, 24, QStringLiteral("Student Name 0123456789"));
 }
 
 // Each size of a font is loaded the first time a caption is measured or drawn in it, a
-// millisecond or so apiece: the designs' captions are bold from 10 to 40 pixels, and a name
-// shrunk to fit its box takes any size down to the smallest legible one. The sizes names are
-// drawn in have their letters drawn once too.
+// millisecond or so apiece: the designs' captions are bold from 10 to 40 pixels, a few titles
+// and counts larger, and a name shrunk to fit its box takes any size down to the smallest
+// legible one. The sizes names are drawn in have their letters drawn once too.
 struct FontSize {
     bool bold;
     int pixels;
@@ -50,6 +54,9 @@ std::vector<FontSize> designFontSizes()
     std::vector<FontSize> sizes;
     for (int pixels = 10; pixels <= 40; ++pixels)
         sizes.push_back({true, pixels, pixels <= kLargestNamePixels});
+    // 36, 42, 48 and 72 points.
+    for (int pixels : {48, 56, 64, 96})
+        sizes.push_back({true, pixels});
     for (int pixels = 10; pixels <= 24; ++pixels)
         sizes.push_back({false, pixels});
     return sizes;
