@@ -11,6 +11,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -139,11 +140,18 @@ std::optional<QStringList> fillLines(const Paragraph& paragraph, const TextMeasu
     return lines;
 }
 
-// The heights one line and two lines of a font's own letters take (remembered: they depend on
-// the font alone).
+// The heights one to four lines of a font's own letters take (remembered: they depend on the
+// font alone).
 struct LineHeights {
-    int one = 0;
-    int two = 0;
+    static constexpr int kLines = 4;
+    std::array<int, kLines> of{};
+    int one() const { return of[0]; }
+    int two() const { return of[1]; }
+    // The height of `lines` lines, if known.
+    std::optional<int> lines(qsizetype lines) const
+    {
+        return lines >= 1 && lines <= kLines ? std::optional(of[std::size_t(lines - 1)]) : std::nullopt;
+    }
 };
 LineHeights lineHeights(const QFont& font);
 // Whether the font's letters advance by the design's widths, scaled to the size and not
@@ -228,7 +236,7 @@ public:
         if (widest <= request_.box.width()) {
             // One line of the font's own letters, as wide as measured: its height settles it.
             if (ownLetters_) {
-                const int high = lineHeights(fontAt(pixels)).one;
+                const int high = lineHeights(fontAt(pixels)).one();
                 return {high <= request_.box.height() ? std::optional(asGiven_) : std::nullopt,
                         double(request_.box.height()) / high};
             }
@@ -238,11 +246,17 @@ public:
         const double ownScale = double(request_.box.width()) / widest;
         // A box too low for two lines of the type holds the caption on its own line or not at
         // all: nothing to gain from breaking it.
-        if (ownLetters_ && lineHeights(fontAt(pixels)).two > request_.box.height())
+        const LineHeights heights = ownLetters_ ? lineHeights(fontAt(pixels)) : LineHeights{};
+        if (ownLetters_ && heights.two() > request_.box.height())
             return {std::nullopt, ownScale};
         const std::optional<QString> wrapped = lines(measure, false);
         if (!wrapped)
             return {std::nullopt, ownScale};
+        // Lines of the font's own letters, each as wide as measured: their height settles it.
+        if (const std::optional<int> high = ownLetters_ ? heights.lines(wrapped->count(QLatin1Char('\n')) + 1) : std::nullopt) {
+            return {*high <= request_.box.height() ? wrapped : std::nullopt,
+                    std::max(ownScale, double(request_.box.height()) / *high)};
+        }
         const Room room = roomOf(*wrapped, measure, request_.box);
         return {room.fits ? wrapped : std::nullopt, std::max(ownScale, room.scale)};
     }
@@ -254,7 +268,7 @@ public:
     bool surelyTooWideAt(int pixels, int fits) const
     {
         const auto measured = measuredWidths_.find(fits);
-        if (!ownLetters_ || measured == measuredWidths_.end() || lineHeights(fontAt(pixels)).two <= request_.box.height() ||
+        if (!ownLetters_ || measured == measuredWidths_.end() || lineHeights(fontAt(pixels)).two() <= request_.box.height() ||
             !growsWithType(request_.font))
             return false;
         // Each letter may round a 64th of a pixel either way at either size, and a measured
@@ -383,9 +397,12 @@ public:
         if (const LineHeights* known = lineHeights_.object(font))
             return *known;
         const TextMeasure measure(font);
-        const QSize room(1000, 1000);
-        const LineHeights heights{measure.needed(QStringLiteral("X"), room).height(),
-                                  measure.needed(QStringLiteral("X\nX"), room).height()};
+        LineHeights heights;
+        QString lines = QStringLiteral("X");
+        for (int& height : heights.of) {
+            height = measure.needed(lines, QSize(1000, 1000)).height();
+            lines += QStringLiteral("\nX");
+        }
         lineHeights_.insert(font, new LineHeights(heights));
         return heights;
     }
@@ -407,9 +424,12 @@ public:
         return grows;
     }
 
-    // The pixel size a font is drawn at; finding its face anew each time is slow.
+    // The pixel size a font is drawn at: the designs' fonts say it (their faces scale to any
+    // size); finding the face of another, to learn its size, is slow.
     int pixelSizeOf(const QFont& font)
     {
+        if (font.pixelSize() > 0)
+            return font.pixelSize();
         if (const int* known = pixels_.object(font))
             return *known;
         const int pixels = QFontInfo(font).pixelSize();
