@@ -13,6 +13,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTimer>
 
 #include <vector>
@@ -83,10 +86,50 @@ void loadFontSize(const FontSize& size)
         painter.drawText(QPointF(quarter, size.pixels), kCommonLetters);
 }
 
+// The toolkit's look, with each text box's frame drawn once for its size and state and then
+// copied: the frame is a rounded outline drawn smooth, the costliest part of a text box, and a
+// roster holds thirty-one boxes of one size.
+class FramesDrawnOnce : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameLineEdit || option->rect.isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QString key = QStringLiteral("quillon-frame-%1x%2-%3-%4-%5-%6")
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(int(option->state))
+                                .arg(option->palette.cacheKey())
+                                .arg(int(option->direction))
+                                .arg(ratio);
+        QPixmap frame;
+        if (!QPixmapCache::find(key, &frame)) {
+            frame = QPixmap(option->rect.size() * ratio);
+            frame.setDevicePixelRatio(ratio);
+            frame.fill(Qt::transparent);
+            QPainter drawing(&frame);
+            QStyleOption placed(*option);
+            placed.rect = QRect(QPoint(0, 0), option->rect.size());
+            QProxyStyle::drawPrimitive(element, &placed, &drawing, widget);
+            drawing.end();
+            QPixmapCache::insert(key, frame);
+        }
+        painter->drawPixmap(option->rect.topLeft(), frame);
+    }
+};
+
 } // namespace
 
 bool InitialiseToolkit(const QString& programFolder)
 {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && !dynamic_cast<FramesDrawnOnce*>(QApplication::style()))
+        QApplication::setStyle(new FramesDrawnOnce(QApplication::style()->name()));
     // Liberation Sans has Arial's metrics, so captions fit their designed boxes.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
