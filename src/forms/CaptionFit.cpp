@@ -140,20 +140,10 @@ std::optional<QStringList> fillLines(const Paragraph& paragraph, const TextMeasu
     return lines;
 }
 
-// The heights one to four lines of a font's own letters take (remembered: they depend on the
-// font alone).
-struct LineHeights {
-    static constexpr int kLines = 4;
-    std::array<int, kLines> of{};
-    int one() const { return of[0]; }
-    int two() const { return of[1]; }
-    // The height of `lines` lines, if known.
-    std::optional<int> lines(qsizetype lines) const
-    {
-        return lines >= 1 && lines <= kLines ? std::optional(of[std::size_t(lines - 1)]) : std::nullopt;
-    }
-};
-LineHeights lineHeights(const QFont& font);
+// The height `lines` lines of a font's own letters take, up to a few lines (remembered: it
+// depends on the font alone).
+inline constexpr int kLinesMeasured = 4;
+std::optional<int> linesHeight(const QFont& font, qsizetype lines);
 // Whether the font's letters advance by the design's widths, scaled to the size and not
 // rounded to whole pixels: a text's width then grows in proportion to the type, within a
 // rounding of each letter (remembered for each face).
@@ -236,7 +226,7 @@ public:
         if (widest <= request_.box.width()) {
             // One line of the font's own letters, as wide as measured: its height settles it.
             if (ownLetters_) {
-                const int high = lineHeights(fontAt(pixels)).one();
+                const int high = *linesHeight(fontAt(pixels), 1);
                 return {high <= request_.box.height() ? std::optional(asGiven_) : std::nullopt,
                         double(request_.box.height()) / high};
             }
@@ -246,14 +236,13 @@ public:
         const double ownScale = double(request_.box.width()) / widest;
         // A box too low for two lines of the type holds the caption on its own line or not at
         // all: nothing to gain from breaking it.
-        const LineHeights heights = ownLetters_ ? lineHeights(fontAt(pixels)) : LineHeights{};
-        if (ownLetters_ && heights.two() > request_.box.height())
+        if (ownLetters_ && *linesHeight(fontAt(pixels), 2) > request_.box.height())
             return {std::nullopt, ownScale};
         const std::optional<QString> wrapped = lines(measure, false);
         if (!wrapped)
             return {std::nullopt, ownScale};
         // Lines of the font's own letters, each as wide as measured: their height settles it.
-        if (const std::optional<int> high = ownLetters_ ? heights.lines(wrapped->count(QLatin1Char('\n')) + 1) : std::nullopt) {
+        if (const std::optional<int> high = ownLetters_ ? linesHeight(fontAt(pixels), wrapped->count(QLatin1Char('\n')) + 1) : std::nullopt) {
             return {*high <= request_.box.height() ? wrapped : std::nullopt,
                     std::max(ownScale, double(request_.box.height()) / *high)};
         }
@@ -268,7 +257,7 @@ public:
     bool surelyTooWideAt(int pixels, int fits) const
     {
         const auto measured = measuredWidths_.find(fits);
-        if (!ownLetters_ || measured == measuredWidths_.end() || lineHeights(fontAt(pixels)).two() <= request_.box.height() ||
+        if (!ownLetters_ || measured == measuredWidths_.end() || *linesHeight(fontAt(pixels), 2) <= request_.box.height() ||
             !growsWithType(request_.font))
             return false;
         // Each letter may round a 64th of a pixel either way at either size, and a measured
@@ -392,19 +381,21 @@ public:
         return result;
     }
 
-    LineHeights lineHeights(const QFont& font)
+    std::optional<int> linesHeight(const QFont& font, qsizetype lines)
     {
-        if (const LineHeights* known = lineHeights_.object(font))
-            return *known;
-        const TextMeasure measure(font);
-        LineHeights heights;
-        QString lines = QStringLiteral("X");
-        for (int& height : heights.of) {
-            height = measure.needed(lines, QSize(1000, 1000)).height();
-            lines += QStringLiteral("\nX");
+        if (lines < 1 || lines > kLinesMeasured)
+            return std::nullopt;
+        LineHeights* heights = lineHeights_.object(font);
+        if (!heights) {
+            heights = new LineHeights{};
+            lineHeights_.insert(font, heights);
         }
-        lineHeights_.insert(font, new LineHeights(heights));
-        return heights;
+        int& height = (*heights)[std::size_t(lines - 1)];
+        if (height == 0) {
+            QStringList letters(lines, QStringLiteral("X"));
+            height = TextMeasure(font).needed(letters.join(QLatin1Char('\n')), QSize(1000, 1000)).height();
+        }
+        return height;
     }
 
     bool growsWithType(const QFont& font)
@@ -461,14 +452,16 @@ private:
 
     QCache<FitRequest, FittedCaption> fits_;
     QCache<QFont, int> pixels_;
+    // The heights of one line and more, 0 where not measured yet.
+    using LineHeights = std::array<int, kLinesMeasured>;
     QCache<QFont, LineHeights> lineHeights_;
     QCache<QFont, bool> grows_;
     QPointer<QCoreApplication> application_;
 };
 
-LineHeights lineHeights(const QFont& font)
+std::optional<int> linesHeight(const QFont& font, qsizetype lines)
 {
-    return FitMemory::instance().lineHeights(font);
+    return FitMemory::instance().linesHeight(font, lines);
 }
 
 bool growsWithType(const QFont& font)
