@@ -118,6 +118,27 @@ std::optional<QStringList> fillLines(const Paragraph& paragraph, const TextMeasu
     // A paragraph with room on one line is that line: the name that fits, the common case.
     if (measure.width(paragraph.line) <= width)
         return QStringList{paragraph.line};
+    if (!inWords) {
+        // Each line as full as it can be; a line is measured as it is drawn, whole, and a piece
+        // alone only where it stands on a line of its own.
+        QStringList lines;
+        QString line;
+        const auto close = [&] {
+            lines.append(line.trimmed());
+            return measure.width(lines.back()) <= width;
+        };
+        for (const QString& piece : paragraph.pieces) {
+            if (!line.isEmpty() && measure.width((line + piece).trimmed()) > width) {
+                if (!close())
+                    return std::nullopt;
+                line.clear();
+            }
+            line += piece;
+        }
+        if (!close())
+            return std::nullopt;
+        return lines;
+    }
     QStringList pieces;
     for (const QString& piece : paragraph.pieces) {
         if (measure.width(piece.trimmed()) <= width)
