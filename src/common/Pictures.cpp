@@ -91,8 +91,11 @@ std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
         // Rows are stored from the bottom up unless the height is negative.
         const unsigned char* in = data + offset + stride * std::size_t(signedHeight < 0 ? y : height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3)
-            out[x] = qRgb(in[2], in[1], in[0]);
+        // Blue, green, red, as an opaque pixel's word holds them: a word read at each pixel
+        // (but the row's last, whose fourth byte may lie past the file's end).
+        for (int x = 0; x + 1 < width; ++x, in += 3)
+            out[x] = qFromLittleEndian<quint32>(in) | 0xFF000000u;
+        out[width - 1] = qRgb(in[2], in[1], in[0]);
     }
     return image;
 }
