@@ -325,15 +325,19 @@ void SharePictureLookups(bool on)
 
 Picture DesignPicture(const QString& window, const QString& name)
 {
-    // Built into the program, a design picture never changes: its path is its key, and one
-    // record of it serves every control that shows it.
-    const QString path = QStringLiteral(":/design/%1/%2").arg(window, name) + QLatin1String(packed::kSuffix);
-    static QHash<QString, std::weak_ptr<Picture::Design>> designs;
+    // Built into the program, a design picture never changes: its window and name are its key,
+    // and one record of it, path and all, serves every control that shows it (a board's
+    // panels show the same few pictures a hundred times).
+    static QHash<QString, QHash<QString, std::weak_ptr<Picture::Design>>> designs;
+    std::weak_ptr<Picture::Design>& known = designs[window][name];
     Picture picture;
-    picture.path = path;
-    picture.source_ = designs.value(path).lock();
-    if (picture.source_)
+    picture.source_ = known.lock();
+    if (picture.source_) {
+        picture.path = picture.source_->path;
         return picture;
+    }
+    const QString path = QStringLiteral(":/design/%1/%2").arg(window, name) + QLatin1String(packed::kSuffix);
+    picture.path = path;
     const QResource resource(path);
     const std::optional<packed::Header> header =
         resource.isValid() ? packed::ReadHeader(resource.data(), std::size_t(resource.size())) : std::nullopt;
@@ -346,7 +350,7 @@ Picture DesignPicture(const QString& window, const QString& name)
         picture.source_->pixmap = cached;
         picture.source_->decoded = true;
     }
-    designs.insert(path, picture.source_);
+    known = picture.source_;
     return picture;
 }
 
