@@ -12,7 +12,7 @@ using AttendanceDrag = AttendanceFixture;
 
 Qt::CursorShape pointerOf(const AttendanceV3& screen, int slot)
 {
-    return screen.Container[slot].widget()->cursor().shape();
+    return screen.Container[slot].mousePointer().value_or(Qt::ArrowCursor);
 }
 
 TEST_F(AttendanceDrag, TheDropRuleAtAndAroundItsBounds)
@@ -155,7 +155,7 @@ TEST_F(AttendanceDrag, TheTileFollowsThePointerThroughTheWindowsMouseEvents)
         send(QEvent::MouseMove, {20 + 30.0, 10 + 4.0}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(screen.tileLeft(2), 120 + 300 * 15);
     EXPECT_EQ(screen.tileTop(2), 4560 + 40 * 15);
-    EXPECT_EQ(screen.Container[2].widget()->pos(), QPoint(8 + 300, 304 + 40));
+    EXPECT_EQ(PlaceOf(screen.Container[2]).topLeft(), QPoint(8 + 300, 304 + 40));
 
     send(QEvent::MouseButtonRelease, {20, 10}, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(screen.Container[2].visible()); // 4620, 5160 lies in the window

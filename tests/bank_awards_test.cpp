@@ -96,9 +96,11 @@ TEST_F(PointAwards, TakingNeverLeavesACountBelowZeroAnywhereItShows)
         boardOn(one);
         played.clear();
 
-        // The options panel shows the student too.
+        // The options panel shows the student too. It covers the panel's -1, which a teacher
+        // reaches once it is closed; the -1 is given here while it shows.
         Click(board().Panel[c.slot - 1].StudentLBL);
-        TakeAwayPoints* dialog = takeFrom(c.slot);
+        forms::Dispatch(forms::EventSource{&board(), nullptr, "click"}, [&] { board().Minus1RED_Click(c.slot - 1); });
+        TakeAwayPoints* dialog = forms::find<TakeAwayPoints>();
         ASSERT_NE(dialog, nullptr);
         clickAward(*dialog, c.button);
 

@@ -55,19 +55,20 @@ TEST_F(BankOptionsPanel, ANameClickFillsThePanelAndItFollowsTheSelection)
     EXPECT_EQ(board.StudentAvatarBIG.picture().path, kOwnAvatar);
     EXPECT_EQ(board.PointsLBL.caption(), QStringLiteral("Student currently has 37 points."));
 
-    // Another student's +1 while the panel shows: the panel now shows and acts on that student.
-    Click(board.Panel[2].Add1GREEN);
-    EXPECT_EQ(board.optionsSlot(), 3);
-    EXPECT_EQ(board.StudentNameLBL.caption(), board.Panel[2].StudentLBL.caption());
-    EXPECT_EQ(board.PointsLBL.caption(), bank::PointsLine(QStringLiteral("10")));
+    // Another student's +1 while the panel shows (the first panel's, left of it): the panel now
+    // shows and acts on that student.
+    Click(board.Panel[0].Add1GREEN);
+    EXPECT_EQ(board.optionsSlot(), 1);
+    EXPECT_EQ(board.StudentNameLBL.caption(), board.Panel[0].StudentLBL.caption());
+    EXPECT_EQ(board.PointsLBL.caption(), bank::PointsLine(QStringLiteral("6")));
     Click(board.MakeSTARStudentButton);
-    EXPECT_EQ(board.Panel[2].Avatar.picture().path, QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
+    EXPECT_EQ(board.Panel[0].Avatar.picture().path, QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
     EXPECT_NE(board.Panel[1].Avatar.picture().path, QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
 
     // Done hides it and keeps the selection; Exit and the same class again leave it closed.
     Click(board.DoneButton);
     EXPECT_FALSE(board.StudentOptionsBANK.visible());
-    EXPECT_EQ(board.StudentSelectedTXT.text(), QStringLiteral("3"));
+    EXPECT_EQ(board.StudentSelectedTXT.text(), QStringLiteral("1"));
     EXPECT_TRUE(failures.empty());
 }
 

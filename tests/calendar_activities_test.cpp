@@ -162,14 +162,13 @@ TEST_F(CalendarActivities, FrenchSentencesStayInsideTheirPanels)
         c.MonthNamesBanner.onClick();
         c.Day[cellOfDay(c, 18)].onClick();
 
-        QWidget* panel = a.panel.widget();
-        const QRect inside = panel->rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
+        const QRect inside = QRect(QPoint(0, 0), PlaceOf(a.panel).size()).adjusted(kFrame, kFrame, -kFrame, -kFrame);
         int words = 0;
         for (const forms::Control* word : c.controls()) {
-            if (word->shownOn() != panel || word == &a.panel || !word->visible())
+            if (word->container() != &a.panel || !word->visible())
                 continue;
             ++words;
-            EXPECT_TRUE(inside.contains(word->shownRect())) << a.activity << ": " << word->name().toStdString();
+            EXPECT_TRUE(inside.contains(PlaceOf(*word))) << a.activity << ": " << word->name().toStdString();
         }
         EXPECT_GE(words, 7) << a.activity;
     }

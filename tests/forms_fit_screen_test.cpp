@@ -73,11 +73,6 @@ Picture redPicture(int width, int height)
     return Picture{pixmap, QStringLiteral("\\Test\\Red.bmp")};
 }
 
-// Where a control lies in the box or window it is placed on, in pixels.
-QRect placeOf(const forms::Control& control)
-{
-    return control.widget() ? control.widget()->geometry() : control.shownRect();
-}
 
 TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
 {
@@ -132,7 +127,7 @@ TEST_F(FitScreen, AWindowIsBuiltAsDesignedAndFittedOnceWhenShown)
     // Far too large while it is built, and drawn as designed all the same: nothing is scaled
     // for a size the window will not be shown at.
     EXPECT_TRUE(poster.drawScale().isOne());
-    EXPECT_EQ(placeOf(poster.Title), QRect(100, 20, 400, 40));
+    EXPECT_EQ(PlaceOf(poster.Title), QRect(100, 20, 400, 40));
     EXPECT_EQ(poster.Title.shownFont().pixelSize(), 24);
 
     // Narrowed before it is shown, as load handlers narrow their windows: it fits, as designed.
@@ -140,7 +135,7 @@ TEST_F(FitScreen, AWindowIsBuiltAsDesignedAndFittedOnceWhenShown)
     poster.Show();
     EXPECT_TRUE(poster.drawScale().isOne());
     EXPECT_EQ(poster.widget()->size(), QSize(600, 400));
-    EXPECT_EQ(placeOf(poster.Title), QRect(100, 20, 400, 40));
+    EXPECT_EQ(PlaceOf(poster.Title), QRect(100, 20, 400, 40));
 }
 
 TEST_F(FitScreen, WindowsAreFittedAndCentredLeftOfTheDocksStrip)
@@ -230,7 +225,7 @@ TEST_P(WindowsOnScreens, OnACommonScreenEveryControlIsDrawnAsDesigned)
     for (const forms::Control* control : window.controls()) {
         const QRect designed(forms::TwipsToPixels(control->left()), forms::TwipsToPixels(control->top()),
                              forms::TwipsToPixels(control->width()), forms::TwipsToPixels(control->height()));
-        EXPECT_EQ(placeOf(*control), designed) << qPrintable(control->name());
+        EXPECT_EQ(PlaceOf(*control), designed) << qPrintable(control->name());
     }
 }
 
@@ -258,7 +253,7 @@ TEST_F(ScaledAttendance, ADragStillDropsATileIntoTheSignInBox)
         SendMouse(name, QEvent::MouseMove, {20 + stepX, 10 + stepY}, Qt::NoButton, Qt::LeftButton);
     EXPECT_NEAR(screen.tileLeft(2), 120 + 4500, 30);
     EXPECT_NEAR(screen.tileTop(2), 4560 + 600, 30);
-    EXPECT_EQ(screen.Container[2].widget()->pos(), QPoint(scale.pixels(screen.Container[2].left()), scale.pixels(screen.Container[2].top())));
+    EXPECT_EQ(PlaceOf(screen.Container[2]).topLeft(), QPoint(scale.pixels(screen.Container[2].left()), scale.pixels(screen.Container[2].top())));
 
     SendMouse(name, QEvent::MouseButtonRelease, {20, 10}, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(screen.Container[2].visible());

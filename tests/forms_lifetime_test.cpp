@@ -169,7 +169,7 @@ TEST_F(Lifetime, MouseEventsStayWithTheControlUnderThePointer)
 TEST_F(Lifetime, GeometryIsInTwipsAndOuterSizesIncludeTheFrame)
 {
     Pupil& pupil = forms::the<Pupil>();
-    EXPECT_EQ(pupil.Tile.widget()->geometry(), QRect(8, 40, 133, 97));
+    EXPECT_EQ(PlaceOf(pupil.Tile), QRect(8, 40, 133, 97));
     pupil.setWidth(6000);
     pupil.setHeight(4000);
     EXPECT_EQ(pupil.clientWidth(), 6000 - forms::kFrameWidthTwips);

@@ -76,6 +76,7 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         form_ = form;
     }
     if (widget_) {
+        parent.holdWidgets();
         widget_->setObjectName(name);
         widget_->setParent(parent.host());
     } else if (&parent != parent_) {
@@ -102,6 +103,24 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         widget_->setVisible(visible_);
 }
 
+void Control::takeWidget(QWidget* widget)
+{
+    if (parent_) {
+        redraw();
+        parent_->drawn().drop(this);
+    }
+    widget_ = widget;
+    if (auto* hook = dynamic_cast<WidgetHook*>(widget))
+        hook->setOwner(this);
+    widget_->setObjectName(name_);
+    if (parent_)
+        widget_->setParent(parent_->host());
+    reposition(true);
+    widget_->setEnabled(enabled_);
+    if (parent_)
+        widget_->setVisible(visible_);
+}
+
 QWidget* Control::shownOn() const
 {
     if (widget_)
@@ -113,7 +132,27 @@ QRect Control::shownRect() const
 {
     if (widget_)
         return widget_->rect();
-    return pixelRect();
+    return pixelRect().translated(hostOffset());
+}
+
+QPoint Control::hostOffset() const
+{
+    QPoint offset;
+    for (const Control* box = parent_ ? parent_->asControl() : nullptr; box && !box->widget_;
+         box = box->parent_ ? box->parent_->asControl() : nullptr)
+        offset += box->pixelRect().topLeft();
+    return offset;
+}
+
+bool Control::visibleInBoxes() const
+{
+    for (const Control* control = this; control; control = control->parent_ ? control->parent_->asControl() : nullptr) {
+        if (!control->visible_)
+            return false;
+        if (control != this && control->widget_)
+            break;
+    }
+    return true;
 }
 
 bool Control::showing() const
@@ -121,7 +160,7 @@ bool Control::showing() const
     if (widget_)
         return widget_->isVisible();
     const QWidget* on = shownOn();
-    return visible_ && on && on->isVisible();
+    return visibleInBoxes() && on && on->isVisible();
 }
 
 QRect Control::pixelRect() const
@@ -146,10 +185,10 @@ void Control::applyScale()
 
 void Control::redraw()
 {
-    if (widget_ || !parent_ || !visible_)
+    if (widget_ || !parent_ || !visibleInBoxes())
         return;
     if (QWidget* on = parent_->host())
-        on->update(pixelRect());
+        on->update(shownRect());
 }
 
 void Control::reposition(bool resized)

@@ -3,9 +3,10 @@
 // Enabled flags and font, and mouse events that stay with the control (they never reach the
 // window or container beneath, unlike Qt's default).
 //
-// Most controls are Qt widgets. Labels and images have no widget of their own: the window or
-// picture box they are placed on draws them and hands them the mouse events that fall on them
-// (DrawnControls.h), as a board of a hundred pictures costs one widget, not a hundred.
+// Most controls are Qt widgets. Labels, images and picture boxes holding only those have no
+// widget of their own: the window or picture box they are placed on draws them and hands them
+// the mouse events that fall on them (DrawnControls.h), as a board of a hundred pictures costs
+// one widget, not a hundred.
 #include "common/Pictures.h"
 #include "forms/Dispatch.h"
 #include "forms/DrawnControls.h"
@@ -31,9 +32,14 @@ class Control;
 class Container {
 public:
     virtual ~Container() = default;
+    // The widget the controls placed on it are drawn on.
     virtual QWidget* host() = 0;
     virtual Form* form() = 0;
-    // The labels and images placed on it, which its widget draws.
+    // The picture box it is, or none for a window.
+    virtual Control* asControl() { return nullptr; }
+    // A control with a widget of its own is placed on it: it takes a widget too, if it has none.
+    virtual void holdWidgets() {}
+    // The controls placed on it that it draws.
     DrawnControls& drawn() { return drawn_; }
 
 private:
@@ -56,8 +62,8 @@ public:
     Container* container() const { return parent_; }
     // The control's own widget; none for a label or an image.
     QWidget* widget() const { return widget_; }
-    // The widget the control is seen on (its own, or for a label or image, its box's or
-    // window's) and the pixels it covers there.
+    // The widget the control is seen on (its own, or for a drawn control, the widget of the box
+    // or window that draws it) and the pixels it covers there.
     QWidget* shownOn() const;
     QRect shownRect() const;
     // Whether it can be seen: its own flag, and its box and window shown.
@@ -82,9 +88,11 @@ public:
 
     void setFont(const QFont& font);
     QFont font() const;
-    // Above the other controls of its box or window that are drawn alike (labels and images
-    // stay under the controls with widgets of their own, as the designs have them).
+    // Above the other controls of its box or window that are drawn alike (drawn controls stay
+    // under the controls with widgets of their own, as the designs have them).
     void bringToFront();
+    // The mouse pointer shown over it, where it has one of its own.
+    virtual std::optional<Qt::CursorShape> mousePointer() const { return std::nullopt; }
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;
@@ -101,18 +109,24 @@ public:
     virtual void applyScale();
 
 protected:
-    // A control with a widget of its own. `passive` ones (picture boxes) make their own clicks
-    // from press and release and use up every mouse event; the others leave them to their
-    // widget.
+    // A control with a widget of its own. `passive` ones make their own clicks from press and
+    // release and use up every mouse event; the others leave them to their widget.
     Control(QWidget* widget, bool passive);
     // A control its box or window draws: passive, with no widget.
     Control();
+    // A drawn control takes a widget of its own from now on (a picture box that comes to hold a
+    // control with a widget).
+    void takeWidget(QWidget* widget);
+    // The controls it draws inside itself, for a drawn control that holds others.
+    virtual DrawnControls* drawnInside() { return nullptr; }
 
-    // Draws a drawn control at `box`, its pixels in its box's or window's widget.
-    virtual void paint(QPainter& painter, const QRect& box)
+    // Draws a drawn control at `box`, its pixels in the widget that draws it, where `region` of
+    // that widget is drawn afresh.
+    virtual void paint(QPainter& painter, const QRect& box, const QRegion& region)
     {
         (void)painter;
         (void)box;
+        (void)region;
     }
     // A drawn control's font, colours or pixels changed: drawn again.
     void redraw();
@@ -138,6 +152,10 @@ private:
     // over the control.
     bool takeMouse(QEvent::Type type, const QMouseEvent& event, QPointF at, bool inside);
     QRect pixelRect() const;
+    // Where the drawn boxes it lies in put its box's corner in the widget that draws it.
+    QPoint hostOffset() const;
+    // Its own flag and those of the drawn boxes it lies in.
+    bool visibleInBoxes() const;
     // Puts the control where its twips say, at its window's scale.
     void reposition(bool resized);
     // Drawn controls: the box or window that draws it is gone.

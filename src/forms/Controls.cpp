@@ -182,7 +182,7 @@ QRect Label::shownTextRect() const
     return QFontMetrics(caption.font).boundingRect(box, textFlags(), caption.text);
 }
 
-void Label::paint(QPainter& painter, const QRect& box)
+void Label::paint(QPainter& painter, const QRect& box, const QRegion&)
 {
     const FittedCaption& caption = shown();
     if (caption.text.isEmpty())
@@ -300,7 +300,7 @@ void Image::refresh()
     }
 }
 
-void Image::paint(QPainter& painter, const QRect& box)
+void Image::paint(QPainter& painter, const QRect& box, const QRegion&)
 {
     if (shown_.isNull())
         return;
@@ -317,39 +317,80 @@ void Image::paint(QPainter& painter, const QRect& box)
 
 // ---- PictureBox
 
-// Draws its picture and the labels and images placed on it, and gives them their mouse events.
+// The widget of a box that holds controls with widgets of their own: it draws the box's picture
+// and drawn controls, and gives them their mouse events.
 class PictureBox::Surface : public Hooked<QFrame> {
 public:
-    Surface() = default;
-    ShownPicture picture;
-    DrawnControls* drawn = nullptr;
+    explicit Surface(PictureBox* box) : box_(box) {}
+    void release() { box_ = nullptr; }
 
 protected:
     bool event(QEvent* event) override
     {
-        if (drawn && drawn->mouse(event))
+        if (box_ && box_->drawn().mouse(event, this, box_->pointer_))
             return true;
         return Hooked::event(event);
     }
     void paintEvent(QPaintEvent* event) override
     {
         QFrame::paintEvent(event);
+        if (!box_)
+            return;
         QPainter painter(this);
-        if (!picture.isNull())
-            painter.drawPixmap(0, 0, picture.drawn());
-        if (drawn)
-            drawn->paint(painter, event->region());
+        box_->drawWithin(painter, rect(), event->region(), false);
     }
+
+private:
+    PictureBox* box_;
 };
 
-PictureBox::PictureBox() : Control(new Surface(), true), surface_(static_cast<Surface*>(widget()))
-{
-    surface_->drawn = &drawn();
-}
+PictureBox::PictureBox() = default;
 
 PictureBox::~PictureBox()
 {
-    surface_->drawn = nullptr;
+    if (surface_)
+        surface_->release();
+}
+
+QWidget* PictureBox::host()
+{
+    if (widget())
+        return widget();
+    return container() ? container()->host() : nullptr;
+}
+
+void PictureBox::holdWidgets()
+{
+    if (surface_)
+        return;
+    // The boxes it lies in take theirs first, so that its widget has a widget to lie on.
+    if (container())
+        container()->holdWidgets();
+    surface_ = new Surface(this);
+    if (pointer_)
+        surface_->setCursor(*pointer_);
+    takeWidget(surface_);
+}
+
+DrawnControls* PictureBox::drawnInside()
+{
+    return surface_ ? nullptr : &drawn();
+}
+
+void PictureBox::paint(QPainter& painter, const QRect& box, const QRegion& region)
+{
+    drawWithin(painter, box, region, true);
+}
+
+void PictureBox::drawWithin(QPainter& painter, const QRect& box, const QRegion& region, bool cut)
+{
+    if (!shown_.isNull()) {
+        // At the picture's own size from the corner, cut at the box's edge.
+        const QPixmap& pixmap = shown_.drawn();
+        const QRect drawn = QRect(box.topLeft(), pixmap.size()).intersected(box);
+        painter.drawPixmap(drawn.topLeft(), pixmap, QRect(QPoint(0, 0), drawn.size()));
+    }
+    drawn().paint(painter, region, box.topLeft(), cut ? &box : nullptr);
 }
 
 void PictureBox::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
@@ -358,22 +399,30 @@ void PictureBox::placeDesigned(Container& parent, const QString& name, int left,
     setPicture(form()->design(name));
 }
 
+void PictureBox::redrawPicture()
+{
+    if (surface_)
+        surface_->update();
+    else
+        redraw();
+}
+
 void PictureBox::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    surface_->picture.set(picture, drawScale());
+    shown_.set(picture, drawScale());
     if (autoSize_ && !picture.isNull()) {
         const QSize size = pictureTwips(picture);
         setNaturalSize(size.width(), size.height());
     }
-    surface_->update();
+    redrawPicture();
 }
 
 void PictureBox::applyScale()
 {
     Control::applyScale();
-    surface_->picture.set(picture_, drawScale());
-    surface_->update();
+    shown_.set(picture_, drawScale());
+    redrawPicture();
 }
 
 void PictureBox::clearPicture()
@@ -383,7 +432,11 @@ void PictureBox::clearPicture()
 
 void PictureBox::setBorder(bool border)
 {
-    surface_->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    // Only a widget draws a frame.
+    if (border)
+        holdWidgets();
+    if (surface_)
+        surface_->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
 void PictureBox::setAutoSize(bool autoSize)
@@ -395,7 +448,11 @@ void PictureBox::setAutoSize(bool autoSize)
 
 void PictureBox::setMousePointer(Qt::CursorShape shape)
 {
-    surface_->setCursor(shape);
+    pointer_ = shape;
+    if (surface_)
+        surface_->setCursor(shape);
+    else if (DrawnControls::underPointer(this) && host())
+        host()->setCursor(shape);
 }
 
 // ---- CommandButton

@@ -83,7 +83,7 @@ public:
     QRect shownTextRect() const;
 
 protected:
-    void paint(QPainter& painter, const QRect& box) override;
+    void paint(QPainter& painter, const QRect& box, const QRegion& region) override;
     void resized() override;
 
 private:
@@ -116,7 +116,7 @@ public:
     QPixmap shownPixmap() const;
 
 protected:
-    void paint(QPainter& painter, const QRect& box) override;
+    void paint(QPainter& painter, const QRect& box, const QRegion& region) override;
 
 private:
     void refresh();
@@ -125,7 +125,9 @@ private:
     bool stretch_ = false;
 };
 
-// A box with a background picture and colour that holds other controls.
+// A box with a background picture that holds other controls. Holding only drawn controls, it
+// is drawn with them by the box or window it is placed on; it takes a widget of its own once a
+// control with a widget is placed on it, or it is given a border.
 class PictureBox : public Control, public Container {
 public:
     PictureBox();
@@ -139,14 +141,27 @@ public:
     // Takes the size of its picture when one is set.
     void setAutoSize(bool autoSize);
     void setMousePointer(Qt::CursorShape shape);
+    std::optional<Qt::CursorShape> mousePointer() const override { return pointer_; }
     void applyScale() override;
-    QWidget* host() override { return widget(); }
+    QWidget* host() override;
     Form* form() override { return Control::form(); }
+    Control* asControl() override { return this; }
+    void holdWidgets() override;
+
+protected:
+    void paint(QPainter& painter, const QRect& box, const QRegion& region) override;
+    DrawnControls* drawnInside() override;
 
 private:
     class Surface;
-    Surface* surface_;
+    // Its picture at the place `box` (in the widget drawing it), and the controls it draws, cut
+    // at its edge where `cut` (a widget of its own cuts them already).
+    void drawWithin(QPainter& painter, const QRect& box, const QRegion& region, bool cut);
+    void redrawPicture();
+    Surface* surface_ = nullptr;
     Picture picture_;
+    mutable ShownPicture shown_;
+    std::optional<Qt::CursorShape> pointer_;
     bool autoSize_ = false;
 };
 

@@ -8,6 +8,20 @@
 #include <algorithm>
 
 namespace forms {
+namespace {
+
+// One pointer: the drawn control a press went to, held until its release, and the one it last
+// passed over.
+Control* pressedControl = nullptr;
+Control* hoveredControl = nullptr;
+
+bool isMouseEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove ||
+           type == QEvent::MouseButtonRelease;
+}
+
+} // namespace
 
 DrawnControls::~DrawnControls()
 {
@@ -23,8 +37,10 @@ void DrawnControls::add(Control* control)
 void DrawnControls::drop(Control* control)
 {
     std::erase(controls_, control);
-    if (pressed_ == control)
-        pressed_ = nullptr;
+    if (pressedControl == control)
+        pressedControl = nullptr;
+    if (hoveredControl == control)
+        hoveredControl = nullptr;
 }
 
 void DrawnControls::raise(Control* control)
@@ -34,29 +50,59 @@ void DrawnControls::raise(Control* control)
         std::rotate(at, at + 1, controls_.end());
 }
 
-void DrawnControls::paint(QPainter& painter, const QRegion& region) const
+void DrawnControls::paint(QPainter& painter, const QRegion& region, QPoint offset, const QRect* within) const
 {
     for (Control* control : controls_) {
-        const QRect rect = control->pixelRect();
+        const QRect rect = control->pixelRect().translated(offset);
         if (!control->visible_ || rect.isEmpty() || !region.intersects(rect))
             continue;
-        control->paint(painter, rect);
+        if (!within || within->contains(rect)) {
+            control->paint(painter, rect, region);
+            continue;
+        }
+        // Reaching past its box: cut at the box's edge, as a box's widget cuts what it holds.
+        if (!within->intersects(rect))
+            continue;
+        const bool clipped = painter.hasClipping();
+        const QRegion before = clipped ? painter.clipRegion() : QRegion();
+        painter.setClipRect(*within, clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+        control->paint(painter, rect, region);
+        if (clipped)
+            painter.setClipRegion(before);
+        else
+            painter.setClipping(false);
     }
 }
 
 Control* DrawnControls::at(QPoint at) const
 {
     for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
-        if ((*control)->visible_ && (*control)->enabled_ && (*control)->pixelRect().contains(at))
-            return *control;
+        const QRect rect = (*control)->pixelRect();
+        if (!(*control)->visible_ || !(*control)->enabled_ || !rect.contains(at))
+            continue;
+        if (const DrawnControls* inside = (*control)->drawnInside()) {
+            if (Control* inner = inside->at(at - rect.topLeft()))
+                return inner;
+        }
+        return *control;
     }
     return nullptr;
 }
 
-bool DrawnControls::mouse(QEvent* e)
+bool DrawnControls::underPointer(const Control* control)
 {
-    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick &&
-        e->type() != QEvent::MouseMove && e->type() != QEvent::MouseButtonRelease)
+    for (const Control* under : {hoveredControl, pressedControl}) {
+        for (const Control* c = under; c; c = c->container() ? c->container()->asControl() : nullptr) {
+            if (c == control)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool DrawnControls::mouse(QEvent* e, QWidget* host, std::optional<Qt::CursorShape> ownPointer)
+{
+    if (!isMouseEvent(e->type()))
         return false;
     auto* event = static_cast<QMouseEvent*>(e);
     const QPoint where = event->position().toPoint();
@@ -65,23 +111,44 @@ bool DrawnControls::mouse(QEvent* e)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // A second button pressed while one is held stays with the control the first went to.
-        target = pressed_ ? pressed_ : at(where);
-        pressed_ = target;
+        target = pressedControl && (event->buttons() & ~event->button()) ? pressedControl : at(where);
+        pressedControl = target;
         break;
     case QEvent::MouseMove:
-        target = event->buttons() != Qt::NoButton ? pressed_ : at(where);
+        if (event->buttons() != Qt::NoButton) {
+            target = pressedControl;
+            break;
+        }
+        target = at(where);
+        if (target != hoveredControl) {
+            hoveredControl = target;
+            // The pointer of the innermost box under it that has one, else the widget's own.
+            std::optional<Qt::CursorShape> pointer = ownPointer;
+            for (const Control* c = target; c; c = c->container() ? c->container()->asControl() : nullptr) {
+                if (c->widget() == host)
+                    break;
+                if (const std::optional<Qt::CursorShape> own = c->mousePointer()) {
+                    pointer = own;
+                    break;
+                }
+            }
+            if (pointer)
+                host->setCursor(*pointer);
+            else
+                host->unsetCursor();
+        }
         break;
     case QEvent::MouseButtonRelease:
-        target = pressed_;
+        target = pressedControl;
         if (event->buttons() == Qt::NoButton)
-            pressed_ = nullptr;
+            pressedControl = nullptr;
         break;
     default:
         return false;
     }
     if (!target)
         return false;
-    const QRect rect = target->pixelRect();
+    const QRect rect = target->shownRect();
     target->takeMouse(event->type(), *event, event->position() - QPointF(rect.topLeft()), rect.contains(where));
     event->accept();
     return true;

@@ -76,7 +76,7 @@ private:
     void mouse(QMouseEvent* event)
     {
         event->accept();
-        if (!owner_ || owner_->drawn().mouse(event))
+        if (!owner_ || owner_->drawn().mouse(event, this))
             return;
         Form* form = owner_;
         const MouseEvent e = MakeMouseEvent(*event, event->position(), form->drawScale());

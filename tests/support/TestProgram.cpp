@@ -218,6 +218,14 @@ void DragCornerTo(forms::Control& piece, int left, int top)
     piece.onMouseUp(forms::MouseEvent{forms::LeftButton, 0, dx, dy});
 }
 
+QRect PlaceOf(const forms::Control& control)
+{
+    if (control.widget())
+        return control.widget()->geometry();
+    const forms::Control* box = control.container() ? control.container()->asControl() : nullptr;
+    return box && !box->widget() ? control.shownRect().translated(-box->shownRect().topLeft()) : control.shownRect();
+}
+
 PointerPlace PointerOver(const forms::Control& control, std::optional<QPoint> inside)
 {
     const QWidget* widget = control.shownOn();
@@ -281,7 +289,9 @@ testing::AssertionResult ShowsWhole(const forms::Label& label, double smallestPo
         return testing::AssertionFailure() << '"' << caption.toStdString() << "\" needs " << needed.width() << " x "
                                            << needed.height() << " px in a box of " << box.width() << " x "
                                            << box.height();
-    if (!label.shownOn()->rect().contains(label.shownRect()))
+    const forms::Control* holder = label.container() ? label.container()->asControl() : nullptr;
+    const QRect container = holder ? holder->shownRect() : label.shownOn()->rect();
+    if (!container.contains(label.shownRect()))
         return testing::AssertionFailure() << label.name().toStdString() << " reaches past its container";
     return testing::AssertionSuccess();
 }

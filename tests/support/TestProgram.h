@@ -116,6 +116,9 @@ void SendMouse(const forms::Control& control, QEvent::Type type, QPointF inside,
 // in twips and lets go, as the control's mouse handlers see a drag.
 void DragCornerTo(forms::Control& piece, int left, int top);
 
+// Where a control lies in the box or window it is placed on, in pixels.
+QRect PlaceOf(const forms::Control& control);
+
 // Where the pointer stands over a control (its middle, or a point in its widget's pixels): in its
 // window, as the window stands now, and on the screen.
 struct PointerPlace {

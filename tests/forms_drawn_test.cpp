@@ -1,0 +1,112 @@
+// Drawn controls: labels, images and boxes holding only those are drawn by the widget of the box
+// or window they lie in, stacked as placed and under the controls with widgets, cut at their
+// box's edge, hidden with it, and given the mouse events that fall on them.
+#include "support/TestProgram.h"
+
+#include <QMouseEvent>
+
+namespace quillon::test {
+namespace {
+
+Picture filled(int width, int height, const QColor& colour)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(colour);
+    return Picture{pixmap, QStringLiteral("\\Test\\Fill.bmp")};
+}
+
+// A board of one tile (a box holding a picture and a name) on a ground picture, a text box laid
+// over the tile's corner, and a tray that comes to hold a text box of its own.
+class Board : public forms::Form {
+public:
+    Board() : Form(QStringLiteral("Board"))
+    {
+        setClientSize(6000, 4500);
+        Ground.place(*this, QStringLiteral("Ground"), 0, 0);
+        Ground.setPicture(filled(400, 300, Qt::darkGreen));
+        Tile.place(*this, QStringLiteral("Tile"), 600, 600, 1500, 1500); // 40, 40, 100 x 100 px
+        Face.place(Tile, QStringLiteral("Face"), 0, 0);
+        // Wider than the tile: its right part lies past the tile's edge.
+        Face.setPicture(filled(160, 100, Qt::red));
+        Name.place(Tile, QStringLiteral("Name"), 0, 1200, 1500, 300);
+        Name.setCaption(QStringLiteral("Ann"));
+        Corner.place(*this, QStringLiteral("Corner"), 1800, 1800, 600, 600); // 120, 120, 40 x 40 px
+        Tray.place(*this, QStringLiteral("Tray"), 3000, 600, 1500, 1500);
+        TrayFace.place(Tray, QStringLiteral("TrayFace"), 0, 0);
+        TrayFace.setPicture(filled(100, 100, Qt::blue));
+        TrayBox.place(Tray, QStringLiteral("TrayBox"), 0, 1200, 1500, 300);
+        for (forms::Control* control : std::initializer_list<forms::Control*>{&Tile, &Face, &Name, &Ground, &TrayFace})
+            control->onMouseDown = [this, control](const forms::MouseEvent& e) {
+                pressed.push_back(QStringLiteral("%1 %2,%3").arg(control->name()).arg(e.x).arg(e.y));
+            };
+        Face.onClick = [this] { pressed.push_back(QStringLiteral("Face click")); };
+    }
+    forms::Image Ground;
+    forms::PictureBox Tile;
+    forms::Image Face;
+    forms::Label Name;
+    forms::TextBox Corner;
+    forms::PictureBox Tray;
+    forms::Image TrayFace;
+    forms::TextBox TrayBox;
+    QStringList pressed;
+};
+
+using DrawnControls = ProgramFixture;
+
+QColor pixelAt(forms::Form& form, QPoint at)
+{
+    return PaintedWindow(form).pixelColor(at);
+}
+
+TEST_F(DrawnControls, AreDrawnAsPlacedUnderWidgetsAndCutAtTheirBoxsEdge)
+{
+    Board& board = forms::the<Board>();
+    EXPECT_EQ(board.Tile.widget(), nullptr) << "a box of pictures and words is drawn";
+    EXPECT_NE(board.Tray.widget(), nullptr) << "a box holding a text box has a widget";
+    EXPECT_EQ(board.TrayFace.shownOn(), board.Tray.widget());
+    EXPECT_EQ(board.Face.shownOn(), board.widget());
+    EXPECT_EQ(board.Face.shownRect(), QRect(40, 40, 160, 100));
+
+    EXPECT_EQ(pixelAt(board, {50, 50}), QColor(Qt::red)) << "the tile's picture over the ground placed before it";
+    EXPECT_EQ(pixelAt(board, {160, 50}), QColor(Qt::darkGreen)) << "cut at the tile's edge";
+    EXPECT_NE(pixelAt(board, {135, 135}), QColor(Qt::red)) << "the text box lies over the tile";
+    EXPECT_EQ(pixelAt(board, {210, 50}), QColor(Qt::blue)) << "the tray's widget draws its picture";
+
+    board.Ground.bringToFront();
+    EXPECT_EQ(pixelAt(board, {50, 50}), QColor(Qt::darkGreen));
+    board.Ground.setVisible(false);
+    board.Tile.setVisible(false);
+    EXPECT_FALSE(board.Face.showing()) << "hidden with its box";
+    EXPECT_NE(pixelAt(board, {50, 50}), QColor(Qt::red));
+}
+
+TEST_F(DrawnControls, TheInnermostControlUnderThePointerTakesThePressAndKeepsItToTheRelease)
+{
+    Board& board = forms::the<Board>();
+    board.Show();
+    SendMouse(board.Face, QEvent::MouseButtonPress, {10, 5});
+    SendMouse(board.Name, QEvent::MouseButtonPress, {3, 2});
+    SendMouse(board.TrayFace, QEvent::MouseButtonPress, {4, 4});
+    EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Face 150,75"), QStringLiteral("Name 45,30"),
+                                          QStringLiteral("TrayFace 60,60")}))
+        << "positions are the control's own, in twips";
+
+    // Pressed on the face, let go past the tile: no click; let go on it: a click.
+    board.pressed.clear();
+    SendMouse(board.Face, QEvent::MouseButtonPress, {10, 10});
+    SendMouse(board.Face, QEvent::MouseButtonRelease, {300, 10}, Qt::LeftButton, Qt::NoButton);
+    SendMouse(board.Face, QEvent::MouseButtonPress, {10, 10});
+    SendMouse(board.Face, QEvent::MouseButtonRelease, {20, 20}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Face 150,150"), QStringLiteral("Face 150,150"),
+                                          QStringLiteral("Face click")}));
+
+    // Past the tile's edge the ground is under the pointer, not the face's cut-off part.
+    board.pressed.clear();
+    SendMouse(board.Face, QEvent::MouseButtonPress, {130, 10});
+    SendMouse(board.Face, QEvent::MouseButtonRelease, {130, 10}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Ground 2550,750")}));
+}
+
+} // namespace
+} // namespace quillon::test
