@@ -13,7 +13,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QHash>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTimer>
@@ -101,16 +101,14 @@ public:
             return;
         }
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        const QString key = QStringLiteral("quillon-frame-%1x%2-%3-%4-%5-%6")
-                                .arg(option->rect.width())
-                                .arg(option->rect.height())
-                                .arg(int(option->state))
-                                .arg(option->palette.cacheKey())
-                                .arg(int(option->direction))
-                                .arg(ratio);
-        QPixmap frame;
-        if (!QPixmapCache::find(key, &frame)) {
-            frame = QPixmap(option->rect.size() * ratio);
+        const FrameKey key{option->rect.size(), int(option->state), option->palette.cacheKey(),
+                           int(option->direction), ratio};
+        auto known = frames_.constFind(key);
+        if (known == frames_.cend()) {
+            // A few sizes and states in all; a window of odd sizes starts the collection afresh.
+            if (frames_.size() >= kFramesKept)
+                frames_.clear();
+            QPixmap frame(option->rect.size() * ratio);
             frame.setDevicePixelRatio(ratio);
             frame.fill(Qt::transparent);
             QPainter drawing(&frame);
@@ -118,10 +116,26 @@ public:
             placed.rect = QRect(QPoint(0, 0), option->rect.size());
             QProxyStyle::drawPrimitive(element, &placed, &drawing, widget);
             drawing.end();
-            QPixmapCache::insert(key, frame);
+            known = frames_.insert(key, frame);
         }
-        painter->drawPixmap(option->rect.topLeft(), frame);
+        painter->drawPixmap(option->rect.topLeft(), *known);
     }
+
+private:
+    struct FrameKey {
+        QSize size;
+        int state;
+        qint64 palette;
+        int direction;
+        qreal ratio;
+        bool operator==(const FrameKey&) const = default;
+    };
+    friend size_t qHash(const FrameKey& key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.size.width(), key.size.height(), key.state, key.palette, key.direction, key.ratio);
+    }
+    static constexpr qsizetype kFramesKept = 64;
+    mutable QHash<FrameKey, QPixmap> frames_;
 };
 
 } // namespace
