@@ -108,5 +108,23 @@ TEST_F(DrawnControls, TheInnermostControlUnderThePointerTakesThePressAndKeepsItT
     EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Ground 2550,750")}));
 }
 
+// Type too large for the toolkit to keep its letters is drawn once into a picture per caption,
+// colour and box: what shows is always the caption as it stands.
+TEST_F(DrawnControls, ACaptionInLargeTypeShowsAsItStands)
+{
+    Board& board = forms::the<Board>();
+    board.Name.move(0, 0, 1500, 1500);
+    board.Name.setStyle(forms::WhiteBoldCentred(72));
+    const auto shown = [&](const QString& caption, const QColor& colour) {
+        board.Name.setCaption(caption);
+        board.Name.setForeColor(colour);
+        return PaintedWindow(board).copy(board.Name.shownRect());
+    };
+    const QImage ann = shown(QStringLiteral("A"), Qt::white);
+    EXPECT_NE(shown(QStringLiteral("B"), Qt::white), ann);
+    EXPECT_NE(shown(QStringLiteral("A"), Qt::yellow), ann);
+    EXPECT_EQ(shown(QStringLiteral("A"), Qt::white), ann);
+}
+
 } // namespace
 } // namespace quillon::test

@@ -5,6 +5,7 @@
 #include "forms/ShownPicture.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
@@ -182,6 +183,22 @@ QRect Label::shownTextRect() const
     return QFontMetrics(caption.font).boundingRect(box, textFlags(), caption.text);
 }
 
+namespace {
+
+// The toolkit keeps the letters of type up to this size as pictures; larger letters are drawn
+// as outlines each time, a thousand times the work.
+constexpr int kLargestKeptLetterPixels = 64;
+
+// Captions in type larger than that, drawn once into a picture: a winner's name, a title. The
+// least recently drawn leave first past two megabytes.
+QCache<QString, QPixmap>& largeCaptions()
+{
+    static QCache<QString, QPixmap> drawn(2 * 1024 * 1024);
+    return drawn;
+}
+
+} // namespace
+
 void Label::paint(QPainter& painter, const QRect& box, const QRegion&)
 {
     const FittedCaption& caption = shown();
@@ -189,11 +206,38 @@ void Label::paint(QPainter& painter, const QRect& box, const QRegion&)
         return;
     QPalette palette = hostPalette();
     palette.setColor(QPalette::WindowText, foreColor());
-    // The text stays inside the label's box, as a widget's would: the toolkit clips a text
-    // drawn in a box to the box.
-    painter.setFont(caption.font);
     const bool enabled = this->enabled() && shownOn()->isEnabled();
-    QApplication::style()->drawItemText(&painter, box, textFlags(), palette, enabled, caption.text, QPalette::WindowText);
+    if (caption.font.pixelSize() <= kLargestKeptLetterPixels) {
+        // The text stays inside the label's box, as a widget's would: the toolkit clips a text
+        // drawn in a box to the box.
+        painter.setFont(caption.font);
+        QApplication::style()->drawItemText(&painter, box, textFlags(), palette, enabled, caption.text, QPalette::WindowText);
+        return;
+    }
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5x%6|%7|%8")
+                            .arg(caption.text, caption.font.key())
+                            .arg(palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText).rgba())
+                            .arg(textFlags())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(ratio)
+                            .arg(enabled);
+    if (const QPixmap* known = largeCaptions().object(key)) {
+        painter.drawPixmap(box.topLeft(), *known);
+        return;
+    }
+    QPixmap drawn(box.size() * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter drawing(&drawn);
+    drawing.setFont(caption.font);
+    QApplication::style()->drawItemText(&drawing, QRect(QPoint(0, 0), box.size()), textFlags(), palette, enabled,
+                                        caption.text, QPalette::WindowText);
+    drawing.end();
+    painter.drawPixmap(box.topLeft(), drawn);
+    // A picture larger than the whole store is not kept.
+    largeCaptions().insert(key, new QPixmap(drawn), qsizetype(drawn.width()) * drawn.height() * 4);
 }
 
 void Label::setShrinkToFit(double smallestPoints)
