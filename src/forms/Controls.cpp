@@ -2,6 +2,7 @@
 
 #include "forms/CaptionFit.h"
 #include "forms/Form.h"
+#include "forms/ItemList.h"
 #include "forms/ShownPicture.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -661,63 +661,28 @@ void CheckBox::setValue(int value)
 
 // ---- ListBox
 
-namespace {
-
-// Reports the resizes of its viewport, which a vertical scroll bar coming or going narrows or widens.
-class ItemList : public Hooked<QListWidget> {
-public:
-    std::function<void()> onViewportResize;
-
-protected:
-    bool viewportEvent(QEvent* event) override
-    {
-        const bool used = QListWidget::viewportEvent(event);
-        if (event->type() == QEvent::Resize && onViewportResize)
-            onViewportResize();
-        return used;
-    }
-};
-
-} // namespace
-
-ListBox::ListBox() : Control(new ItemList(), false), list_(static_cast<QListWidget*>(widget()))
+ListBox::ListBox() : Control(new Hooked<ItemList>(), false), list_(static_cast<ItemList*>(widget()))
 {
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    static_cast<ItemList*>(list_)->onViewportResize = [this] { fitItems(); };
-    // Click is raised when the selection changes (by code or by hand) and when the selected
-    // item is clicked again.
-    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
-        rowChangedInClick_ = true;
-        if (row >= 0)
-            fire("click", onClick);
-    });
-    QObject::connect(list_, &QListWidget::itemPressed, list_, [this] { rowChangedInClick_ = false; });
-    QObject::connect(list_, &QListWidget::itemClicked, list_, [this] {
-        if (!rowChangedInClick_)
-            fire("click", onClick);
-        rowChangedInClick_ = false;
-    });
-    QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this] { fire("double click", onDblClick); });
+    // Click is raised when an item is chosen (by code or by hand) and when the chosen item is
+    // clicked again.
+    list_->onChoose = [this] { fire("click", onClick); };
+    list_->onDoubleClick = [this] { fire("double click", onDblClick); };
+    list_->onRoomChange = [this] { fitItems(); };
 }
 
 void ListBox::addItem(const QString& item)
 {
-    list_->addItem(item);
-    if (sorted_)
-        list_->sortItems();
-    fitItems();
+    list_->insert(list_->count(), item, fittedFont(item));
 }
 
 void ListBox::addItem(const QString& item, int index)
 {
-    list_->insertItem(index, item);
-    fitItems();
+    list_->insert(index, item, fittedFont(item));
 }
 
 void ListBox::removeItem(int index)
 {
-    if (index >= 0 && index < list_->count())
-        delete list_->takeItem(index);
+    list_->drop(index);
 }
 
 void ListBox::clear()
@@ -732,45 +697,37 @@ int ListBox::listCount() const
 
 QString ListBox::list(int index) const
 {
-    const QListWidgetItem* item = list_->item(index);
-    return item ? item->text() : QString();
+    return list_->text(index);
 }
 
 void ListBox::setList(int index, const QString& text)
 {
-    if (QListWidgetItem* item = list_->item(index))
-        item->setText(text);
-    fitItems();
+    list_->setText(index, text);
+    if (const std::optional<QFont> font = fittedFont(text))
+        list_->setRowFont(index, *font);
 }
 
 QStringList ListBox::items() const
 {
     QStringList result;
     for (int i = 0; i < list_->count(); ++i)
-        result << list_->item(i)->text();
+        result << list_->text(i);
     return result;
 }
 
 int ListBox::listIndex() const
 {
-    return list_->currentRow();
+    return list_->chosen();
 }
 
 void ListBox::setListIndex(int index)
 {
-    list_->setCurrentRow(index);
+    list_->choose(index);
 }
 
 QString ListBox::text() const
 {
     return list(listIndex());
-}
-
-void ListBox::setSorted(bool sorted)
-{
-    sorted_ = sorted;
-    if (sorted_)
-        list_->sortItems();
 }
 
 void ListBox::setShrinkToFit(double smallestPoints)
@@ -788,20 +745,21 @@ void ListBox::applyScale()
     fitItems();
 }
 
+std::optional<QFont> ListBox::fittedFont(const QString& item) const
+{
+    if (!smallestPoints_)
+        return std::nullopt;
+    const DrawScale scale = drawScale();
+    const QSize room(list_->textRoom(), QWIDGETSIZE_MAX);
+    return FitCaption(item, scale.font(font()), SmallestCaptionPixels(scale, *smallestPoints_), room, false).font;
+}
+
 void ListBox::fitItems()
 {
     if (!smallestPoints_)
         return;
-    const DrawScale scale = drawScale();
-    const QFont largest = scale.font(font());
-    const int smallest = SmallestCaptionPixels(scale, *smallestPoints_);
-    // The room of an item's text: the viewport less the margins the toolkit leaves either side.
-    const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
-    const QSize room(list_->viewport()->width() - 2 * margin, QWIDGETSIZE_MAX);
-    for (int i = 0; i < list_->count(); ++i) {
-        QListWidgetItem* item = list_->item(i);
-        item->setFont(FitCaption(item->text(), largest, smallest, room, false).font);
-    }
+    for (int i = 0; i < list_->count(); ++i)
+        list_->setRowFont(i, *fittedFont(list_->text(i)));
 }
 
 // ---- ComboBox

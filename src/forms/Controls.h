@@ -15,7 +15,6 @@ class QLineEdit;
 class QTextEdit;
 class QPushButton;
 class QCheckBox;
-class QListWidget;
 class QComboBox;
 class QTreeWidget;
 
@@ -229,6 +228,8 @@ private:
     QCheckBox* box_;
 };
 
+class ItemList;
+
 class ListBox : public Control {
 public:
     ListBox();
@@ -240,23 +241,22 @@ public:
     QString list(int index) const;
     void setList(int index, const QString& item);
     QStringList items() const;
-    // -1 when nothing is selected. Setting it raises Click when it changes.
+    // -1 when nothing is selected. Setting it raises Click when it changes to an item.
     int listIndex() const;
     void setListIndex(int index);
     // The text of the selected item, or empty.
     QString text() const;
-    void setSorted(bool sorted);
     // Each item shows whole on its line: in the list's type where it fits, else in the largest
     // smaller type that fits, down to `smallestPoints`.
     void setShrinkToFit(double smallestPoints);
     void applyScale() override;
 
 private:
+    // The type an item shows in, where the list shrinks its items to fit.
+    std::optional<QFont> fittedFont(const QString& item) const;
     void fitItems();
-    QListWidget* list_;
+    ItemList* list_;
     std::optional<double> smallestPoints_;
-    bool sorted_ = false;
-    bool rowChangedInClick_ = false;
 };
 
 class ComboBox : public Control {
