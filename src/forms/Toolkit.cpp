@@ -18,6 +18,8 @@
 #include <QStyleOption>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace forms {
@@ -51,12 +53,16 @@ struct FontSize {
 };
 
 constexpr int kLargestNamePixels = 19;
+// The lists, counts and titles that windows open with: 16, 18, 20, 22 and 24 points.
+constexpr int kListAndCountPixels[] = {21, 24, 27, 29, 32};
 
 std::vector<FontSize> designFontSizes()
 {
     std::vector<FontSize> sizes;
-    for (int pixels = 10; pixels <= 40; ++pixels)
-        sizes.push_back({true, pixels, pixels <= kLargestNamePixels});
+    for (int pixels = 10; pixels <= 40; ++pixels) {
+        const bool drawn = pixels <= kLargestNamePixels || std::ranges::find(kListAndCountPixels, pixels) != std::end(kListAndCountPixels);
+        sizes.push_back({true, pixels, drawn});
+    }
     // 36, 42, 48 and 72 points.
     for (int pixels : {48, 56, 64, 96})
         sizes.push_back({true, pixels});
