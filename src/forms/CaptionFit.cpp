@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -239,18 +240,17 @@ public:
 
     Trial at(int pixels) const
     {
+        // Surely no wider than the box, by its width at a size measured: not measured again.
+        if (const std::optional<WidthRange> width = widthFromMeasured(pixels); width && width->most <= request_.box.width())
+            return onItsOwnLine(pixels);
         const TextMeasure measure(fontAt(pixels));
         // Unwrapped, or where each of its own lines fits the width (the common case), the
         // caption shows in its own lines: the room they need settles it.
         const int widest = request_.wrap ? widestOwnLine(measure) : 0;
         measuredWidths_[pixels] = widest;
         if (widest <= request_.box.width()) {
-            // One line of the font's own letters, as wide as measured: its height settles it.
-            if (ownLetters_) {
-                const int high = *linesHeight(fontAt(pixels), 1);
-                return {high <= request_.box.height() ? std::optional(asGiven_) : std::nullopt,
-                        double(request_.box.height()) / high};
-            }
+            if (ownLetters_)
+                return onItsOwnLine(pixels);
             const Room own = roomOf(asGiven_, measure, request_.box);
             return {own.fits ? std::optional(asGiven_) : std::nullopt, own.scale};
         }
@@ -271,27 +271,52 @@ public:
         return {room.fits ? wrapped : std::nullopt, std::max(ownScale, room.scale)};
     }
 
-    // Whether the caption, found to fit at `fits` pixels, cannot fit at the larger `pixels`,
-    // known without measuring it there: it is one line of the font's own letters in a box too
-    // low for two, and its width there, from the width measured at `fits` in proportion, less
-    // what rounding each letter may take off, is wider than the box.
-    bool surelyTooWideAt(int pixels, int fits) const
+    // Whether the caption cannot fit at `pixels`, known without measuring it there: it is one
+    // line of the font's own letters in a box too low for two, and its width there, from a size
+    // measured, is surely wider than the box.
+    bool surelyTooWideAt(int pixels) const
     {
-        const auto measured = measuredWidths_.find(fits);
-        if (!ownLetters_ || measured == measuredWidths_.end() || *linesHeight(fontAt(pixels), 2) <= request_.box.height() ||
-            !growsWithType(request_.font))
-            return false;
-        // Each letter may round a 64th of a pixel either way at either size, and a measured
-        // width is rounded up to the whole pixel.
-        const double rounding = double(request_.caption.size()) / 32 + 1;
-        const double least = double(measured->second - 1) * pixels / fits - rounding;
-        return least > request_.box.width();
+        const std::optional<WidthRange> width = widthFromMeasured(pixels);
+        return width && width->least > request_.box.width() && *linesHeight(fontAt(pixels), 2) > request_.box.height();
     }
 
     // The caption in lines at `pixels`, a word too long for a line broken inside.
     QString broken(int pixels) const { return lines(TextMeasure(fontAt(pixels)), true).value_or(request_.caption); }
 
 private:
+    // The least and most width one line of the font's own letters can have at `pixels`, from
+    // its width at the nearest size measured, where the letters advance in proportion to the
+    // type: each may round a 64th of a pixel either way at either size, and a measured width is
+    // rounded up to the whole pixel.
+    struct WidthRange {
+        double least = 0;
+        double most = 0;
+    };
+    std::optional<WidthRange> widthFromMeasured(int pixels) const
+    {
+        if (!ownLetters_ || measuredWidths_.empty())
+            return std::nullopt;
+        if (!grows_)
+            grows_ = growsWithType(request_.font);
+        if (!*grows_)
+            return std::nullopt;
+        auto nearest = measuredWidths_.lower_bound(pixels);
+        if (nearest == measuredWidths_.end() ||
+            (nearest != measuredWidths_.begin() && pixels - std::prev(nearest)->first < nearest->first - pixels))
+            nearest = std::prev(nearest);
+        const auto [measuredAt, width] = *nearest;
+        const double rounding = double(request_.caption.size()) / 32 + 1;
+        const double scale = double(pixels) / measuredAt;
+        return WidthRange{double(width - 1) * scale - rounding, double(width) * scale + rounding};
+    }
+
+    // One line of the font's own letters, no wider than the box: its height settles it.
+    Trial onItsOwnLine(int pixels) const
+    {
+        const int high = *linesHeight(fontAt(pixels), 1);
+        return {high <= request_.box.height() ? std::optional(asGiven_) : std::nullopt, double(request_.box.height()) / high};
+    }
+
     int widestOwnLine(const TextMeasure& measure) const
     {
         int widest = 0;
@@ -320,8 +345,10 @@ private:
     QString asGiven_;
     // One line of the font's own letters: the lines it would break into are as high as any.
     bool ownLetters_ = false;
-    // The width of its own line at each size tried.
+    // The width of its own line at each size measured.
     mutable std::map<int, int> measuredWidths_;
+    // Whether its width grows in proportion to the type, once asked.
+    mutable std::optional<bool> grows_;
     std::vector<Paragraph> paragraphs_;
 };
 
@@ -336,7 +363,7 @@ std::optional<FittedCaption> largestFitting(const CaptionFitter& fitter, int sma
     const auto tryAt = [&](int pixels) {
         if (pixels <= fits || pixels >= tooLarge)
             return;
-        if (fits >= smallest && fitter.surelyTooWideAt(pixels, fits)) {
+        if (fitter.surelyTooWideAt(pixels)) {
             tooLarge = pixels;
             return;
         }
