@@ -108,22 +108,27 @@ TEST_F(DrawnControls, TheInnermostControlUnderThePointerTakesThePressAndKeepsItT
     EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Ground 2550,750")}));
 }
 
-// Type too large for the toolkit to keep its letters is drawn once into a picture per caption,
-// colour and box: what shows is always the caption as it stands.
-TEST_F(DrawnControls, ACaptionInLargeTypeShowsAsItStands)
+// A caption drawn again is copied from a picture of it per caption, colour and box, from its
+// second drawing (in type too large for the toolkit to keep its letters, from its first): what
+// shows is always the caption as it stands, the same drawn afresh and copied.
+TEST_F(DrawnControls, ACaptionShowsAsItStandsDrawnAfreshOrCopied)
 {
     Board& board = forms::the<Board>();
     board.Name.move(0, 0, 1500, 1500);
-    board.Name.setStyle(forms::WhiteBoldCentred(72));
-    const auto shown = [&](const QString& caption, const QColor& colour) {
-        board.Name.setCaption(caption);
-        board.Name.setForeColor(colour);
-        return PaintedWindow(board).copy(board.Name.shownRect());
-    };
-    const QImage ann = shown(QStringLiteral("A"), Qt::white);
-    EXPECT_NE(shown(QStringLiteral("B"), Qt::white), ann);
-    EXPECT_NE(shown(QStringLiteral("A"), Qt::yellow), ann);
-    EXPECT_EQ(shown(QStringLiteral("A"), Qt::white), ann);
+    for (const double points : {72.0, 12.0}) {
+        SCOPED_TRACE(points);
+        board.Name.setStyle(forms::WhiteBoldCentred(points));
+        const auto shown = [&](const QString& caption, const QColor& colour) {
+            board.Name.setCaption(caption);
+            board.Name.setForeColor(colour);
+            return PaintedWindow(board).copy(board.Name.shownRect());
+        };
+        const QImage ann = shown(QStringLiteral("Ann"), Qt::white);
+        EXPECT_NE(shown(QStringLiteral("Bo"), Qt::white), ann);
+        EXPECT_NE(shown(QStringLiteral("Ann"), Qt::yellow), ann);
+        for (int again = 0; again < 3; ++again)
+            EXPECT_EQ(shown(QStringLiteral("Ann"), Qt::white), ann) << "drawn " << again + 2 << " times";
+    }
 }
 
 } // namespace

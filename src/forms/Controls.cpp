@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSet>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -185,17 +186,81 @@ QRect Label::shownTextRect() const
 
 namespace {
 
-// The toolkit keeps the letters of type up to this size as pictures; larger letters are drawn
-// as outlines each time, a thousand times the work.
-constexpr int kLargestKeptLetterPixels = 64;
+// A caption as a label draws it.
+struct DrawnCaption {
+    QString text;
+    QFont font;
+    QRgb color = 0;
+    int flags = 0;
+    QSize box;
+    qreal ratio = 1;
+    bool enabled = true;
+    bool operator==(const DrawnCaption&) const = default;
+};
 
-// Captions in type larger than that, drawn once into a picture: a winner's name, a title. The
-// least recently drawn leave first past two megabytes.
-QCache<QString, QPixmap>& largeCaptions()
+size_t qHash(const DrawnCaption& caption, size_t seed = 0)
 {
-    static QCache<QString, QPixmap> drawn(2 * 1024 * 1024);
-    return drawn;
+    return qHashMulti(seed, caption.text, caption.font, caption.color, caption.flags, caption.box.width(),
+                      caption.box.height(), caption.ratio, caption.enabled);
 }
+
+// Captions drawn again (a class's names at each opening of a window) are copied from a picture
+// of them, a fraction of the work of laying out and drawing their letters. A caption is kept
+// from its second drawing, so a count that changes at each click is not; one in type larger
+// than the toolkit keeps letters for (64 pixels) is kept from its first, as its letters are
+// drawn from their outlines each time, a thousand times the work. The least recently drawn
+// leave first past eight megabytes.
+class CaptionPictures {
+public:
+    static CaptionPictures& instance()
+    {
+        static CaptionPictures pictures;
+        return pictures;
+    }
+
+    void draw(QPainter& painter, const QPoint& at, const DrawnCaption& caption, const QPalette& palette)
+    {
+        if (const QPixmap* known = pictures_.object(caption)) {
+            painter.drawPixmap(at, *known);
+            return;
+        }
+        if (caption.font.pixelSize() <= kLargestKeptLetterPixels && !drawnOnce_.contains(caption)) {
+            if (drawnOnce_.size() >= kDrawnOnceKept)
+                drawnOnce_.clear();
+            drawnOnce_.insert(caption);
+            drawText(painter, QRect(at, caption.box), caption, palette);
+            return;
+        }
+        drawnOnce_.remove(caption);
+        QPixmap drawn(caption.box * caption.ratio);
+        drawn.setDevicePixelRatio(caption.ratio);
+        drawn.fill(Qt::transparent);
+        QPainter drawing(&drawn);
+        drawText(drawing, QRect(QPoint(0, 0), caption.box), caption, palette);
+        drawing.end();
+        painter.drawPixmap(at, drawn);
+        // A picture larger than the whole store is not kept.
+        pictures_.insert(caption, new QPixmap(drawn), qsizetype(drawn.width()) * drawn.height() * 4);
+    }
+
+private:
+    static constexpr int kLargestKeptLetterPixels = 64;
+    static constexpr qsizetype kDrawnOnceKept = 4000;
+
+    CaptionPictures() : pictures_(8 * 1024 * 1024) {}
+
+    // The text stays inside the label's box, as a widget's would: the toolkit clips a text drawn
+    // in a box to the box.
+    static void drawText(QPainter& painter, const QRect& box, const DrawnCaption& caption, const QPalette& palette)
+    {
+        painter.setFont(caption.font);
+        QApplication::style()->drawItemText(&painter, box, caption.flags, palette, caption.enabled, caption.text,
+                                            QPalette::WindowText);
+    }
+
+    QCache<DrawnCaption, QPixmap> pictures_;
+    QSet<DrawnCaption> drawnOnce_;
+};
 
 } // namespace
 
@@ -207,37 +272,10 @@ void Label::paint(QPainter& painter, const QRect& box, const QRegion&)
     QPalette palette = hostPalette();
     palette.setColor(QPalette::WindowText, foreColor());
     const bool enabled = this->enabled() && shownOn()->isEnabled();
-    if (caption.font.pixelSize() <= kLargestKeptLetterPixels) {
-        // The text stays inside the label's box, as a widget's would: the toolkit clips a text
-        // drawn in a box to the box.
-        painter.setFont(caption.font);
-        QApplication::style()->drawItemText(&painter, box, textFlags(), palette, enabled, caption.text, QPalette::WindowText);
-        return;
-    }
+    const QRgb color = palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText).rgba();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5x%6|%7|%8")
-                            .arg(caption.text, caption.font.key())
-                            .arg(palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText).rgba())
-                            .arg(textFlags())
-                            .arg(box.width())
-                            .arg(box.height())
-                            .arg(ratio)
-                            .arg(enabled);
-    if (const QPixmap* known = largeCaptions().object(key)) {
-        painter.drawPixmap(box.topLeft(), *known);
-        return;
-    }
-    QPixmap drawn(box.size() * ratio);
-    drawn.setDevicePixelRatio(ratio);
-    drawn.fill(Qt::transparent);
-    QPainter drawing(&drawn);
-    drawing.setFont(caption.font);
-    QApplication::style()->drawItemText(&drawing, QRect(QPoint(0, 0), box.size()), textFlags(), palette, enabled,
-                                        caption.text, QPalette::WindowText);
-    drawing.end();
-    painter.drawPixmap(box.topLeft(), drawn);
-    // A picture larger than the whole store is not kept.
-    largeCaptions().insert(key, new QPixmap(drawn), qsizetype(drawn.width()) * drawn.height() * 4);
+    CaptionPictures::instance().draw(painter, box.topLeft(),
+                                     {caption.text, caption.font, color, textFlags(), box.size(), ratio, enabled}, palette);
 }
 
 void Label::setShrinkToFit(double smallestPoints)
