@@ -4,6 +4,7 @@
 #include "forms/Form.h"
 #include "forms/ItemList.h"
 #include "forms/ShownPicture.h"
+#include "forms/Toolkit.h"
 
 #include <QApplication>
 #include <QCache>
@@ -232,12 +233,9 @@ public:
             return;
         }
         drawnOnce_.remove(caption);
-        QPixmap drawn(caption.box * caption.ratio);
-        drawn.setDevicePixelRatio(caption.ratio);
-        drawn.fill(Qt::transparent);
-        QPainter drawing(&drawn);
-        drawText(drawing, QRect(QPoint(0, 0), caption.box), caption, palette);
-        drawing.end();
+        const QPixmap drawn = DrawnPicture(caption.box, caption.ratio, [&](QPainter& drawing) {
+            drawText(drawing, QRect(QPoint(0, 0), caption.box), caption, palette);
+        });
         painter.drawPixmap(at, drawn);
         // A picture larger than the whole store is not kept.
         pictures_.insert(caption, new QPixmap(drawn), qsizetype(drawn.width()) * drawn.height() * 4);

@@ -114,15 +114,11 @@ public:
             // A few sizes and states in all; a window of odd sizes starts the collection afresh.
             if (frames_.size() >= kFramesKept)
                 frames_.clear();
-            QPixmap frame(option->rect.size() * ratio);
-            frame.setDevicePixelRatio(ratio);
-            frame.fill(Qt::transparent);
-            QPainter drawing(&frame);
             QStyleOption placed(*option);
             placed.rect = QRect(QPoint(0, 0), option->rect.size());
-            QProxyStyle::drawPrimitive(element, &placed, &drawing, widget);
-            drawing.end();
-            known = frames_.insert(key, frame);
+            known = frames_.insert(key, DrawnPicture(placed.rect.size(), ratio, [&](QPainter& drawing) {
+                                       QProxyStyle::drawPrimitive(element, &placed, &drawing, widget);
+                                   }));
         }
         painter->drawPixmap(option->rect.topLeft(), *known);
     }
@@ -145,6 +141,17 @@ private:
 };
 
 } // namespace
+
+QPixmap DrawnPicture(const QSize& size, qreal ratio, const std::function<void(QPainter&)>& draw)
+{
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    draw(painter);
+    painter.end();
+    return picture;
+}
 
 bool InitialiseToolkit(const QString& programFolder)
 {

@@ -1,6 +1,12 @@
 #pragma once
 // Toolkit set-up shared by the program and its tests.
+#include <QPixmap>
+#include <QSize>
 #include <QString>
+
+#include <functional>
+
+class QPainter;
 
 namespace forms {
 
@@ -15,5 +21,9 @@ bool InitialiseToolkit(const QString& programFolder);
 void WarmUpWhenIdle();
 // The same, at once (measurements).
 void WarmUpNow();
+
+// A see-through picture of `size` (device-independent pixels, at `ratio` device pixels to one)
+// holding what `draw` draws from its corner: a look drawn once and then copied.
+QPixmap DrawnPicture(const QSize& size, qreal ratio, const std::function<void(QPainter&)>& draw);
 
 } // namespace forms
