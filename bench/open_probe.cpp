@@ -22,11 +22,11 @@
 #include "app/StartUp.h"
 #include "common/Modules.h"
 #include "common/Pictures.h"
+#include "forms/TextLine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QPaintEvent>
 #include <QSet>
 #include <QTimer>
@@ -143,8 +143,12 @@ int idleAfterOpening(const bench::Opening& opening, double seconds)
         return 2;
     bench::UntilPainted(window->widget());
     window->widget()->activateWindow();
-    if (QLineEdit* box = window->widget()->findChild<QLineEdit*>())
-        box->setFocus();
+    for (QWidget* child : window->widget()->findChildren<QWidget*>()) {
+        if (auto* box = dynamic_cast<forms::TextLine*>(child)) {
+            box->edit()->setFocus();
+            break;
+        }
+    }
     // Settled: the start's warm-up done, pictures decoded, the first sounds started.
     QEventLoop settle;
     QTimer::singleShot(5000, &settle, &QEventLoop::quit);

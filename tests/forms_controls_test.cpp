@@ -2,6 +2,8 @@
 // windows rely on.
 #include "support/TestProgram.h"
 
+#include "forms/TextLine.h"
+
 #include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -225,7 +227,7 @@ TEST_F(Controls, ATextGivenToABoxShowsFromItsStartUnlessSomeoneIsTyping)
 {
     Sheet& sheet = forms::the<Sheet>();
     sheet.Show();
-    auto* edit = static_cast<QLineEdit*>(sheet.Name.widget());
+    QLineEdit* edit = static_cast<forms::TextLine*>(sheet.Name.widget())->edit();
     sheet.Name.setText(QStringLiteral("Anne-Sophie Beauregard"));
     EXPECT_EQ(edit->cursorPosition(), 0);
 

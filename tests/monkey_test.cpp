@@ -4,6 +4,7 @@
 // data file it wrote is whole. The seed is printed; QUILLON_MONKEY_SEED replays a run and
 // QUILLON_MONKEY_EVENTS lengthens it.
 #include "app/DockBar.h"
+#include "forms/TextLine.h"
 #include "rosters/RosterFiles.h"
 #include "support/Rosters.h"
 #include "support/TestProgram.h"
@@ -394,7 +395,9 @@ private:
         if (QWidget* top = widgetOf(window); top && pick(2) == 0) {
             QWidgetList boxes;
             for (QWidget* child : top->findChildren<QWidget*>()) {
-                if (child->isVisible() && (child->inherits("QLineEdit") || child->inherits("QTextEdit")))
+                const bool takesText = child->inherits("QLineEdit") || child->inherits("QTextEdit") ||
+                                       dynamic_cast<forms::TextLine*>(child);
+                if (child->isVisible() && takesText)
                     boxes << child;
             }
             if (!boxes.isEmpty()) {

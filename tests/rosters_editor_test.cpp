@@ -1,4 +1,5 @@
 // The roster editor: opening a roster, the count rule, Save, Clear, delete and the A to Z sort.
+#include "forms/TextLine.h"
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/EditRosterV3.h"
 #include "support/Rosters.h"
@@ -120,7 +121,7 @@ TEST_F(RosterEditorTest, ANameLongerThanItsBoxShowsFromItsStart)
     EditRosterV3& editor = open(3);
 
     for (forms::TextBox* box : {&editor.StudentNameTXT[0], &editor.StudentNameTXT[1], &editor.ClassName}) {
-        auto* edit = static_cast<QLineEdit*>(box->widget());
+        QLineEdit* edit = static_cast<forms::TextLine*>(box->widget())->edit();
         EXPECT_EQ(edit->cursorPositionAt(QPoint(0, edit->height() / 2)), 0) << box->name().toStdString();
     }
 }

@@ -180,7 +180,7 @@ private:
 class WidgetHook {
 public:
     virtual ~WidgetHook() = default;
-    void setOwner(Control* owner) { owner_ = owner; }
+    virtual void setOwner(Control* owner) { owner_ = owner; }
 
 protected:
     Control* owner_ = nullptr;

@@ -4,10 +4,10 @@
 #include "forms/Form.h"
 #include "forms/ItemList.h"
 #include "forms/ShownPicture.h"
+#include "forms/TextLine.h"
 #include "forms/Toolkit.h"
 
 #include <QApplication>
-#include <QCache>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSet>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -45,48 +44,16 @@ QSize pictureTwips(const Picture& picture)
     return QSize(PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
 }
 
-// The toolkit's text edit ends the program on a paste whose payload holds no text (a fresh,
-// empty clipboard), and a drop may carry no payload at all: the text boxes take only text.
-bool holdsText(const QMimeData* source)
-{
-    return source && source->hasText() && !source->text().isEmpty();
-}
-
-class TextLineEdit : public Hooked<QLineEdit> {
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override
-    {
-        if (holdsText(event->mimeData()))
-            QLineEdit::dragEnterEvent(event);
-        else
-            event->ignore();
-    }
-    void dragMoveEvent(QDragMoveEvent* event) override
-    {
-        if (holdsText(event->mimeData()))
-            QLineEdit::dragMoveEvent(event);
-        else
-            event->ignore();
-    }
-    void dropEvent(QDropEvent* event) override
-    {
-        if (holdsText(event->mimeData()))
-            QLineEdit::dropEvent(event);
-        else
-            event->ignore();
-    }
-};
-
 // Paste and drop both come through these two.
 class PlainTextEdit : public Hooked<QTextEdit> {
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override
     {
-        return holdsText(source) && QTextEdit::canInsertFromMimeData(source);
+        return HoldsText(source) && QTextEdit::canInsertFromMimeData(source);
     }
     void insertFromMimeData(const QMimeData* source) override
     {
-        if (holdsText(source))
+        if (HoldsText(source))
             QTextEdit::insertFromMimeData(source);
     }
 };
@@ -185,83 +152,6 @@ QRect Label::shownTextRect() const
     return QFontMetrics(caption.font).boundingRect(box, textFlags(), caption.text);
 }
 
-namespace {
-
-// A caption as a label draws it.
-struct DrawnCaption {
-    QString text;
-    QFont font;
-    QRgb color = 0;
-    int flags = 0;
-    QSize box;
-    qreal ratio = 1;
-    bool enabled = true;
-    bool operator==(const DrawnCaption&) const = default;
-};
-
-size_t qHash(const DrawnCaption& caption, size_t seed = 0)
-{
-    return qHashMulti(seed, caption.text, caption.font, caption.color, caption.flags, caption.box.width(),
-                      caption.box.height(), caption.ratio, caption.enabled);
-}
-
-// Captions drawn again (a class's names at each opening of a window) are copied from a picture
-// of them, a fraction of the work of laying out and drawing their letters. A caption is kept
-// from its second drawing, so a count that changes at each click is not; one in type larger
-// than the toolkit keeps letters for (64 pixels) is kept from its first, as its letters are
-// drawn from their outlines each time, a thousand times the work. The least recently drawn
-// leave first past eight megabytes.
-class CaptionPictures {
-public:
-    static CaptionPictures& instance()
-    {
-        static CaptionPictures pictures;
-        return pictures;
-    }
-
-    void draw(QPainter& painter, const QPoint& at, const DrawnCaption& caption, const QPalette& palette)
-    {
-        if (const QPixmap* known = pictures_.object(caption)) {
-            painter.drawPixmap(at, *known);
-            return;
-        }
-        if (caption.font.pixelSize() <= kLargestKeptLetterPixels && !drawnOnce_.contains(caption)) {
-            if (drawnOnce_.size() >= kDrawnOnceKept)
-                drawnOnce_.clear();
-            drawnOnce_.insert(caption);
-            drawText(painter, QRect(at, caption.box), caption, palette);
-            return;
-        }
-        drawnOnce_.remove(caption);
-        const QPixmap drawn = DrawnPicture(caption.box, caption.ratio, [&](QPainter& drawing) {
-            drawText(drawing, QRect(QPoint(0, 0), caption.box), caption, palette);
-        });
-        painter.drawPixmap(at, drawn);
-        // A picture larger than the whole store is not kept.
-        pictures_.insert(caption, new QPixmap(drawn), qsizetype(drawn.width()) * drawn.height() * 4);
-    }
-
-private:
-    static constexpr int kLargestKeptLetterPixels = 64;
-    static constexpr qsizetype kDrawnOnceKept = 4000;
-
-    CaptionPictures() : pictures_(8 * 1024 * 1024) {}
-
-    // The text stays inside the label's box, as a widget's would: the toolkit clips a text drawn
-    // in a box to the box.
-    static void drawText(QPainter& painter, const QRect& box, const DrawnCaption& caption, const QPalette& palette)
-    {
-        painter.setFont(caption.font);
-        QApplication::style()->drawItemText(&painter, box, caption.flags, palette, caption.enabled, caption.text,
-                                            QPalette::WindowText);
-    }
-
-    QCache<DrawnCaption, QPixmap> pictures_;
-    QSet<DrawnCaption> drawnOnce_;
-};
-
-} // namespace
-
 void Label::paint(QPainter& painter, const QRect& box, const QRegion&)
 {
     const FittedCaption& caption = shown();
@@ -272,8 +162,15 @@ void Label::paint(QPainter& painter, const QRect& box, const QRegion&)
     const bool enabled = this->enabled() && shownOn()->isEnabled();
     const QRgb color = palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText).rgba();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    CaptionPictures::instance().draw(painter, box.topLeft(),
-                                     {caption.text, caption.font, color, textFlags(), box.size(), ratio, enabled}, palette);
+    const int flags = textFlags();
+    // The text stays inside the label's box, as a widget's would: the toolkit clips a text drawn
+    // in a box to the box.
+    DrawCaption(painter, box.topLeft(), {caption.text, caption.font, color, flags, box.size(), ratio, enabled},
+                [&](QPainter& drawing, const QRect& inBox) {
+                    drawing.setFont(caption.font);
+                    QApplication::style()->drawItemText(&drawing, inBox, flags, palette, enabled, caption.text,
+                                                        QPalette::WindowText);
+                });
 }
 
 void Label::setShrinkToFit(double smallestPoints)
@@ -580,44 +477,39 @@ void CommandButton::applyScale()
 
 // ---- TextBox
 
-TextBox::TextBox() : Control(new TextLineEdit(), false), edit_(static_cast<QLineEdit*>(widget()))
+TextBox::TextBox() : Control(new TextLine(), false), line_(static_cast<TextLine*>(widget()))
 {
-    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { fire("change", onChange); });
+    line_->onTextChanged = [this] { fire("change", onChange); };
 }
 
 QString TextBox::text() const
 {
-    return edit_->text();
+    return line_->text();
 }
 
 void TextBox::setText(const QString& text)
 {
-    if (text == edit_->text())
-        return;
-    edit_->setText(text);
-    // A text given to a box nobody is typing in is read from its start, as a name is.
-    if (!edit_->hasFocus())
-        edit_->setCursorPosition(0);
+    line_->setText(text);
 }
 
 void TextBox::setAlignment(Alignment alignment)
 {
-    edit_->setAlignment(qtAlignment(alignment) & Qt::AlignHorizontal_Mask);
+    line_->setAlignment(qtAlignment(alignment) & Qt::AlignHorizontal_Mask);
 }
 
 void TextBox::setLocked(bool locked)
 {
-    edit_->setReadOnly(locked);
+    line_->setReadOnly(locked);
 }
 
 void TextBox::setMaxLength(int length)
 {
-    edit_->setMaxLength(length > 0 ? length : 32767);
+    line_->setMaxLength(length);
 }
 
 void TextBox::setFocus()
 {
-    edit_->setFocus();
+    line_->edit()->setFocus();
 }
 
 // ---- TextArea

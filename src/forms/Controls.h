@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-class QLineEdit;
 class QTextEdit;
 class QPushButton;
 class QCheckBox;
@@ -182,6 +181,8 @@ private:
     Picture picture_;
 };
 
+class TextLine;
+
 // Single-line text box; `onChange` runs for every change of its text, typed or set.
 class TextBox : public Control {
 public:
@@ -196,7 +197,7 @@ public:
     std::function<void()> onChange;
 
 private:
-    QLineEdit* edit_;
+    TextLine* line_;
 };
 
 // Multi-line text box with a vertical scroll bar.

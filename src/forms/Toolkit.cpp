@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QCache>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QHash>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStyleOption>
 #include <QTimer>
 
@@ -151,6 +153,69 @@ QPixmap DrawnPicture(const QSize& size, qreal ratio, const std::function<void(QP
     draw(painter);
     painter.end();
     return picture;
+}
+
+size_t qHash(const DrawnCaption& caption, size_t seed = 0)
+{
+    return qHashMulti(seed, caption.text, caption.font, caption.color, caption.flags, caption.box.width(),
+                      caption.box.height(), caption.ratio, caption.enabled, int(caption.look));
+}
+
+namespace {
+
+// Captions drawn again (a class's names at each opening of a window) are copied from a picture
+// of them, a fraction of the work of laying out and drawing their letters. A caption is kept
+// from its second drawing, so a count that changes at each click is not; one in type larger
+// than the toolkit keeps letters for (64 pixels) is kept from its first, as its letters are
+// drawn from their outlines each time, a thousand times the work. The least recently drawn
+// leave first past eight megabytes.
+class CaptionPictures {
+public:
+    static CaptionPictures& instance()
+    {
+        static CaptionPictures pictures;
+        return pictures;
+    }
+
+    void draw(QPainter& painter, const QPoint& at, const DrawnCaption& caption,
+              const std::function<void(QPainter&, const QRect&)>& drawAfresh)
+    {
+        if (const QPixmap* known = pictures_.object(caption)) {
+            painter.drawPixmap(at, *known);
+            return;
+        }
+        if (caption.font.pixelSize() <= kLargestKeptLetterPixels && !drawnOnce_.contains(caption)) {
+            if (drawnOnce_.size() >= kDrawnOnceKept)
+                drawnOnce_.clear();
+            drawnOnce_.insert(caption);
+            drawAfresh(painter, QRect(at, caption.box));
+            return;
+        }
+        drawnOnce_.remove(caption);
+        const QPixmap drawn = DrawnPicture(caption.box, caption.ratio, [&](QPainter& drawing) {
+            drawAfresh(drawing, QRect(QPoint(0, 0), caption.box));
+        });
+        painter.drawPixmap(at, drawn);
+        // A picture larger than the whole store is not kept.
+        pictures_.insert(caption, new QPixmap(drawn), qsizetype(drawn.width()) * drawn.height() * 4);
+    }
+
+private:
+    static constexpr int kLargestKeptLetterPixels = 64;
+    static constexpr qsizetype kDrawnOnceKept = 4000;
+
+    CaptionPictures() : pictures_(8 * 1024 * 1024) {}
+
+    QCache<DrawnCaption, QPixmap> pictures_;
+    QSet<DrawnCaption> drawnOnce_;
+};
+
+} // namespace
+
+void DrawCaption(QPainter& painter, const QPoint& at, const DrawnCaption& caption,
+                 const std::function<void(QPainter&, const QRect& box)>& draw)
+{
+    CaptionPictures::instance().draw(painter, at, caption, draw);
 }
 
 bool InitialiseToolkit(const QString& programFolder)

@@ -1,6 +1,8 @@
 #pragma once
 // Toolkit set-up shared by the program and its tests.
+#include <QFont>
 #include <QPixmap>
+#include <QRgb>
 #include <QSize>
 #include <QString>
 
@@ -25,5 +27,25 @@ void WarmUpNow();
 // A see-through picture of `size` (device-independent pixels, at `ratio` device pixels to one)
 // holding what `draw` draws from its corner: a look drawn once and then copied.
 QPixmap DrawnPicture(const QSize& size, qreal ratio, const std::function<void(QPainter&)>& draw);
+
+// A caption as a label or a text box draws it in its box: what a picture of it is kept by.
+enum class CaptionLook { Label, TextBox };
+struct DrawnCaption {
+    QString text;
+    QFont font;
+    QRgb color = 0;
+    int flags = 0;
+    QSize box;
+    qreal ratio = 1;
+    bool enabled = true;
+    CaptionLook look = CaptionLook::Label;
+    bool operator==(const DrawnCaption&) const = default;
+};
+
+// Draws `caption` with its box's corner at `at`: copied from a picture of it when it was drawn
+// before, else drawn by `draw` into the box it is given (on `painter` itself, whose font, pen
+// and clip it may leave changed).
+void DrawCaption(QPainter& painter, const QPoint& at, const DrawnCaption& caption,
+                 const std::function<void(QPainter&, const QRect& box)>& draw);
 
 } // namespace forms
