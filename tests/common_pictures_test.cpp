@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -44,6 +45,26 @@ TEST_F(Pictures, ADesignPictureIsUnpackedOnceAndSharedByEveryControlShowingIt)
     EXPECT_TRUE(second.decoded());
     EXPECT_EQ(second.pixmap().cacheKey(), first.pixmap().cacheKey());
     EXPECT_THROW(DesignPicture(QStringLiteral("DockBar"), QStringLiteral("NoSuchPicture")), Failure);
+}
+
+// A window about to be shown has its pictures unpacked on workers while it maps: the same
+// pixels as unpacked where they are drawn, once, and nothing left behind by a window closed
+// before they were.
+TEST_F(Pictures, APictureUnpackedAheadIsThePictureUnpackedWhereItIsDrawn)
+{
+    ClearPictureCache();
+    const Picture ahead = DesignPicture(QStringLiteral("DockBar"), QStringLiteral("Background"));
+    ahead.decodeAhead();
+    ahead.decodeAhead();
+    EXPECT_FALSE(ahead.decoded());
+    EXPECT_EQ(ahead.pixmap().toImage(), DesignPictureImage(ahead.path));
+    EXPECT_TRUE(DesignPicture(QStringLiteral("DockBar"), QStringLiteral("Background")).decoded());
+
+    const QStringList attendance = QDir(QStringLiteral(":/design/AttendanceV3")).entryList();
+    ASSERT_FALSE(attendance.isEmpty());
+    for (const QString& closedBefore : attendance)
+        DesignPicture(QStringLiteral("AttendanceV3"), QFileInfo(closedBefore).completeBaseName()).decodeAhead();
+    ClearPictureCache();
 }
 
 // `image` as a 24-bit bitmap, stored from the bottom up as writers do, or from the top down.

@@ -10,41 +10,62 @@
 #include <QHash>
 #include <QImageReader>
 #include <QResource>
+#include <QThread>
+#include <QThreadPool>
 #include <QtEndian>
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <optional>
+#include <utility>
 
 namespace quillon {
 namespace {
 
 // ---- Decoding
 
-// A design picture in its packed form (common/PackedPixels.h), unpacked straight into the
-// image's memory; a null image when the bytes are no packed picture or are damaged.
+// The image a packed picture unpacks into, its pixels not yet set; a null image when it cannot
+// be made.
+QImage imageFor(const packed::Header& header)
+{
+    // Opaque pixels are drawn without blending.
+    QImage image(int(header.width), int(header.height),
+                 header.opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || std::size_t(image.sizeInBytes()) != header.pixelBytes())
+        return {};
+    return image;
+}
+
+// A packed picture's pixels (common/PackedPixels.h) unpacked straight into `pixels`, the
+// header's bytes of an image made for it; false when they are damaged.
+bool unpackInto(uchar* pixels, const packed::Header& header, const unsigned char* data, std::size_t size)
+{
+    const std::size_t unpacked =
+        ZSTD_decompress(pixels, header.pixelBytes(), data + packed::kHeaderBytes, size - packed::kHeaderBytes);
+    if (ZSTD_isError(unpacked) || unpacked != header.pixelBytes())
+        return false;
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+    for (std::size_t at = 0; at < unpacked; at += 4)
+        qToUnaligned(packed::wordAt(pixels + at), pixels + at);
+#endif
+    return true;
+}
+
+// A design picture in its packed form, unpacked; a null image when the bytes are no packed
+// picture or are damaged.
 QImage unpackPixels(const unsigned char* data, std::size_t size)
 {
     const std::optional<packed::Header> header = packed::ReadHeader(data, size);
     if (!header)
         return {};
-    // Opaque pixels are drawn without blending.
-    QImage image(int(header->width), int(header->height),
-                 header->opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || std::size_t(image.sizeInBytes()) != header->pixelBytes())
+    QImage image = imageFor(*header);
+    if (image.isNull() || !unpackInto(image.bits(), *header, data, size))
         return {};
-    uchar* pixels = image.bits();
-    const std::size_t unpacked =
-        ZSTD_decompress(pixels, header->pixelBytes(), data + packed::kHeaderBytes, size - packed::kHeaderBytes);
-    if (ZSTD_isError(unpacked) || unpacked != header->pixelBytes())
-        return {};
-#if Q_BYTE_ORDER == Q_BIG_ENDIAN
-    for (std::size_t at = 0; at < unpacked; at += 4)
-        qToUnaligned(packed::wordAt(pixels + at), pixels + at);
-#endif
     return image;
 }
 
@@ -222,14 +243,36 @@ QPixmap decodedPicture(const QString& key, Decode decode)
     return pixmap;
 }
 
+// A design picture unpacking on a worker thread: its image made by the program's thread (so its
+// memory is the program's own, not a worker's), its pixels filled by the worker.
+struct UnpackingAhead {
+    QImage image;
+    std::promise<bool> unpacked;
+    std::future<bool> done = unpacked.get_future();
+};
+
+// Two workers at most: a window's pictures unpack while it maps, and the program's own thread
+// keeps a core to itself.
+class Unpackers : public QThreadPool {
+public:
+    Unpackers() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2)); }
+};
+
+QThreadPool& unpackers()
+{
+    static Unpackers pool;
+    return pool;
+}
+
 } // namespace
 
-// A design picture's path, its size from its header, and its pixels once decoded.
+// A design picture's path, its size from its header, and its pixels once decoded (or unpacking).
 struct Picture::Design {
     QString path;
     QSize size;
     QPixmap pixmap;
     bool decoded = false;
+    std::shared_ptr<UnpackingAhead> ahead;
 };
 
 QSize Picture::size() const
@@ -243,13 +286,44 @@ QPixmap Picture::pixmap() const
         return pixmap_;
     if (!source_->decoded) {
         source_->decoded = true;
+        const std::shared_ptr<UnpackingAhead> ahead = std::exchange(source_->ahead, nullptr);
         try {
-            source_->pixmap = decodedPicture(source_->path, [this] { return decodeDesign(source_->path); });
+            source_->pixmap = decodedPicture(source_->path, [this, &ahead] {
+                if (!ahead)
+                    return decodeDesign(source_->path);
+                if (!ahead->done.get())
+                    throw Failure(Failure::Action::LoadPicture, source_->path, QStringLiteral("it is damaged"));
+                return std::move(ahead->image);
+            });
         } catch (const Failure& failure) {
             std::fprintf(stderr, "quillon: %s is drawn as nothing: %s\n", qPrintable(failure.file()), qPrintable(failure.reason()));
         }
     }
     return source_->pixmap;
+}
+
+void Picture::decodeAhead() const
+{
+    if (!source_ || source_->decoded || source_->ahead)
+        return;
+    const QResource resource(source_->path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return; // told when it is drawn
+    const std::optional<packed::Header> header = packed::ReadHeader(resource.data(), std::size_t(resource.size()));
+    auto ahead = std::make_shared<UnpackingAhead>();
+    ahead->image = header ? imageFor(*header) : QImage();
+    if (ahead->image.isNull())
+        return;
+    // The one copy of the image, written through its pixels: the worker holds no other. It
+    // unpacks its own copy of the packed bytes (tens of kilobytes), whatever becomes of the
+    // pictures' registration meanwhile.
+    uchar* pixels = ahead->image.bits();
+    const QByteArray packed(reinterpret_cast<const char*>(resource.data()), resource.size());
+    unpackers().start([ahead, pixels, header = *header, packed] {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(packed.constData());
+        ahead->unpacked.set_value(unpackInto(pixels, header, bytes, std::size_t(packed.size())));
+    });
+    source_->ahead = std::move(ahead);
 }
 
 bool Picture::decoded() const
@@ -344,7 +418,7 @@ Picture DesignPicture(const QString& window, const QString& name)
     if (!header)
         throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
     const QSize size(int(header->width), int(header->height));
-    picture.source_ = std::make_shared<Picture::Design>(Picture::Design{path, size, {}, false});
+    picture.source_ = std::make_shared<Picture::Design>(Picture::Design{path, size, {}, false, nullptr});
     QPixmap cached;
     if (cache().find(path, cached)) {
         picture.source_->pixmap = cached;

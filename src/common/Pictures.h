@@ -26,6 +26,10 @@ public:
     // Its pixels, decoded now when they were not yet (a design picture that cannot be decoded
     // is drawn as nothing).
     QPixmap pixmap() const;
+    // Starts unpacking a design picture's pixels on a worker thread when they are not at hand:
+    // a window about to be shown has its pictures unpacked while it maps. `pixmap()` waits
+    // for them.
+    void decodeAhead() const;
     // Whether its pixels are at hand.
     bool decoded() const;
     // The same picture: the same pixels, or the same design picture not decoded yet.

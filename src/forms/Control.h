@@ -93,6 +93,8 @@ public:
     void bringToFront();
     // The mouse pointer shown over it, where it has one of its own.
     virtual std::optional<Qt::CursorShape> mousePointer() const { return std::nullopt; }
+    // The picture it shows, for a control that shows one.
+    virtual const Picture* pictureShown() const { return nullptr; }
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;

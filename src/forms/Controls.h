@@ -106,6 +106,7 @@ public:
     // Places the image and gives it its window's design picture of the same name.
     void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     const Picture& picture() const { return picture_; }
+    const Picture* pictureShown() const override { return &picture_; }
     void setPicture(const Picture& picture);
     void clearPicture();
     void setStretch(bool stretch);
@@ -133,6 +134,7 @@ public:
     // Places the box and gives it its window's design picture of the same name.
     void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     const Picture& picture() const { return picture_; }
+    const Picture* pictureShown() const override { return &picture_; }
     void setPicture(const Picture& picture);
     void clearPicture();
     void setBorder(bool border);
@@ -172,6 +174,7 @@ public:
     void setCaption(const QString& caption);
     // A graphical button shows its picture instead of the system's face.
     const Picture& picture() const { return picture_; }
+    const Picture* pictureShown() const override { return &picture_; }
     void setPicture(const Picture& picture);
     void applyScale() override;
 
