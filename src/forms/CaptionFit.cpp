@@ -13,11 +13,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace forms {
@@ -37,21 +36,79 @@ QStringList linePiecesOf(const QString& text, QTextBoundaryFinder::BoundaryType 
     return pieces;
 }
 
+// The part of a line's last letter that reaches past the letter's advance (the foot of an "r",
+// the hook of an "f"): the label draws that too.
+qreal overhangOf(const QString& line, const QFontMetricsF& metrics)
+{
+    if (line.isEmpty() || line.back().isSurrogate())
+        return 0;
+    return std::max<qreal>(0, -metrics.rightBearing(line.back()));
+}
+
+// The least and most width a line can have, in whole pixels.
+struct WidthRange {
+    double least = 0;
+    double most = 0;
+};
+
+// The advances of lines measured at other sizes, for a caption of the font's own letters in a
+// font whose letters advance by the design's widths, scaled to the size and not rounded to whole
+// pixels: a line's advance at one size then bounds its advance at any other, each letter's
+// advance and kerning rounded to a 64th of a pixel at either size.
+class WidthsAcrossSizes {
+public:
+    // The advance of `line` at `pixels`, the latest size it was measured at.
+    void note(const QString& line, int pixels, qreal advance) { advances_.insert(line, {pixels, advance}); }
+
+    // Its width at `pixels`, with `overhang` its last letter's there.
+    std::optional<WidthRange> range(const QString& line, int pixels, qreal overhang) const
+    {
+        const auto known = advances_.constFind(line);
+        if (known == advances_.cend())
+            return std::nullopt;
+        const auto [measuredAt, advance] = *known;
+        const double scale = double(pixels) / measuredAt;
+        const double rounding = double(line.size()) / 32 * (1 + scale) + 1.0 / 64;
+        return WidthRange{std::ceil(advance * scale - rounding + overhang), std::ceil(advance * scale + rounding + overhang)};
+    }
+    bool knows(const QString& line) const { return advances_.contains(line); }
+
+private:
+    QHash<QString, std::pair<int, qreal>> advances_;
+};
+
 // Texts measured as a label's box must hold them: in whole pixels, any part of one counted.
 class TextMeasure {
 public:
-    explicit TextMeasure(const QFont& font) : metrics_(font) {}
-    // The width of one line, with the part of its last letter that reaches past the letter's
-    // advance (the foot of an "r", the hook of an "f"): the label draws that too. Filling lines
-    // and parts asks for the same texts again; each is measured once.
+    // With `across`, advances are noted there, and a line whose advance there settles whether
+    // it is wider than a limit is not measured at this size.
+    explicit TextMeasure(const QFont& font, WidthsAcrossSizes* across = nullptr)
+        : metrics_(font), pixels_(font.pixelSize()), across_(across)
+    {
+    }
+    // The width of one line, its last letter's overhang counted. Filling lines and parts asks
+    // for the same texts again; each is measured once.
     int width(const QString& line) const
     {
         if (const auto known = widths_.constFind(line); known != widths_.cend())
             return *known;
-        qreal width = metrics_.horizontalAdvance(line);
-        if (!line.isEmpty() && !line.back().isSurrogate())
-            width += std::max<qreal>(0, -metrics_.rightBearing(line.back()));
-        return *widths_.insert(line, int(std::ceil(width)));
+        const qreal advance = metrics_.horizontalAdvance(line);
+        if (across_)
+            across_->note(line, pixels_, advance);
+        return *widths_.insert(line, int(std::ceil(advance + overhangOf(line, metrics_))));
+    }
+    // Whether the line is wider than `limit`.
+    bool wider(const QString& line, int limit) const
+    {
+        if (across_ && !widths_.contains(line)) {
+            if (const std::optional<WidthRange> range = across_->range(line, pixels_, overhangOf(line, metrics_))) {
+                if (range->least > limit)
+                    return true;
+                if (range->most <= limit)
+                    return false;
+            }
+        }
+        return width(line) > limit;
     }
     // The room the text needs in lines as given, from the box's top left.
     QSize needed(const QString& text, const QSize& box) const
@@ -62,6 +119,8 @@ public:
 
 private:
     QFontMetricsF metrics_;
+    int pixels_;
+    WidthsAcrossSizes* across_;
     mutable QHash<QString, int> widths_;
 };
 
@@ -71,7 +130,7 @@ QStringList fillParts(const QStringList& letters, const TextMeasure& measure, in
     QStringList parts;
     QString part;
     for (const QString& letter : letters) {
-        if (!part.isEmpty() && measure.width((part + letter).trimmed()) > width) {
+        if (!part.isEmpty() && measure.wider((part + letter).trimmed(), width)) {
             parts.append(part);
             part.clear();
         }
@@ -117,7 +176,7 @@ struct Paragraph {
 std::optional<QStringList> fillLines(const Paragraph& paragraph, const TextMeasure& measure, int width, bool inWords)
 {
     // A paragraph with room on one line is that line: the name that fits, the common case.
-    if (measure.width(paragraph.line) <= width)
+    if (!measure.wider(paragraph.line, width))
         return QStringList{paragraph.line};
     if (!inWords) {
         // Each line as full as it can be; a line is measured as it is drawn, whole, and a piece
@@ -126,10 +185,10 @@ std::optional<QStringList> fillLines(const Paragraph& paragraph, const TextMeasu
         QString line;
         const auto close = [&] {
             lines.append(line.trimmed());
-            return measure.width(lines.back()) <= width;
+            return !measure.wider(lines.back(), width);
         };
         for (const QString& piece : paragraph.pieces) {
-            if (!line.isEmpty() && measure.width((line + piece).trimmed()) > width) {
+            if (!line.isEmpty() && measure.wider((line + piece).trimmed(), width)) {
                 if (!close())
                     return std::nullopt;
                 line.clear();
@@ -142,7 +201,7 @@ std::optional<QStringList> fillLines(const Paragraph& paragraph, const TextMeasu
     }
     QStringList pieces;
     for (const QString& piece : paragraph.pieces) {
-        if (measure.width(piece.trimmed()) <= width)
+        if (!measure.wider(piece.trimmed(), width))
             pieces.append(piece);
         else if (inWords)
             pieces += chopWord(piece, measure, width);
@@ -152,7 +211,7 @@ std::optional<QStringList> fillLines(const Paragraph& paragraph, const TextMeasu
     QStringList lines;
     QString line;
     for (const QString& piece : pieces) {
-        if (!line.isEmpty() && measure.width((line + piece).trimmed()) > width) {
+        if (!line.isEmpty() && measure.wider((line + piece).trimmed(), width)) {
             lines.append(line.trimmed());
             line.clear();
         }
@@ -238,23 +297,32 @@ public:
         return font;
     }
 
-    Trial at(int pixels) const
+    // The caption at `pixels`; `scaled`, with the factor its lines could grow or must shrink by
+    // (the first size tried points to the next), else only whether it fits.
+    Trial at(int pixels, bool scaled = true) const
     {
         // Surely no wider than the box, by its width at a size measured: not measured again.
         if (const std::optional<WidthRange> width = widthFromMeasured(pixels); width && width->most <= request_.box.width())
             return onItsOwnLine(pixels);
-        const TextMeasure measure(fontAt(pixels));
+        const TextMeasure measure(fontAt(pixels), across());
         // Unwrapped, or where each of its own lines fits the width (the common case), the
         // caption shows in its own lines: the room they need settles it.
-        const int widest = request_.wrap ? widestOwnLine(measure) : 0;
-        measuredWidths_[pixels] = widest;
-        if (widest <= request_.box.width()) {
+        int widest = 0;
+        bool ownLinesFit = true;
+        if (request_.wrap && scaled) {
+            widest = widestOwnLine(measure);
+            ownLinesFit = widest <= request_.box.width();
+        } else if (request_.wrap) {
+            ownLinesFit = std::none_of(paragraphs_.cbegin(), paragraphs_.cend(),
+                                       [&](const Paragraph& paragraph) { return measure.wider(paragraph.line, request_.box.width()); });
+        }
+        if (ownLinesFit) {
             if (ownLetters_)
                 return onItsOwnLine(pixels);
             const Room own = roomOf(asGiven_, measure, request_.box);
             return {own.fits ? std::optional(asGiven_) : std::nullopt, own.scale};
         }
-        const double ownScale = double(request_.box.width()) / widest;
+        const double ownScale = widest > 0 ? double(request_.box.width()) / widest : 0;
         // A box too low for two lines of the type holds the caption on its own line or not at
         // all: nothing to gain from breaking it.
         if (ownLetters_ && *linesHeight(fontAt(pixels), 2) > request_.box.height())
@@ -281,33 +349,30 @@ public:
     }
 
     // The caption in lines at `pixels`, a word too long for a line broken inside.
-    QString broken(int pixels) const { return lines(TextMeasure(fontAt(pixels)), true).value_or(request_.caption); }
+    QString broken(int pixels) const { return lines(TextMeasure(fontAt(pixels), across()), true).value_or(request_.caption); }
 
 private:
-    // The least and most width one line of the font's own letters can have at `pixels`, from
-    // its width at the nearest size measured, where the letters advance in proportion to the
-    // type: each may round a 64th of a pixel either way at either size, and a measured width is
-    // rounded up to the whole pixel.
-    struct WidthRange {
-        double least = 0;
-        double most = 0;
-    };
-    std::optional<WidthRange> widthFromMeasured(int pixels) const
+    // The widths measured at other sizes, where they bound a line's width at this one: for
+    // lines of the font's own letters where they advance in proportion to the type.
+    WidthsAcrossSizes* across() const
     {
-        if (!ownLetters_ || measuredWidths_.empty())
-            return std::nullopt;
+        if (!ownLetters_)
+            return nullptr;
         if (!grows_)
             grows_ = growsWithType(request_.font);
-        if (!*grows_)
+        return *grows_ ? &across_ : nullptr;
+    }
+
+    // The least and most width its own line can have at `pixels`, from a size measured.
+    std::optional<WidthRange> widthFromMeasured(int pixels) const
+    {
+        const WidthsAcrossSizes* widths = across();
+        if (!widths || !widths->knows(asGiven_))
             return std::nullopt;
-        auto nearest = measuredWidths_.lower_bound(pixels);
-        if (nearest == measuredWidths_.end() ||
-            (nearest != measuredWidths_.begin() && pixels - std::prev(nearest)->first < nearest->first - pixels))
-            nearest = std::prev(nearest);
-        const auto [measuredAt, width] = *nearest;
-        const double rounding = double(request_.caption.size()) / 32 + 1;
-        const double scale = double(pixels) / measuredAt;
-        return WidthRange{double(width - 1) * scale - rounding, double(width) * scale + rounding};
+        auto overhang = ownOverhangs_.find(pixels);
+        if (overhang == ownOverhangs_.end())
+            overhang = ownOverhangs_.emplace(pixels, overhangOf(asGiven_, QFontMetricsF(fontAt(pixels)))).first;
+        return widths->range(asGiven_, pixels, overhang->second);
     }
 
     // One line of the font's own letters, no wider than the box: its height settles it.
@@ -345,8 +410,10 @@ private:
     QString asGiven_;
     // One line of the font's own letters: the lines it would break into are as high as any.
     bool ownLetters_ = false;
-    // The width of its own line at each size measured.
-    mutable std::map<int, int> measuredWidths_;
+    // The advances of its lines at the sizes measured, and its last letter's overhang at each
+    // size tried.
+    mutable WidthsAcrossSizes across_;
+    mutable std::unordered_map<int, qreal> ownOverhangs_;
     // Whether its width grows in proportion to the type, once asked.
     mutable std::optional<bool> grows_;
     std::vector<Paragraph> paragraphs_;
@@ -367,7 +434,7 @@ std::optional<FittedCaption> largestFitting(const CaptionFitter& fitter, int sma
             tooLarge = pixels;
             return;
         }
-        if (std::optional<QString> text = fitter.at(pixels).fitting) {
+        if (std::optional<QString> text = fitter.at(pixels, false).fitting) {
             fits = pixels;
             fitted = std::move(text);
         } else {
