@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include <memory>
@@ -141,6 +142,29 @@ TEST_F(TextBoxes, AClickedBoxTakesTheTypingWhereItWasClicked)
     ASSERT_TRUE(lineOf(boxes.Third).typedIn());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("n"));
     EXPECT_EQ(boxes.Third.text(), QStringLiteral("Deen"));
+}
+
+// Text dragged onto a box nobody has typed in lands in it; a drag of no text does nothing.
+TEST_F(TextBoxes, TextDroppedOnABoxLandsInIt)
+{
+    Boxes& boxes = forms::the<Boxes>();
+    boxes.Show();
+    QMimeData noText;
+    noText.setData(QStringLiteral("application/octet-stream"), QByteArray("\0\1", 2));
+    QMimeData text;
+    text.setText(QStringLiteral("Eve"));
+    for (const QMimeData* payload : {&noText, &text}) {
+        QWidget* box = boxes.Second.widget();
+        const QPoint at(5, box->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, payload, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &dropped);
+    }
+    EXPECT_EQ(boxes.Second.text(), QStringLiteral("Eve"));
+    EXPECT_EQ(boxes.changes, QStringList({QStringLiteral("Second=Eve")}));
 }
 
 TEST_F(TextBoxes, ABoxKeepsItsTextAsALineEditWouldAndTellsEachChange)

@@ -16,6 +16,11 @@ namespace forms {
 namespace {
 
 class TextLineEdit : public Hooked<QLineEdit> {
+public:
+    // A drag its box took on to it: its moves and its drop, as if they had come to it.
+    void takeDragMove(QDragMoveEvent* event) { dragMoveEvent(event); }
+    void takeDrop(QDropEvent* event) { dropEvent(event); }
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override
     {
@@ -221,9 +226,26 @@ void TextLine::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
         return;
     }
-    // The line edit under the pointer takes the drag from its next move.
+    // The line edit under the pointer takes the drag from its next move; until then this
+    // widget hands the drag on to it.
     edit();
     event->acceptProposedAction();
+}
+
+void TextLine::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (edit_)
+        static_cast<TextLineEdit*>(edit_)->takeDragMove(event);
+    else
+        event->ignore();
+}
+
+void TextLine::dropEvent(QDropEvent* event)
+{
+    if (edit_)
+        static_cast<TextLineEdit*>(edit_)->takeDrop(event);
+    else
+        event->ignore();
 }
 
 void TextLine::resizeEvent(QResizeEvent*)
