@@ -1,9 +1,9 @@
 #pragma once
 // A text box's widget. Until someone types in it, it draws the box as the toolkit's line edit
 // draws one nobody is typing in, its frame and text copied from pictures kept of them; the
-// focus or a press gives it a real line edit, which covers it from then on. A roster of
-// thirty-one names opens without building thirty-one line edits, each of which costs more to
-// build and paint than the rest of its window.
+// focus, a press, a key or a drag of text gives it a real line edit, which covers it from then
+// on. A roster of thirty-one names opens without building thirty-one line edits, which cost
+// nearly half of the roster editor's opening.
 #include "forms/Control.h"
 
 #include <QLineEdit>
