@@ -4,6 +4,9 @@
 #include "support/TestProgram.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+
+#include <algorithm>
 
 namespace quillon::test {
 namespace {
@@ -129,6 +132,65 @@ TEST_F(DrawnControls, ACaptionShowsAsItStandsDrawnAfreshOrCopied)
         for (int again = 0; again < 3; ++again)
             EXPECT_EQ(shown(QStringLiteral("Ann"), Qt::white), ann) << "drawn " << again + 2 << " times";
     }
+}
+
+// A picture of a colour per pixel, so a part drawn from the wrong place shows.
+Picture patterned(int width, int height, int seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 5 + seed) % 256, (x * y + seed) % 256));
+    return Picture{QPixmap::fromImage(image), QStringLiteral("\\Test\\Pattern.bmp")};
+}
+
+// A list box across a window's picture, an image and a drawn box: its list is opaque, so the
+// window draws around it, a region of several rectangles.
+class CutBoard : public forms::Form {
+public:
+    CutBoard() : Form(QStringLiteral("CutBoard"))
+    {
+        setClientSize(4500, 3000); // 300 x 200 px
+        setPicture(patterned(300, 200, 0));
+        Banner.place(*this, QStringLiteral("Banner"), 300, 300);
+        Banner.setPicture(patterned(200, 60, 50));
+        Tile.place(*this, QStringLiteral("Tile"), 1500, 1200, 1500, 1500);
+        Tile.setPicture(patterned(100, 100, 100));
+        Name.place(Tile, QStringLiteral("Name"), 0, 0, 1500, 600);
+        Name.setCaption(QStringLiteral("Ann"));
+        Names.place(*this, QStringLiteral("Names"), 1200, 450, 1200, 1350); // 80, 30, 80 x 90 px
+        Names.addItem(QStringLiteral("Bo"));
+    }
+    forms::Image Banner;
+    forms::PictureBox Tile;
+    forms::Label Name;
+    forms::ListBox Names;
+};
+
+// Around such a list, what a window draws is as it draws with nothing cut out of it.
+TEST_F(DrawnControls, AWindowDrawnAroundAListIsDrawnAsWithoutIt)
+{
+    CutBoard& board = forms::the<CutBoard>();
+    struct Regions : QObject {
+        int mostRectangles = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                mostRectangles = std::max(mostRectangles, int(static_cast<QPaintEvent*>(event)->region().rectCount()));
+            return false;
+        }
+    } regions;
+    board.widget()->installEventFilter(&regions);
+    const QImage around = PaintedWindow(board);
+    ASSERT_GT(regions.mostRectangles, 1) << "the list is cut out of what the window draws";
+    const QRect list = board.Names.widget()->geometry();
+    board.Names.setVisible(false);
+    const QImage whole = PaintedWindow(board);
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            differing += !list.contains(x, y) && around.pixel(x, y) != whole.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace

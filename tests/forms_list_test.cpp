@@ -5,8 +5,13 @@
 
 #include "forms/ItemList.h"
 
+#include <QApplication>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 namespace quillon::test {
 namespace {
@@ -140,6 +145,30 @@ TEST_F(ListBoxes, ALongListScrollsALineAtATimeToShowTheChosenLine)
     EXPECT_EQ(bar->value(), 2);
     click(roll, lineAt(roll, 3));
     EXPECT_EQ(roll.Names.text(), "Student 4");
+}
+
+// The scroll bar is drawn once for each place and state and then copied: what shows is what the
+// toolkit's own look draws, wherever the bar stands, drawn afresh or copied.
+TEST_F(ListBoxes, ALongListsScrollBarLooksAsTheToolkitDrawsIt)
+{
+    QStringList names;
+    for (int i = 1; i <= 31; ++i)
+        names << QStringLiteral("Student %1").arg(i);
+    Roll& roll = this->roll(names);
+    QScrollBar* bar = view(roll).verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const auto* kept = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(kept, nullptr);
+    std::unique_ptr<QStyle> own(QStyleFactory::create(kept->baseStyle()->name()));
+    for (const int value : {0, 7, bar->maximum()}) {
+        SCOPED_TRACE(value);
+        bar->setValue(value);
+        bar->setStyle(own.get());
+        const QImage drawn = bar->grab().toImage();
+        bar->setStyle(nullptr);
+        EXPECT_EQ(bar->grab().toImage(), drawn) << "drawn into a picture";
+        EXPECT_EQ(bar->grab().toImage(), drawn) << "copied";
+    }
 }
 
 } // namespace

@@ -277,7 +277,7 @@ void Image::refresh()
     }
 }
 
-void Image::paint(QPainter& painter, const QRect& box, const QRegion&)
+void Image::paint(QPainter& painter, const QRect& box, const QRegion& region)
 {
     if (shown_.isNull())
         return;
@@ -288,8 +288,7 @@ void Image::paint(QPainter& painter, const QRect& box, const QRegion&)
         pixmap = QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
     }
     const QRect aligned = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, pixmap.size(), box);
-    const QRect drawn = aligned.intersected(box);
-    painter.drawPixmap(drawn.topLeft(), pixmap, drawn.translated(-aligned.topLeft()));
+    DrawPixmapWithin(painter, aligned.topLeft(), pixmap, box, region);
 }
 
 // ---- PictureBox
@@ -361,12 +360,9 @@ void PictureBox::paint(QPainter& painter, const QRect& box, const QRegion& regio
 
 void PictureBox::drawWithin(QPainter& painter, const QRect& box, const QRegion& region, bool cut)
 {
-    if (!shown_.isNull()) {
-        // At the picture's own size from the corner, cut at the box's edge.
-        const QPixmap& pixmap = shown_.drawn();
-        const QRect drawn = QRect(box.topLeft(), pixmap.size()).intersected(box);
-        painter.drawPixmap(drawn.topLeft(), pixmap, QRect(QPoint(0, 0), drawn.size()));
-    }
+    // At the picture's own size from the corner, cut at the box's edge.
+    if (!shown_.isNull())
+        DrawPixmapWithin(painter, box.topLeft(), shown_.drawn(), box, region);
     drawn().paint(painter, region, box.topLeft(), cut ? &box : nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "forms/DrawnControls.h"
 
 #include "forms/Control.h"
+#include "forms/Toolkit.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,12 +53,20 @@ void DrawnControls::raise(Control* control)
 
 void DrawnControls::paint(QPainter& painter, const QRegion& region, QPoint offset, const QRect* within) const
 {
+    const bool pieced = ClipsPieceByPiece(painter, region);
     for (Control* control : controls_) {
         const QRect rect = control->pixelRect().translated(offset);
         if (!control->visible_ || rect.isEmpty() || !region.intersects(rect))
             continue;
         if (!within || within->contains(rect)) {
+            // A control that meets one rectangle of a region of many is drawn clipped to it, so
+            // its pictures and captions are copied straight.
+            const QRegion meets = pieced ? region & rect : QRegion();
+            if (meets.rectCount() == 1)
+                painter.setClipRect(meets.boundingRect());
             control->paint(painter, rect, region);
+            if (meets.rectCount() == 1)
+                painter.setClipping(false);
             continue;
         }
         // Reaching past its box: cut at the box's edge, as a box's widget cuts what it holds.

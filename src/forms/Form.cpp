@@ -5,6 +5,7 @@
 #include "forms/Screen.h"
 #include "forms/Strut.h"
 #include "forms/ShownPicture.h"
+#include "forms/Toolkit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,11 +36,8 @@ protected:
         QPainter painter(this);
         // Only the parts asked for, rectangle by rectangle: a blinking cursor or a light going
         // on asks for a small box, not the whole window.
-        if (!background.isNull()) {
-            const QPixmap& drawn = background.drawn();
-            for (const QRect& part : event->region())
-                painter.drawPixmap(part, drawn, part);
-        }
+        if (!background.isNull())
+            DrawPixmapWithin(painter, QPoint(0, 0), background.drawn(), rect(), event->region());
         if (owner_)
             owner_->drawn().paint(painter, event->region());
     }

@@ -94,10 +94,11 @@ void loadFontSize(const FontSize& size)
         painter.drawText(QPointF(quarter, size.pixels), kCommonLetters);
 }
 
-// The toolkit's look, with each text box's frame drawn once for its size and state and then
-// copied: the frame is a rounded outline drawn smooth, the costliest part of a text box, and a
-// roster holds thirty-one boxes of one size.
-class FramesDrawnOnce : public QProxyStyle {
+// The toolkit's look, with the parts of it that cost most drawn once for their size and state
+// and then copied: a text box's frame, a rounded outline drawn smooth, the costliest part of a
+// text box (a roster holds thirty-one boxes of one size); and a scroll bar, shaded from end to
+// end, which the toolkit shades on worker threads it waits for.
+class LooksDrawnOnce : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -108,38 +109,87 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        const FrameKey key{option->rect.size(), int(option->state), option->palette.cacheKey(),
-                           int(option->direction), ratio};
-        auto known = frames_.constFind(key);
-        if (known == frames_.cend()) {
-            // A few sizes and states in all; a window of odd sizes starts the collection afresh.
-            if (frames_.size() >= kFramesKept)
-                frames_.clear();
-            QStyleOption placed(*option);
-            placed.rect = QRect(QPoint(0, 0), option->rect.size());
-            known = frames_.insert(key, DrawnPicture(placed.rect.size(), ratio, [&](QPainter& drawing) {
-                                       QProxyStyle::drawPrimitive(element, &placed, &drawing, widget);
-                                   }));
+        drawOnce(lookOf(element, *option, *painter), *option, painter, [&](const QStyleOption& placed, QPainter& drawing) {
+            QProxyStyle::drawPrimitive(element, &placed, &drawing, widget);
+        });
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || option->rect.isEmpty()) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
         }
-        painter->drawPixmap(option->rect.topLeft(), *known);
+        // Numbered past the primitive elements, so a scroll bar's look is never a frame's.
+        Look look = lookOf(int(PE_CustomBase) + int(control), *option, *painter);
+        look.bar = {int(bar->orientation), bar->minimum, bar->maximum, bar->sliderPosition, bar->pageStep,
+                    bar->upsideDown, int(bar->subControls), int(bar->activeSubControls)};
+        drawOnce(look, *option, painter, [&](const QStyleOption& placed, QPainter& drawing) {
+            QStyleOptionSlider moved(*bar);
+            moved.rect = placed.rect;
+            QProxyStyle::drawComplexControl(control, &moved, &drawing, widget);
+        });
     }
 
 private:
-    struct FrameKey {
+    // What a scroll bar shows besides its size and state.
+    struct BarLook {
+        int orientation = 0, minimum = 0, maximum = 0, position = 0, pageStep = 0;
+        bool upsideDown = false;
+        int parts = 0, active = 0;
+        bool operator==(const BarLook&) const = default;
+    };
+    struct Look {
+        int element;
         QSize size;
         int state;
         qint64 palette;
         int direction;
         qreal ratio;
-        bool operator==(const FrameKey&) const = default;
+        BarLook bar;
+        bool operator==(const Look&) const = default;
     };
-    friend size_t qHash(const FrameKey& key, size_t seed = 0)
+    friend size_t qHash(const Look& look, size_t seed = 0)
     {
-        return qHashMulti(seed, key.size.width(), key.size.height(), key.state, key.palette, key.direction, key.ratio);
+        return qHashMulti(seed, look.element, look.size.width(), look.size.height(), look.state, look.palette,
+                          look.direction, look.ratio, look.bar.orientation, look.bar.minimum, look.bar.maximum,
+                          look.bar.position, look.bar.pageStep, look.bar.upsideDown, look.bar.parts, look.bar.active);
     }
-    static constexpr qsizetype kFramesKept = 64;
-    mutable QHash<FrameKey, QPixmap> frames_;
+
+    static Look lookOf(int element, const QStyleOption& option, const QPainter& painter)
+    {
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+        return Look{element, option.rect.size(), int(option.state), option.palette.cacheKey(), int(option.direction), ratio, {}};
+    }
+
+    // Draws through `draw` (the option placed at the picture's corner) into a picture kept for
+    // `look`, and copies it to where the option says.
+    void drawOnce(const Look& look, const QStyleOption& option, QPainter* painter,
+                  const std::function<void(const QStyleOption&, QPainter&)>& draw) const
+    {
+        auto known = looks_.constFind(look);
+        if (known == looks_.cend()) {
+            // A few sizes and states in all; a window of odd sizes, or a scroll bar moved through
+            // many places, starts the collection afresh.
+            if (looks_.size() >= kLooksKept)
+                looks_.clear();
+            QStyleOption placed(option);
+            placed.rect = QRect(QPoint(0, 0), option.rect.size());
+            known = looks_.insert(look, DrawnPicture(placed.rect.size(), look.ratio, [&](QPainter& drawing) { draw(placed, drawing); }));
+        }
+        // Copied at its own size, a picture is copied straight only without smoothing, which
+        // the toolkit's scroll bar asks for.
+        const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+        if (smooth && painter->transform().type() <= QTransform::TxTranslate)
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->drawPixmap(option.rect.topLeft(), *known);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    }
+
+    static constexpr qsizetype kLooksKept = 64;
+    mutable QHash<Look, QPixmap> looks_;
 };
 
 } // namespace
@@ -153,6 +203,27 @@ QPixmap DrawnPicture(const QSize& size, qreal ratio, const std::function<void(QP
     draw(painter);
     painter.end();
     return picture;
+}
+
+bool ClipsPieceByPiece(const QPainter& painter, const QRegion& region)
+{
+    return !painter.hasClipping() && region.rectCount() > 1;
+}
+
+void DrawPixmapWithin(QPainter& painter, QPoint at, const QPixmap& pixmap, const QRect& shown, const QRegion& region)
+{
+    const QRect picture = QRect(at, pixmap.size()) & shown;
+    const bool pieced = ClipsPieceByPiece(painter, region);
+    for (const QRect& part : region) {
+        const QRect drawn = part & picture;
+        if (drawn.isEmpty())
+            continue;
+        if (pieced)
+            painter.setClipRect(drawn);
+        painter.drawPixmap(drawn.topLeft(), pixmap, drawn.translated(-at));
+    }
+    if (pieced)
+        painter.setClipping(false);
 }
 
 size_t qHash(const DrawnCaption& caption, size_t seed = 0)
@@ -220,8 +291,8 @@ void DrawCaption(QPainter& painter, const QPoint& at, const DrawnCaption& captio
 
 bool InitialiseToolkit(const QString& programFolder)
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && !dynamic_cast<FramesDrawnOnce*>(QApplication::style()))
-        QApplication::setStyle(new FramesDrawnOnce(QApplication::style()->name()));
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && !dynamic_cast<LooksDrawnOnce*>(QApplication::style()))
+        QApplication::setStyle(new LooksDrawnOnce(QApplication::style()->name()));
     // Liberation Sans has Arial's metrics, so captions fit their designed boxes.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

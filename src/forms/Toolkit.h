@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPainter;
+class QRegion;
 
 namespace forms {
 
@@ -27,6 +28,15 @@ void WarmUpNow();
 // A see-through picture of `size` (device-independent pixels, at `ratio` device pixels to one)
 // holding what `draw` draws from its corner: a look drawn once and then copied.
 QPixmap DrawnPicture(const QSize& size, qreal ratio, const std::function<void(QPainter&)>& draw);
+
+// Draws the part of `pixmap`, its corner at `at`, that falls in `shown` and in `region` (what a
+// paint event asks for). Where the region has more than one rectangle, a rectangle at a time,
+// each clipped to itself: over a clip of many rectangles (a window with list boxes cut out of
+// it) the toolkit copies a picture row by row on worker threads and waits for them, and copies
+// it straight only within one rectangle.
+void DrawPixmapWithin(QPainter& painter, QPoint at, const QPixmap& pixmap, const QRect& shown, const QRegion& region);
+// Whether what is drawn on `painter` over `region` is better clipped to one rectangle at a time.
+bool ClipsPieceByPiece(const QPainter& painter, const QRegion& region);
 
 // A caption as a label or a text box draws it in its box: what a picture of it is kept by.
 enum class CaptionLook { Label, TextBox };
