@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace quillon::test {
 namespace {
@@ -176,6 +177,68 @@ TEST_F(Lifetime, GeometryIsInTwipsAndOuterSizesIncludeTheFrame)
     EXPECT_EQ(pupil.clientHeight(), 4000 - forms::kFrameHeightTwips);
     pupil.Show();
     EXPECT_EQ(pupil.left(), (1920 * 15 - 6000) / 2) << "centred on the screen when first shown";
+}
+
+// A window that speaks as it opens: the phrase starts once the window is drawn.
+class Greeting : public forms::Form {
+public:
+    Greeting() : Form(QStringLiteral("Greeting")) { setClientSize(3000, 2000); }
+    void Form_Load() override { PlaySoundFile(QStringLiteral("\\SoundEffects\\Hello")); }
+};
+
+class HeldSounds : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        SetSoundPlayer(HeldUntilDrawn(std::make_unique<SoundRecorder>(&played, &stops)));
+    }
+    // Whether a sound has started, the event loop let run for up to `ms`.
+    bool startedWithin(int ms) { return QTest::qWaitFor([this] { return !played.empty(); }, ms); }
+};
+
+TEST_F(HeldSounds, APhraseAWindowsOpeningAsksForStartsOnceTheWindowIsDrawn)
+{
+    struct Drawn : QObject {
+        std::vector<PlayedSound>* played;
+        int soundsAtFirstPaint = -1;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && soundsAtFirstPaint < 0)
+                soundsAtFirstPaint = int(played->size());
+            return false;
+        }
+    } drawn;
+    drawn.played = &played;
+    Greeting& greeting = forms::the<Greeting>();
+    greeting.widget()->installEventFilter(&drawn);
+    greeting.Show();
+    EXPECT_TRUE(played.empty()) << "not within the opening";
+    ASSERT_TRUE(startedWithin(1000));
+    EXPECT_EQ(drawn.soundsAtFirstPaint, 0) << "the window was drawn first";
+    EXPECT_EQ(played.front().relative, "\\SoundEffects\\Hello");
+
+    // Once on the screen, a sound waits for nothing but the end of the event that asks for it.
+    played.clear();
+    PlaySoundFile(QStringLiteral("\\SoundEffects\\Again"));
+    EXPECT_TRUE(played.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(played.size(), 1u);
+}
+
+TEST_F(HeldSounds, AWindowNeverDrawnHoldsTheSoundAQuarterOfASecondAtMostAndAStopCancelsIt)
+{
+    HoldSoundWhileAWindowOpens();
+    PlaySoundFile(QStringLiteral("\\SoundEffects\\Hello"));
+    EXPECT_FALSE(startedWithin(100));
+    EXPECT_TRUE(startedWithin(1000)) << "let go after a quarter of a second";
+
+    played.clear();
+    HoldSoundWhileAWindowOpens();
+    PlaySoundFile(QStringLiteral("\\SoundEffects\\Hello"));
+    StopAllSound();
+    LetGoOfSound();
+    EXPECT_FALSE(startedWithin(400)) << "stopped before it started";
 }
 
 } // namespace

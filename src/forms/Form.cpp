@@ -1,5 +1,6 @@
 #include "forms/Form.h"
 
+#include "common/Sound.h"
 #include "forms/MousePlacement.h"
 #include "forms/Registry.h"
 #include "forms/Screen.h"
@@ -27,8 +28,17 @@ public:
         setMouseTracking(true);
         setAttribute(Qt::WA_QuitOnClose, false);
     }
+    ~FormWidget() override { letGoOfSound(); }
     void release() { owner_ = nullptr; }
     ShownPicture background;
+
+    // Until its first drawing, the window holds back the sound its opening asks for.
+    void holdSound()
+    {
+        if (!holdsSound_)
+            quillon::HoldSoundWhileAWindowOpens();
+        holdsSound_ = true;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -40,6 +50,13 @@ protected:
             DrawPixmapWithin(painter, QPoint(0, 0), background.drawn(), rect(), event->region());
         if (owner_)
             owner_->drawn().paint(painter, event->region());
+        letGoOfSound();
+    }
+
+    void hideEvent(QHideEvent* event) override
+    {
+        QWidget::hideEvent(event);
+        letGoOfSound();
     }
 
     void showEvent(QShowEvent* event) override
@@ -71,6 +88,13 @@ protected:
     }
 
 private:
+    void letGoOfSound()
+    {
+        if (holdsSound_)
+            quillon::LetGoOfSound();
+        holdsSound_ = false;
+    }
+
     void mouse(QMouseEvent* event)
     {
         event->accept();
@@ -104,6 +128,7 @@ private:
 
     Form* owner_;
     bool pressed_ = false;
+    bool holdsSound_ = false;
     MousePlacement placement_;
 };
 
@@ -398,6 +423,8 @@ void Form::Show()
         widget_->winId(); // told before it maps, so nothing is placed under it meanwhile
         announceStrip();
     }
+    if (!widget_->isVisible())
+        widget_->holdSound();
     widget_->show();
     // The offscreen platform of the tests has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
