@@ -58,6 +58,14 @@ protected:
         return QPoint(10, (top + bottom) / 2);
     }
     static void click(Roll& roll, QPoint at) { QTest::mouseClick(view(roll).viewport(), Qt::LeftButton, {}, at); }
+    // Names enough that the list scrolls.
+    static QStringList aClassOf31()
+    {
+        QStringList names;
+        for (int i = 1; i <= 31; ++i)
+            names << QStringLiteral("Student %1").arg(i);
+        return names;
+    }
 };
 
 TEST_F(ListBoxes, AClickChoosesALineOnceAndAClickOnTheChosenLineRaisesClickAgain)
@@ -129,10 +137,7 @@ TEST_F(ListBoxes, KeysAndTypedLettersMoveTheChoice)
 
 TEST_F(ListBoxes, ALongListScrollsALineAtATimeToShowTheChosenLine)
 {
-    QStringList names;
-    for (int i = 1; i <= 31; ++i)
-        names << QStringLiteral("Student %1").arg(i);
-    Roll& roll = this->roll(names);
+    Roll& roll = this->roll(aClassOf31());
     QScrollBar* bar = view(roll).verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->maximum(), 31 - bar->pageStep()) << "at the foot, the last page of lines shows";
@@ -151,10 +156,7 @@ TEST_F(ListBoxes, ALongListScrollsALineAtATimeToShowTheChosenLine)
 // toolkit's own look draws, wherever the bar stands, drawn afresh or copied.
 TEST_F(ListBoxes, ALongListsScrollBarLooksAsTheToolkitDrawsIt)
 {
-    QStringList names;
-    for (int i = 1; i <= 31; ++i)
-        names << QStringLiteral("Student %1").arg(i);
-    Roll& roll = this->roll(names);
+    Roll& roll = this->roll(aClassOf31());
     QScrollBar* bar = view(roll).verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
     const auto* kept = qobject_cast<QProxyStyle*>(QApplication::style());
