@@ -100,36 +100,14 @@ TEST_F(Pictures, BitmapsAreReadPixelForPixelAsTheyWereWritten)
     for (const Case& c : cases) {
         const QString relative = QStringLiteral("\\Scratch\\%1.bmp").arg(QLatin1String(c.name));
         writeBytes(relative, bitmapOf(c.image, c.topDown));
-        // Unpacked where it is drawn, or ahead on a worker by a window about to be shown.
-        for (const bool ahead : {false, true}) {
-            ClearPictureCache();
-            const Picture picture = LoadPictureFile(relative);
-            EXPECT_EQ(picture.size(), c.image.size());
-            if (ahead)
-                picture.decodeAhead();
-            const QImage read = picture.pixmap().toImage();
-            EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), c.image.convertToFormat(QImage::Format_RGB32)) << c.name << ahead;
-            EXPECT_FALSE(read.hasAlphaChannel()) << c.name;
-        }
+        const QImage read = LoadPictureFile(relative).pixmap().toImage();
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), c.image.convertToFormat(QImage::Format_RGB32)) << c.name;
+        EXPECT_FALSE(read.hasAlphaChannel()) << c.name;
     }
     // Any other bitmap is read by the toolkit's reader.
     const QString translucent = write(QStringLiteral("translucent.bmp"), gradient(QImage::Format_ARGB32), "bmp");
     EXPECT_EQ(LoadPictureFile(translucent).pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
               QImage(pathOf(translucent)).convertToFormat(QImage::Format_ARGB32));
-}
-
-// A bitmap is unpacked once, however many controls load it before it is drawn.
-TEST_F(Pictures, ABitmapLoadedTwiceBeforeItIsDrawnIsUnpackedOnce)
-{
-    ClearPictureCache();
-    const QString relative = QStringLiteral("\\Scratch\\shared.bmp");
-    writeBytes(relative, bitmapOf(gradient(QImage::Format_RGB32), false));
-    const Picture first = LoadPictureFile(relative);
-    const Picture second = LoadPictureFile(relative);
-    EXPECT_TRUE(second.sameAs(first));
-    EXPECT_EQ(second.pixmap().cacheKey(), first.pixmap().cacheKey());
-    EXPECT_TRUE(first.decoded());
-    EXPECT_TRUE(LoadPictureFile(relative).sameAs(first)) << "loaded again once drawn";
 }
 
 TEST_F(Pictures, ABitmapCutShortIsNoPicture)

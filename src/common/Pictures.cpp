@@ -27,9 +27,6 @@
 namespace quillon {
 namespace {
 
-// Records of bitmaps loaded and not unpacked yet, by file, kept before the dead ones are swept.
-constexpr qsizetype kBitmapRecordsKept = 256;
-
 // ---- Decoding
 
 // The image a packed picture unpacks into, its pixels not yet set; a null image when it cannot
@@ -83,19 +80,11 @@ QImage decodeDesign(const QString& path)
     return image;
 }
 
-// Where a 24-bit uncompressed BMP (every bitmap the program folder ships is one) holds its rows.
-struct Bitmap24 {
-    int width = 0;
-    int height = 0;
-    bool topDown = false; // rows are stored from the bottom up unless the height is negative
-    std::size_t offset = 0;
-    std::size_t stride = 0;
-    bool cutShort = false;
-};
-
-// The layout of such a bitmap, read from its header: nothing for any other file, which Qt's
-// reader then reads (it converts such a bitmap a pixel at a time, several times slower).
-std::optional<Bitmap24> readBitmap24(const QByteArray& bytes)
+// A 24-bit uncompressed BMP (every bitmap the program folder ships is one),
+// read straight into the image's memory: nothing for any other file, which Qt's reader then
+// reads (it converts such a bitmap a pixel at a time, several times slower), and a null image
+// for such a bitmap cut short.
+std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     const std::size_t size = std::size_t(bytes.size());
@@ -112,59 +101,37 @@ std::optional<Bitmap24> readBitmap24(const QByteArray& bytes)
     if (width <= 0 || width > std::int32_t(packed::kLargestSide) || signedHeight == 0 ||
         signedHeight < -std::int32_t(packed::kLargestSide) || signedHeight > std::int32_t(packed::kLargestSide))
         return std::nullopt;
-    Bitmap24 bitmap{width, signedHeight < 0 ? -signedHeight : signedHeight, signedHeight < 0, offset,
-                    (std::size_t(width) * 3 + 3) / 4 * 4};
-    bitmap.cutShort = offset < 14 + infoSize || offset > size || (size - offset) / bitmap.stride < std::size_t(bitmap.height);
-    return bitmap;
-}
-
-// The image such a bitmap's pixels are read into.
-QImage imageFor(const Bitmap24& bitmap)
-{
-    return QImage(bitmap.width, bitmap.height, QImage::Format_RGB32);
-}
-
-// Reads a whole bitmap (not cut short) straight into the memory of an image made for it.
-void readPixels(const Bitmap24& bitmap, const QByteArray& bytes, uchar* pixels, qsizetype bytesPerLine)
-{
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const int width = bitmap.width;
-    for (int y = 0; y < bitmap.height; ++y) {
-        const unsigned char* in = data + bitmap.offset + bitmap.stride * std::size_t(bitmap.topDown ? y : bitmap.height - 1 - y);
-        auto* out = reinterpret_cast<QRgb*>(pixels + bytesPerLine * y);
+    const int height = signedHeight < 0 ? -signedHeight : signedHeight;
+    const std::size_t stride = (std::size_t(width) * 3 + 3) / 4 * 4;
+    if (offset < 14 + infoSize || offset > size || (size - offset) / stride < std::size_t(height))
+        return QImage();
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return QImage();
+    for (int y = 0; y < height; ++y) {
+        // Rows are stored from the bottom up unless the height is negative.
+        const unsigned char* in = data + offset + stride * std::size_t(signedHeight < 0 ? y : height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         // Blue, green, red, as an opaque pixel's word holds them: a word read at each pixel
         // (but the row's last, whose fourth byte may lie past the file's end).
         for (int x = 0; x + 1 < width; ++x, in += 3)
             out[x] = qFromLittleEndian<quint32>(in) | 0xFF000000u;
         out[width - 1] = qRgb(in[2], in[1], in[0]);
     }
-}
-
-QImage unpackBitmap(const Bitmap24& bitmap, const QByteArray& bytes)
-{
-    QImage image = imageFor(bitmap);
-    if (!image.isNull())
-        readPixels(bitmap, bytes, image.bits(), image.bytesPerLine());
     return image;
 }
 
-QByteArray readPictureFile(const QString& file, const QString& shownPath)
+QImage decodeFile(const QString& file, const QString& shownPath)
 {
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly))
         throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it cannot be read (%1)").arg(source.errorString()));
-    return source.readAll();
-}
-
-void throwIfCutShort(const Bitmap24& bitmap, const QString& shownPath)
-{
-    if (bitmap.cutShort)
-        throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (the bitmap is cut short)"));
-}
-
-// A picture file other than a 24-bit bitmap, read by the toolkit's reader.
-QImage decodeOther(QByteArray bytes, const QString& shownPath)
-{
+    QByteArray bytes = source.readAll();
+    if (std::optional<QImage> bitmap = decodeBitmap24(bytes)) {
+        if (bitmap->isNull())
+            throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (the bitmap is cut short)"));
+        return *bitmap;
+    }
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     QImage image = reader.read();
@@ -299,23 +266,13 @@ QThreadPool& unpackers()
 
 } // namespace
 
-// A picture whose pixels are unpacked when first needed: a design picture, or a file that is a
-// whole 24-bit bitmap (read at once, so a file that cannot be read or is cut short is told as
-// it loads). Its path, its size from its header, and its pixels once decoded (or unpacking).
+// A design picture's path, its size from its header, and its pixels once decoded (or unpacking).
 struct Picture::Design {
     QString path;
     QSize size;
     QPixmap pixmap;
     bool decoded = false;
     std::shared_ptr<UnpackingAhead> ahead;
-    // A bitmap file's: its key in the cache (a design picture's is its path), its bytes and
-    // where its rows lie, let go of once unpacked.
-    QString fileKey;
-    QByteArray bitmap;
-    Bitmap24 layout;
-
-    const QString& key() const { return fileKey.isEmpty() ? path : fileKey; }
-    QImage unpackNow() const { return fileKey.isEmpty() ? decodeDesign(path) : unpackBitmap(layout, bitmap); }
 };
 
 QSize Picture::size() const
@@ -331,9 +288,9 @@ QPixmap Picture::pixmap() const
         source_->decoded = true;
         const std::shared_ptr<UnpackingAhead> ahead = std::exchange(source_->ahead, nullptr);
         try {
-            source_->pixmap = decodedPicture(source_->key(), [this, &ahead] {
+            source_->pixmap = decodedPicture(source_->path, [this, &ahead] {
                 if (!ahead)
-                    return source_->unpackNow();
+                    return decodeDesign(source_->path);
                 if (!ahead->done.get())
                     throw Failure(Failure::Action::LoadPicture, source_->path, QStringLiteral("it is damaged"));
                 return std::move(ahead->image);
@@ -341,7 +298,6 @@ QPixmap Picture::pixmap() const
         } catch (const Failure& failure) {
             std::fprintf(stderr, "quillon: %s is drawn as nothing: %s\n", qPrintable(failure.file()), qPrintable(failure.reason()));
         }
-        source_->bitmap = QByteArray();
     }
     return source_->pixmap;
 }
@@ -350,22 +306,6 @@ void Picture::decodeAhead() const
 {
     if (!source_ || source_->decoded || source_->ahead)
         return;
-    if (!source_->fileKey.isEmpty()) {
-        auto ahead = std::make_shared<UnpackingAhead>();
-        ahead->image = imageFor(source_->layout);
-        if (ahead->image.isNull())
-            return;
-        // The bytes are shared with the worker, never changed: the record lets go of its copy
-        // once the picture is drawn.
-        uchar* pixels = ahead->image.bits();
-        unpackers().start([ahead, pixels, bytesPerLine = ahead->image.bytesPerLine(), layout = source_->layout,
-                           bytes = source_->bitmap] {
-            readPixels(layout, bytes, pixels, bytesPerLine);
-            ahead->unpacked.set_value(true);
-        });
-        source_->ahead = std::move(ahead);
-        return;
-    }
     const QResource resource(source_->path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return; // told when it is drawn
@@ -395,18 +335,9 @@ bool Picture::sameAs(const Picture& other) const
 {
     if (path != other.path)
         return false;
-    if (source_ && source_ == other.source_)
-        return true;
-    // A bitmap loaded before it was drawn and again after: the same pixels.
-    const auto pixels = [](const Picture& picture) -> std::optional<qint64> {
-        if (!picture.source_)
-            return picture.pixmap_.cacheKey();
-        if (picture.source_->decoded)
-            return picture.source_->pixmap.cacheKey();
-        return std::nullopt;
-    };
-    const std::optional<qint64> mine = pixels(*this);
-    return mine && mine == pixels(other);
+    if (source_ || other.source_)
+        return source_ == other.source_;
+    return pixmap_.cacheKey() == other.pixmap_.cacheKey();
 }
 
 namespace {
@@ -447,26 +378,7 @@ Picture LoadPictureFile(const QString& relative)
 {
     // Kept by file and modification time: boards show the same number pictures over and over.
     const FileLookup lookup = lookUp(relative);
-    QPixmap cached;
-    if (cache().find(lookup.key, cached))
-        return Picture{cached, relative};
-    // A bitmap not unpacked yet, loaded again: one record serves both.
-    static QHash<QString, std::weak_ptr<Picture::Design>> bitmaps;
-    Picture picture;
-    picture.path = relative;
-    if ((picture.source_ = bitmaps.value(lookup.key).lock()))
-        return picture;
-    const QByteArray bytes = readPictureFile(lookup.file, relative);
-    const std::optional<Bitmap24> bitmap = readBitmap24(bytes);
-    if (!bitmap)
-        return Picture{decodedPicture(lookup.key, [&] { return decodeOther(bytes, relative); }), relative};
-    throwIfCutShort(*bitmap, relative);
-    picture.source_ = std::make_shared<Picture::Design>(
-        Picture::Design{relative, QSize(bitmap->width, bitmap->height), {}, false, nullptr, lookup.key, bytes, *bitmap});
-    if (bitmaps.size() >= kBitmapRecordsKept)
-        bitmaps.removeIf([](const auto& known) { return known.value().expired(); });
-    bitmaps.insert(lookup.key, picture.source_);
-    return picture;
+    return Picture{decodedPicture(lookup.key, [&] { return decodeFile(lookup.file, relative); }), relative};
 }
 
 void SaveBitmapFile(const QString& relative, const QImage& image)
@@ -506,7 +418,7 @@ Picture DesignPicture(const QString& window, const QString& name)
     if (!header)
         throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
     const QSize size(int(header->width), int(header->height));
-    picture.source_ = std::make_shared<Picture::Design>(Picture::Design{path, size, {}, false, nullptr, {}, {}, {}});
+    picture.source_ = std::make_shared<Picture::Design>(Picture::Design{path, size, {}, false, nullptr});
     QPixmap cached;
     if (cache().find(path, cached)) {
         picture.source_->pixmap = cached;

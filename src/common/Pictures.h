@@ -10,9 +10,8 @@
 namespace quillon {
 
 // A picture with the path it came from: several steps copy "the picture shown" and later
-// compare or store its path. A design picture, or a file that is a 24-bit bitmap, is decoded the
-// first time its pixels are needed (a control of a window never shown never decodes it), once,
-// and shared by every copy.
+// compare or store its path. A design picture is decoded the first time its pixels are needed
+// (a control of a window never shown never decodes it), once, and shared by every copy.
 class Picture {
 public:
     Picture() = default;
@@ -27,7 +26,7 @@ public:
     // Its pixels, decoded now when they were not yet (a design picture that cannot be decoded
     // is drawn as nothing).
     QPixmap pixmap() const;
-    // Starts unpacking its pixels on a worker thread when they are not at hand:
+    // Starts unpacking a design picture's pixels on a worker thread when they are not at hand:
     // a window about to be shown has its pictures unpacked while it maps. `pixmap()` waits
     // for them.
     void decodeAhead() const;
@@ -38,14 +37,13 @@ public:
 
 private:
     friend Picture DesignPicture(const QString& window, const QString& name);
-    friend Picture LoadPictureFile(const QString& relative);
     struct Design;
     std::shared_ptr<Design> source_;
     QPixmap pixmap_;
 };
 
-// The BMP or JPG at ProgramFolder + relative path, read now. Throws Failure when it is missing
-// or is no picture (a bitmap cut short is none).
+// The BMP or JPG at ProgramFolder + relative path. Throws Failure when it is missing or is
+// no picture.
 Picture LoadPictureFile(const QString& relative);
 // While on (through one teacher action: the outermost event handler), each file is looked up
 // in the folder once, however many controls load it; turned off, the lookups are forgotten.
