@@ -177,7 +177,7 @@ private:
                 looks_.clear();
             QStyleOption placed(option);
             placed.rect = QRect(QPoint(0, 0), option.rect.size());
-            known = looks_.insert(look, DrawnPicture(placed.rect.size(), look.ratio, [&](QPainter& drawing) { draw(placed, drawing); }));
+            known = looks_.insert(look, drawnInBands(placed, look.ratio, draw));
         }
         // Copied at its own size, a picture is copied straight only without smoothing, which
         // the toolkit's scroll bar asks for.
@@ -188,7 +188,30 @@ private:
         painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     }
 
+    // The picture of what `draw` draws, made in bands of a few rows each drawn whole into a
+    // picture of its own: the toolkit shades a taller area on worker threads it waits for, and
+    // starts a dozen of them the first time.
+    static QPixmap drawnInBands(const QStyleOption& placed, qreal ratio,
+                                const std::function<void(const QStyleOption&, QPainter&)>& draw)
+    {
+        const QSize size = placed.rect.size();
+        const int rows = std::max(1, int(kBandPixels / ratio));
+        if (size.height() <= rows)
+            return DrawnPicture(size, ratio, [&](QPainter& drawing) { draw(placed, drawing); });
+        return DrawnPicture(size, ratio, [&](QPainter& drawing) {
+            for (int top = 0; top < size.height(); top += rows) {
+                const QSize band(size.width(), std::min(rows, size.height() - top));
+                drawing.drawPixmap(0, top, DrawnPicture(band, ratio, [&](QPainter& inBand) {
+                                       inBand.translate(0, -top);
+                                       draw(placed, inBand);
+                                   }));
+            }
+        });
+    }
+
     static constexpr qsizetype kLooksKept = 64;
+    // Under the 96 rows of device pixels from which the toolkit shares out a fill.
+    static constexpr int kBandPixels = 64;
     mutable QHash<Look, QPixmap> looks_;
 };
 
