@@ -49,6 +49,20 @@ TEST_F(ListFiles, ReadsOneItemPerLine)
     }
 }
 
+TEST_F(ListFiles, AFileLongerThanOneReadIsReadWhole)
+{
+    QStringList lines;
+    QByteArray bytes;
+    for (int i = 0; i < 5000; ++i) {
+        lines.append(QStringLiteral("Student Number %1").arg(i));
+        bytes += lines.last().toLatin1() + "\r\n";
+    }
+    ASSERT_GT(bytes.size(), 3 * 16384);
+    writeBytes(file, bytes);
+    EXPECT_EQ(LoadListFile(file), lines);
+    EXPECT_EQ(LoadWholeTextFile(file).size(), bytes.size());
+}
+
 TEST_F(ListFiles, SingleValueKeepsTheLastItemAndAnEmptyFileChangesNothing)
 {
     forms::Field field(QStringLiteral("design"));
@@ -196,6 +210,17 @@ TEST_F(ListFiles, AnInterruptedWriteLeavesTheOldFileWhole)
 TEST_F(ListFiles, MissingFilesAndFoldersFailAndNothingIsCreated)
 {
     EXPECT_THROW(LoadListFile(QStringLiteral("\\Scratch\\absent.txt")), Failure);
+    try {
+        LoadListFile(QStringLiteral("\\NoSuchFolder\\x.txt"));
+        ADD_FAILURE() << "a file in a missing folder was read";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.reason(), QStringLiteral("there is no folder NoSuchFolder"));
+    }
+    EXPECT_FALSE(LoadListFileIfPresent(QStringLiteral("\\Scratch\\absent.txt")).has_value());
+    EXPECT_FALSE(LoadListFileIfPresent(QStringLiteral("\\NoSuchFolder\\x.txt")).has_value());
+    writeBytes(file, "");
+    EXPECT_EQ(LoadListFileIfPresent(file), std::optional<QStringList>(QStringList()))
+        << "an empty file is there, with no items";
     EXPECT_THROW(LoadWholeTextFile(QStringLiteral("\\Scratch\\absent.txt")), Failure);
     EXPECT_THROW(SaveListFile(QStringLiteral("\\NoSuchFolder\\x.txt"), {QStringLiteral("1")}), Failure);
     EXPECT_FALSE(QDir(folder + QStringLiteral("/NoSuchFolder")).exists());
@@ -214,6 +239,8 @@ TEST_F(ListFiles, PathsAreFoundWhateverTheirLetterCase)
 {
     writeBytes(QStringLiteral("\\Scratch\\NameBackBirthday.txt"), "x\r\n");
     EXPECT_EQ(LoadListFile(QStringLiteral("\\SCRATCH\\namebackBIRTHDAY.TXT")), QStringList{QStringLiteral("x")});
+    EXPECT_EQ(LoadListFileIfPresent(QStringLiteral("\\scratch\\NAMEBACKbirthday.txt")),
+              std::optional<QStringList>(QStringList{QStringLiteral("x")}));
     EXPECT_EQ(LoadListFile(QStringLiteral("\\\\Scratch\\\\NameBackBirthday.txt")), QStringList{QStringLiteral("x")})
         << "a doubled backslash names the same place";
     // Writing through another spelling replaces the existing file rather than adding a twin.
@@ -239,6 +266,8 @@ TEST_F(ListFiles, PathsLeavingTheProgramFolderAreRefused)
         EXPECT_THROW(ResolvePath(path, PathUse::NewOrExisting), Failure) << qPrintable(path);
         EXPECT_THROW(ResolvePath(path), Failure) << qPrintable(path);
         EXPECT_FALSE(FindPath(path).has_value()) << qPrintable(path);
+        EXPECT_THROW(LoadListFile(path), Failure) << qPrintable(path);
+        EXPECT_FALSE(LoadListFileIfPresent(path).has_value()) << qPrintable(path);
         EXPECT_THROW(SaveListFile(path, {QStringLiteral("1")}), Failure) << qPrintable(path);
     }
     EXPECT_EQ(LoadListFile(QStringLiteral("\\Scratch\\x.txt")), QStringList{QStringLiteral("x")});

@@ -62,8 +62,7 @@ QStringList DayFileLines(const QString& className, const QString& stem, const QS
 
 QStringList LoadAttendanceDates(const QString& rosterNum)
 {
-    const QString index = AttendanceDatesFile(rosterNum);
-    return FindPath(index) ? LoadListFile(index) : QStringList();
+    return LoadListFileIfPresent(AttendanceDatesFile(rosterNum)).value_or(QStringList());
 }
 
 ErasedDays EraseSavedDays(const QString& rosterNum)

@@ -1,7 +1,6 @@
 #include "bank/BankFiles.h"
 
 #include "common/ListFiles.h"
-#include "common/ProgramFolder.h"
 #include "common/SaveBatch.h"
 
 #include <algorithm>
@@ -30,12 +29,11 @@ void readValue(const QString& relative, QString& value)
 // A switch file the program folder lacks reads as "ON"; its next save creates it.
 void readSwitch(const QString& stem, const QString& rosterNum, QString& value)
 {
-    const QString relative = rosters::RosterFile(stem, rosterNum);
-    if (!FindPath(relative)) {
+    const std::optional<QStringList> items = LoadListFileIfPresent(rosters::RosterFile(stem, rosterNum));
+    if (!items)
         value = kOn;
-        return;
-    }
-    readValue(relative, value);
+    else if (!items->isEmpty())
+        value = items->last();
 }
 
 } // namespace

@@ -7,19 +7,64 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace quillon {
 namespace {
 
-QByteArray readAll(const QString& relative)
+constexpr QIODevice::OpenMode kReading = QIODevice::ReadOnly | QIODevice::Unbuffered;
+
+// Opens the file of a relative path; false when it is missing or the path is refused. The
+// path as spelled is tried first: nearly every file is stored that way, so the walk through
+// letter cases is only taken when that open fails.
+bool openExisting(QFile& file, const QString& relative)
 {
-    const QString path = ResolvePath(relative);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    try {
+        file.setFileName(SpelledPath(relative));
+    } catch (const Failure&) {
+        return false;
+    }
+    if (file.open(kReading))
+        return true;
+    const std::optional<QString> found = FindPath(relative);
+    if (!found)
+        return false;
+    file.setFileName(*found);
+    if (!file.open(kReading))
         throw Failure(Failure::Action::Read, relative, file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    return true;
+}
+
+// Read to its end in large pieces: the toolkit's whole-file read asks the system for the
+// file's size again and again.
+QByteArray readOpened(QFile& file, const QString& relative)
+{
+    QByteArray bytes;
+    char piece[16384];
+    qint64 got = 0;
+    while ((got = file.read(piece, sizeof piece)) > 0)
+        bytes.append(piece, got);
+    if (got < 0)
         throw Failure(Failure::Action::Read, relative, file.errorString());
     return bytes;
+}
+
+std::optional<QByteArray> readIfPresent(const QString& relative)
+{
+    QFile file;
+    if (!openExisting(file, relative))
+        return std::nullopt;
+    return readOpened(file, relative);
+}
+
+QByteArray readAll(const QString& relative)
+{
+    std::optional<QByteArray> bytes = readIfPresent(relative);
+    if (!bytes) {
+        ResolvePath(relative); // throws the reason: the path refused, or what is missing
+        throw Failure(Failure::Action::Read, relative, QStringLiteral("it is missing"));
+    }
+    return *std::move(bytes);
 }
 
 // Lines as stored: split at LF with the CR before it dropped. The file ends after its last
@@ -61,6 +106,18 @@ QString ListItemOfLine(const QString& line)
     return quoted ? item.mid(1, item.size() - 2) : item;
 }
 
+namespace {
+
+QStringList listItems(const QByteArray& bytes)
+{
+    QStringList items = splitLines(DecodeWindows1252(bytes));
+    for (QString& line : items)
+        line = ListItemOfLine(line);
+    return items;
+}
+
+} // namespace
+
 QString ListLineOfValue(QString value)
 {
     value = LineBreaksAsBlanks(std::move(value));
@@ -83,10 +140,15 @@ QByteArray ListFileBytes(const QStringList& values)
 
 QStringList LoadListFile(const QString& relative)
 {
-    QStringList items = splitLines(DecodeWindows1252(readAll(relative)));
-    for (QString& line : items)
-        line = ListItemOfLine(line);
-    return items;
+    return listItems(readAll(relative));
+}
+
+std::optional<QStringList> LoadListFileIfPresent(const QString& relative)
+{
+    const std::optional<QByteArray> bytes = readIfPresent(relative);
+    if (!bytes)
+        return std::nullopt;
+    return listItems(*bytes);
 }
 
 QStringList LoadWholeLines(const QString& relative)

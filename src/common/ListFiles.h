@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 
 namespace quillon {
 
@@ -15,6 +16,10 @@ namespace quillon {
 // any other line is taken whole ("Bud" Jones reads as typed). Commas stay inside the item.
 // Throws Failure when the file is missing or unreadable.
 QStringList LoadListFile(const QString& relative);
+
+// The items of a list file, or nothing when it is missing (or its path is refused, as with
+// FindPath). Throws Failure when it is there but unreadable.
+std::optional<QStringList> LoadListFileIfPresent(const QString& relative);
 
 // Replaces the file with the values, each followed by CR LF; line breaks inside a value are
 // written as blanks, and a value that starts and ends with a quote is written between quotes

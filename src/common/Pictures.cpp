@@ -142,11 +142,14 @@ QImage decodeFile(const QString& file, const QString& shownPath)
 
 // The file's modification time, in the file system's own count. (The toolkit's gives local time,
 // and reads the time zone file twice for each picture.)
-qint64 modificationTime(const QString& file)
+// Nothing when the file is not there.
+std::optional<qint64> modificationTime(const QString& file)
 {
     std::error_code error;
     const auto time = std::filesystem::last_write_time(std::filesystem::path(QFile::encodeName(file).toStdString()), error);
-    return error ? -1 : qint64(time.time_since_epoch().count());
+    if (error)
+        return std::nullopt;
+    return qint64(time.time_since_epoch().count());
 }
 
 // ---- The cache
@@ -365,8 +368,20 @@ FileLookup lookUp(const QString& relative)
     SharedLookups& shared = sharedLookups();
     if (const auto known = shared.byPath.constFind(relative); known != shared.byPath.constEnd())
         return *known;
-    const QString file = ResolvePathFor(Failure::Action::LoadPicture, relative);
-    FileLookup lookup{file, file + QLatin1Char('@') + QString::number(modificationTime(file))};
+    // The path as spelled first: a file that has a time is there, and needs no other look.
+    // Otherwise the walk through letter cases finds it, or says why it cannot.
+    QString file;
+    std::optional<qint64> time;
+    try {
+        file = SpelledPath(relative);
+        time = modificationTime(file);
+    } catch (const Failure&) {
+    }
+    if (!time) {
+        file = ResolvePathFor(Failure::Action::LoadPicture, relative);
+        time = modificationTime(file);
+    }
+    FileLookup lookup{file, file + QLatin1Char('@') + QString::number(time.value_or(-1))};
     if (shared.on)
         shared.byPath.insert(relative, lookup);
     return lookup;

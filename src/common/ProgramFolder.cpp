@@ -49,11 +49,16 @@ struct Walk {
     qsizetype missingAt = -1; // index of the first component not found, or -1
 };
 
+QString joined(const QStringList& parts)
+{
+    return ProgramFolder() + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
 Walk walk(const QStringList& parts)
 {
     Walk result{ProgramFolder()};
     // Most paths are stored as spelled on disk: one look finds the whole of them.
-    const QString exact = result.path + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+    const QString exact = joined(parts);
     if (QFileInfo::exists(exact))
         return Walk{exact};
     for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -98,6 +103,11 @@ QStringList SplitRelativePath(const QString& relative)
     if (parts.isEmpty())
         throw Failure(Failure::Action::ResolvePath, relative, QStringLiteral("the path names no file"));
     return parts;
+}
+
+QString SpelledPath(const QString& relative)
+{
+    return joined(SplitRelativePath(relative));
 }
 
 QString ResolvePath(const QString& relative, PathUse use)

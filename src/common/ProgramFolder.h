@@ -32,6 +32,10 @@ QString ResolvePathFor(Failure::Action action, const QString& relative, PathUse 
 // their letter case). Throws Failure when the path is refused or a folder cannot be made.
 void MakeFolders(const QString& relativeFolder);
 
+// The absolute path of a relative path as it is spelled, letter case unchanged, whether or not
+// it exists: the path to try first. Throws Failure when the path is refused.
+QString SpelledPath(const QString& relative);
+
 // The absolute path of an existing file, or nothing. Refused paths give nothing too.
 std::optional<QString> FindPath(const QString& relative);
 

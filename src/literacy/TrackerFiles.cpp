@@ -21,12 +21,12 @@ const std::array<std::pair<QString, QString>, 7> kFrenchWeekdays{{
 // The last item of a settings file, the default when the file is missing.
 std::optional<QString> readSetting(const QString& file, const QString& whenMissing)
 {
-    if (!FindPath(file))
+    const std::optional<QStringList> items = LoadListFileIfPresent(file);
+    if (!items)
         return whenMissing;
-    const QStringList items = LoadListFile(file);
-    if (items.isEmpty())
+    if (items->isEmpty())
         return std::nullopt;
-    return items.last();
+    return items->last();
 }
 
 void saveInFolder(const QString& folder, const QString& file, const QStringList& lines)
@@ -115,10 +115,7 @@ QString SavedChartsFolder(const QString& rosterNum)
 
 QStringList ReadPicks(const QString& rosterNum, int slot, const QString& weekDay)
 {
-    const QString file = PickFile(rosterNum, slot, weekDay);
-    if (!FindPath(file))
-        return {};
-    return LoadListFile(file);
+    return LoadListFileIfPresent(PickFile(rosterNum, slot, weekDay)).value_or(QStringList());
 }
 
 DayPicks ReadDayPicks(const QString& rosterNum, const QString& weekDay)
