@@ -3,6 +3,7 @@
 #include "support/TestProgram.h"
 
 #include "forms/TextLine.h"
+#include "forms/Toolkit.h"
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
@@ -195,6 +196,40 @@ TEST_P(ShrinkToFit, ACaptionShowsInTheLargestSizeItFitsAt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, ShrinkToFit, testing::ValuesIn(kShrinkCases), NameFrom(&ShrinkCase::caption));
+
+// Names measured while the program waits fit as they would measured at their fitting: in the
+// largest size that holds them, whatever the weight and size they were measured ahead in.
+TEST_F(Controls, NamesMeasuredAheadFitInTheLargestSizeThatHoldsThem)
+{
+    const QStringList names = {QStringLiteral("Olivia"), QStringLiteral("Anne-Sophie Beauregard"),
+                               QStringLiteral("Maximilian Oberholzer"), QStringLiteral("Li Na"), QStringLiteral("Chloé")};
+    forms::WarmUpNow([&] { return names; });
+    Sheet& sheet = forms::the<Sheet>();
+    int shrunk = 0;
+    for (const bool bold : {true, false}) {
+        for (const double points : {9.75, 12.0, 14.25}) {
+            for (const int width : {2300, 2800, 3600}) {
+                for (const QString& name : names) {
+                    forms::Label label;
+                    label.place(sheet, QStringLiteral("Probe"), 100, 600, width, 300);
+                    label.setFont(forms::DesignFont(QStringLiteral("Arial"), points, bold));
+                    label.setShrinkToFit();
+                    label.setCaption(name);
+                    ASSERT_TRUE(ShowsWhole(label)) << qPrintable(name);
+                    const QFont shown = label.shownFont();
+                    if (shown.pixelSize() == label.font().pixelSize())
+                        continue;
+                    ++shrunk;
+                    QFont larger = shown;
+                    larger.setPixelSize(shown.pixelSize() + 1);
+                    EXPECT_FALSE(anyLinesFit(name.split(QLatin1Char(' ')), larger, label.shownRect().size()))
+                        << qPrintable(name) << " fits at " << larger.pixelSize() << " px too";
+                }
+            }
+        }
+    }
+    EXPECT_GT(shrunk, 10) << "names that must shrink";
+}
 
 // What one label's fit found is never shown by another of a different box or type.
 TEST_F(Controls, ACaptionIsFittedToEachBoxAndTypeItIsShownIn)

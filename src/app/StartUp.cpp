@@ -5,6 +5,7 @@
 #include "common/FileWriter.h"
 #include "forms/Forms.h"
 #include "forms/Toolkit.h"
+#include "rosters/RosterFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -91,6 +92,22 @@ bool StartQuillon()
     return true;
 }
 
+namespace {
+
+// The names the first window the teacher opens most likely shows, measured ahead; a roster
+// that cannot be read is told when a window reads it, not now.
+QStringList namesOfTheClassInUse()
+{
+    try {
+        const rosters::Slots names = rosters::ReadRosterSlots(rosters::stem::Names, rosters::TheRosterInUse());
+        return QStringList(names.begin(), names.end());
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
+} // namespace
+
 void WarmUpForTheDay()
 {
     // The temporaries a kill left are never read: they go once the dock is up, not before it.
@@ -100,7 +117,7 @@ void WarmUpForTheDay()
         // Most windows speak as they open: the sound's libraries are loaded before the first.
         PrepareSound();
     });
-    forms::WarmUpWhenIdle();
+    forms::WarmUpWhenIdle(namesOfTheClassInUse);
 }
 
 void EndQuillon()

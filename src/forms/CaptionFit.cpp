@@ -77,13 +77,18 @@ private:
     QHash<QString, std::pair<int, qreal>> advances_;
 };
 
+// The advances of texts measured ahead in a font (the class's names, while the program waits
+// for the teacher's first click), by text.
+using KnownAdvances = QHash<QString, qreal>;
+std::shared_ptr<const KnownAdvances> knownAdvancesIn(const QFont& font);
+
 // Texts measured as a label's box must hold them: in whole pixels, any part of one counted.
 class TextMeasure {
 public:
     // With `across`, advances are noted there, and a line whose advance there settles whether
     // it is wider than a limit is not measured at this size.
     explicit TextMeasure(const QFont& font, WidthsAcrossSizes* across = nullptr)
-        : metrics_(font), pixels_(font.pixelSize()), across_(across)
+        : metrics_(font), pixels_(font.pixelSize()), across_(across), known_(knownAdvancesIn(font))
     {
     }
     // The width of one line, its last letter's overhang counted. Filling lines and parts asks
@@ -92,7 +97,7 @@ public:
     {
         if (const auto known = widths_.constFind(line); known != widths_.cend())
             return *known;
-        const qreal advance = metrics_.horizontalAdvance(line);
+        const qreal advance = advanceOf(line);
         if (across_)
             across_->note(line, pixels_, advance);
         return *widths_.insert(line, int(std::ceil(advance + overhangOf(line, metrics_))));
@@ -118,9 +123,19 @@ public:
     }
 
 private:
+    qreal advanceOf(const QString& line) const
+    {
+        if (known_) {
+            if (const auto known = known_->constFind(line); known != known_->cend())
+                return *known;
+        }
+        return metrics_.horizontalAdvance(line);
+    }
+
     QFontMetricsF metrics_;
     int pixels_;
     WidthsAcrossSizes* across_;
+    std::shared_ptr<const KnownAdvances> known_;
     mutable QHash<QString, int> widths_;
 };
 
@@ -530,6 +545,25 @@ public:
         return grows;
     }
 
+    std::shared_ptr<const KnownAdvances> knownAdvancesIn(const QFont& font) const
+    {
+        const auto known = advances_.constFind(font);
+        return known == advances_.cend() ? nullptr : *known;
+    }
+
+    // Replaces what was measured ahead in `font` (a bounded few fonts: a size of the names'
+    // font each).
+    void measureAhead(const QFont& font, const QStringList& texts)
+    {
+        if (advances_.size() >= kFontsMeasuredAhead && !advances_.contains(font))
+            return;
+        auto advances = std::make_shared<KnownAdvances>();
+        const QFontMetricsF metrics(font);
+        for (const QString& text : texts)
+            advances->insert(text, metrics.horizontalAdvance(text));
+        advances_.insert(font, std::move(advances));
+    }
+
     // The pixel size a font is drawn at: the designs' fonts say it (their faces scale to any
     // size); finding the face of another, to learn its size, is slow.
     int pixelSizeOf(const QFont& font)
@@ -546,6 +580,7 @@ public:
 private:
     static constexpr int kFitsKept = 4000;
     static constexpr int kFontsKept = 200;
+    static constexpr qsizetype kFontsMeasuredAhead = 40;
 
     FitMemory() : fits_(kFitsKept), pixels_(kFontsKept), lineHeights_(kFontsKept), grows_(kFontsKept) {}
 
@@ -563,6 +598,7 @@ private:
         pixels_.clear();
         lineHeights_.clear();
         grows_.clear();
+        advances_.clear();
     }
 
     QCache<FitRequest, FittedCaption> fits_;
@@ -571,6 +607,8 @@ private:
     using LineHeights = std::array<int, kLinesMeasured>;
     QCache<QFont, LineHeights> lineHeights_;
     QCache<QFont, bool> grows_;
+    // Held by the measures using them, so forgetting them never pulls them from under one.
+    QHash<QFont, std::shared_ptr<const KnownAdvances>> advances_;
     QPointer<QCoreApplication> application_;
 };
 
@@ -584,11 +622,21 @@ bool growsWithType(const QFont& font)
     return FitMemory::instance().growsWithType(font);
 }
 
+std::shared_ptr<const KnownAdvances> knownAdvancesIn(const QFont& font)
+{
+    return FitMemory::instance().knownAdvancesIn(font);
+}
+
 } // namespace
 
 FittedCaption FitCaption(const QString& caption, const QFont& font, int smallestPixels, const QSize& box, bool wrap)
 {
     return FitMemory::instance().fit({caption, font, smallestPixels, box, wrap});
+}
+
+void MeasureAhead(const QFont& font, const QStringList& texts)
+{
+    FitMemory::instance().measureAhead(font, texts);
 }
 
 int SmallestCaptionPixels(const DrawScale& scale, double points)

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace forms {
 
@@ -20,6 +21,10 @@ struct FittedCaption {
 // a word too long for a line is broken inside, in parts of about even widths. Fits are
 // remembered: the same caption, font, box and smallest size cost a lookup.
 FittedCaption FitCaption(const QString& caption, const QFont& font, int smallestPixels, const QSize& box, bool wrap);
+
+// Measures `texts` in `font` now, so the first fit of any of them in that font finds its width
+// (the class's names, a size of their font at a time, while the program waits for the teacher).
+void MeasureAhead(const QFont& font, const QStringList& texts);
 
 // The pixel size of the smallest type a caption shrinks to, `points` at a window's scale.
 int SmallestCaptionPixels(const DrawScale& scale, double points);

@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 #include "common/Pictures.h"
+#include "forms/CaptionFit.h"
 #include "forms/Message.h"
 #include "forms/Units.h"
 
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -92,6 +94,36 @@ void loadFontSize(const FontSize& size)
     painter.setFont(font);
     for (const double quarter : {0.0, 0.25, 0.5, 0.75})
         painter.drawText(QPointF(quarter, size.pixels), kCommonLetters);
+}
+
+// The sizes the boards fit names in: a name that fits its box is measured at that size alone.
+std::vector<FontSize> nameFontSizes()
+{
+    std::vector<FontSize> sizes;
+    for (const bool bold : {true, false}) {
+        for (int pixels = kLargestNamePixels; pixels >= 10; --pixels)
+            sizes.push_back({bold, pixels});
+    }
+    return sizes;
+}
+
+void measureNames(const FontSize& size, const QStringList& names)
+{
+    QFont font = DesignFont(QStringLiteral("Arial"), 12, size.bold);
+    font.setPixelSize(size.pixels);
+    MeasureAhead(font, names);
+}
+
+// The names as their labels fit them: each without the blanks at its ends, once.
+QStringList namesToMeasure(const std::function<QStringList()>& names)
+{
+    QStringList measured;
+    for (const QString& name : names ? names() : QStringList()) {
+        const QString trimmed = name.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.contains(QLatin1Char('\n')) && !measured.contains(trimmed))
+            measured.append(trimmed);
+    }
+    return measured;
 }
 
 // The toolkit's look, with the parts of it that cost most drawn once for their size and state
@@ -328,25 +360,38 @@ bool InitialiseToolkit(const QString& programFolder)
     return quillon::RegisterDesignPictures(programFolder + QStringLiteral("/design.rcc"));
 }
 
-void WarmUpNow()
+void WarmUpNow(const std::function<QStringList()>& names)
 {
     warmFonts();
     for (const FontSize& size : designFontSizes())
         loadFontSize(size);
+    const QStringList measured = namesToMeasure(names);
+    for (const FontSize& size : nameFontSizes())
+        measureNames(size, measured);
 }
 
-void WarmUpWhenIdle()
+void WarmUpWhenIdle(const std::function<QStringList()>& names)
 {
-    // A size per turn of the event loop, so a click meanwhile waits for one at most.
+    // A size per turn of the event loop, so a click meanwhile waits for one at most; the
+    // fonts' sizes first, then the names at theirs.
     auto* ticks = new QTimer(QCoreApplication::instance());
     ticks->setInterval(0);
-    QObject::connect(ticks, &QTimer::timeout, ticks, [ticks, sizes = designFontSizes(), next = std::size_t{0}]() mutable {
-        if (next == sizes.size()) {
-            ticks->stop();
-            ticks->deleteLater();
+    QObject::connect(ticks, &QTimer::timeout, ticks,
+                     [ticks, names, sizes = designFontSizes(), nameSizes = nameFontSizes(), measured = std::optional<QStringList>(),
+                      next = std::size_t{0}]() mutable {
+        if (next < sizes.size()) {
+            loadFontSize(sizes[next++]);
             return;
         }
-        loadFontSize(sizes[next++]);
+        if (!measured)
+            measured = namesToMeasure(names);
+        const std::size_t at = next++ - sizes.size();
+        if (at < nameSizes.size() && !measured->isEmpty()) {
+            measureNames(nameSizes[at], *measured);
+            return;
+        }
+        ticks->stop();
+        ticks->deleteLater();
     });
     QTimer::singleShot(kWarmUpDelayMs, ticks, [ticks] {
         warmFonts();

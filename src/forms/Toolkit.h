@@ -5,6 +5,7 @@
 #include <QRgb>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,11 +20,12 @@ bool InitialiseToolkit(const QString& programFolder);
 
 // While the program waits for the teacher after start-up: loads the font database and the
 // designs' font at the sizes captions take, which the first caption drawn or fitted in each
-// would otherwise wait for, a size per turn of the event loop. Pictures are not
+// would otherwise wait for, a size per turn of the event loop; then measures the texts `names`
+// gives (asked for then: the class's names) at the sizes names are fitted in. Pictures are not
 // decoded ahead: unpacking a window's pictures when it opens costs less than holding them all.
-void WarmUpWhenIdle();
+void WarmUpWhenIdle(const std::function<QStringList()>& names = {});
 // The same, at once (measurements).
-void WarmUpNow();
+void WarmUpNow(const std::function<QStringList()>& names = {});
 
 // A see-through picture of `size` (device-independent pixels, at `ratio` device pixels to one)
 // holding what `draw` draws from its corner: a look drawn once and then copied.
