@@ -94,6 +94,9 @@ TEST_F(Pictures, BitmapsAreReadPixelForPixelAsTheyWereWritten)
     };
     const std::vector<Case> cases = {
         {"rows padded", gradient(QImage::Format_RGB32).copy(0, 0, 7, 5), false},
+        {"one pixel wide", gradient(QImage::Format_RGB32).copy(0, 0, 1, 3), false},
+        {"four wide", gradient(QImage::Format_RGB32).copy(0, 0, 4, 3), false},
+        {"nine wide", gradient(QImage::Format_RGB32).copy(0, 0, 9, 2), true},
         {"bottom up", gradient(QImage::Format_RGB32), false},
         {"top down", gradient(QImage::Format_RGB32), true},
     };

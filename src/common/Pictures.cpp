@@ -108,15 +108,30 @@ std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
+    uchar* const pixels = image.bits();
+    const auto bytesPerLine = std::size_t(image.bytesPerLine());
     for (int y = 0; y < height; ++y) {
         // Rows are stored from the bottom up unless the height is negative.
         const unsigned char* in = data + offset + stride * std::size_t(signedHeight < 0 ? y : height - 1 - y);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        // Blue, green, red, as an opaque pixel's word holds them: a word read at each pixel
-        // (but the row's last, whose fourth byte may lie past the file's end).
-        for (int x = 0; x + 1 < width; ++x, in += 3)
+        auto* out = reinterpret_cast<QRgb*>(pixels + bytesPerLine * std::size_t(y));
+        // Blue, green, red, as an opaque pixel's word holds them. Four pixels are three words:
+        // B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
+        int x = 0;
+        for (; x + 4 <= width; x += 4, in += 12) {
+            const quint32 first = qFromLittleEndian<quint32>(in);
+            const quint32 second = qFromLittleEndian<quint32>(in + 4);
+            const quint32 third = qFromLittleEndian<quint32>(in + 8);
+            out[x] = first | 0xFF000000u;
+            out[x + 1] = (first >> 24) | (second << 8) | 0xFF000000u;
+            out[x + 2] = (second >> 16) | (third << 16) | 0xFF000000u;
+            out[x + 3] = (third >> 8) | 0xFF000000u;
+        }
+        // The rest a word at each pixel, but the row's last, whose fourth byte may lie past the
+        // file's end.
+        for (; x + 1 < width; ++x, in += 3)
             out[x] = qFromLittleEndian<quint32>(in) | 0xFF000000u;
-        out[width - 1] = qRgb(in[2], in[1], in[0]);
+        if (x < width)
+            out[x] = qRgb(in[2], in[1], in[0]);
     }
     return image;
 }
@@ -124,7 +139,8 @@ std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
 QImage decodeFile(const QString& file, const QString& shownPath)
 {
     QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
+    // Unbuffered, the whole file is read straight into its bytes.
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it cannot be read (%1)").arg(source.errorString()));
     QByteArray bytes = source.readAll();
     if (std::optional<QImage> bitmap = decodeBitmap24(bytes)) {
@@ -160,16 +176,15 @@ std::optional<qint64> modificationTime(const QString& file)
 // the least recently used leaving first.
 class PictureCache {
 public:
-    // Also lets go of what the windows closed since the last look left past the budget: at a
-    // miss, or at a picture nothing showed (a closed window's). A picture a control shows is
-    // found by the dozen on a board, and nothing closed since its last look.
+    // Also lets go of what the windows closed since the last look left past the budget, at a
+    // picture nothing showed (a closed window's); a miss is followed by the picture's insert,
+    // which does it then. A picture a control shows is found by the dozen on a board, and
+    // nothing closed since its last look.
     bool find(const QString& key, QPixmap& pixmap)
     {
         const auto at = entries_.find(key);
-        if (at == entries_.end()) {
-            trim({}, 0);
+        if (at == entries_.end())
             return false;
-        }
         at->lastUse = ++clock_;
         const bool wasUnused = at->pixmap.isDetached();
         pixmap = at->pixmap;
