@@ -13,7 +13,9 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quillon::test {
@@ -198,7 +200,8 @@ TEST_P(ShrinkToFit, ACaptionShowsInTheLargestSizeItFitsAt)
 INSTANTIATE_TEST_SUITE_P(Captions, ShrinkToFit, testing::ValuesIn(kShrinkCases), NameFrom(&ShrinkCase::caption));
 
 // Names measured while the program waits fit as they would measured at their fitting: in the
-// largest size that holds them, whatever the weight and size they were measured ahead in.
+// largest size that holds them on one line or in two, whatever the weight and size they were
+// measured ahead in.
 TEST_F(Controls, NamesMeasuredAheadFitInTheLargestSizeThatHoldsThem)
 {
     const QStringList names = {QStringLiteral("Olivia"), QStringLiteral("Anne-Sophie Beauregard"),
@@ -208,10 +211,10 @@ TEST_F(Controls, NamesMeasuredAheadFitInTheLargestSizeThatHoldsThem)
     int shrunk = 0;
     for (const bool bold : {true, false}) {
         for (const double points : {9.75, 12.0, 14.25}) {
-            for (const int width : {2300, 2800, 3600}) {
+            for (const auto [width, height] : {std::pair{2300, 300}, {2800, 300}, {3600, 300}, {1500, 700}, {2000, 700}}) {
                 for (const QString& name : names) {
                     forms::Label label;
-                    label.place(sheet, QStringLiteral("Probe"), 100, 600, width, 300);
+                    label.place(sheet, QStringLiteral("Probe"), 100, 600, width, height);
                     label.setFont(forms::DesignFont(QStringLiteral("Arial"), points, bold));
                     label.setShrinkToFit();
                     label.setCaption(name);
@@ -229,6 +232,31 @@ TEST_F(Controls, NamesMeasuredAheadFitInTheLargestSizeThatHoldsThem)
         }
     }
     EXPECT_GT(shrunk, 10) << "names that must shrink";
+
+    // A box as wide as a name's advance, short of the foot of its last letter, does not hold
+    // it at that size.
+    int edges = 0;
+    for (const bool bold : {true, false}) {
+        for (int pixels = 13; pixels <= 19; ++pixels) {
+            QFont font = forms::DesignFont(QStringLiteral("Arial"), 12, bold);
+            font.setPixelSize(pixels);
+            const QFontMetricsF metrics(font);
+            for (const QString& name : names) {
+                const qreal advance = metrics.horizontalAdvance(name);
+                const qreal foot = std::max<qreal>(0, -metrics.rightBearing(name.back()));
+                if (std::ceil(advance + foot) == std::ceil(advance))
+                    continue;
+                ++edges;
+                forms::Label label;
+                label.place(sheet, QStringLiteral("Probe"), 100, 600, int(std::ceil(advance)) * 15, 330);
+                label.setFont(font);
+                label.setShrinkToFit();
+                label.setCaption(name);
+                EXPECT_LT(label.shownFont().pixelSize(), pixels) << qPrintable(name) << " at " << pixels << " px";
+            }
+        }
+    }
+    EXPECT_GT(edges, 0) << "names whose last letter reaches past its advance";
 }
 
 // What one label's fit found is never shown by another of a different box or type.

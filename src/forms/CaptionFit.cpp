@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -77,9 +78,16 @@ private:
     QHash<QString, std::pair<int, qreal>> advances_;
 };
 
-// The advances of texts measured ahead in a font (the class's names, while the program waits
-// for the teacher's first click), by text.
-using KnownAdvances = QHash<QString, qreal>;
+// What a fit measures of a line in a font: its advance, and the part of its last letter that
+// reaches past it.
+struct MeasuredLine {
+    qreal advance = 0;
+    qreal overhang = 0;
+};
+
+// The lines measured ahead in a font (the class's names, while the program waits for the
+// teacher's first click), by text.
+using KnownAdvances = QHash<QString, MeasuredLine>;
 std::shared_ptr<const KnownAdvances> knownAdvancesIn(const QFont& font);
 
 // Texts measured as a label's box must hold them: in whole pixels, any part of one counted.
@@ -97,16 +105,16 @@ public:
     {
         if (const auto known = widths_.constFind(line); known != widths_.cend())
             return *known;
-        const qreal advance = advanceOf(line);
+        const MeasuredLine measured = measuredOf(line);
         if (across_)
-            across_->note(line, pixels_, advance);
-        return *widths_.insert(line, int(std::ceil(advance + overhangOf(line, metrics_))));
+            across_->note(line, pixels_, measured.advance);
+        return *widths_.insert(line, int(std::ceil(measured.advance + measured.overhang)));
     }
     // Whether the line is wider than `limit`.
     bool wider(const QString& line, int limit) const
     {
         if (across_ && !widths_.contains(line)) {
-            if (const std::optional<WidthRange> range = across_->range(line, pixels_, overhangOf(line, metrics_))) {
+            if (const std::optional<WidthRange> range = across_->range(line, pixels_, overhangOfLine(line))) {
                 if (range->least > limit)
                     return true;
                 if (range->most <= limit)
@@ -122,14 +130,28 @@ public:
         return metrics_.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, text).toAlignedRect().size();
     }
 
-private:
-    qreal advanceOf(const QString& line) const
+    // Its last letter's overhang.
+    qreal overhangOfLine(const QString& line) const
     {
-        if (known_) {
-            if (const auto known = known_->constFind(line); known != known_->cend())
-                return *known;
-        }
-        return metrics_.horizontalAdvance(line);
+        if (const MeasuredLine* known = knownLine(line))
+            return known->overhang;
+        return overhangOf(line, metrics_);
+    }
+
+private:
+    const MeasuredLine* knownLine(const QString& line) const
+    {
+        if (!known_)
+            return nullptr;
+        const auto known = known_->constFind(line);
+        return known == known_->cend() ? nullptr : &*known;
+    }
+
+    MeasuredLine measuredOf(const QString& line) const
+    {
+        if (const MeasuredLine* known = knownLine(line))
+            return *known;
+        return {metrics_.horizontalAdvance(line), overhangOf(line, metrics_)};
     }
 
     QFontMetricsF metrics_;
@@ -305,11 +327,16 @@ public:
         asGiven_ = lines.join(QLatin1Char('\n'));
     }
 
+    // Made once for each size: a font made afresh looks its face up again.
     QFont fontAt(int pixels) const
     {
-        QFont font = request_.font;
-        font.setPixelSize(pixels);
-        return font;
+        auto known = fonts_.find(pixels);
+        if (known == fonts_.end()) {
+            QFont font = request_.font;
+            font.setPixelSize(pixels);
+            known = fonts_.emplace(pixels, font).first;
+        }
+        return known->second;
     }
 
     // The caption at `pixels`; `scaled`, with the factor its lines could grow or must shrink by
@@ -386,7 +413,7 @@ private:
             return std::nullopt;
         auto overhang = ownOverhangs_.find(pixels);
         if (overhang == ownOverhangs_.end())
-            overhang = ownOverhangs_.emplace(pixels, overhangOf(asGiven_, QFontMetricsF(fontAt(pixels)))).first;
+            overhang = ownOverhangs_.emplace(pixels, TextMeasure(fontAt(pixels)).overhangOfLine(asGiven_)).first;
         return widths->range(asGiven_, pixels, overhang->second);
     }
 
@@ -429,6 +456,7 @@ private:
     // size tried.
     mutable WidthsAcrossSizes across_;
     mutable std::unordered_map<int, qreal> ownOverhangs_;
+    mutable std::unordered_map<int, QFont> fonts_;
     // Whether its width grows in proportion to the type, once asked.
     mutable std::optional<bool> grows_;
     std::vector<Paragraph> paragraphs_;
@@ -560,7 +588,7 @@ public:
         auto advances = std::make_shared<KnownAdvances>();
         const QFontMetricsF metrics(font);
         for (const QString& text : texts)
-            advances->insert(text, metrics.horizontalAdvance(text));
+            advances->insert(text, {metrics.horizontalAdvance(text), overhangOf(text, metrics)});
         advances_.insert(font, std::move(advances));
     }
 
@@ -632,6 +660,34 @@ std::shared_ptr<const KnownAdvances> knownAdvancesIn(const QFont& font)
 FittedCaption FitCaption(const QString& caption, const QFont& font, int smallestPixels, const QSize& box, bool wrap)
 {
     return FitMemory::instance().fit({caption, font, smallestPixels, box, wrap});
+}
+
+QStringList LinesFittedFrom(const QStringList& captions)
+{
+    constexpr qsizetype kMostPieces = 8;
+    QStringList lines;
+    QSet<QString> known;
+    const auto add = [&](const QString& line) {
+        if (!line.isEmpty() && !known.contains(line)) {
+            known.insert(line);
+            lines.append(line);
+        }
+    };
+    for (const QString& caption : captions) {
+        const QString line = caption.trimmed();
+        add(line);
+        const QStringList pieces = linePiecesOf(line, QTextBoundaryFinder::Line);
+        if (pieces.size() > kMostPieces)
+            continue;
+        for (qsizetype first = 0; first < pieces.size(); ++first) {
+            QString run;
+            for (qsizetype last = first; last < pieces.size(); ++last) {
+                run += pieces[last];
+                add(run.trimmed());
+            }
+        }
+    }
+    return lines;
 }
 
 void MeasureAhead(const QFont& font, const QStringList& texts)

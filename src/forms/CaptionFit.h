@@ -22,6 +22,10 @@ struct FittedCaption {
 // remembered: the same caption, font, box and smallest size cost a lookup.
 FittedCaption FitCaption(const QString& caption, const QFont& font, int smallestPixels, const QSize& box, bool wrap);
 
+// The lines a fit may measure of one-line captions (names): each whole, and each run of the
+// pieces it may break into, without the blanks at their ends.
+QStringList LinesFittedFrom(const QStringList& captions);
+
 // Measures `texts` in `font` now, so the first fit of any of them in that font finds its width
 // (the class's names, a size of their font at a time, while the program waits for the teacher).
 void MeasureAhead(const QFont& font, const QStringList& texts);

@@ -114,16 +114,15 @@ void measureNames(const FontSize& size, const QStringList& names)
     MeasureAhead(font, names);
 }
 
-// The names as their labels fit them: each without the blanks at its ends, once.
+// The lines fits measure of the names: each name on one line, and its words where it wraps.
 QStringList namesToMeasure(const std::function<QStringList()>& names)
 {
-    QStringList measured;
+    QStringList oneLine;
     for (const QString& name : names ? names() : QStringList()) {
-        const QString trimmed = name.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.contains(QLatin1Char('\n')) && !measured.contains(trimmed))
-            measured.append(trimmed);
+        if (!name.contains(QLatin1Char('\n')))
+            oneLine.append(name);
     }
-    return measured;
+    return LinesFittedFrom(oneLine);
 }
 
 // The toolkit's look, with the parts of it that cost most drawn once for their size and state
