@@ -580,7 +580,7 @@ public:
     }
 
     // Replaces what was measured ahead in `font` (a bounded few fonts: a size of the names'
-    // font each).
+    // font each), and measures the height of its lines.
     void measureAhead(const QFont& font, const QStringList& texts)
     {
         if (advances_.size() >= kFontsMeasuredAhead && !advances_.contains(font))
@@ -590,6 +590,9 @@ public:
         for (const QString& text : texts)
             advances->insert(text, {metrics.horizontalAdvance(text), overhangOf(text, metrics)});
         advances_.insert(font, std::move(advances));
+        // A name on its line, or wrapped on two, is held against their height.
+        linesHeight(font, 1);
+        linesHeight(font, 2);
     }
 
     // The pixel size a font is drawn at: the designs' fonts say it (their faces scale to any
