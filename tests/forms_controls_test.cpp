@@ -211,7 +211,7 @@ TEST_F(Controls, NamesMeasuredAheadFitInTheLargestSizeThatHoldsThem)
     int shrunk = 0;
     for (const bool bold : {true, false}) {
         for (const double points : {9.75, 12.0, 14.25}) {
-            for (const auto [width, height] : {std::pair{2300, 300}, {2800, 300}, {3600, 300}, {1500, 700}, {2000, 700}}) {
+            for (const auto& [width, height] : {std::pair{2300, 300}, {2800, 300}, {3600, 300}, {1500, 700}, {2000, 700}}) {
                 for (const QString& name : names) {
                     forms::Label label;
                     label.place(sheet, QStringLiteral("Probe"), 100, 600, width, height);

@@ -59,23 +59,23 @@ struct WidthRange {
 class WidthsAcrossSizes {
 public:
     // The advance of `line` at `pixels`, the latest size it was measured at.
-    void note(const QString& line, int pixels, qreal advance) { advances_.insert(line, {pixels, advance}); }
+    void note(const QString& line, int pixels, qreal advance) { measuredAhead_.insert(line, {pixels, advance}); }
 
     // Its width at `pixels`, with `overhang` its last letter's there.
     std::optional<WidthRange> range(const QString& line, int pixels, qreal overhang) const
     {
-        const auto known = advances_.constFind(line);
-        if (known == advances_.cend())
+        const auto known = measuredAhead_.constFind(line);
+        if (known == measuredAhead_.cend())
             return std::nullopt;
         const auto [measuredAt, advance] = *known;
         const double scale = double(pixels) / measuredAt;
         const double rounding = double(line.size()) / 32 * (1 + scale) + 1.0 / 64;
         return WidthRange{std::ceil(advance * scale - rounding + overhang), std::ceil(advance * scale + rounding + overhang)};
     }
-    bool knows(const QString& line) const { return advances_.contains(line); }
+    bool knows(const QString& line) const { return measuredAhead_.contains(line); }
 
 private:
-    QHash<QString, std::pair<int, qreal>> advances_;
+    QHash<QString, std::pair<int, qreal>> measuredAhead_;
 };
 
 // What a fit measures of a line in a font: its advance, and the part of its last letter that
@@ -87,8 +87,8 @@ struct MeasuredLine {
 
 // The lines measured ahead in a font (the class's names, while the program waits for the
 // teacher's first click), by text.
-using KnownAdvances = QHash<QString, MeasuredLine>;
-std::shared_ptr<const KnownAdvances> knownAdvancesIn(const QFont& font);
+using KnownLines = QHash<QString, MeasuredLine>;
+std::shared_ptr<const KnownLines> knownLinesIn(const QFont& font);
 
 // Texts measured as a label's box must hold them: in whole pixels, any part of one counted.
 class TextMeasure {
@@ -96,7 +96,7 @@ public:
     // With `across`, advances are noted there, and a line whose advance there settles whether
     // it is wider than a limit is not measured at this size.
     explicit TextMeasure(const QFont& font, WidthsAcrossSizes* across = nullptr)
-        : metrics_(font), pixels_(font.pixelSize()), across_(across), known_(knownAdvancesIn(font))
+        : metrics_(font), pixels_(font.pixelSize()), across_(across), known_(knownLinesIn(font))
     {
     }
     // The width of one line, its last letter's overhang counted. Filling lines and parts asks
@@ -157,7 +157,7 @@ private:
     QFontMetricsF metrics_;
     int pixels_;
     WidthsAcrossSizes* across_;
-    std::shared_ptr<const KnownAdvances> known_;
+    std::shared_ptr<const KnownLines> known_;
     mutable QHash<QString, int> widths_;
 };
 
@@ -573,23 +573,23 @@ public:
         return grows;
     }
 
-    std::shared_ptr<const KnownAdvances> knownAdvancesIn(const QFont& font) const
+    std::shared_ptr<const KnownLines> knownLinesIn(const QFont& font) const
     {
-        const auto known = advances_.constFind(font);
-        return known == advances_.cend() ? nullptr : *known;
+        const auto known = measuredAhead_.constFind(font);
+        return known == measuredAhead_.cend() ? nullptr : *known;
     }
 
     // Replaces what was measured ahead in `font` (a bounded few fonts: a size of the names'
     // font each), and measures the height of its lines.
     void measureAhead(const QFont& font, const QStringList& texts)
     {
-        if (advances_.size() >= kFontsMeasuredAhead && !advances_.contains(font))
+        if (measuredAhead_.size() >= kFontsMeasuredAhead && !measuredAhead_.contains(font))
             return;
-        auto advances = std::make_shared<KnownAdvances>();
+        auto lines = std::make_shared<KnownLines>();
         const QFontMetricsF metrics(font);
         for (const QString& text : texts)
-            advances->insert(text, {metrics.horizontalAdvance(text), overhangOf(text, metrics)});
-        advances_.insert(font, std::move(advances));
+            lines->insert(text, {metrics.horizontalAdvance(text), overhangOf(text, metrics)});
+        measuredAhead_.insert(font, std::move(lines));
         // A name on its line, or wrapped on two, is held against their height.
         linesHeight(font, 1);
         linesHeight(font, 2);
@@ -629,7 +629,7 @@ private:
         pixels_.clear();
         lineHeights_.clear();
         grows_.clear();
-        advances_.clear();
+        measuredAhead_.clear();
     }
 
     QCache<FitRequest, FittedCaption> fits_;
@@ -639,7 +639,7 @@ private:
     QCache<QFont, LineHeights> lineHeights_;
     QCache<QFont, bool> grows_;
     // Held by the measures using them, so forgetting them never pulls them from under one.
-    QHash<QFont, std::shared_ptr<const KnownAdvances>> advances_;
+    QHash<QFont, std::shared_ptr<const KnownLines>> measuredAhead_;
     QPointer<QCoreApplication> application_;
 };
 
@@ -653,9 +653,9 @@ bool growsWithType(const QFont& font)
     return FitMemory::instance().growsWithType(font);
 }
 
-std::shared_ptr<const KnownAdvances> knownAdvancesIn(const QFont& font)
+std::shared_ptr<const KnownLines> knownLinesIn(const QFont& font)
 {
-    return FitMemory::instance().knownAdvancesIn(font);
+    return FitMemory::instance().knownLinesIn(font);
 }
 
 } // namespace
@@ -677,6 +677,8 @@ QStringList LinesFittedFrom(const QStringList& captions)
         }
     };
     for (const QString& caption : captions) {
+        if (caption.contains(QLatin1Char('\n')))
+            continue; // its lines are its own: another fit's
         const QString line = caption.trimmed();
         add(line);
         const QStringList pieces = linePiecesOf(line, QTextBoundaryFinder::Line);

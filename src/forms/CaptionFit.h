@@ -23,7 +23,8 @@ struct FittedCaption {
 FittedCaption FitCaption(const QString& caption, const QFont& font, int smallestPixels, const QSize& box, bool wrap);
 
 // The lines a fit may measure of one-line captions (names): each whole, and each run of the
-// pieces it may break into, without the blanks at their ends.
+// pieces it may break into, without the blanks at their ends. Captions of several lines are
+// left out.
 QStringList LinesFittedFrom(const QStringList& captions);
 
 // Measures `texts` in `font` now, so the first fit of any of them in that font finds its width

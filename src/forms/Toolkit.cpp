@@ -117,12 +117,7 @@ void measureNames(const FontSize& size, const QStringList& names)
 // The lines fits measure of the names: each name on one line, and its words where it wraps.
 QStringList namesToMeasure(const std::function<QStringList()>& names)
 {
-    QStringList oneLine;
-    for (const QString& name : names ? names() : QStringList()) {
-        if (!name.contains(QLatin1Char('\n')))
-            oneLine.append(name);
-    }
-    return LinesFittedFrom(oneLine);
+    return LinesFittedFrom(names ? names() : QStringList());
 }
 
 // The toolkit's look, with the parts of it that cost most drawn once for their size and state
