@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -78,6 +79,44 @@ TEST_F(Controls, AnImageTakesItsPicturesSizeUnlessStretched)
         for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
             EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::red)) << image->name().toStdString();
         EXPECT_NE(drawn.pixelColor(box.bottomRight() + QPoint(1, 1)), QColor(Qt::red)) << "and nothing past it";
+    }
+}
+
+// A title in letters larger than the toolkit keeps (drawn from their outlines, a strip at a
+// time), across several strips.
+class Poster : public forms::Form {
+public:
+    Poster() : Form(QStringLiteral("Poster"))
+    {
+        setClientSize(11000, 2400);
+        setBackColor(QColor(40, 60, 90));
+        Title.place(*this, QStringLiteral("Title"), 300, 300, 10500, 1800);
+        Title.setStyle(forms::WhiteBoldCentred(60));
+        Title.setCaption(QStringLiteral("Ticket Draw Winner"));
+    }
+    forms::Label Title;
+};
+
+TEST_F(Controls, ATitleInLargeLettersIsDrawnAsTheToolkitDrawsIt)
+{
+    Poster& poster = forms::the<Poster>();
+    poster.Show();
+    const QRect box = poster.Title.shownRect();
+    ASSERT_GT(QFontInfo(poster.Title.shownFont()).pixelSize(), 64);
+    ASSERT_GT(box.width(), 400);
+
+    QImage expected(box.size(), QImage::Format_RGB32);
+    expected.fill(QColor(40, 60, 90));
+    QPainter painter(&expected);
+    painter.setFont(poster.Title.shownFont());
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(QPoint(0, 0), box.size()),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextForceLeftToRight, poster.Title.shownText());
+    painter.end();
+    // Its first drawing, and a drawing copied from the picture of it kept.
+    for (int drawing = 1; drawing <= 2; ++drawing) {
+        const QImage drawn = poster.widget()->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(drawn, expected) << "drawing " << drawing;
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -118,6 +119,28 @@ void measureNames(const FontSize& size, const QStringList& names)
 QStringList namesToMeasure(const std::function<QStringList()>& names)
 {
     return LinesFittedFrom(names ? names() : QStringList());
+}
+
+// The picture of what `draw` draws, made in pieces of at most `piece`, each drawn whole into a
+// picture of its own and translated there, where the toolkit's cost of one drawing grows faster
+// than its area.
+QPixmap drawnInPieces(const QSize& size, qreal ratio, const QSize& piece,
+                      const std::function<void(QPainter&)>& draw)
+{
+    if (size.width() <= piece.width() && size.height() <= piece.height())
+        return DrawnPicture(size, ratio, draw);
+    return DrawnPicture(size, ratio, [&](QPainter& drawing) {
+        for (int top = 0; top < size.height(); top += piece.height()) {
+            for (int left = 0; left < size.width(); left += piece.width()) {
+                const QSize part(std::min(piece.width(), size.width() - left),
+                                 std::min(piece.height(), size.height() - top));
+                drawing.drawPixmap(left, top, DrawnPicture(part, ratio, [&](QPainter& inPart) {
+                                       inPart.translate(-left, -top);
+                                       draw(inPart);
+                                   }));
+            }
+        }
+    });
 }
 
 // The toolkit's look, with the parts of it that cost most drawn once for their size and state
@@ -222,17 +245,7 @@ private:
     {
         const QSize size = placed.rect.size();
         const int rows = std::max(1, int(kBandPixels / ratio));
-        if (size.height() <= rows)
-            return DrawnPicture(size, ratio, [&](QPainter& drawing) { draw(placed, drawing); });
-        return DrawnPicture(size, ratio, [&](QPainter& drawing) {
-            for (int top = 0; top < size.height(); top += rows) {
-                const QSize band(size.width(), std::min(rows, size.height() - top));
-                drawing.drawPixmap(0, top, DrawnPicture(band, ratio, [&](QPainter& inBand) {
-                                       inBand.translate(0, -top);
-                                       draw(placed, inBand);
-                                   }));
-            }
-        });
+        return drawnInPieces(size, ratio, QSize(size.width(), rows), [&](QPainter& drawing) { draw(placed, drawing); });
     }
 
     static constexpr qsizetype kLooksKept = 64;
@@ -312,9 +325,15 @@ public:
             return;
         }
         drawnOnce_.remove(caption);
-        const QPixmap drawn = DrawnPicture(caption.box, caption.ratio, [&](QPainter& drawing) {
-            drawAfresh(drawing, QRect(QPoint(0, 0), caption.box));
-        });
+        const auto drawing = [&](QPainter& on) { drawAfresh(on, QRect(QPoint(0, 0), caption.box)); };
+        // Letters drawn from their outlines are filled a strip of the caption at a time: filled
+        // at once, a line of them costs the toolkit more than its width's share. Strips that
+        // meet on device pixels' edges come out pixel for pixel the same.
+        const bool outlined =
+            caption.font.pixelSize() > kLargestKeptLetterPixels && caption.ratio == std::floor(caption.ratio);
+        const QSize strip(kOutlinedStripPixels, caption.box.height());
+        const QPixmap drawn = outlined ? drawnInPieces(caption.box, caption.ratio, strip, drawing)
+                                       : DrawnPicture(caption.box, caption.ratio, drawing);
         painter.drawPixmap(at, drawn);
         // A picture larger than the whole store is not kept.
         pictures_.insert(caption, new QPixmap(drawn), qsizetype(drawn.width()) * drawn.height() * 4);
@@ -322,6 +341,7 @@ public:
 
 private:
     static constexpr int kLargestKeptLetterPixels = 64;
+    static constexpr int kOutlinedStripPixels = 200;
     static constexpr qsizetype kDrawnOnceKept = 4000;
 
     CaptionPictures() : pictures_(8 * 1024 * 1024) {}
