@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 #include "common/ProgramFolder.h"
+#include "common/SystemFiles.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -31,28 +32,10 @@ Failure writeFailure(const QString& relative, const QString& reason)
     return Failure(Failure::Action::Write, relative, reason.isEmpty() ? QStringLiteral("the disk refused it") : reason);
 }
 
-QString systemReason()
-{
-    return qt_error_string(errno);
-}
-
-QByteArray nameOf(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-// Holds a file descriptor open until the end of its scope.
-struct Descriptor {
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd;
-};
+using systemfiles::Descriptor;
+using systemfiles::LastReason;
+using systemfiles::NameOf;
+using systemfiles::OpenToRead;
 
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -72,7 +55,7 @@ bool writeAll(int fd, const QByteArray& bytes)
 void settle(int fd, const QString& relative)
 {
     if (::fchmod(fd, kFileMode) != 0 || ::fsync(fd) != 0)
-        throw writeFailure(relative, systemReason());
+        throw writeFailure(relative, LastReason());
 }
 
 // A temporary that has been filled is put in place; a failure on the way takes it away again.
@@ -94,22 +77,13 @@ void putInPlace(const QString& temporary, const QString& target, const QString& 
 // as it was). Syncing a file costs a classroom computer milliseconds.
 bool holdsAlready(const QString& path, const QByteArray& bytes)
 {
-    const Descriptor file(::open(nameOf(path).constData(), O_RDONLY | O_CLOEXEC));
+    const Descriptor file(OpenToRead(path));
     struct stat status {};
     if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
         (status.st_mode & 07777) != kFileMode || status.st_size != bytes.size())
         return false;
-    QByteArray held(bytes.size(), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < held.size()) {
-        const ssize_t n = ::read(file.fd, held.data() + done, static_cast<size_t>(held.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return held == bytes;
+    const std::optional<QByteArray> held = systemfiles::ReadToEnd(file.fd);
+    return held && *held == bytes;
 }
 
 } // namespace
@@ -132,29 +106,29 @@ QString TemporaryOf(const QString& path)
 void WriteSynced(const QString& path, const QByteArray& bytes, const QString& relative, bool append)
 {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
-    const Descriptor file(::open(nameOf(path).constData(), flags, kFileMode));
+    const Descriptor file(::open(NameOf(path).constData(), flags, kFileMode));
     if (file.fd < 0 || !writeAll(file.fd, bytes))
-        throw writeFailure(relative, systemReason());
+        throw writeFailure(relative, LastReason());
     settle(file.fd, relative);
 }
 
 void Replace(const QString& source, const QString& target, const QString& relative)
 {
-    if (std::rename(nameOf(source).constData(), nameOf(target).constData()) != 0)
+    if (std::rename(NameOf(source).constData(), NameOf(target).constData()) != 0)
         throw writeFailure(relative,
-                           QStringLiteral("the new file could not take the old one's place (%1)").arg(systemReason()));
+                           QStringLiteral("the new file could not take the old one's place (%1)").arg(LastReason()));
 }
 
 void SyncFolder(const QString& folder)
 {
-    const Descriptor dir(::open(nameOf(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor dir(::open(NameOf(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd >= 0)
         ::fsync(dir.fd);
 }
 
 void RemoveFile(const QString& path)
 {
-    std::remove(nameOf(path).constData());
+    std::remove(NameOf(path).constData());
 }
 
 void Reached(SaveStep step, const QString& relative)
@@ -187,7 +161,7 @@ void SaveFileThrough(const QString& relative, const std::function<void(const QSt
     try {
         writer::RemoveFile(temporary);
         fill(temporary);
-        const Descriptor file(::open(nameOf(temporary).constData(), O_RDONLY | O_CLOEXEC));
+        const Descriptor file(OpenToRead(temporary));
         if (file.fd < 0)
             throw writeFailure(relative, QStringLiteral("nothing was written"));
         settle(file.fd, relative);

@@ -3,58 +3,47 @@
 #include "common/Failure.h"
 #include "common/FileWriter.h"
 #include "common/ProgramFolder.h"
+#include "common/SystemFiles.h"
 #include "common/TextCodec.h"
-
-#include <QFile>
 
 #include <optional>
 
 namespace quillon {
 namespace {
 
-constexpr QIODevice::OpenMode kReading = QIODevice::ReadOnly | QIODevice::Unbuffered;
+using systemfiles::Descriptor;
 
-// Opens the file of a relative path; false when it is missing or the path is refused. The
-// path as spelled is tried first: nearly every file is stored that way, so the walk through
-// letter cases is only taken when that open fails.
-bool openExisting(QFile& file, const QString& relative)
+// Opens the file of a relative path; a negative descriptor when it is missing or the path is
+// refused. The path as spelled is tried first: nearly every file is stored that way, so the walk
+// through letter cases is only taken when that open fails.
+int openExisting(const QString& relative)
 {
+    QString spelled;
     try {
-        file.setFileName(SpelledPath(relative));
+        spelled = SpelledPath(relative);
     } catch (const Failure&) {
-        return false;
+        return -1;
     }
-    if (file.open(kReading))
-        return true;
+    if (const int fd = systemfiles::OpenToRead(spelled); fd >= 0)
+        return fd;
     const std::optional<QString> found = FindPath(relative);
     if (!found)
-        return false;
-    file.setFileName(*found);
-    if (!file.open(kReading))
-        throw Failure(Failure::Action::Read, relative, file.errorString());
-    return true;
-}
-
-// Read to its end in large pieces: the toolkit's whole-file read asks the system for the
-// file's size again and again.
-QByteArray readOpened(QFile& file, const QString& relative)
-{
-    QByteArray bytes;
-    char piece[16384];
-    qint64 got = 0;
-    while ((got = file.read(piece, sizeof piece)) > 0)
-        bytes.append(piece, got);
-    if (got < 0)
-        throw Failure(Failure::Action::Read, relative, file.errorString());
-    return bytes;
+        return -1;
+    const int fd = systemfiles::OpenToRead(*found);
+    if (fd < 0)
+        throw Failure(Failure::Action::Read, relative, systemfiles::LastReason());
+    return fd;
 }
 
 std::optional<QByteArray> readIfPresent(const QString& relative)
 {
-    QFile file;
-    if (!openExisting(file, relative))
+    const Descriptor file(openExisting(relative));
+    if (file.fd < 0)
         return std::nullopt;
-    return readOpened(file, relative);
+    std::optional<QByteArray> bytes = systemfiles::ReadToEnd(file.fd);
+    if (!bytes)
+        throw Failure(Failure::Action::Read, relative, systemfiles::LastReason());
+    return bytes;
 }
 
 QByteArray readAll(const QString& relative)

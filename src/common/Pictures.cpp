@@ -4,9 +4,9 @@
 #include "common/FileWriter.h"
 #include "common/PackedPixels.h"
 #include "common/ProgramFolder.h"
+#include "common/SystemFiles.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QResource>
@@ -138,11 +138,11 @@ std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
 
 QImage decodeFile(const QString& file, const QString& shownPath)
 {
-    QFile source(file);
-    // Unbuffered, the whole file is read straight into its bytes.
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it cannot be read (%1)").arg(source.errorString()));
-    QByteArray bytes = source.readAll();
+    const systemfiles::Descriptor source(systemfiles::OpenToRead(file));
+    std::optional<QByteArray> read = source.fd >= 0 ? systemfiles::ReadToEnd(source.fd) : std::nullopt;
+    if (!read)
+        throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it cannot be read (%1)").arg(systemfiles::LastReason()));
+    QByteArray bytes = *std::move(read);
     if (std::optional<QImage> bitmap = decodeBitmap24(bytes)) {
         if (bitmap->isNull())
             throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (the bitmap is cut short)"));
@@ -162,7 +162,7 @@ QImage decodeFile(const QString& file, const QString& shownPath)
 std::optional<qint64> modificationTime(const QString& file)
 {
     std::error_code error;
-    const auto time = std::filesystem::last_write_time(std::filesystem::path(QFile::encodeName(file).toStdString()), error);
+    const auto time = std::filesystem::last_write_time(std::filesystem::path(systemfiles::NameOf(file).toStdString()), error);
     if (error)
         return std::nullopt;
     return qint64(time.time_since_epoch().count());

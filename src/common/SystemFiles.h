@@ -1,0 +1,32 @@
+#pragma once
+// The system's own calls on files, shared by the one reader (ListFiles, Pictures) and the one
+// writer (FileWriter): the toolkit's file object asks the system for a file's kind and size
+// around each open and read, several calls more than a whole file needs.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace quillon::systemfiles {
+
+// A full path as the system spells it.
+QByteArray NameOf(const QString& path);
+// The system's reason for the last call that failed ("Permission denied").
+QString LastReason();
+
+// Holds a file descriptor open until the end of its scope; negative when the open failed.
+struct Descriptor {
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd;
+};
+
+// The file at the full `path`, opened to read.
+int OpenToRead(const QString& path);
+// The rest of the open file, read to its end; nothing when a read fails (LastReason says why,
+// "Is a directory" for a folder).
+std::optional<QByteArray> ReadToEnd(int fd);
+
+} // namespace quillon::systemfiles
