@@ -226,6 +226,24 @@ TEST_F(ListFiles, MissingFilesAndFoldersFailAndNothingIsCreated)
     EXPECT_FALSE(QDir(folder + QStringLiteral("/NoSuchFolder")).exists());
 }
 
+// A folder where a data file or picture should be is there but cannot be read: told, never an
+// empty list or a blank picture.
+TEST_F(ListFiles, AFolderInAFilesPlaceFailsToBeRead)
+{
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("Scratch/list.txt")));
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("Scratch/Face.bmp")));
+    for (const QString& relative : {QStringLiteral("\\Scratch\\list.txt"), QStringLiteral("\\scratch\\LIST.TXT")}) {
+        EXPECT_THROW(LoadListFile(relative), Failure) << qPrintable(relative);
+        EXPECT_THROW(LoadListFileIfPresent(relative), Failure) << qPrintable(relative);
+    }
+    try {
+        LoadPictureFile(QStringLiteral("\\Scratch\\Face.bmp"));
+        ADD_FAILURE() << "a folder was read as a picture";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.reason().startsWith(QStringLiteral("it cannot be read"))) << qPrintable(failure.reason());
+    }
+}
+
 TEST_F(ListFiles, WholeTextKeepsLineBreaksAndWholeLinesKeepCommas)
 {
     writeBytes(file, "Smith, John  \r\n\"Q\"\r\n");
