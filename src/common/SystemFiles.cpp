@@ -31,13 +31,14 @@ int OpenToRead(const QString& path)
 
 std::optional<QByteArray> ReadToEnd(int fd)
 {
-    // In large pieces, into the bytes kept: a data file or picture is read in one or two.
-    constexpr qsizetype kPiece = 16384;
+    // Into the bytes kept, in pieces that double: a data file is read in one, a picture of a
+    // few hundred kilobytes in a few.
     QByteArray bytes;
+    qsizetype piece = 16384;
     for (;;) {
         const qsizetype done = bytes.size();
-        bytes.resize(done + kPiece);
-        const ssize_t got = ::read(fd, bytes.data() + done, kPiece);
+        bytes.resize(done + piece);
+        const ssize_t got = ::read(fd, bytes.data() + done, size_t(piece));
         if (got < 0 && errno == EINTR) {
             bytes.resize(done);
             continue;
@@ -47,6 +48,8 @@ std::optional<QByteArray> ReadToEnd(int fd)
         bytes.resize(done + got);
         if (got == 0)
             return bytes;
+        if (got == piece)
+            piece *= 2;
     }
 }
 

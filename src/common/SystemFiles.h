@@ -25,8 +25,8 @@ struct Descriptor {
 
 // The file at the full `path`, opened to read.
 int OpenToRead(const QString& path);
-// The rest of the open file, read to its end; nothing when a read fails (LastReason says why,
-// "Is a directory" for a folder).
+// The rest of the open file, read to its end in pieces that double from 16 KiB; nothing when a
+// read fails (LastReason says why: "Is a directory" for a folder).
 std::optional<QByteArray> ReadToEnd(int fd);
 
 } // namespace quillon::systemfiles
