@@ -59,23 +59,23 @@ struct WidthRange {
 class WidthsAcrossSizes {
 public:
     // The advance of `line` at `pixels`, the latest size it was measured at.
-    void note(const QString& line, int pixels, qreal advance) { measuredAhead_.insert(line, {pixels, advance}); }
+    void note(const QString& line, int pixels, qreal advance) { advances_.insert(line, {pixels, advance}); }
 
     // Its width at `pixels`, with `overhang` its last letter's there.
     std::optional<WidthRange> range(const QString& line, int pixels, qreal overhang) const
     {
-        const auto known = measuredAhead_.constFind(line);
-        if (known == measuredAhead_.cend())
+        const auto known = advances_.constFind(line);
+        if (known == advances_.cend())
             return std::nullopt;
         const auto [measuredAt, advance] = *known;
         const double scale = double(pixels) / measuredAt;
         const double rounding = double(line.size()) / 32 * (1 + scale) + 1.0 / 64;
         return WidthRange{std::ceil(advance * scale - rounding + overhang), std::ceil(advance * scale + rounding + overhang)};
     }
-    bool knows(const QString& line) const { return measuredAhead_.contains(line); }
+    bool knows(const QString& line) const { return advances_.contains(line); }
 
 private:
-    QHash<QString, std::pair<int, qreal>> measuredAhead_;
+    QHash<QString, std::pair<int, qreal>> advances_;
 };
 
 // What a fit measures of a line in a font: its advance, and the part of its last letter that
