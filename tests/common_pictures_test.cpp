@@ -151,6 +151,27 @@ TEST_F(Pictures, APictureShownIsSharedHoweverManyCameBetweenAndTheRestStayWithin
     EXPECT_NE(LoadPictureFile(others.first()).pixmap().cacheKey(), keys.front()) << "the least recently used left";
 }
 
+TEST_F(Pictures, WhatClosedWindowsLeftPastTheBudgetGoesAtTheFirstLookOfAnAction)
+{
+    // Six pictures of 4 MiB a window showed, and the window closed: more than the cache keeps.
+    QImage large(1024, 1024, QImage::Format_RGB32);
+    QStringList files;
+    {
+        std::vector<Picture> shown;
+        for (int i = 0; i < 6; ++i) {
+            large.fill(QColor(0, i * 40, 0));
+            files << write(QStringLiteral("closed%1.bmp").arg(i), large, "bmp");
+            shown.push_back(LoadPictureFile(files.last()));
+            shown.back().pixmap();
+        }
+    }
+    ASSERT_GT(PictureCacheUnusedBytes(), kPictureCacheBudget);
+    SharePictureLookups(true);
+    const Picture again = LoadPictureFile(files.last());
+    EXPECT_LE(PictureCacheUnusedBytes(), kPictureCacheBudget);
+    SharePictureLookups(false);
+}
+
 TEST_F(Pictures, EachActionLooksTheFileUpAfresh)
 {
     QImage red(8, 8, QImage::Format_RGB32), blue(8, 8, QImage::Format_RGB32);

@@ -179,7 +179,8 @@ public:
     // Also lets go of what the windows closed since the last look left past the budget, at a
     // picture nothing showed (a closed window's); a miss is followed by the picture's insert,
     // which does it then. A picture a control shows is found by the dozen on a board, and
-    // nothing closed since its last look.
+    // nothing closed since its last look. Within one action a look is made once: a board
+    // opened again finds dozens of its closed self's pictures.
     bool find(const QString& key, QPixmap& pixmap)
     {
         const auto at = entries_.find(key);
@@ -188,9 +189,18 @@ public:
         at->lastUse = ++clock_;
         const bool wasUnused = at->pixmap.isDetached();
         pixmap = at->pixmap;
-        if (wasUnused)
+        if (wasUnused && !lookedInThisAction_) {
             trim(key, 0);
+            lookedInThisAction_ = inAction_;
+        }
         return true;
+    }
+
+    // An action (a teacher's click) begins or ends.
+    void setInAction(bool on)
+    {
+        inAction_ = on;
+        lookedInThisAction_ = false;
     }
 
     // The new picture counts as one nothing shows: the caller's copy may be gone soon.
@@ -239,6 +249,8 @@ private:
 
     QHash<QString, Entry> entries_;
     quint64 clock_ = 0;
+    bool inAction_ = false;
+    bool lookedInThisAction_ = false;
 };
 
 PictureCache& cache()
@@ -425,36 +437,47 @@ void SharePictureLookups(bool on)
 {
     sharedLookups().on = on;
     sharedLookups().byPath.clear();
+    cache().setInAction(on);
 }
 
 Picture DesignPicture(const QString& window, const QString& name)
 {
     // Built into the program, a design picture never changes: its window and name are its key,
     // and one record of it, path and all, serves every control that shows it (a board's
-    // panels show the same few pictures a hundred times).
-    static QHash<QString, QHash<QString, std::weak_ptr<Picture::Design>>> designs;
-    std::weak_ptr<Picture::Design>& known = designs[window][name];
+    // panels show the same few pictures a hundred times). Its path and size are kept after its
+    // windows close, so a window opened again finds them without a look through the program's
+    // pictures.
+    struct Known {
+        std::weak_ptr<Picture::Design> shared;
+        QString path;
+        QSize size;
+    };
+    static QHash<QString, QHash<QString, Known>> designs;
+    Known& known = designs[window][name];
     Picture picture;
-    picture.source_ = known.lock();
+    picture.source_ = known.shared.lock();
     if (picture.source_) {
         picture.path = picture.source_->path;
         return picture;
     }
-    const QString path = QStringLiteral(":/design/%1/%2").arg(window, name) + QLatin1String(packed::kSuffix);
-    picture.path = path;
-    const QResource resource(path);
-    const std::optional<packed::Header> header =
-        resource.isValid() ? packed::ReadHeader(resource.data(), std::size_t(resource.size())) : std::nullopt;
-    if (!header)
-        throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
-    const QSize size(int(header->width), int(header->height));
-    picture.source_ = std::make_shared<Picture::Design>(Picture::Design{path, size, {}, false, nullptr});
+    if (known.path.isEmpty()) {
+        const QString path = QStringLiteral(":/design/%1/%2").arg(window, name) + QLatin1String(packed::kSuffix);
+        const QResource resource(path);
+        const std::optional<packed::Header> header =
+            resource.isValid() ? packed::ReadHeader(resource.data(), std::size_t(resource.size())) : std::nullopt;
+        if (!header)
+            throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
+        known.path = path;
+        known.size = QSize(int(header->width), int(header->height));
+    }
+    picture.path = known.path;
+    picture.source_ = std::make_shared<Picture::Design>(Picture::Design{known.path, known.size, {}, false, nullptr});
     QPixmap cached;
-    if (cache().find(path, cached)) {
+    if (cache().find(known.path, cached)) {
         picture.source_->pixmap = cached;
         picture.source_->decoded = true;
     }
-    known = picture.source_;
+    known.shared = picture.source_;
     return picture;
 }
 

@@ -46,7 +46,8 @@ private:
 // no picture.
 Picture LoadPictureFile(const QString& relative);
 // While on (through one teacher action: the outermost event handler), each file is looked up
-// in the folder once, however many controls load it; turned off, the lookups are forgotten.
+// in the folder once, however many controls load it, and the cache looks once for what closed
+// windows left past its budget; turned off, the lookups are forgotten.
 void SharePictureLookups(bool on);
 
 // Replaces the file at the relative program path with the image as a bitmap, through the one
