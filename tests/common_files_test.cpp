@@ -287,6 +287,7 @@ TEST_F(ListFiles, PathsLeavingTheProgramFolderAreRefused)
         EXPECT_THROW(LoadListFile(path), Failure) << qPrintable(path);
         EXPECT_FALSE(LoadListFileIfPresent(path).has_value()) << qPrintable(path);
         EXPECT_THROW(SaveListFile(path, {QStringLiteral("1")}), Failure) << qPrintable(path);
+        EXPECT_THROW(LoadPictureFile(path), Failure) << qPrintable(path);
     }
     EXPECT_EQ(LoadListFile(QStringLiteral("\\Scratch\\x.txt")), QStringList{QStringLiteral("x")});
 }

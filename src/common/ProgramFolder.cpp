@@ -19,15 +19,40 @@ QString& folderOverride()
 }
 
 // A control character (NUL above all) would end or bend the name the system sees.
-bool hasControlCharacter(const QString& part)
+bool isControlCharacter(QChar c)
 {
-    return std::any_of(part.begin(), part.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
 }
 
-bool isRefusedComponent(const QString& part)
+bool isRefusedComponent(QStringView part)
 {
-    return part == QLatin1String("..") || part == QLatin1String(".") || part.contains(QLatin1Char(':'))
-        || part.startsWith(QLatin1Char('~')) || hasControlCharacter(part);
+    return part == u".." || part == u"." || part.contains(u':') || part.startsWith(u'~')
+        || std::any_of(part.begin(), part.end(), isControlCharacter);
+}
+
+// Each component of a stored path, in order: stored paths use the backslash, a slash is taken
+// alike, and a doubled separator names the same place. Throws Failure for a refused component
+// or a path naming nothing.
+template <class Each>
+void forEachComponent(const QString& relative, Each each)
+{
+    bool any = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= relative.size(); ++i) {
+        if (i < relative.size() && relative[i] != u'/' && relative[i] != u'\\')
+            continue;
+        const QStringView part = QStringView(relative).mid(start, i - start);
+        start = i + 1;
+        if (part.isEmpty())
+            continue;
+        if (isRefusedComponent(part))
+            throw Failure(Failure::Action::ResolvePath, relative,
+                          QStringLiteral("only paths inside the program folder are allowed"));
+        each(part);
+        any = true;
+    }
+    if (!any)
+        throw Failure(Failure::Action::ResolvePath, relative, QStringLiteral("the path names no file"));
 }
 
 // The entry of `dir` named `name` in any letter case: the exact spelling first.
@@ -91,23 +116,21 @@ void SetProgramFolder(const QString& folder)
 
 QStringList SplitRelativePath(const QString& relative)
 {
-    // Stored paths use the backslash; a doubled separator names the same place.
-    QString unified = relative;
-    unified.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    const QStringList parts = unified.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        if (isRefusedComponent(part))
-            throw Failure(Failure::Action::ResolvePath, relative,
-                          QStringLiteral("only paths inside the program folder are allowed"));
-    }
-    if (parts.isEmpty())
-        throw Failure(Failure::Action::ResolvePath, relative, QStringLiteral("the path names no file"));
+    QStringList parts;
+    forEachComponent(relative, [&](QStringView part) { parts.append(part.toString()); });
     return parts;
 }
 
 QString SpelledPath(const QString& relative)
 {
-    return joined(SplitRelativePath(relative));
+    // Built in one string: the path to try first is asked for by every file read.
+    QString path = ProgramFolder();
+    path.reserve(path.size() + relative.size() + 1);
+    forEachComponent(relative, [&](QStringView part) {
+        path += u'/';
+        path += part;
+    });
+    return path;
 }
 
 QString ResolvePath(const QString& relative, PathUse use)

@@ -37,8 +37,9 @@ char encodeChar(char16_t ch)
 QString DecodeWindows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(decodeByte(static_cast<unsigned char>(bytes[i])));
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(decodeByte(static_cast<unsigned char>(byte)));
     return text;
 }
 
