@@ -19,7 +19,8 @@ Picture filled(int width, int height, const QColor& colour)
 }
 
 // A board of one tile (a box holding a picture and a name) on a ground picture, a text box laid
-// over the tile's corner, and a tray that comes to hold a text box of its own.
+// over the tile's corner, a tray holding a text box that reaches past its edge, and a shelf
+// holding one within its edges.
 class Board : public forms::Form {
 public:
     Board() : Form(QStringLiteral("Board"))
@@ -37,7 +38,10 @@ public:
         Tray.place(*this, QStringLiteral("Tray"), 3000, 600, 1500, 1500);
         TrayFace.place(Tray, QStringLiteral("TrayFace"), 0, 0);
         TrayFace.setPicture(filled(100, 100, Qt::blue));
-        TrayBox.place(Tray, QStringLiteral("TrayBox"), 0, 1200, 1500, 300);
+        TrayBox.place(Tray, QStringLiteral("TrayBox"), 0, 1200, 1800, 300);
+        Shelf.place(*this, QStringLiteral("Shelf"), 600, 2700, 1500, 1200); // 40, 180, 100 x 80 px
+        Shelf.setPicture(filled(100, 80, Qt::yellow));
+        ShelfBox.place(Shelf, QStringLiteral("ShelfBox"), 0, 600, 1500, 300); // 0, 40, 100 x 20 px
         for (forms::Control* control : std::initializer_list<forms::Control*>{&Tile, &Face, &Name, &Ground, &TrayFace})
             control->onMouseDown = [this, control](const forms::MouseEvent& e) {
                 pressed.push_back(QStringLiteral("%1 %2,%3").arg(control->name()).arg(e.x).arg(e.y));
@@ -52,6 +56,8 @@ public:
     forms::PictureBox Tray;
     forms::Image TrayFace;
     forms::TextBox TrayBox;
+    forms::PictureBox Shelf;
+    forms::TextBox ShelfBox;
     QStringList pressed;
 };
 
@@ -66,7 +72,7 @@ TEST_F(DrawnControls, AreDrawnAsPlacedUnderWidgetsAndCutAtTheirBoxsEdge)
 {
     Board& board = forms::the<Board>();
     EXPECT_EQ(board.Tile.widget(), nullptr) << "a box of pictures and words is drawn";
-    EXPECT_NE(board.Tray.widget(), nullptr) << "a box holding a text box has a widget";
+    EXPECT_NE(board.Tray.widget(), nullptr) << "a box holding a text box past its edge has a widget, which cuts it";
     EXPECT_EQ(board.TrayFace.shownOn(), board.Tray.widget());
     EXPECT_EQ(board.Face.shownOn(), board.widget());
     EXPECT_EQ(board.Face.shownRect(), QRect(40, 40, 160, 100));
@@ -82,6 +88,41 @@ TEST_F(DrawnControls, AreDrawnAsPlacedUnderWidgetsAndCutAtTheirBoxsEdge)
     board.Tile.setVisible(false);
     EXPECT_FALSE(board.Face.showing()) << "hidden with its box";
     EXPECT_NE(pixelAt(board, {50, 50}), QColor(Qt::red));
+}
+
+TEST_F(DrawnControls, AWidgetInADrawnBoxLiesOnTheWindowMovedHiddenAndDisabledWithTheBox)
+{
+    Board& board = forms::the<Board>();
+    board.Show();
+    QWidget* const box = board.ShelfBox.widget();
+    EXPECT_EQ(board.Shelf.widget(), nullptr) << "a box holding a text box within its edges is drawn";
+    EXPECT_EQ(box->parentWidget(), board.widget());
+    EXPECT_EQ(box->geometry(), QRect(40, 220, 100, 20));
+    EXPECT_EQ(pixelAt(board, {50, 190}), QColor(Qt::yellow)) << "the window draws the shelf";
+
+    board.Shelf.move(900, 2700);
+    EXPECT_EQ(box->geometry(), QRect(60, 220, 100, 20)) << "moved with its box";
+    board.Shelf.setVisible(false);
+    EXPECT_FALSE(board.ShelfBox.showing()) << "hidden with its box";
+    EXPECT_TRUE(board.ShelfBox.visible()) << "its own flag kept";
+    board.ShelfBox.setVisible(false);
+    board.Shelf.setVisible(true);
+    EXPECT_FALSE(board.ShelfBox.showing()) << "hidden on its own, it stays hidden when its box shows";
+    board.ShelfBox.setVisible(true);
+    EXPECT_TRUE(board.ShelfBox.showing());
+    board.Shelf.setEnabled(false);
+    EXPECT_FALSE(box->isEnabled()) << "disabled with its box";
+    EXPECT_TRUE(board.ShelfBox.enabled());
+    board.Shelf.setEnabled(true);
+    EXPECT_TRUE(box->isEnabled());
+
+    // Given a border, the box takes a widget, and the text box moves onto it where it was.
+    const QPoint before = box->mapTo(board.widget(), QPoint(0, 0));
+    board.Shelf.setBorder(true);
+    ASSERT_NE(board.Shelf.widget(), nullptr);
+    EXPECT_EQ(box->parentWidget(), board.Shelf.widget());
+    EXPECT_EQ(box->mapTo(board.widget(), QPoint(0, 0)), before);
+    EXPECT_TRUE(board.ShelfBox.showing());
 }
 
 TEST_F(DrawnControls, TheInnermostControlUnderThePointerTakesThePressAndKeepsItToTheRelease)

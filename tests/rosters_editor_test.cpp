@@ -529,6 +529,7 @@ TEST_F(RosterEditorTest, DeleteGivesEmptiedValuesTheirSlotDefaults)
     EditRosterV3& editor = open(1);
     editor.PointCountLBL[10].setText(QString());
     editor.StudentNameBackPATHTxt[30].setText(QString());
+    editor.StudentNum.setText(QStringLiteral("6"));
 
     Click(editor.DeleteStudent[5]); // an empty box: nothing moves
 

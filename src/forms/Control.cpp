@@ -76,9 +76,7 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         form_ = form;
     }
     if (widget_) {
-        parent.holdWidgets();
         widget_->setObjectName(name);
-        widget_->setParent(parent.host());
     } else if (&parent != parent_) {
         if (parent_) {
             redraw();
@@ -95,12 +93,15 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         sizeFixed_ = true;
     }
     // What was set before the control had a window is drawn at that window's scale now.
-    if (drawScale().isOne())
+    if (widget_) {
+        if (!drawScale().isOne())
+            applyScale();
+        rehost();
+    } else if (drawScale().isOne()) {
         applyGeometry();
-    else
+    } else {
         applyScale();
-    if (widget_)
-        widget_->setVisible(visible_);
+    }
 }
 
 void Control::takeWidget(QWidget* widget)
@@ -113,12 +114,70 @@ void Control::takeWidget(QWidget* widget)
     if (auto* hook = dynamic_cast<WidgetHook*>(widget))
         hook->setOwner(this);
     widget_->setObjectName(name_);
-    if (parent_)
-        widget_->setParent(parent_->host());
+    const std::vector<Control*> lying = widgetsLyingIn();
+    holdsWidgets_ = false;
+    rehost();
+    for (Control* control : lying)
+        control->rehost();
+}
+
+void Control::rehost()
+{
+    if (!widget_ || !parent_)
+        return;
+    QWidget* host = parent_->host();
+    if (widget_->parentWidget() != host)
+        widget_->setParent(host);
+    for (Container* box = parent_; box->asControl() && !box->asControl()->widget_; box = box->asControl()->parent_) {
+        box->asControl()->holdsWidgets_ = true;
+        if (!box->asControl()->parent_)
+            break;
+    }
     reposition(true);
-    widget_->setEnabled(enabled_);
-    if (parent_)
-        widget_->setVisible(visible_);
+    if (!widget_)
+        return;
+    widget_->setEnabled(enabledInBoxes());
+    widget_->setVisible(visibleInBoxes());
+}
+
+void Control::letGoOfWidgets(const Container* asBox)
+{
+    for (Control* control : widgetsLyingIn()) {
+        control->widget_->hide();
+        if (control->parent_ == asBox)
+            control->parent_ = nullptr;
+    }
+    holdsWidgets_ = false;
+}
+
+void Control::widgetsFollow()
+{
+    for (Control* control : widgetsLyingIn())
+        control->rehost();
+}
+
+std::vector<Control*> Control::widgetsLyingIn() const
+{
+    std::vector<Control*> lying;
+    if (!holdsWidgets_ || !form_)
+        return lying;
+    for (Control* control : form_->controls()) {
+        if (control != this && control->widget_ && control->liesIn(this))
+            lying.push_back(control);
+    }
+    return lying;
+}
+
+bool Control::liesIn(const Control* box) const
+{
+    for (Container* at = parent_; at && at->asControl(); at = at->asControl()->parent_) {
+        const Control* control = at->asControl();
+        if (control == box)
+            return true;
+        if (control->widget_)
+            return false;
+    }
+    return false;
 }
 
 QWidget* Control::shownOn() const
@@ -146,8 +205,18 @@ QPoint Control::hostOffset() const
 
 bool Control::visibleInBoxes() const
 {
+    return setInBoxes(&Control::visible_);
+}
+
+bool Control::enabledInBoxes() const
+{
+    return setInBoxes(&Control::enabled_);
+}
+
+bool Control::setInBoxes(bool Control::*flag) const
+{
     for (const Control* control = this; control; control = control->parent_ ? control->parent_->asControl() : nullptr) {
-        if (!control->visible_)
+        if (!(control->*flag))
             return false;
         if (control != this && control->widget_)
             break;
@@ -193,15 +262,23 @@ void Control::redraw()
 
 void Control::reposition(bool resized)
 {
-    if (widget_) {
-        const QRect rect = pixelRect();
-        if (resized)
-            widget_->setGeometry(rect);
-        else
-            widget_->move(rect.topLeft());
+    if (!widget_) {
+        redraw();
+        widgetsFollow();
         return;
     }
-    redraw();
+    const QRect rect = pixelRect().translated(hostOffset());
+    if (resized)
+        widget_->setGeometry(rect);
+    else
+        widget_->move(rect.topLeft());
+    for (Container* at = parent_; at && at->asControl() && !at->asControl()->widget_; at = at->asControl()->parent_) {
+        const Control* box = at->asControl();
+        if (!box->pixelRect().translated(box->hostOffset()).contains(rect)) {
+            parent_->holdWidgets();
+            return;
+        }
+    }
 }
 
 void Control::applyGeometry()
@@ -210,6 +287,7 @@ void Control::applyGeometry()
         // Its callers have asked for the pixels it covered to be drawn again.
         resized();
         redraw();
+        widgetsFollow();
         return;
     }
     reposition(true);
@@ -280,20 +358,23 @@ void Control::setVisible(bool visible)
         redraw();
         visible_ = visible;
         redraw();
+        widgetsFollow();
         return;
     }
     visible_ = visible;
     if (widget_->parentWidget())
-        widget_->setVisible(visible);
+        widget_->setVisible(visibleInBoxes());
 }
 
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    if (widget_)
-        widget_->setEnabled(enabled);
-    else
-        redraw();
+    if (widget_) {
+        widget_->setEnabled(enabledInBoxes());
+        return;
+    }
+    redraw();
+    widgetsFollow();
 }
 
 void Control::setFont(const QFont& font)
@@ -333,6 +414,8 @@ void Control::bringToFront()
     } else if (parent_) {
         parent_->drawn().raise(this);
         redraw();
+        for (Control* control : widgetsLyingIn())
+            control->widget_->raise();
     }
 }
 

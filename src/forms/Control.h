@@ -3,10 +3,11 @@
 // Enabled flags and font, and mouse events that stay with the control (they never reach the
 // window or container beneath, unlike Qt's default).
 //
-// Most controls are Qt widgets. Labels, images and picture boxes holding only those have no
-// widget of their own: the window or picture box they are placed on draws them and hands them
-// the mouse events that fall on them (DrawnControls.h), as a board of a hundred pictures costs
-// one widget, not a hundred.
+// Most controls are Qt widgets. Labels, images and picture boxes have no widget of their own:
+// the window or picture box they are placed on draws them and hands them the mouse events that
+// fall on them (DrawnControls.h), as a board of a hundred pictures costs one widget, not a
+// hundred. A control with a widget placed in a drawn box lies on the widget of the window or
+// box that draws it, moved, hidden and disabled with the drawn boxes it lies in.
 #include "common/Pictures.h"
 #include "forms/Dispatch.h"
 #include "forms/DrawnControls.h"
@@ -17,6 +18,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QMouseEvent;
 class QPainter;
@@ -37,7 +39,8 @@ public:
     virtual Form* form() = 0;
     // The picture box it is, or none for a window.
     virtual Control* asControl() { return nullptr; }
-    // A control with a widget of its own is placed on it: it takes a widget too, if it has none.
+    // It takes a widget of its own, if it has none (the boxes it lies in first), and the
+    // controls with widgets that lie in it move onto it.
     virtual void holdWidgets() {}
     // The controls placed on it that it draws.
     DrawnControls& drawn() { return drawn_; }
@@ -116,9 +119,13 @@ protected:
     Control(QWidget* widget, bool passive);
     // A control its box or window draws: passive, with no widget.
     Control();
-    // A drawn control takes a widget of its own from now on (a picture box that comes to hold a
-    // control with a widget).
+    // A drawn control takes a widget of its own from now on (a picture box given a border, or
+    // holding a control with a widget that reaches past its edge); the widgets lying in it move
+    // onto it.
     void takeWidget(QWidget* widget);
+    // A drawn box that goes (`asBox`, the box it is): the widgets lying in it are left on their
+    // window, hidden.
+    void letGoOfWidgets(const Container* asBox);
     // The controls it draws inside itself, for a drawn control that holds others.
     virtual DrawnControls* drawnInside() { return nullptr; }
 
@@ -158,6 +165,20 @@ private:
     QPoint hostOffset() const;
     // Its own flag and those of the drawn boxes it lies in.
     bool visibleInBoxes() const;
+    bool enabledInBoxes() const;
+    // `flag` set on it and on each drawn box it lies in.
+    bool setInBoxes(bool Control::*flag) const;
+    // Whether it lies in `box`, directly or through drawn boxes inside it.
+    bool liesIn(const Control* box) const;
+    // For a drawn box: the controls with widgets that lie in it.
+    std::vector<Control*> widgetsLyingIn() const;
+    // A control with a widget: its widget on its box's or window's, where its drawn boxes put
+    // it, shown and enabled as they are. A drawn box cuts nothing: a widget reaching past one's
+    // edge makes the boxes it lies in take widgets of their own.
+    void rehost();
+    // A drawn box moved, or was hidden, shown, enabled or disabled: the widgets lying in it
+    // follow.
+    void widgetsFollow();
     // Puts the control where its twips say, at its window's scale.
     void reposition(bool resized);
     // Drawn controls: the box or window that draws it is gone.
@@ -173,6 +194,8 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     bool passive_;
+    // A drawn box that controls with widgets lie in.
+    bool holdsWidgets_ = false;
     bool pressed_ = false;
     bool doubleClickPending_ = false;
 };

@@ -293,8 +293,8 @@ void Image::paint(QPainter& painter, const QRect& box, const QRegion& region)
 
 // ---- PictureBox
 
-// The widget of a box that holds controls with widgets of their own: it draws the box's picture
-// and drawn controls, and gives them their mouse events.
+// The widget of a box given a border, or holding a control with a widget that reaches past its
+// edge: it draws the box's picture and drawn controls, and gives them their mouse events.
 class PictureBox::Surface : public Hooked<QFrame> {
 public:
     explicit Surface(PictureBox* box) : box_(box) {}
@@ -326,6 +326,7 @@ PictureBox::~PictureBox()
 {
     if (surface_)
         surface_->release();
+    letGoOfWidgets(this);
 }
 
 QWidget* PictureBox::host()

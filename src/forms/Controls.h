@@ -124,9 +124,10 @@ private:
     bool stretch_ = false;
 };
 
-// A box with a background picture that holds other controls. Holding only drawn controls, it
-// is drawn with them by the box or window it is placed on; it takes a widget of its own once a
-// control with a widget is placed on it, or it is given a border.
+// A box with a background picture that holds other controls. It is drawn, with what it holds,
+// by the box or window it is placed on, and the controls with widgets it holds lie on that
+// one's widget. It takes a widget of its own when it is given a border, or when a control with
+// a widget reaches past its edge (a widget of its own cuts it there).
 class PictureBox : public Control, public Container {
 public:
     PictureBox();

@@ -220,10 +220,9 @@ void DragCornerTo(forms::Control& piece, int left, int top)
 
 QRect PlaceOf(const forms::Control& control)
 {
-    if (control.widget())
-        return control.widget()->geometry();
+    const QRect shown = control.widget() ? control.widget()->geometry() : control.shownRect();
     const forms::Control* box = control.container() ? control.container()->asControl() : nullptr;
-    return box && !box->widget() ? control.shownRect().translated(-box->shownRect().topLeft()) : control.shownRect();
+    return box && !box->widget() ? shown.translated(-box->shownRect().topLeft()) : shown;
 }
 
 PointerPlace PointerOver(const forms::Control& control, std::optional<QPoint> inside)
