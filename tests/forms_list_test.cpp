@@ -154,6 +154,29 @@ TEST_F(ListBoxes, ALongListScrollsALineAtATimeToShowTheChosenLine)
 
 // The scroll bar is drawn once for each place and state and then copied: what shows is what the
 // toolkit's own look draws, wherever the bar stands, drawn afresh or copied.
+TEST_F(ListBoxes, AListOpenedAgainLooksAsBeforeAndALineInATypeOfItsOwnIsLaidOutInIt)
+{
+    const QStringList names = {QStringLiteral("Ann"), QStringLiteral("Chloé"), QStringLiteral("Ann")};
+    const QImage first = view(roll(names)).viewport()->grab().toImage();
+    forms::the<Roll>().Close();
+    forms::Registry::instance().destroyClosed();
+    Roll& again = roll(names);
+    EXPECT_EQ(view(again).viewport()->grab().toImage(), first) << "the lines laid out before are shared";
+
+    const auto height = [&](int row) {
+        int rows = 0;
+        for (int y = 0; y < view(again).viewport()->height(); ++y)
+            rows += view(again).rowAt(QPoint(10, y)) == row;
+        return rows;
+    };
+    QFont larger = view(again).font();
+    larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
+    view(again).setRowFont(2, larger);
+    settle();
+    EXPECT_GT(height(2), height(0)) << "the same text in a larger type";
+    EXPECT_EQ(height(1), height(0));
+}
+
 TEST_F(ListBoxes, ALongListsScrollBarLooksAsTheToolkitDrawsIt)
 {
     Roll& roll = this->roll(aClassOf31());

@@ -1,6 +1,7 @@
 #include "forms/ItemList.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -19,6 +20,59 @@ constexpr qreal kUnbrokenLineWidth = 1e6;
 // Changes of the rows' fonts that narrow the room for them (a scroll bar coming) may widen it
 // again (the bar going): placing them stops after a few rounds.
 constexpr int kPlacingRounds = 4;
+
+// A line of text as laid out in a type and direction, with the room it takes.
+struct LaidOutLine {
+    std::shared_ptr<const QTextLayout> layout;
+    int height = 0;
+    int width = 0; // without the row's margins
+};
+
+struct LineKey {
+    QString text;
+    QFont font;
+    Qt::LayoutDirection direction;
+    bool operator==(const LineKey&) const = default;
+};
+
+size_t qHash(const LineKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, int(key.direction));
+}
+
+LaidOutLine layOut(const LineKey& key)
+{
+    auto layout = std::make_shared<QTextLayout>(key.text, key.font);
+    QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(key.direction);
+    layout->setTextOption(option);
+    qreal height = 0;
+    qreal width = 0;
+    layout->beginLayout();
+    for (QTextLine part = layout->createLine(); part.isValid(); part = layout->createLine()) {
+        part.setLineWidth(kUnbrokenLineWidth);
+        part.setPosition(QPointF(0, height));
+        height += part.height();
+        width = std::max(width, part.naturalTextWidth());
+    }
+    layout->endLayout();
+    return {std::move(layout), int(std::ceil(height)), int(std::ceil(width))};
+}
+
+// Laying a line out shapes its letters, most of a list's work: the lines laid out lately, a few
+// hundred at most, are kept.
+constexpr int kLinesKept = 512;
+
+const LaidOutLine& laidOutLine(const LineKey& key)
+{
+    static QCache<LineKey, LaidOutLine> lines(kLinesKept);
+    if (const LaidOutLine* known = lines.object(key))
+        return *known;
+    auto* line = new LaidOutLine(layOut(key));
+    lines.insert(key, line);
+    return *line;
+}
 
 } // namespace
 
@@ -124,23 +178,10 @@ ItemList::Row& ItemList::laidOut(int row)
     Row& line = rows_[std::size_t(row)];
     if (line.layout)
         return line;
-    line.layout = std::make_unique<QTextLayout>(line.text, line.font.value_or(font()));
-    QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
-    option.setWrapMode(QTextOption::ManualWrap);
-    option.setTextDirection(layoutDirection());
-    line.layout->setTextOption(option);
-    qreal height = 0;
-    qreal width = 0;
-    line.layout->beginLayout();
-    for (QTextLine part = line.layout->createLine(); part.isValid(); part = line.layout->createLine()) {
-        part.setLineWidth(kUnbrokenLineWidth);
-        part.setPosition(QPointF(0, height));
-        height += part.height();
-        width = std::max(width, part.naturalTextWidth());
-    }
-    line.layout->endLayout();
-    line.height = int(std::ceil(height));
-    line.width = int(std::ceil(width)) + 2 * textMargin(this);
+    const LaidOutLine& laid = laidOutLine(LineKey{line.text, line.font.value_or(font()), layoutDirection()});
+    line.layout = laid.layout;
+    line.height = laid.height;
+    line.width = laid.width + 2 * textMargin(this);
     return line;
 }
 

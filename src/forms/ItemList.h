@@ -3,6 +3,8 @@
 // draws its rows (the same frame, type, highlight and focus frame, and scroll bars that scroll a
 // line at a time), without its item model: a list of a class's names costs a text layout a line,
 // where the list view built a model and a selection model and laid each line out three times.
+// Lines laid out lately are kept for the next list that shows them (a class's names at each
+// opening of a window).
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QTextLayout>
@@ -64,8 +66,9 @@ private:
     struct Row {
         QString text;
         std::optional<QFont> font;
-        // Laid out when first measured or drawn, again after a change of text or type.
-        std::unique_ptr<QTextLayout> layout;
+        // Laid out when first measured or drawn, again after a change of text or type; a line
+        // laid out alike lately, in this list or another, is shared.
+        std::shared_ptr<const QTextLayout> layout;
         int height = 0;
         int width = 0;
     };
