@@ -61,6 +61,11 @@ TEST_F(ListFiles, AFileLongerThanOneReadIsReadWhole)
     writeBytes(file, bytes);
     EXPECT_EQ(LoadListFile(file), lines);
     EXPECT_EQ(LoadWholeTextFile(file).size(), bytes.size());
+    // Around the first read's end: one byte short of filling it, filling it, one byte past.
+    for (const qsizetype size : {16383, 16384, 16385}) {
+        writeBytes(file, bytes.left(size));
+        EXPECT_EQ(LoadWholeTextFile(file).size(), size);
+    }
 }
 
 TEST_F(ListFiles, SingleValueKeepsTheLastItemAndAnEmptyFileChangesNothing)
