@@ -125,14 +125,17 @@ void Control::rehost()
 {
     if (!widget_ || !parent_)
         return;
-    QWidget* host = parent_->host();
-    if (widget_->parentWidget() != host)
-        widget_->setParent(host);
     for (Container* box = parent_; box->asControl() && !box->asControl()->widget_; box = box->asControl()->parent_) {
         box->asControl()->holdsWidgets_ = true;
         if (!box->asControl()->parent_)
             break;
     }
+    // In a box not placed yet, it waits: never a window of its own.
+    QWidget* host = parent_->host();
+    if (!host)
+        return;
+    if (widget_->parentWidget() != host)
+        widget_->setParent(host);
     reposition(true);
     if (!widget_)
         return;
