@@ -72,7 +72,11 @@ void prepare(const bench::Opening& opening)
             }
         } painted;
         qApp->installEventFilter(&painted);
-        const QWidgetList before = QApplication::topLevelWidgets();
+        // A window closed before leaves its toolkit window, hidden, for the next one opened.
+        QWidgetList before;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                before << window;
         forms::Dispatch(forms::EventSource{nullptr, nullptr, "click"}, opening.prepare);
         QTimer wakeUp;
         wakeUp.start(100);

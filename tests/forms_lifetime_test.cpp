@@ -179,6 +179,68 @@ TEST_F(Lifetime, GeometryIsInTwipsAndOuterSizesIncludeTheFrame)
     EXPECT_EQ(pupil.left(), (1920 * 15 - 6000) / 2) << "centred on the screen when first shown";
 }
 
+// A window of another kind: no caption or colour of its own, and a box to type in.
+class Visitor : public forms::Form {
+public:
+    Visitor() : Form(QStringLiteral("Visitor"))
+    {
+        setClientSize(4000, 2000);
+        Box.place(*this, QStringLiteral("Box"), 120, 120, 1500, 300);
+    }
+    forms::TextBox Box;
+};
+
+// What a teacher sees of the window and where the keyboard goes.
+struct Opened {
+    QImage look;
+    QString title;
+    bool filled;
+    Qt::CursorShape cursor;
+    Qt::WindowStates state;
+    QSize least;
+    QSize most;
+    qsizetype widgets;
+    bool boxHasKeyboard;
+    bool operator==(const Opened&) const = default;
+};
+
+Opened openedVisitor()
+{
+    Visitor& visitor = forms::the<Visitor>();
+    visitor.Show();
+    QCoreApplication::processEvents();
+    QWidget* window = visitor.widget();
+    const QWidget* box = visitor.Box.widget();
+    return {window->grab().toImage(), window->windowTitle(),  window->autoFillBackground(),
+            window->cursor().shape(), window->windowState(),  window->minimumSize(),
+            window->maximumSize(),    window->findChildren<QWidget*>().size(),
+            QApplication::focusWidget() && (QApplication::focusWidget() == box || box->isAncestorOf(QApplication::focusWidget()))};
+}
+
+TEST_F(Lifetime, AWindowOpenedAfterAnotherClosedLooksAndTakesTheKeyboardAsANewOne)
+{
+    forms::Form::forgetKeptWindow();
+    const Opened asNew = openedVisitor();
+    EXPECT_TRUE(asNew.boxHasKeyboard);
+    forms::close<Visitor>();
+    forms::Form::forgetKeptWindow();
+    settle();
+
+    Pupil& pupil = forms::the<Pupil>();
+    pupil.Show();
+    pupil.setBackColor(Qt::red);
+    pupil.widget()->setCursor(Qt::WaitCursor); // as a control's pointer leaves it
+    pupil.widget()->setWindowState(Qt::WindowMinimized);
+    const QWidget* pupilsWindow = pupil.widget();
+    pupil.Close();
+    settle();
+
+    const Opened again = openedVisitor();
+    ASSERT_EQ(forms::the<Visitor>().widget(), pupilsWindow) << "the closed window's toolkit window is taken";
+    EXPECT_EQ(again.look, asNew.look);
+    EXPECT_TRUE(again == asNew) << "title, colour, pointer, state, size limits, widgets and keyboard as new";
+}
+
 // A window that speaks as it opens: the phrase starts once the window is drawn.
 class Greeting : public forms::Form {
 public:

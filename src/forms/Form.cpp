@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -23,13 +24,31 @@ namespace forms {
 // user's reason.
 class FormWidget : public QWidget {
 public:
-    explicit FormWidget(Form* owner) : owner_(owner)
+    // The window a form opens in: the one the last form closed left, else a new one.
+    static FormWidget* forForm(Form* owner)
     {
-        setMouseTracking(true);
-        setAttribute(Qt::WA_QuitOnClose, false);
+        FormWidget* widget = std::exchange(kept_, nullptr);
+        if (!widget)
+            widget = new FormWidget();
+        widget->owner_ = owner;
+        return widget;
     }
+    // What a form's going leaves of its window: kept, as a new one looks, for the next form
+    // opened. Making the system's window and its drawing memory anew is most of what opening
+    // a window again costs. One is kept; the one kept before goes.
+    static void leave(FormWidget* widget, bool keep)
+    {
+        widget->owner_ = nullptr;
+        if (!keep) {
+            delete widget;
+            return;
+        }
+        widget->clear();
+        delete std::exchange(kept_, widget);
+    }
+    static void forgetKept() { delete std::exchange(kept_, nullptr); }
+
     ~FormWidget() override { letGoOfSound(); }
-    void release() { owner_ = nullptr; }
     ShownPicture background;
 
     // Until its first drawing, the window holds back the sound its opening asks for.
@@ -88,6 +107,34 @@ protected:
     }
 
 private:
+    FormWidget()
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_QuitOnClose, false);
+    }
+
+    // Hidden, emptied and back to what a new window has, for a form that sets its own.
+    void clear()
+    {
+        hide();
+        if (QApplication::activeWindow() == this)
+            QApplication::setActiveWindow(nullptr);
+        qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
+        background = ShownPicture();
+        pressed_ = false;
+        setObjectName(QString());
+        setWindowTitle(QString());
+        setWindowState(Qt::WindowNoState);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setSizePolicy(QSizePolicy());
+        setFont(QFont());
+        setPalette(QPalette());
+        setAutoFillBackground(false);
+        unsetCursor();
+        setEnabled(true);
+    }
+
     void letGoOfSound()
     {
         if (holdsSound_)
@@ -126,13 +173,14 @@ private:
         }
     }
 
-    Form* owner_;
+    static inline FormWidget* kept_ = nullptr;
+    Form* owner_ = nullptr;
     bool pressed_ = false;
     bool holdsSound_ = false;
     MousePlacement placement_;
 };
 
-Form::Form(QString className) : className_(std::move(className)), widget_(new FormWidget(this))
+Form::Form(QString className) : className_(std::move(className)), widget_(FormWidget::forForm(this))
 {
     widget_->setObjectName(className_);
     applyFlags();
@@ -145,8 +193,13 @@ Form::~Form()
         SetReservedStripPixels(0);
     for (Control* control : controls_)
         control->form_ = nullptr;
-    widget_->release();
-    delete widget_;
+    // The dock's window told the system of its strip; no other window may inherit that.
+    FormWidget::leave(widget_, !keepsStrip_);
+}
+
+void Form::forgetKeptWindow()
+{
+    FormWidget::forgetKept();
 }
 
 QWidget* Form::host()
@@ -423,9 +476,15 @@ void Form::Show()
         widget_->winId(); // told before it maps, so nothing is placed under it meanwhile
         announceStrip();
     }
-    if (!widget_->isVisible())
+    const bool wasVisible = widget_->isVisible();
+    if (!wasVisible)
         widget_->holdSound();
     widget_->show();
+    // A window kept from a closed form may still be the one the system last gave the keyboard
+    // to, and then it tells nothing when the window shows again: it is made active as a new
+    // window would be, its first control given the keyboard.
+    if (!wasVisible && QGuiApplication::focusWindow() == widget_->windowHandle() && !widget_->isActiveWindow())
+        QApplication::setActiveWindow(widget_);
     // The offscreen platform of the tests has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         widget_->raise();

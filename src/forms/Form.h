@@ -29,6 +29,9 @@ public:
 
     const QString& className() const { return className_; }
 
+    // A closed form leaves its window to the next one opened; this lets go of it.
+    static void forgetKeptWindow();
+
     // Events a window may handle.
     virtual void Form_Load() {}
     virtual void Form_QueryUnload(CloseReason reason) {}

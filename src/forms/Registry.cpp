@@ -119,6 +119,7 @@ void Registry::reset()
     while (!open.empty())
         open.pop_back();
     destroyClosed();
+    Form::forgetKeptWindow();
 }
 
 } // namespace forms
