@@ -15,7 +15,7 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -24,18 +24,23 @@ namespace forms {
 // user's reason.
 class FormWidget : public QWidget {
 public:
-    // The window a form opens in: the one the last form closed left, else a new one.
+    // The window a form opens in: the one a form closed last left, else a new one.
     static FormWidget* forForm(Form* owner)
     {
-        FormWidget* widget = std::exchange(kept_, nullptr);
-        if (!widget)
+        FormWidget* widget = nullptr;
+        if (!kept_.empty()) {
+            widget = kept_.back();
+            kept_.pop_back();
+        } else {
             widget = new FormWidget();
+        }
         widget->owner_ = owner;
         return widget;
     }
     // What a form's going leaves of its window: kept, as a new one looks, for the next form
     // opened. Making the system's window and its drawing memory anew is most of what opening
-    // a window again costs. One is kept; the one kept before goes.
+    // a window again costs. Three are kept, for a window opened from others (the store from
+    // the rewards menu, opened from the bank); the one kept longest goes.
     static void leave(FormWidget* widget, bool keep)
     {
         widget->owner_ = nullptr;
@@ -44,9 +49,17 @@ public:
             return;
         }
         widget->clear();
-        delete std::exchange(kept_, widget);
+        kept_.push_back(widget);
+        if (kept_.size() > kKept) {
+            delete kept_.front();
+            kept_.erase(kept_.begin());
+        }
     }
-    static void forgetKept() { delete std::exchange(kept_, nullptr); }
+    static void forgetKept()
+    {
+        qDeleteAll(kept_);
+        kept_.clear();
+    }
 
     ~FormWidget() override { letGoOfSound(); }
     ShownPicture background;
@@ -173,7 +186,8 @@ private:
         }
     }
 
-    static inline FormWidget* kept_ = nullptr;
+    static constexpr std::size_t kKept = 3;
+    static inline std::vector<FormWidget*> kept_;
     Form* owner_ = nullptr;
     bool pressed_ = false;
     bool holdsSound_ = false;
