@@ -29,7 +29,7 @@ public:
 
     const QString& className() const { return className_; }
 
-    // A closed form leaves its window to the next one opened; this lets go of it.
+    // A closed form leaves its toolkit window to the next one opened; this lets go of those kept.
     static void forgetKeptWindow();
 
     // Events a window may handle.
