@@ -223,8 +223,8 @@ TEST_F(Lifetime, AWindowOpenedAfterAnotherClosedLooksAndTakesTheKeyboardAsANewOn
     const Opened asNew = openedVisitor();
     EXPECT_TRUE(asNew.boxHasKeyboard);
     forms::close<Visitor>();
-    forms::Form::forgetKeptWindow();
     settle();
+    forms::Form::forgetKeptWindow();
 
     Pupil& pupil = forms::the<Pupil>();
     pupil.Show();
