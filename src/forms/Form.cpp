@@ -495,10 +495,14 @@ void Form::Show()
         widget_->holdSound();
     widget_->show();
     // A window kept from a closed form may still be the one the system last gave the keyboard
-    // to, and then it tells nothing when the window shows again: it is made active as a new
-    // window would be, its first control given the keyboard.
-    if (!wasVisible && QGuiApplication::focusWindow() == widget_->windowHandle() && !widget_->isActiveWindow())
+    // to (even made active after it was hidden), and then it tells nothing when the window
+    // shows again: it is made active afresh, as a new window would be, its first control given
+    // the keyboard.
+    if (!wasVisible && QGuiApplication::focusWindow() == widget_->windowHandle()) {
+        if (widget_->isActiveWindow())
+            QApplication::setActiveWindow(nullptr);
         QApplication::setActiveWindow(widget_);
+    }
     // The offscreen platform of the tests has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         widget_->raise();
