@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QStyleOption>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,18 @@ void warmFonts()
     }
     painter.setFont(QApplication::font());
     painter.drawText(0, 24, QStringLiteral("Student Name 0123456789"));
+}
+
+// Each pointer the windows show (a text box's, a drag's, the arrow a drag ends with, the busy
+// one) is read from the pointer theme's files the first time it is shown: the first text box
+// the pointer rests on, or the first drag, would wait for them. Shown once on a window never
+// put on the screen, each is kept by the toolkit from then on.
+void warmPointers()
+{
+    QWindow window;
+    window.create();
+    for (const Qt::CursorShape shape : {Qt::IBeamCursor, Qt::SizeAllCursor, Qt::ArrowCursor, Qt::WaitCursor})
+        window.setCursor(shape);
 }
 
 // Each size of a font is loaded the first time a caption is measured or drawn in it, a
@@ -377,6 +390,7 @@ bool InitialiseToolkit(const QString& programFolder)
 void WarmUpNow(const std::function<QStringList()>& names)
 {
     warmFonts();
+    warmPointers();
     for (const FontSize& size : designFontSizes())
         loadFontSize(size);
     const QStringList measured = namesToMeasure(names);
@@ -409,7 +423,10 @@ void WarmUpWhenIdle(const std::function<QStringList()>& names)
     });
     QTimer::singleShot(kWarmUpDelayMs, ticks, [ticks] {
         warmFonts();
-        ticks->start();
+        QTimer::singleShot(0, ticks, [ticks] {
+            warmPointers();
+            ticks->start();
+        });
     });
 }
 
