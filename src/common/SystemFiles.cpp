@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillon::systemfiles {
@@ -31,25 +32,26 @@ int OpenToRead(const QString& path)
 
 std::optional<QByteArray> ReadToEnd(int fd)
 {
-    // Into the bytes kept, in pieces that double: a data file is read in one, a picture of a
-    // few hundred kilobytes in a few.
-    QByteArray bytes;
-    qsizetype piece = 16384;
+    // Into the bytes kept, made as large as the file says it is and one more, so a file is read
+    // in one piece and its end seen at the next read, with nothing copied as it grows; a file
+    // that grows meanwhile, or tells no size, doubles the room each time it fills.
+    struct stat status {};
+    const bool sized = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
+    QByteArray bytes(sized ? qsizetype(status.st_size) + 1 : qsizetype(16384), Qt::Uninitialized);
+    qsizetype filled = 0;
     for (;;) {
-        const qsizetype done = bytes.size();
-        bytes.resize(done + piece);
-        const ssize_t got = ::read(fd, bytes.data() + done, size_t(piece));
-        if (got < 0 && errno == EINTR) {
-            bytes.resize(done);
+        if (filled == bytes.size())
+            bytes.resize(2 * bytes.size());
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
             continue;
-        }
         if (got < 0)
             return std::nullopt;
-        bytes.resize(done + got);
-        if (got == 0)
+        if (got == 0) {
+            bytes.resize(filled);
             return bytes;
-        if (got == piece)
-            piece *= 2;
+        }
+        filled += got;
     }
 }
 
