@@ -62,8 +62,9 @@ void warmPointers()
 
 // Each size of a font is loaded the first time a caption is measured or drawn in it, a
 // millisecond or so apiece: the designs' captions are bold from 10 to 40 pixels, a few titles
-// and counts larger, and a name shrunk to fit its box takes any size down to the smallest
-// legible one. The sizes names are drawn in have their letters drawn once too.
+// and counts larger, and a caption shrunk to fit its box (a name, or a title from 72 points) is
+// tried at sizes down from its own. The sizes names are drawn in have their letters drawn once
+// too. The sizes most windows open with come first.
 struct FontSize {
     bool bold;
     int pixels;
@@ -81,10 +82,18 @@ std::vector<FontSize> designFontSizes()
         const bool drawn = pixels <= kLargestNamePixels || std::ranges::find(kListAndCountPixels, pixels) != std::end(kListAndCountPixels);
         sizes.push_back({true, pixels, drawn});
     }
-    // 36, 42, 48 and 72 points.
-    for (int pixels : {48, 56, 64, 96})
+    // 36, 42, 48 and 72 points, then the sizes between.
+    constexpr int kTitlePixels[] = {48, 56, 64, 96};
+    for (int pixels : kTitlePixels)
         sizes.push_back({true, pixels});
     for (int pixels = 10; pixels <= 24; ++pixels)
+        sizes.push_back({false, pixels});
+    for (int pixels = 41; pixels < 96; ++pixels) {
+        if (std::ranges::find(kTitlePixels, pixels) == std::end(kTitlePixels))
+            sizes.push_back({true, pixels});
+    }
+    // Plain type of 20 to 27 points, and 48.
+    for (int pixels : {27, 28, 32, 35, 36, 64})
         sizes.push_back({false, pixels});
     return sizes;
 }
