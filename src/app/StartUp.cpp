@@ -3,6 +3,7 @@
 #include "app/DockBar.h"
 #include "app/ToolConnections.h"
 #include "common/FileWriter.h"
+#include "common/Pictures.h"
 #include "forms/Forms.h"
 #include "forms/Toolkit.h"
 #include "rosters/RosterFiles.h"
@@ -114,6 +115,7 @@ void WarmUpForTheDay()
     QTimer::singleShot(kAfterTheDockShowsMs, [] {
         tidyInterruptedSaves(RemoveLeftoverTemporaries);
         touchReadyMemory();
+        StartPictureWorkers();
         // Most windows speak as they open: the sound's libraries are loaded before the first.
         PrepareSound();
     });

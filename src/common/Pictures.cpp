@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
+#include <latch>
 #include <optional>
 #include <utility>
 
@@ -282,10 +283,15 @@ struct UnpackingAhead {
 };
 
 // Two workers at most: a window's pictures unpack while it maps, and the program's own thread
-// keeps a core to itself.
+// keeps a core to itself. They stay for the program's life: a window opened minutes after the
+// last would otherwise wait for its workers to be made again.
 class Unpackers : public QThreadPool {
 public:
-    Unpackers() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2)); }
+    Unpackers()
+    {
+        setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
+        setExpiryTimeout(-1);
+    }
 };
 
 QThreadPool& unpackers()
@@ -415,6 +421,15 @@ FileLookup lookUp(const QString& relative)
 }
 
 } // namespace
+
+void StartPictureWorkers()
+{
+    // Each waits until all have started, so each starts a worker of its own.
+    QThreadPool& pool = unpackers();
+    auto started = std::make_shared<std::latch>(pool.maxThreadCount());
+    for (int worker = 0; worker < pool.maxThreadCount(); ++worker)
+        pool.start([started] { started->arrive_and_wait(); });
+}
 
 Picture LoadPictureFile(const QString& relative)
 {
