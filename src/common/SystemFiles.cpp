@@ -32,16 +32,22 @@ int OpenToRead(const QString& path)
 
 std::optional<QByteArray> ReadToEnd(int fd)
 {
-    // Into the bytes kept, made as large as the file says it is and one more, so a file is read
-    // in one piece and its end seen at the next read, with nothing copied as it grows; a file
-    // that grows meanwhile, or tells no size, doubles the room each time it fills.
-    struct stat status {};
-    const bool sized = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
-    QByteArray bytes(sized ? qsizetype(status.st_size) + 1 : qsizetype(16384), Qt::Uninitialized);
+    // Into the bytes kept: first a piece that holds a data file whole. A file that fills it is
+    // asked its size once, and the rest read in one piece, with nothing copied as it grows;
+    // a file that grows meanwhile, or tells no size, doubles the room each time it fills.
+    constexpr qsizetype kFirstPiece = 16384;
+    QByteArray bytes(kFirstPiece, Qt::Uninitialized);
     qsizetype filled = 0;
+    bool sizeAsked = false;
     for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(2 * bytes.size());
+        if (filled == bytes.size()) {
+            qsizetype room = 2 * bytes.size();
+            struct stat status {};
+            if (!sizeAsked && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= filled)
+                room = qsizetype(status.st_size) + 1;
+            sizeAsked = true;
+            bytes.resize(room);
+        }
         const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
         if (got < 0 && errno == EINTR)
             continue;
