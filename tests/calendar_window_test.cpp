@@ -329,6 +329,25 @@ TEST_F(CalendarWindow, AMissingPictureStopsTheOpeningWithAMessage)
     EXPECT_EQ(forms::find<TheCalendar>(), nullptr); // the next press starts afresh
 }
 
+// Only the pictures the grid ends up showing are read: today's number, the numbers of the days
+// to come and the blank cell are covered before they are seen.
+TEST_F(CalendarWindow, APictureTheGridCoversIsNeverRead)
+{
+    for (int day = 17; day <= 31; ++day)
+        removeFile(number(day));
+    removeFile(art(QStringLiteral("BlankDay.bmp")));
+    TheCalendar& calendar = openOn(QDate(2026, 12, 17));
+    EXPECT_EQ(marks(calendar), repeat('n', 16) + QStringLiteral("?") + repeat('c', 14));
+    forms::Dispatch({}, [&] { calendar.WhatIsTodayButton_Click(); });
+    EXPECT_EQ(marks(calendar), repeat('n', 16) + QStringLiteral("?") + repeat('c', 14));
+    EXPECT_TRUE(failures.empty());
+
+    // A picture shown is still read, and its lack told: yesterday's activity shows today's number.
+    forms::Dispatch({}, [&] { calendar.WhatWasYesterdayButton_Click(); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].failure.file(), number(17));
+}
+
 TEST_F(CalendarWindow, TheDockButtonOpensItOrBringsItToTheFront)
 {
     setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));

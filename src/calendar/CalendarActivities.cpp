@@ -136,10 +136,12 @@ void TheCalendar::WhatIsTodayButton_Click()
     TodayBanner.setVisible(true);
     IsBanner.setVisible(true);
     WeekdayBanner.setVisible(false);
-    ShowGraphicDate();
-    Hidetodaysdate();
-    HideTomorrowRestofMonth();
-    HideBlankDay();
+    paintInOneGo([this] {
+        ShowGraphicDate();
+        Hidetodaysdate();
+        HideTomorrowRestofMonth();
+        HideBlankDay();
+    });
 }
 
 void TheCalendar::WhatWasYesterdayButton_Click()
@@ -147,10 +149,12 @@ void TheCalendar::WhatWasYesterdayButton_Click()
     openPanel(Panel::Yesterday);
     toQuestionSpot(WhatWeekDayWasYesterday);
     dressPanelForLanguage(Panel::Yesterday);
-    ShowGraphicDate();
-    HideTomorrowRestofMonth();
-    HideBlankDay();
-    HideYESTERDAY();
+    paintInOneGo([this] {
+        ShowGraphicDate();
+        HideTomorrowRestofMonth();
+        HideBlankDay();
+        HideYESTERDAY();
+    });
 }
 
 void TheCalendar::WhatIsTomorrowButton_Click()
@@ -160,10 +164,12 @@ void TheCalendar::WhatIsTomorrowButton_Click()
     TomorrowIsBanner.setVisible(true);
     toQuestionSpot(WhatWeekDayWasTOMORROW);
     dressPanelForLanguage(Panel::Tomorrow);
-    ShowGraphicDate();
-    HideTomorrowRestofMonth();
-    HideBlankDay();
-    HideTOMORROW();
+    paintInOneGo([this] {
+        ShowGraphicDate();
+        HideTomorrowRestofMonth();
+        HideBlankDay();
+        HideTOMORROW();
+    });
 }
 
 // Speaks in the language of the toggle shown.

@@ -4,6 +4,8 @@
 
 #include "common/Numbers.h"
 
+#include <utility>
+
 namespace quillon {
 namespace {
 
@@ -24,14 +26,40 @@ QString fixedPath(const char* file)
 void TheCalendar::paintCells(const std::function<bool(const QString&)>& test,
                              const std::function<QString(const QString&)>& path)
 {
-    // Most painters give many cells one picture: find and read it once per run.
+    for (int i : Day.indexes()) {
+        const QString& text = txtDay[static_cast<std::size_t>(i)];
+        if (test(text))
+            chosenCells_[static_cast<std::size_t>(i)] = path(text);
+    }
+    if (!choosingCells_)
+        showChosenCells();
+}
+
+void TheCalendar::paintInOneGo(const std::function<void()>& painters)
+{
+    choosingCells_ = true;
+    try {
+        painters();
+    } catch (...) {
+        choosingCells_ = false;
+        chosenCells_ = {};
+        throw;
+    }
+    choosingCells_ = false;
+    showChosenCells();
+}
+
+void TheCalendar::showChosenCells()
+{
+    // Taken whole, so a picture that cannot be read leaves no choice behind. Most painters give
+    // many cells one picture: find and read it once per run.
+    const std::array<QString, kCells> chosen = std::exchange(chosenCells_, {});
     QString lastPath;
     Picture last;
     for (int i : Day.indexes()) {
-        const QString& text = txtDay[static_cast<std::size_t>(i)];
-        if (!test(text))
+        const QString& file = chosen[static_cast<std::size_t>(i)];
+        if (file.isEmpty())
             continue;
-        const QString file = path(text);
         if (file != lastPath) {
             last = LoadPictureFile(file);
             lastPath = file;
@@ -43,12 +71,14 @@ void TheCalendar::paintCells(const std::function<bool(const QString&)>& test,
 // Built once at opening, for the month of that day.
 void TheCalendar::BuildMonthGrid()
 {
-    ResetTheGraphicCalendar();
-    txtDay = calendar::MonthGridOf(MonthNames.text(), Yearlbl.text().toInt());
-    ShowGraphicDate();
-    Hidetodaysdate();
-    HideTomorrowRestofMonth();
-    HideBlankDay();
+    paintInOneGo([this] {
+        ResetTheGraphicCalendar();
+        txtDay = calendar::MonthGridOf(MonthNames.text(), Yearlbl.text().toInt());
+        ShowGraphicDate();
+        Hidetodaysdate();
+        HideTomorrowRestofMonth();
+        HideBlankDay();
+    });
 }
 
 void TheCalendar::ResetTheGraphicCalendar()

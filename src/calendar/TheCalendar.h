@@ -140,8 +140,13 @@ private:
     void designPanel(Panel panel);
     void wireActivities();
 
-    // Loads `relative` into every cell whose day text passes `test`, in ascending order.
+    // Gives every cell whose day text passes `test` the picture at `path(text)`, read at once,
+    // or once the painters running in one go have all chosen.
     void paintCells(const std::function<bool(const QString&)>& test, const std::function<QString(const QString&)>& path);
+    // Runs painters one after another, each choosing cells' pictures, and then reads each
+    // cell's last choice only: a picture another painter covers is never read.
+    void paintInOneGo(const std::function<void()>& painters);
+    void showChosenCells();
     void switchLanguage(const QString& code, const QString& sound);
     void dressPanelForLanguage(Panel panel);
     void dressQuestionBanners(bool french);
@@ -163,6 +168,9 @@ private:
 
     std::array<Sentence, 3> sentences_;
     calendar::DateLabels today_;
+    // While painters run in one go: each cell's picture chosen last.
+    std::array<QString, kCells> chosenCells_;
+    bool choosingCells_ = false;
 };
 
 } // namespace quillon
