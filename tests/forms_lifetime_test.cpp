@@ -219,12 +219,12 @@ Opened openedVisitor()
 
 TEST_F(Lifetime, AWindowOpenedAfterAnotherClosedLooksAndTakesTheKeyboardAsANewOne)
 {
-    forms::Form::forgetKeptWindow();
+    forms::Form::forgetKeptWindows();
     const Opened asNew = openedVisitor();
     EXPECT_TRUE(asNew.boxHasKeyboard);
     forms::close<Visitor>();
     settle();
-    forms::Form::forgetKeptWindow();
+    forms::Form::forgetKeptWindows();
 
     Pupil& pupil = forms::the<Pupil>();
     pupil.Show();

@@ -211,7 +211,7 @@ Form::~Form()
     FormWidget::leave(widget_, !keepsStrip_);
 }
 
-void Form::forgetKeptWindow()
+void Form::forgetKeptWindows()
 {
     FormWidget::forgetKept();
 }

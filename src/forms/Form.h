@@ -30,7 +30,7 @@ public:
     const QString& className() const { return className_; }
 
     // A closed form leaves its toolkit window to the next one opened; this lets go of those kept.
-    static void forgetKeptWindow();
+    static void forgetKeptWindows();
 
     // Events a window may handle.
     virtual void Form_Load() {}

@@ -119,7 +119,7 @@ void Registry::reset()
     while (!open.empty())
         open.pop_back();
     destroyClosed();
-    Form::forgetKeptWindow();
+    Form::forgetKeptWindows();
 }
 
 } // namespace forms
