@@ -129,6 +129,23 @@ TEST_F(TextBoxes, TheFocusGoesRoundTheBoxesInTheirOrderAndTypingReachesTheBoxFoc
                                           QStringLiteral("Second=C"), QStringLiteral("Second=Cy")}));
 }
 
+// The box the keyboard goes to as the window opens is a line edit from the window's first
+// drawing: made at the focus instead, it would be drawn a second time, after a question to the
+// display. The other boxes are still only drawn.
+TEST_F(TextBoxes, TheBoxTheWindowOpensTypingInIsALineEditFromTheStart)
+{
+    Boxes& boxes = forms::the<Boxes>();
+    boxes.Show();
+    EXPECT_TRUE(boxes.First.widget()->findChild<QLineEdit*>());
+    for (forms::TextBox* box : {&boxes.Second, &boxes.Third})
+        EXPECT_FALSE(box->widget()->findChild<QLineEdit*>()) << box->name().toStdString();
+    boxes.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(boxes.widget()));
+    EXPECT_TRUE(lineOf(boxes.First).typedIn());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(lineOf(boxes.Second).typedIn());
+}
+
 TEST_F(TextBoxes, AClickedBoxTakesTheTypingWhereItWasClicked)
 {
     Boxes& boxes = forms::the<Boxes>();

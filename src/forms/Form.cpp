@@ -5,6 +5,7 @@
 #include "forms/Registry.h"
 #include "forms/Screen.h"
 #include "forms/Strut.h"
+#include "forms/TextLine.h"
 #include "forms/ShownPicture.h"
 #include "forms/Toolkit.h"
 
@@ -63,6 +64,19 @@ public:
 
     ~FormWidget() override { letGoOfSound(); }
     ShownPicture background;
+
+    // The text box the keyboard goes to as the window opens has its line edit made before the
+    // window shows, so it is shown and painted with the window. Made at the focus, after the
+    // first painting, the line edit would ask the display where the pointer is (waiting for it
+    // to draw the window) and be painted a second time. The control is the one the toolkit
+    // gives the keyboard to as the window becomes active: the one set, else the first in turn.
+    void prepareFirstFocus()
+    {
+        if (!focusWidget())
+            focusNextPrevChild(true);
+        if (auto* line = dynamic_cast<TextLine*>(focusWidget()))
+            line->edit();
+    }
 
     // Until its first drawing, the window holds back the sound its opening asks for.
     void holdSound()
@@ -491,8 +505,10 @@ void Form::Show()
         announceStrip();
     }
     const bool wasVisible = widget_->isVisible();
-    if (!wasVisible)
+    if (!wasVisible) {
+        widget_->prepareFirstFocus();
         widget_->holdSound();
+    }
     widget_->show();
     // A window kept from a closed form may still be the one the system last gave the keyboard
     // to (even made active after it was hidden), and then it tells nothing when the window
