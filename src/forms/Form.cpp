@@ -90,6 +90,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
+        fillUncovered(painter, event->region());
         // Only the parts asked for, rectangle by rectangle: a blinking cursor or a light going
         // on asks for a small box, not the whole window.
         if (!background.isNull())
@@ -138,6 +139,29 @@ private:
     {
         setMouseTracking(true);
         setAttribute(Qt::WA_QuitOnClose, false);
+        // The window fills its own background (fillUncovered): the toolkit's fill of the whole
+        // window first would write every pixel a background picture then covers.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    // What the toolkit would fill the window with, where an opaque background picture does not
+    // cover it: the whole region when there is none.
+    void fillUncovered(QPainter& painter, const QRegion& region)
+    {
+        QRect covered;
+        if (!background.isNull()) {
+            const QPixmap& picture = background.drawn();
+            if (!picture.hasAlphaChannel())
+                covered = QRect(QPoint(0, 0), picture.size()) & rect();
+        }
+        const QRegion uncovered = region - covered;
+        if (uncovered.isEmpty())
+            return;
+        const QBrush brush = palette().brush(backgroundRole());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& part : uncovered)
+            painter.fillRect(part, brush);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
     // Hidden, emptied and back to what a new window has, for a form that sets its own.
