@@ -10,12 +10,17 @@
 #include "forms/Toolkit.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace forms {
@@ -89,6 +94,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        populateDrawingMemory();
         QPainter painter(this);
         fillUncovered(painter, event->region());
         // Only the parts asked for, rectangle by rectangle: a blinking cursor or a light going
@@ -142,6 +148,22 @@ private:
         // The window fills its own background (fillUncovered): the toolkit's fill of the whole
         // window first would write every pixel a background picture then covers.
         setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    // A new window's drawing memory is the system's: each of its pages (a thousand for a board)
+    // would stop the first drawing as it is first touched. They are asked for in one go, before
+    // the first drawing into it.
+    void populateDrawingMemory()
+    {
+        QBackingStore* store = backingStore();
+        auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+        if (!image || image->constBits() == populated_)
+            return;
+        populated_ = image->constBits();
+        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto start = std::uintptr_t(populated_) & ~(page - 1);
+        const auto end = std::uintptr_t(populated_) + std::uintptr_t(image->sizeInBytes());
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
     }
 
     // What the toolkit would fill the window with, where an opaque background picture does not
@@ -227,6 +249,7 @@ private:
     static constexpr std::size_t kKept = 3;
     static inline std::vector<FormWidget*> kept_;
     Form* owner_ = nullptr;
+    const uchar* populated_ = nullptr;
     bool pressed_ = false;
     bool holdsSound_ = false;
     MousePlacement placement_;
