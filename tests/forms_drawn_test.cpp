@@ -234,5 +234,39 @@ TEST_F(DrawnControls, AWindowDrawnAroundAListIsDrawnAsWithoutIt)
     EXPECT_EQ(differing, 0);
 }
 
+// A window paints every pixel itself: its background picture where it covers it, the window's
+// colour where it does not and under a picture's see-through parts.
+class Ground : public forms::Form {
+public:
+    Ground() : Form(QStringLiteral("Ground")) { setClientSize(6000, 4500); } // 400 x 300 px
+};
+
+TEST_F(DrawnControls, TheWindowsColourFillsWhatItsPictureLeaves)
+{
+    QPixmap seeThrough(200, 300);
+    seeThrough.fill(Qt::transparent);
+    const struct {
+        const char* name;
+        Picture picture;
+        QColor left; // at (100, 150)
+    } cases[] = {
+        {"none", Picture(), Qt::yellow},
+        {"opaque, half the width", filled(200, 300, Qt::blue), Qt::blue},
+        {"see-through, half the width", Picture{seeThrough, QStringLiteral("\\Test\\Clear.png")}, Qt::yellow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ground& ground = forms::the<Ground>();
+        ground.setBackColor(Qt::yellow);
+        if (!c.picture.isNull())
+            ground.setPicture(c.picture);
+        const QImage shown = PaintedWindow(ground);
+        EXPECT_EQ(shown.pixelColor(100, 150), c.left);
+        EXPECT_EQ(shown.pixelColor(300, 150), QColor(Qt::yellow));
+        ground.Close();
+        settle();
+    }
+}
+
 } // namespace
 } // namespace quillon::test

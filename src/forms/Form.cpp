@@ -152,7 +152,7 @@ private:
 
     // A new window's drawing memory is the system's: each of its pages (a thousand for a board)
     // would stop the first drawing as it is first touched. They are asked for in one go, before
-    // the first drawing into it.
+    // the first drawing into it (a system that cannot leaves them to come one by one).
     void populateDrawingMemory()
     {
         QBackingStore* store = backingStore();
