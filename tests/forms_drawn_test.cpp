@@ -236,9 +236,9 @@ TEST_F(DrawnControls, AWindowDrawnAroundAListIsDrawnAsWithoutIt)
 
 // A window paints every pixel itself: its background picture where it covers it, the window's
 // colour where it does not and under a picture's see-through parts.
-class Ground : public forms::Form {
+class PlainWindow : public forms::Form {
 public:
-    Ground() : Form(QStringLiteral("Ground")) { setClientSize(6000, 4500); } // 400 x 300 px
+    PlainWindow() : Form(QStringLiteral("PlainWindow")) { setClientSize(6000, 4500); } // 400 x 300 px
 };
 
 TEST_F(DrawnControls, TheWindowsColourFillsWhatItsPictureLeaves)
@@ -256,14 +256,14 @@ TEST_F(DrawnControls, TheWindowsColourFillsWhatItsPictureLeaves)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Ground& ground = forms::the<Ground>();
-        ground.setBackColor(Qt::yellow);
+        PlainWindow& window = forms::the<PlainWindow>();
+        window.setBackColor(Qt::yellow);
         if (!c.picture.isNull())
-            ground.setPicture(c.picture);
-        const QImage shown = PaintedWindow(ground);
+            window.setPicture(c.picture);
+        const QImage shown = PaintedWindow(window);
         EXPECT_EQ(shown.pixelColor(100, 150), c.left);
         EXPECT_EQ(shown.pixelColor(300, 150), QColor(Qt::yellow));
-        ground.Close();
+        window.Close();
         settle();
     }
 }
