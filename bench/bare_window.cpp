@@ -5,7 +5,7 @@
 //   bare_window --probe [repeats]
 //                           shows a small bar, clicks its button to open the window, and
 //                           prints "first_ms=.. repeat_ms=.." as the program's probe does
-#include "PageFaults.h"
+#include "OpeningCosts.h"
 #include "UntilPainted.h"
 
 #include <QApplication>
@@ -40,7 +40,8 @@ std::unique_ptr<QWidget> classWindow()
     quillon::bench::UntilPainted(window.get());
 }
 
-long lastFaults = 0; // the page faults of the last timed opening
+long lastFaults = 0;     // the page faults of the last timed opening
+double lastCpuMs = 0; // and the processor time of the program's thread
 
 double timedOpening(QPushButton& button)
 {
@@ -50,10 +51,12 @@ double timedOpening(QPushButton& button)
         window->show();
     });
     const long faultsBefore = quillon::bench::MinorFaults();
+    const double cpuBefore = quillon::bench::ThreadCpuMs();
     QElapsedTimer clock;
     clock.start();
     openAndPaint(button, window);
     const double ms = clock.nsecsElapsed() / 1e6;
+    lastCpuMs = quillon::bench::ThreadCpuMs() - cpuBefore;
     lastFaults = quillon::bench::MinorFaults() - faultsBefore;
     QObject::disconnect(&button, &QPushButton::clicked, nullptr, nullptr);
     window.reset();
@@ -84,11 +87,12 @@ int main(int argc, char* argv[])
     quillon::bench::UntilPainted(&bar);
     const double first = timedOpening(bar);
     const long firstFaults = lastFaults;
+    const double firstCpuMs = lastCpuMs;
     std::vector<double> again;
     for (int i = 0; i < repeats; ++i)
         again.push_back(timedOpening(bar));
     std::sort(again.begin(), again.end());
-    std::printf("first_ms=%.2f repeat_ms=%.2f first_faults=%ld repeat_faults=%ld\n", first,
-                again.empty() ? 0.0 : again[again.size() / 2], firstFaults, lastFaults);
+    std::printf("first_ms=%.2f repeat_ms=%.2f first_faults=%ld repeat_faults=%ld first_cpu_ms=%.2f\n", first,
+                again.empty() ? 0.0 : again[again.size() / 2], firstFaults, lastFaults, firstCpuMs);
     return 0;
 }

@@ -2,7 +2,9 @@
 # The program against a bare Qt window, under a display (Xvfb at 1366x768 when none is set),
 # run in turn for ROUNDS rounds so a drift of the machine's speed touches both alike:
 #  - each window's first opening in a process and its repeated opening (quillon_open_probe
-#    against bare_window --probe), the figure being the median of the pairs' ratios;
+#    against bare_window --probe), the figure being the median of the pairs' ratios; and the
+#    first opening's processor time in the thread that opens it, steadier than the clock where
+#    the machine or the display server is busy;
 #  - the start to the first window's map, and memory (Rss, Pss) then and 3 s after start
 #    (startwatch on the program against bare_window).
 # Usage: bench/measure.sh BUILD_DIR [ROUNDS] [OPENING ...]   (a RelWithDebInfo build with
@@ -37,6 +39,7 @@ for ((round = 1; round <= rounds; round++)); do
     floor=$("$bare" --probe 5 2>/dev/null | tail -1) || true
     echo "first $opening $(field first_ms "$ours") $(field first_ms "$floor")" >>"$results"
     echo "repeat $opening $(field repeat_ms "$ours") $(field repeat_ms "$floor")" >>"$results"
+    echo "cpu $opening $(field first_cpu_ms "$ours") $(field first_cpu_ms "$floor")" >>"$results"
   done
   ours=$("$watch" 3 "$work/Quillon/quillon" 2>/dev/null) || true
   floor=$("$watch" 3 "$bare" 2>/dev/null) || true
@@ -64,11 +67,13 @@ summary() { # kind name: median ours, median floor, median of the pairs' ratios 
 
 echo
 echo "Openings, ms (median of $rounds rounds; ratio: median of the pairs' ratios)"
-printf '%-14s %10s %10s %7s %10s %10s %7s\n' window first bare ratio repeat bare ratio
+printf '%-14s %10s %10s %7s %10s %10s %7s %10s %10s %7s\n' window first bare ratio repeat bare ratio \
+  first_cpu bare ratio
 for opening in "${openings[@]}"; do
   IFS=$'\t' read -r fa fb fr < <(summary first "$opening")
   IFS=$'\t' read -r ra rb rr < <(summary repeat "$opening")
-  printf '%-14s %10s %10s %7s %10s %10s %7s\n' "$opening" "$fa" "$fb" "$fr" "$ra" "$rb" "$rr"
+  IFS=$'\t' read -r ca cb cr < <(summary cpu "$opening")
+  printf '%-14s %10s %10s %7s %10s %10s %7s %10s %10s %7s\n' "$opening" "$fa" "$fb" "$fr" "$ra" "$rb" "$rr" "$ca" "$cb" "$cr"
 done
 echo
 echo "Start to the first window's map, ms; memory in KiB (difference in MiB)"

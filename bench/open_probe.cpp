@@ -4,7 +4,8 @@
 // opens the window, and the time to its first paint is the first opening (a window reached
 // through another has that one opened and on the screen first). The
 // window is then closed and opened again; the median of those is the repeated opening.
-//   quillon_open_probe <Opening> [repeats]     prints "first_ms=.. repeat_ms=.."
+//   quillon_open_probe <Opening> [repeats]     prints "first_ms=.. repeat_ms=..", the page faults
+//                                              of both and the first's processor time
 //   quillon_open_probe <Opening> --idle SECONDS
 //                                              the window opened and left alone, its first text
 //                                              box given the focus: prints the CPU time used
@@ -16,7 +17,7 @@
 //                                              only the cache holds, after each pass
 //   quillon_open_probe --list                  the openings' names
 #include "Classroom.h"
-#include "PageFaults.h"
+#include "OpeningCosts.h"
 #include "UntilPainted.h"
 #include "app/DockBar.h"
 #include "app/StartUp.h"
@@ -94,16 +95,19 @@ void prepare(const bench::Opening& opening)
     QCoreApplication::processEvents();
 }
 
-long lastFaults = 0; // the page faults of the last timed opening
+long lastFaults = 0;     // the page faults of the last timed opening
+double lastCpuMs = 0; // and the processor time of the program's thread
 
 double timedOpening(const bench::Opening& opening)
 {
     prepare(opening);
     const long faultsBefore = bench::MinorFaults();
+    const double cpuBefore = bench::ThreadCpuMs();
     QElapsedTimer clock;
     clock.start();
     openAndPaint(opening);
     const double ms = clock.nsecsElapsed() / 1e6;
+    lastCpuMs = bench::ThreadCpuMs() - cpuBefore;
     lastFaults = bench::MinorFaults() - faultsBefore;
     bench::CloseAllButDock();
     QCoreApplication::processEvents();
@@ -263,12 +267,13 @@ int main(int argc, char* argv[])
 
     const double first = timedOpening(*opening);
     const long firstFaults = lastFaults;
+    const double firstCpuMs = lastCpuMs;
     std::vector<double> again;
     for (int i = 0; i < repeats; ++i)
         again.push_back(timedOpening(*opening));
     std::sort(again.begin(), again.end());
-    std::printf("first_ms=%.2f repeat_ms=%.2f first_faults=%ld repeat_faults=%ld\n", first,
-                again.empty() ? 0.0 : again[again.size() / 2], firstFaults, lastFaults);
+    std::printf("first_ms=%.2f repeat_ms=%.2f first_faults=%ld repeat_faults=%ld first_cpu_ms=%.2f\n", first,
+                again.empty() ? 0.0 : again[again.size() / 2], firstFaults, lastFaults, firstCpuMs);
     EndQuillon();
     return 0;
 }
