@@ -116,6 +116,9 @@ void WarmUpForTheDay()
         tidyInterruptedSaves(RemoveLeftoverTemporaries);
         touchReadyMemory();
         StartPictureWorkers();
+        // The system's time zone is read the first time local time is asked for: the first
+        // window showing the date or the time of day would wait for it.
+        QDateTime::currentDateTime();
         // Most windows speak as they open: the sound's libraries are loaded before the first.
         PrepareSound();
     });
