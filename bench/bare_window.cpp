@@ -40,7 +40,7 @@ std::unique_ptr<QWidget> classWindow()
     quillon::bench::UntilPainted(window.get());
 }
 
-long lastFaults = 0;     // the page faults of the last timed opening
+long lastFaults = 0;   // the page faults of the last timed opening
 double lastCpuMs = 0; // and the processor time of the program's thread
 
 double timedOpening(QPushButton& button)

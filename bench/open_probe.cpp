@@ -95,7 +95,7 @@ void prepare(const bench::Opening& opening)
     QCoreApplication::processEvents();
 }
 
-long lastFaults = 0;     // the page faults of the last timed opening
+long lastFaults = 0;   // the page faults of the last timed opening
 double lastCpuMs = 0; // and the processor time of the program's thread
 
 double timedOpening(const bench::Opening& opening)
