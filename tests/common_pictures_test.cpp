@@ -14,7 +14,11 @@ namespace {
 
 class Pictures : public ProgramFixture {
 protected:
-    Pictures() { QDir(folder).mkpath(QStringLiteral("Scratch")); }
+    Pictures()
+    {
+        QDir(folder).mkpath(QStringLiteral("Scratch"));
+        StartPictureWorkers();
+    }
 
     // Writes `image` as `name` in the scratch folder and gives its program path.
     QString write(const QString& name, const QImage& image, const char* format)
@@ -100,12 +104,20 @@ TEST_F(Pictures, BitmapsAreReadPixelForPixelAsTheyWereWritten)
         {"bottom up", gradient(QImage::Format_RGB32), false},
         {"top down", gradient(QImage::Format_RGB32), true},
     };
-    for (const Case& c : cases) {
-        const QString relative = QStringLiteral("\\Scratch\\%1.bmp").arg(QLatin1String(c.name));
-        writeBytes(relative, bitmapOf(c.image, c.topDown));
-        const QImage read = LoadPictureFile(relative).pixmap().toImage();
-        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), c.image.convertToFormat(QImage::Format_RGB32)) << c.name;
-        EXPECT_FALSE(read.hasAlphaChannel()) << c.name;
+    // Read where it is drawn, and read on a worker ahead of its drawing.
+    for (const bool ahead : {false, true}) {
+        ClearPictureCache();
+        for (const Case& c : cases) {
+            const QString relative = QStringLiteral("\\Scratch\\%1.bmp").arg(QLatin1String(c.name));
+            writeBytes(relative, bitmapOf(c.image, c.topDown));
+            const Picture loaded = LoadPictureFile(relative);
+            EXPECT_EQ(loaded.size(), c.image.size()) << c.name;
+            if (ahead)
+                loaded.decodeAhead();
+            const QImage read = loaded.pixmap().toImage();
+            EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), c.image.convertToFormat(QImage::Format_RGB32)) << c.name;
+            EXPECT_FALSE(read.hasAlphaChannel()) << c.name;
+        }
     }
     // Any other bitmap is read by the toolkit's reader.
     const QString translucent = write(QStringLiteral("translucent.bmp"), gradient(QImage::Format_ARGB32), "bmp");
@@ -118,6 +130,23 @@ TEST_F(Pictures, ABitmapCutShortIsNoPicture)
     const QByteArray whole = bitmapOf(gradient(QImage::Format_RGB32), false);
     writeBytes(QStringLiteral("\\Scratch\\cut.bmp"), whole.left(whole.size() - 10));
     EXPECT_THROW(LoadPictureFile(QStringLiteral("\\Scratch\\cut.bmp")), Failure);
+}
+
+// A bitmap is read when first drawn: one changed meanwhile into what cannot be read is drawn
+// as nothing, where it is drawn and where it was read ahead.
+TEST_F(Pictures, ABitmapSpoiltAfterItWasLoadedIsDrawnAsNothing)
+{
+    const QByteArray whole = bitmapOf(gradient(QImage::Format_RGB32), false);
+    for (const bool ahead : {false, true}) {
+        const QString relative = QStringLiteral("\\Scratch\\spoilt%1.bmp").arg(int(ahead));
+        writeBytes(relative, whole);
+        const Picture loaded = LoadPictureFile(relative);
+        writeBytes(relative, whole.left(whole.size() / 2));
+        if (ahead)
+            loaded.decodeAhead();
+        EXPECT_TRUE(loaded.pixmap().isNull()) << ahead;
+        EXPECT_TRUE(loaded.decoded()) << ahead;
+    }
 }
 
 TEST_F(Pictures, ABrokenPngIsNoPicture)

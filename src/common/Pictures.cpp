@@ -24,6 +24,7 @@
 #include <latch>
 #include <optional>
 #include <utility>
+#include <variant>
 
 namespace quillon {
 namespace {
@@ -81,19 +82,37 @@ QImage decodeDesign(const QString& path)
     return image;
 }
 
-// A 24-bit uncompressed BMP (every bitmap the program folder ships is one),
-// read straight into the image's memory: nothing for any other file, which Qt's reader then
-// reads (it converts such a bitmap a pixel at a time, several times slower), and a null image
-// for such a bitmap cut short.
-std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
+// How a 24-bit uncompressed bitmap's pixels lie in its file (every bitmap the program folder
+// ships is one): read straight into an image's memory, where Qt's reader converts such a
+// bitmap a pixel at a time, several times slower.
+struct Bitmap24 {
+    int width = 0;
+    int signedHeight = 0; // negative when its rows are stored from the top down
+    std::size_t headerEnd = 0;
+    std::size_t offset = 0;
+    std::size_t stride = 0;
+
+    int height() const { return signedHeight < 0 ? -signedHeight : signedHeight; }
+    // The bytes of the file its header and pixels take.
+    std::size_t bytes() const { return offset + stride * std::size_t(height()); }
+    // Whether a file of `size` bytes holds them all.
+    bool fitsIn(std::size_t size) const
+    {
+        return offset >= headerEnd && offset <= size && (size - offset) / stride >= std::size_t(height());
+    }
+    bool operator==(const Bitmap24&) const = default;
+};
+
+// The largest header such a bitmap has.
+constexpr std::size_t kBitmapHeaderBytes = 14 + 124;
+
+// The layout of the bitmap whose first bytes are `data`; nothing for any other file.
+std::optional<Bitmap24> bitmap24Of(const unsigned char* data, std::size_t size)
 {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const std::size_t size = std::size_t(bytes.size());
     if (size < 54 || data[0] != 'B' || data[1] != 'M')
         return std::nullopt;
     const auto word = [data](std::size_t at) { return qFromLittleEndian<quint32>(data + at); };
     const auto half = [data](std::size_t at) { return qFromLittleEndian<quint16>(data + at); };
-    const std::uint32_t offset = word(10);
     const std::uint32_t infoSize = word(14);
     const auto width = std::int32_t(word(18));
     const auto signedHeight = std::int32_t(word(22));
@@ -102,18 +121,19 @@ std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
     if (width <= 0 || width > std::int32_t(packed::kLargestSide) || signedHeight == 0 ||
         signedHeight < -std::int32_t(packed::kLargestSide) || signedHeight > std::int32_t(packed::kLargestSide))
         return std::nullopt;
-    const int height = signedHeight < 0 ? -signedHeight : signedHeight;
-    const std::size_t stride = (std::size_t(width) * 3 + 3) / 4 * 4;
-    if (offset < 14 + infoSize || offset > size || (size - offset) / stride < std::size_t(height))
-        return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
-        return QImage();
-    uchar* const pixels = image.bits();
-    const auto bytesPerLine = std::size_t(image.bytesPerLine());
+    return Bitmap24{width, signedHeight, 14 + infoSize, word(10), (std::size_t(width) * 3 + 3) / 4 * 4};
+}
+
+// The pixels of a bitmap laid out as `layout` says in `data` (its bytes() long) into the
+// RGB32 image memory at `pixels`.
+void unpackBitmap24(const Bitmap24& layout, const unsigned char* data, uchar* pixels, std::size_t bytesPerLine)
+{
+    const int width = layout.width;
+    const int height = layout.height();
     for (int y = 0; y < height; ++y) {
         // Rows are stored from the bottom up unless the height is negative.
-        const unsigned char* in = data + offset + stride * std::size_t(signedHeight < 0 ? y : height - 1 - y);
+        const unsigned char* in =
+            data + layout.offset + layout.stride * std::size_t(layout.signedHeight < 0 ? y : height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(pixels + bytesPerLine * std::size_t(y));
         // Blue, green, red, as an opaque pixel's word holds them. Four pixels are three words:
         // B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
@@ -134,21 +154,74 @@ std::optional<QImage> decodeBitmap24(const QByteArray& bytes)
         if (x < width)
             out[x] = qRgb(in[2], in[1], in[0]);
     }
+}
+
+// A bitmap file looked at when loaded, its pixels read when first needed.
+struct BitmapFile {
+    QString file;
+    Bitmap24 layout;
+};
+
+// The bitmap's bytes read into `bytes` (its layout's bytes() long) and its pixels into the image
+// memory at `pixels`: false when the file is no longer the bitmap it was looked at as.
+bool readBitmap(const BitmapFile& bitmap, QByteArray& bytes, uchar* pixels, std::size_t bytesPerLine)
+{
+    const systemfiles::Descriptor source(systemfiles::OpenToRead(bitmap.file));
+    if (source.fd < 0)
+        return false;
+    const std::optional<qsizetype> got = systemfiles::ReadUpTo(source.fd, bytes.data(), bytes.size());
+    if (got != bytes.size())
+        return false;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    if (bitmap24Of(data, std::size_t(bytes.size())) != bitmap.layout)
+        return false;
+    unpackBitmap24(bitmap.layout, data, pixels, bytesPerLine);
+    return true;
+}
+
+// An image made for the bitmap, its pixels not yet set; a null image when it cannot be made.
+QImage imageFor(const Bitmap24& layout)
+{
+    return QImage(layout.width, layout.height(), QImage::Format_RGB32);
+}
+
+QImage decodeBitmapFile(const BitmapFile& bitmap, const QString& shownPath)
+{
+    QImage image = imageFor(bitmap.layout);
+    QByteArray bytes(qsizetype(bitmap.layout.bytes()), Qt::Uninitialized);
+    if (image.isNull() || !readBitmap(bitmap, bytes, image.bits(), std::size_t(image.bytesPerLine())))
+        throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it changed since it was loaded"));
     return image;
 }
 
-QImage decodeFile(const QString& file, const QString& shownPath)
+// What a picture file is when loaded: a 24-bit bitmap, looked at only, or any other picture,
+// decoded by Qt's reader.
+using LookedAtFile = std::variant<BitmapFile, QImage>;
+
+LookedAtFile lookAtFile(const QString& file, const QString& shownPath)
 {
+    const auto unreadable = [&shownPath] {
+        return Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it cannot be read (%1)").arg(systemfiles::LastReason()));
+    };
     const systemfiles::Descriptor source(systemfiles::OpenToRead(file));
-    std::optional<QByteArray> read = source.fd >= 0 ? systemfiles::ReadToEnd(source.fd) : std::nullopt;
-    if (!read)
-        throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it cannot be read (%1)").arg(systemfiles::LastReason()));
-    QByteArray bytes = *std::move(read);
-    if (std::optional<QImage> bitmap = decodeBitmap24(bytes)) {
-        if (bitmap->isNull())
+    if (source.fd < 0)
+        throw unreadable();
+    QByteArray bytes(kBitmapHeaderBytes, Qt::Uninitialized);
+    const std::optional<qsizetype> got = systemfiles::ReadUpTo(source.fd, bytes.data(), bytes.size());
+    if (!got)
+        throw unreadable();
+    bytes.resize(*got);
+    if (const std::optional<Bitmap24> layout =
+            bitmap24Of(reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()))) {
+        const std::optional<qint64> size = systemfiles::SizeOf(source.fd);
+        if (!size || !layout->fitsIn(std::size_t(*size)))
             throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (the bitmap is cut short)"));
-        return *bitmap;
+        return BitmapFile{file, *layout};
     }
+    const std::optional<QByteArray> rest = systemfiles::ReadToEnd(source.fd);
+    if (!rest)
+        throw unreadable();
+    bytes += *rest;
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     QImage image = reader.read();
@@ -300,12 +373,19 @@ QThreadPool& unpackers()
     return pool;
 }
 
+// Until the start has made the workers, a picture is decoded where it is drawn: the dock's
+// start does not wait for threads to be made.
+bool workersStarted = false;
+
 } // namespace
 
-// A design picture's path, its size from its header, and its pixels once decoded (or unpacking).
-struct Picture::Design {
-    QString path;
+// A design picture or a bitmap file: its key in the cache (a design picture's path, or the file
+// with its modification time), its size from its header, and its pixels once decoded (or
+// decoding ahead).
+struct Picture::Source {
+    QString key;
     QSize size;
+    std::optional<BitmapFile> file; // nothing for a design picture
     QPixmap pixmap;
     bool decoded = false;
     std::shared_ptr<UnpackingAhead> ahead;
@@ -324,11 +404,12 @@ QPixmap Picture::pixmap() const
         source_->decoded = true;
         const std::shared_ptr<UnpackingAhead> ahead = std::exchange(source_->ahead, nullptr);
         try {
-            source_->pixmap = decodedPicture(source_->path, [this, &ahead] {
+            source_->pixmap = decodedPicture(source_->key, [this, &ahead] {
                 if (!ahead)
-                    return decodeDesign(source_->path);
+                    return source_->file ? decodeBitmapFile(*source_->file, path) : decodeDesign(source_->key);
                 if (!ahead->done.get())
-                    throw Failure(Failure::Action::LoadPicture, source_->path, QStringLiteral("it is damaged"));
+                    throw Failure(Failure::Action::LoadPicture, path,
+                                  source_->file ? QStringLiteral("it changed since it was loaded") : QStringLiteral("it is damaged"));
                 return std::move(ahead->image);
             });
         } catch (const Failure& failure) {
@@ -338,15 +419,16 @@ QPixmap Picture::pixmap() const
     return source_->pixmap;
 }
 
-void Picture::decodeAhead() const
+namespace {
+
+// Starts a worker filling `ahead`'s image. The image, and all a worker fills, is made by the
+// program's thread: its memory is the program's own, not a worker's.
+void decodeDesignAhead(const QString& path, const std::shared_ptr<UnpackingAhead>& ahead)
 {
-    if (!source_ || source_->decoded || source_->ahead)
-        return;
-    const QResource resource(source_->path);
+    const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return; // told when it is drawn
     const std::optional<packed::Header> header = packed::ReadHeader(resource.data(), std::size_t(resource.size()));
-    auto ahead = std::make_shared<UnpackingAhead>();
     ahead->image = header ? imageFor(*header) : QImage();
     if (ahead->image.isNull())
         return;
@@ -359,7 +441,35 @@ void Picture::decodeAhead() const
         const auto* bytes = reinterpret_cast<const unsigned char*>(packed.constData());
         ahead->unpacked.set_value(unpackInto(pixels, header, bytes, std::size_t(packed.size())));
     });
-    source_->ahead = std::move(ahead);
+}
+
+// The same for a bitmap file, the worker reading it into bytes made here too.
+void decodeFileAhead(const BitmapFile& bitmap, const std::shared_ptr<UnpackingAhead>& ahead)
+{
+    ahead->image = imageFor(bitmap.layout);
+    if (ahead->image.isNull())
+        return;
+    uchar* pixels = ahead->image.bits();
+    const auto bytesPerLine = std::size_t(ahead->image.bytesPerLine());
+    QByteArray bytes(qsizetype(bitmap.layout.bytes()), Qt::Uninitialized);
+    unpackers().start([ahead, pixels, bytesPerLine, bitmap, bytes = std::move(bytes)]() mutable {
+        ahead->unpacked.set_value(readBitmap(bitmap, bytes, pixels, bytesPerLine));
+    });
+}
+
+} // namespace
+
+void Picture::decodeAhead() const
+{
+    if (!workersStarted || !source_ || source_->decoded || source_->ahead)
+        return;
+    auto ahead = std::make_shared<UnpackingAhead>();
+    if (source_->file)
+        decodeFileAhead(*source_->file, ahead);
+    else
+        decodeDesignAhead(source_->key, ahead);
+    if (!ahead->image.isNull())
+        source_->ahead = std::move(ahead);
 }
 
 bool Picture::decoded() const
@@ -371,9 +481,12 @@ bool Picture::sameAs(const Picture& other) const
 {
     if (path != other.path)
         return false;
-    if (source_ || other.source_)
-        return source_ == other.source_;
-    return pixmap_.cacheKey() == other.pixmap_.cacheKey();
+    if (source_ && source_ == other.source_)
+        return true;
+    // A file's picture found decoded is its pixels alone.
+    if (!decoded() || !other.decoded())
+        return false;
+    return pixmap().cacheKey() == other.pixmap().cacheKey();
 }
 
 namespace {
@@ -425,6 +538,7 @@ FileLookup lookUp(const QString& relative)
 void StartPictureWorkers()
 {
     // Each waits until all have started, so each starts a worker of its own.
+    workersStarted = true;
     QThreadPool& pool = unpackers();
     auto started = std::make_shared<std::latch>(pool.maxThreadCount());
     for (int worker = 0; worker < pool.maxThreadCount(); ++worker)
@@ -434,8 +548,35 @@ void StartPictureWorkers()
 Picture LoadPictureFile(const QString& relative)
 {
     // Kept by file and modification time: boards show the same number pictures over and over.
+    // A bitmap looked at and not decoded yet is shared too, while a control holds it.
+    static QHash<QString, std::weak_ptr<Picture::Source>> lookedAt;
+    static qsizetype lookedAtLive = 0;
     const FileLookup lookup = lookUp(relative);
-    return Picture{decodedPicture(lookup.key, [&] { return decodeFile(lookup.file, relative); }), relative};
+    Picture picture;
+    picture.path = relative;
+    if (const auto known = lookedAt.constFind(lookup.key); known != lookedAt.constEnd()) {
+        picture.source_ = known->lock();
+        if (picture.source_ && !picture.source_->decoded)
+            return picture;
+        picture.source_ = nullptr;
+    }
+    if (cache().find(lookup.key, picture.pixmap_))
+        return picture;
+    LookedAtFile file = lookAtFile(lookup.file, relative);
+    if (QImage* image = std::get_if<QImage>(&file)) {
+        picture.pixmap_ = decodedPicture(lookup.key, [image] { return std::move(*image); });
+        return picture;
+    }
+    const Bitmap24& layout = std::get<BitmapFile>(file).layout;
+    picture.source_ = std::make_shared<Picture::Source>(
+        Picture::Source{lookup.key, QSize(layout.width, layout.height()), std::get<BitmapFile>(std::move(file)), {}, false, nullptr});
+    // Those nothing holds any more are let go of as many again are looked at.
+    if (lookedAt.size() >= 2 * lookedAtLive + 64) {
+        lookedAt.removeIf([](const auto& entry) { return entry.value().expired(); });
+        lookedAtLive = lookedAt.size();
+    }
+    lookedAt.insert(lookup.key, picture.source_);
+    return picture;
 }
 
 void SaveBitmapFile(const QString& relative, const QImage& image)
@@ -463,7 +604,7 @@ Picture DesignPicture(const QString& window, const QString& name)
     // windows close, so a window opened again finds them without a look through the program's
     // pictures.
     struct Known {
-        std::weak_ptr<Picture::Design> shared;
+        std::weak_ptr<Picture::Source> shared;
         QString path;
         QSize size;
     };
@@ -472,7 +613,7 @@ Picture DesignPicture(const QString& window, const QString& name)
     Picture picture;
     picture.source_ = known.shared.lock();
     if (picture.source_) {
-        picture.path = picture.source_->path;
+        picture.path = picture.source_->key;
         return picture;
     }
     if (known.path.isEmpty()) {
@@ -486,7 +627,7 @@ Picture DesignPicture(const QString& window, const QString& name)
         known.size = QSize(int(header->width), int(header->height));
     }
     picture.path = known.path;
-    picture.source_ = std::make_shared<Picture::Design>(Picture::Design{known.path, known.size, {}, false, nullptr});
+    picture.source_ = std::make_shared<Picture::Source>(Picture::Source{known.path, known.size, std::nullopt, {}, false, nullptr});
     QPixmap cached;
     if (cache().find(known.path, cached)) {
         picture.source_->pixmap = cached;

@@ -10,8 +10,9 @@
 namespace quillon {
 
 // A picture with the path it came from: several steps copy "the picture shown" and later
-// compare or store its path. A design picture is decoded the first time its pixels are needed
-// (a control of a window never shown never decodes it), once, and shared by every copy.
+// compare or store its path. A design picture, or a bitmap file, is decoded the first time its
+// pixels are needed (a control of a window never shown, or hidden, never decodes it), once,
+// and shared by every copy.
 class Picture {
 public:
     Picture() = default;
@@ -23,27 +24,29 @@ public:
     bool isNull() const { return !source_ && pixmap_.isNull(); }
     // Its own size, known without decoding.
     QSize size() const;
-    // Its pixels, decoded now when they were not yet (a design picture that cannot be decoded
-    // is drawn as nothing).
+    // Its pixels, decoded now when they were not yet (a design picture that cannot be decoded,
+    // or a file changed since it was loaded into one that cannot, is drawn as nothing).
     QPixmap pixmap() const;
-    // Starts unpacking a design picture's pixels on a worker thread when they are not at hand:
-    // a window about to be shown has its pictures unpacked while it maps. `pixmap()` waits
-    // for them.
+    // Starts unpacking a design picture's or reading a bitmap file's pixels on a worker thread
+    // when they are not at hand: a window about to be shown has its pictures decoded while it
+    // maps. `pixmap()` waits for them.
     void decodeAhead() const;
     // Whether its pixels are at hand.
     bool decoded() const;
-    // The same picture: the same pixels, or the same design picture not decoded yet.
+    // The same picture: the same pixels, or the same picture not decoded yet.
     bool sameAs(const Picture& other) const;
 
 private:
     friend Picture DesignPicture(const QString& window, const QString& name);
-    struct Design;
-    std::shared_ptr<Design> source_;
+    friend Picture LoadPictureFile(const QString& relative);
+    struct Source;
+    std::shared_ptr<Source> source_;
     QPixmap pixmap_;
 };
 
 // The BMP or JPG at ProgramFolder + relative path. Throws Failure when it is missing or is
-// no picture.
+// no picture: a 24-bit bitmap (every one the program folder ships) is then only looked at,
+// its header and length, and its pixels read when first needed.
 Picture LoadPictureFile(const QString& relative);
 // While on (through one teacher action: the outermost event handler), each file is looked up
 // in the folder once, however many controls load it, and the cache looks once for what closed
@@ -75,8 +78,8 @@ qint64 PictureCacheUnusedBytes();
 // Forgets every decoded and scaled picture, as at start (measurements of a first opening).
 void ClearPictureCache();
 
-// Starts the workers design pictures unpack on, so a window's first opening does not wait for
-// them to be made.
+// Starts the workers pictures are decoded ahead on, so a window's first opening does not wait
+// for them to be made. Until then no picture is decoded ahead.
 void StartPictureWorkers();
 
 // Makes the design pictures in `rccFile` available; false when it cannot be read.

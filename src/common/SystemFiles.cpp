@@ -30,6 +30,30 @@ int OpenToRead(const QString& path)
     return ::open(NameOf(path).constData(), O_RDONLY | O_CLOEXEC);
 }
 
+std::optional<qsizetype> ReadUpTo(int fd, char* into, qsizetype size)
+{
+    qsizetype filled = 0;
+    while (filled < size) {
+        const ssize_t got = ::read(fd, into + filled, size_t(size - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    return filled;
+}
+
+std::optional<qint64> SizeOf(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return qint64(status.st_size);
+}
+
 std::optional<QByteArray> ReadToEnd(int fd)
 {
     // Into the bytes kept: first a piece that holds a data file whole. A file that fills it is
@@ -42,22 +66,21 @@ std::optional<QByteArray> ReadToEnd(int fd)
     for (;;) {
         if (filled == bytes.size()) {
             qsizetype room = 2 * bytes.size();
-            struct stat status {};
-            if (!sizeAsked && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= filled)
-                room = qsizetype(status.st_size) + 1;
+            if (!sizeAsked) {
+                if (const std::optional<qint64> size = SizeOf(fd); size && *size >= filled)
+                    room = qsizetype(*size) + 1;
+            }
             sizeAsked = true;
             bytes.resize(room);
         }
-        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
+        const std::optional<qsizetype> got = ReadUpTo(fd, bytes.data() + filled, bytes.size() - filled);
+        if (!got)
             return std::nullopt;
-        if (got == 0) {
+        filled += *got;
+        if (filled < bytes.size()) {
             bytes.resize(filled);
             return bytes;
         }
-        filled += got;
     }
 }
 

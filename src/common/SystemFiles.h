@@ -25,6 +25,11 @@ struct Descriptor {
 
 // The file at the full `path`, opened to read.
 int OpenToRead(const QString& path);
+// Up to `size` bytes from the open file into `into`, fewer only at its end: how many were
+// read, or nothing when a read fails.
+std::optional<qsizetype> ReadUpTo(int fd, char* into, qsizetype size);
+// The open file's size; nothing when it is no plain file.
+std::optional<qint64> SizeOf(int fd);
 // The rest of the open file, read to its end in pieces that double from 16 KiB; nothing when a
 // read fails (LastReason says why: "Is a directory" for a folder).
 std::optional<QByteArray> ReadToEnd(int fd);
