@@ -17,9 +17,11 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <latch>
 #include <optional>
@@ -421,55 +423,91 @@ QPixmap Picture::pixmap() const
 
 namespace {
 
-// Starts a worker filling `ahead`'s image. The image, and all a worker fills, is made by the
-// program's thread: its memory is the program's own, not a worker's.
-void decodeDesignAhead(const QString& path, const std::shared_ptr<UnpackingAhead>& ahead)
+// A picture's decoding ahead: made ready by the program's thread, run by a worker.
+using AheadJob = std::function<void()>;
+
+// The job filling `ahead`'s image; none when the picture is told of when drawn. The image, and
+// all a worker fills, is made by the program's thread: its memory is the program's own, not
+// a worker's.
+AheadJob designAheadJob(const QString& path, const std::shared_ptr<UnpackingAhead>& ahead)
 {
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return; // told when it is drawn
+        return {};
     const std::optional<packed::Header> header = packed::ReadHeader(resource.data(), std::size_t(resource.size()));
     ahead->image = header ? imageFor(*header) : QImage();
     if (ahead->image.isNull())
-        return;
+        return {};
     // The one copy of the image, written through its pixels: the worker holds no other. It
     // unpacks its own copy of the packed bytes (tens of kilobytes), whatever becomes of the
     // pictures' registration meanwhile.
     uchar* pixels = ahead->image.bits();
     const QByteArray packed(reinterpret_cast<const char*>(resource.data()), resource.size());
-    unpackers().start([ahead, pixels, header = *header, packed] {
+    return [ahead, pixels, header = *header, packed] {
         const auto* bytes = reinterpret_cast<const unsigned char*>(packed.constData());
         ahead->unpacked.set_value(unpackInto(pixels, header, bytes, std::size_t(packed.size())));
-    });
+    };
 }
 
 // The same for a bitmap file, the worker reading it into bytes made here too.
-void decodeFileAhead(const BitmapFile& bitmap, const std::shared_ptr<UnpackingAhead>& ahead)
+AheadJob fileAheadJob(const BitmapFile& bitmap, const std::shared_ptr<UnpackingAhead>& ahead)
 {
     ahead->image = imageFor(bitmap.layout);
     if (ahead->image.isNull())
-        return;
+        return {};
     uchar* pixels = ahead->image.bits();
     const auto bytesPerLine = std::size_t(ahead->image.bytesPerLine());
     QByteArray bytes(qsizetype(bitmap.layout.bytes()), Qt::Uninitialized);
-    unpackers().start([ahead, pixels, bytesPerLine, bitmap, bytes = std::move(bytes)]() mutable {
+    return [ahead, pixels, bytesPerLine, bitmap, bytes = std::move(bytes)]() mutable {
         ahead->unpacked.set_value(readBitmap(bitmap, bytes, pixels, bytesPerLine));
-    });
+    };
+}
+
+// The jobs shared out among the workers, in their order, each let go of once done.
+void runOnWorkers(std::vector<AheadJob> jobs)
+{
+    struct Shared {
+        std::vector<AheadJob> jobs;
+        std::atomic<std::size_t> next{0};
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->jobs = std::move(jobs);
+    const auto workers = std::min<std::size_t>(std::size_t(unpackers().maxThreadCount()), shared->jobs.size());
+    for (std::size_t worker = 0; worker < workers; ++worker) {
+        unpackers().start([shared] {
+            for (std::size_t at; (at = shared->next++) < shared->jobs.size();)
+                std::exchange(shared->jobs[at], nullptr)();
+        });
+    }
 }
 
 } // namespace
 
 void Picture::decodeAhead() const
 {
-    if (!workersStarted || !source_ || source_->decoded || source_->ahead)
+    decodeAllAhead({this});
+}
+
+void Picture::decodeAllAhead(const std::vector<const Picture*>& pictures)
+{
+    if (!workersStarted)
         return;
-    auto ahead = std::make_shared<UnpackingAhead>();
-    if (source_->file)
-        decodeFileAhead(*source_->file, ahead);
-    else
-        decodeDesignAhead(source_->key, ahead);
-    if (!ahead->image.isNull())
-        source_->ahead = std::move(ahead);
+    // Every picture's memory is made before any worker starts: made while the workers fill
+    // the first, the program's thread would wait for them at each growth of its memory.
+    std::vector<AheadJob> jobs;
+    for (const Picture* picture : pictures) {
+        const std::shared_ptr<Source>& source = picture->source_;
+        if (!source || source->decoded || source->ahead)
+            continue;
+        auto ahead = std::make_shared<UnpackingAhead>();
+        AheadJob job = source->file ? fileAheadJob(*source->file, ahead) : designAheadJob(source->key, ahead);
+        if (!job)
+            continue;
+        source->ahead = std::move(ahead);
+        jobs.push_back(std::move(job));
+    }
+    if (!jobs.empty())
+        runOnWorkers(std::move(jobs));
 }
 
 bool Picture::decoded() const

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace quillon {
 
@@ -31,6 +32,8 @@ public:
     // when they are not at hand: a window about to be shown has its pictures decoded while it
     // maps. `pixmap()` waits for them.
     void decodeAhead() const;
+    // The same for every one of `pictures` at once, in their order.
+    static void decodeAllAhead(const std::vector<const Picture*>& pictures);
     // Whether its pixels are at hand.
     bool decoded() const;
     // The same picture: the same pixels, or the same picture not decoded yet.

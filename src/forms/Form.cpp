@@ -539,12 +539,13 @@ void Form::Show()
     // A window discarded in this event (its opening failed) is never shown.
     if (closed_)
         return;
-    // Its pictures unpack on workers while it maps.
-    picture_.decodeAhead();
+    // Its pictures are decoded on workers while it maps.
+    std::vector<const Picture*> shown{&picture_};
     for (const Control* control : controls_) {
         if (const Picture* picture = control->pictureShown(); picture && control->visibleInBoxes())
-            picture->decodeAhead();
+            shown.push_back(picture);
     }
+    Picture::decodeAllAhead(shown);
     // Built at the design scale, the window is fitted once, as it stands now.
     fitToArea();
     if (keepsStrip_) {
