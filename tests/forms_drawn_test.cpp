@@ -268,5 +268,48 @@ TEST_F(DrawnControls, TheWindowsColourFillsWhatItsPictureLeaves)
     }
 }
 
+// The window's background is left out only under what a control covers in opaque pixels: a
+// see-through picture, and a box's part its picture does not reach, show it.
+class CoveredWindow : public forms::Form {
+public:
+    CoveredWindow() : Form(QStringLiteral("CoveredWindow"))
+    {
+        setClientSize(6000, 4500); // 400 x 300 px
+        setBackColor(Qt::yellow);
+        QImage ground(400, 300, QImage::Format_RGB32);
+        for (int y = 0; y < ground.height(); ++y)
+            for (int x = 0; x < ground.width(); ++x)
+                ground.setPixel(x, y, groundAt(x, y));
+        setPicture(Picture{QPixmap::fromImage(ground), QStringLiteral("\\Test\\Ground.bmp")});
+        Opaque.place(*this, QStringLiteral("Opaque"), 300, 300); // 20, 20
+        Opaque.setPicture(filled(100, 60, Qt::red));
+        SeeThrough.place(*this, QStringLiteral("SeeThrough"), 2250, 300); // 150, 20
+        SeeThrough.setPicture(filled(80, 60, QColor(0, 0, 255, 128)));
+        Small.place(*this, QStringLiteral("Small"), 300, 2250, 1500, 1500); // 20, 150, 100 x 100 px
+        Small.setPicture(filled(50, 50, Qt::magenta));
+    }
+    static QRgb groundAt(int x, int y) { return qRgb(x % 256, y % 256, 128); }
+    forms::Image Opaque, SeeThrough;
+    forms::PictureBox Small;
+};
+
+TEST_F(DrawnControls, TheBackgroundIsLeftOutOnlyUnderOpaquePictures)
+{
+    CoveredWindow& window = forms::the<CoveredWindow>();
+    const QImage shown = PaintedWindow(window);
+    EXPECT_EQ(shown.pixelColor(50, 50), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(30, 160), QColor(Qt::magenta));
+    EXPECT_EQ(shown.pixel(100, 230), CoveredWindow::groundAt(100, 230)) << "past the box's picture";
+    EXPECT_EQ(shown.pixel(10, 10), CoveredWindow::groundAt(10, 10));
+    // Half blue over the ground, not over the window's colour.
+    const QColor blended = shown.pixelColor(190, 50);
+    const QColor ground(CoveredWindow::groundAt(190, 50));
+    EXPECT_NEAR(blended.red(), ground.red() / 2, 2);
+    EXPECT_NEAR(blended.green(), ground.green() / 2, 2);
+    EXPECT_NEAR(blended.blue(), (ground.blue() + 255) / 2, 2);
+    window.Close();
+    settle();
+}
+
 } // namespace
 } // namespace quillon::test

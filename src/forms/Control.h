@@ -137,6 +137,13 @@ protected:
         (void)box;
         (void)region;
     }
+    // The part of `box` a drawn control covers in opaque pixels, whatever lies beneath: its
+    // window's background is not drawn there first.
+    virtual QRect opaquePart(const QRect& box)
+    {
+        (void)box;
+        return {};
+    }
     // A drawn control's font, colours or pixels changed: drawn again.
     void redraw();
     // A drawn control's box changed size (or its window's scale): a label fits its caption

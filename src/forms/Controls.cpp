@@ -291,6 +291,18 @@ void Image::paint(QPainter& painter, const QRect& box, const QRegion& region)
     DrawPixmapWithin(painter, aligned.topLeft(), pixmap, box, region);
 }
 
+QRect Image::opaquePart(const QRect& box)
+{
+    if (shown_.isNull() || !enabled() || !shownOn()->isEnabled())
+        return {};
+    const QPixmap& pixmap = shown_.drawn();
+    if (pixmap.hasAlphaChannel())
+        return {};
+    if (stretch_)
+        return box;
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, pixmap.size(), box) & box;
+}
+
 // ---- PictureBox
 
 // The widget of a box given a border, or holding a control with a widget that reaches past its
@@ -357,6 +369,14 @@ DrawnControls* PictureBox::drawnInside()
 void PictureBox::paint(QPainter& painter, const QRect& box, const QRegion& region)
 {
     drawWithin(painter, box, region, true);
+}
+
+QRect PictureBox::opaquePart(const QRect& box)
+{
+    if (surface_ || shown_.isNull())
+        return {};
+    const QPixmap& pixmap = shown_.drawn();
+    return pixmap.hasAlphaChannel() ? QRect() : QRect(box.topLeft(), pixmap.size()) & box;
 }
 
 void PictureBox::drawWithin(QPainter& painter, const QRect& box, const QRegion& region, bool cut)

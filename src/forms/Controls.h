@@ -116,6 +116,7 @@ public:
 
 protected:
     void paint(QPainter& painter, const QRect& box, const QRegion& region) override;
+    QRect opaquePart(const QRect& box) override;
 
 private:
     void refresh();
@@ -151,6 +152,7 @@ public:
 
 protected:
     void paint(QPainter& painter, const QRect& box, const QRegion& region) override;
+    QRect opaquePart(const QRect& box) override;
     DrawnControls* drawnInside() override;
 
 private:

@@ -83,6 +83,17 @@ void DrawnControls::paint(QPainter& painter, const QRegion& region, QPoint offse
     }
 }
 
+QRegion DrawnControls::opaqueCover(const QRegion& region) const
+{
+    QRegion cover;
+    for (Control* control : controls_) {
+        const QRect rect = control->pixelRect();
+        if (control->visible_ && !rect.isEmpty() && region.intersects(rect))
+            cover += control->opaquePart(rect);
+    }
+    return cover & region;
+}
+
 Control* DrawnControls::at(QPoint at) const
 {
     for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {

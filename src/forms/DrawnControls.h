@@ -36,6 +36,9 @@ public:
     // Draws the controls that are visible and reach into `region` of the widget, their corners
     // moved by `offset`; with `within`, no further than that rectangle.
     void paint(QPainter& painter, const QRegion& region, QPoint offset = {}, const QRect* within = nullptr) const;
+    // What the visible controls that reach into `region` cover there in opaque pixels, whatever
+    // lies beneath them.
+    QRegion opaqueCover(const QRegion& region) const;
     // Gives a mouse event of `host`, the widget that draws these controls, to the drawn control
     // it belongs to; false for any other event, and for one that falls on none (the widget's
     // own control takes it). `ownPointer` is the widget's own mouse pointer, shown where no drawn

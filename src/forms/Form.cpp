@@ -96,11 +96,13 @@ protected:
     {
         populateDrawingMemory();
         QPainter painter(this);
-        fillUncovered(painter, event->region());
+        // The background goes only where no control covers it with a picture of its own.
+        const QRegion beneath = owner_ ? event->region() - owner_->drawn().opaqueCover(event->region()) : event->region();
+        fillUncovered(painter, beneath);
         // Only the parts asked for, rectangle by rectangle: a blinking cursor or a light going
         // on asks for a small box, not the whole window.
         if (!background.isNull())
-            DrawPixmapWithin(painter, QPoint(0, 0), background.drawn(), rect(), event->region());
+            DrawPixmapWithin(painter, QPoint(0, 0), background.drawn(), rect(), beneath);
         if (owner_)
             owner_->drawn().paint(painter, event->region());
         letGoOfSound();
