@@ -103,6 +103,9 @@ TEST_F(Pictures, BitmapsAreReadPixelForPixelAsTheyWereWritten)
         {"nine wide", gradient(QImage::Format_RGB32).copy(0, 0, 9, 2), true},
         {"bottom up", gradient(QImage::Format_RGB32), false},
         {"top down", gradient(QImage::Format_RGB32), true},
+        // Read a band of rows at a time: more rows than one band holds.
+        {"many rows, bottom up", gradient(QImage::Format_RGB32).scaled(301, 240), false},
+        {"many rows, top down", gradient(QImage::Format_RGB32).scaled(301, 240), true},
     };
     // Read where it is drawn, and read on a worker ahead of its drawing.
     for (const bool ahead : {false, true}) {

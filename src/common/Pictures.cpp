@@ -95,8 +95,6 @@ struct Bitmap24 {
     std::size_t stride = 0;
 
     int height() const { return signedHeight < 0 ? -signedHeight : signedHeight; }
-    // The bytes of the file its header and pixels take.
-    std::size_t bytes() const { return offset + stride * std::size_t(height()); }
     // Whether a file of `size` bytes holds them all.
     bool fitsIn(std::size_t size) const
     {
@@ -126,36 +124,27 @@ std::optional<Bitmap24> bitmap24Of(const unsigned char* data, std::size_t size)
     return Bitmap24{width, signedHeight, 14 + infoSize, word(10), (std::size_t(width) * 3 + 3) / 4 * 4};
 }
 
-// The pixels of a bitmap laid out as `layout` says in `data` (its bytes() long) into the
-// RGB32 image memory at `pixels`.
-void unpackBitmap24(const Bitmap24& layout, const unsigned char* data, uchar* pixels, std::size_t bytesPerLine)
+// One row of a bitmap's pixels, `width` of them at `in`, as opaque pixels at `out`.
+void unpackBitmapRow(const unsigned char* in, QRgb* out, int width)
 {
-    const int width = layout.width;
-    const int height = layout.height();
-    for (int y = 0; y < height; ++y) {
-        // Rows are stored from the bottom up unless the height is negative.
-        const unsigned char* in =
-            data + layout.offset + layout.stride * std::size_t(layout.signedHeight < 0 ? y : height - 1 - y);
-        auto* out = reinterpret_cast<QRgb*>(pixels + bytesPerLine * std::size_t(y));
-        // Blue, green, red, as an opaque pixel's word holds them. Four pixels are three words:
-        // B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
-        int x = 0;
-        for (; x + 4 <= width; x += 4, in += 12) {
-            const quint32 first = qFromLittleEndian<quint32>(in);
-            const quint32 second = qFromLittleEndian<quint32>(in + 4);
-            const quint32 third = qFromLittleEndian<quint32>(in + 8);
-            out[x] = first | 0xFF000000u;
-            out[x + 1] = (first >> 24) | (second << 8) | 0xFF000000u;
-            out[x + 2] = (second >> 16) | (third << 16) | 0xFF000000u;
-            out[x + 3] = (third >> 8) | 0xFF000000u;
-        }
-        // The rest a word at each pixel, but the row's last, whose fourth byte may lie past the
-        // file's end.
-        for (; x + 1 < width; ++x, in += 3)
-            out[x] = qFromLittleEndian<quint32>(in) | 0xFF000000u;
-        if (x < width)
-            out[x] = qRgb(in[2], in[1], in[0]);
+    // Blue, green, red, as an opaque pixel's word holds them. Four pixels are three words:
+    // B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
+    int x = 0;
+    for (; x + 4 <= width; x += 4, in += 12) {
+        const quint32 first = qFromLittleEndian<quint32>(in);
+        const quint32 second = qFromLittleEndian<quint32>(in + 4);
+        const quint32 third = qFromLittleEndian<quint32>(in + 8);
+        out[x] = first | 0xFF000000u;
+        out[x + 1] = (first >> 24) | (second << 8) | 0xFF000000u;
+        out[x + 2] = (second >> 16) | (third << 16) | 0xFF000000u;
+        out[x + 3] = (third >> 8) | 0xFF000000u;
     }
+    // The rest a word at each pixel, but the row's last, whose fourth byte may lie past what
+    // was read.
+    for (; x + 1 < width; ++x, in += 3)
+        out[x] = qFromLittleEndian<quint32>(in) | 0xFF000000u;
+    if (x < width)
+        out[x] = qRgb(in[2], in[1], in[0]);
 }
 
 // A bitmap file looked at when loaded, its pixels read when first needed.
@@ -164,20 +153,43 @@ struct BitmapFile {
     Bitmap24 layout;
 };
 
-// The bitmap's bytes read into `bytes` (its layout's bytes() long) and its pixels into the image
-// memory at `pixels`: false when the file is no longer the bitmap it was looked at as.
-bool readBitmap(const BitmapFile& bitmap, QByteArray& bytes, uchar* pixels, std::size_t bytesPerLine)
+// The bitmap's pixels read from its file into the RGB32 image memory at `pixels`, a band of
+// rows at a time through a piece of memory each thread keeps (no copy of the whole file is
+// made): false when the file is no longer the bitmap it was looked at as.
+bool readBitmap(const BitmapFile& bitmap, uchar* pixels, std::size_t bytesPerLine)
 {
+    const Bitmap24& layout = bitmap.layout;
     const systemfiles::Descriptor source(systemfiles::OpenToRead(bitmap.file));
     if (source.fd < 0)
         return false;
-    const std::optional<qsizetype> got = systemfiles::ReadUpTo(source.fd, bytes.data(), bytes.size());
-    if (got != bytes.size())
+    thread_local std::vector<unsigned char> band;
+    band.resize(std::max<std::size_t>({64 * 1024, layout.stride, kBitmapHeaderBytes}));
+    const auto readExactly = [&source](std::size_t bytes) {
+        return systemfiles::ReadUpTo(source.fd, reinterpret_cast<char*>(band.data()), qsizetype(bytes)) == qsizetype(bytes);
+    };
+    // Its header, unchanged, and what lies between it and the pixels.
+    const std::size_t header = std::min(layout.offset, band.size());
+    if (!readExactly(header) || bitmap24Of(band.data(), header) != layout)
         return false;
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    if (bitmap24Of(data, std::size_t(bytes.size())) != bitmap.layout)
-        return false;
-    unpackBitmap24(bitmap.layout, data, pixels, bytesPerLine);
+    for (std::size_t skipped = header; skipped < layout.offset;) {
+        const std::size_t piece = std::min(layout.offset - skipped, band.size());
+        if (!readExactly(piece))
+            return false;
+        skipped += piece;
+    }
+    const int height = layout.height();
+    const int rowsPerBand = int(band.size() / layout.stride);
+    for (int row = 0; row < height;) {
+        const int rows = std::min(rowsPerBand, height - row);
+        if (!readExactly(std::size_t(rows) * layout.stride))
+            return false;
+        // Rows are stored from the bottom up unless the height is negative.
+        for (int i = 0; i < rows; ++i, ++row) {
+            const int y = layout.signedHeight < 0 ? row : height - 1 - row;
+            unpackBitmapRow(band.data() + std::size_t(i) * layout.stride,
+                            reinterpret_cast<QRgb*>(pixels + bytesPerLine * std::size_t(y)), layout.width);
+        }
+    }
     return true;
 }
 
@@ -190,8 +202,7 @@ QImage imageFor(const Bitmap24& layout)
 QImage decodeBitmapFile(const BitmapFile& bitmap, const QString& shownPath)
 {
     QImage image = imageFor(bitmap.layout);
-    QByteArray bytes(qsizetype(bitmap.layout.bytes()), Qt::Uninitialized);
-    if (image.isNull() || !readBitmap(bitmap, bytes, image.bits(), std::size_t(image.bytesPerLine())))
+    if (image.isNull() || !readBitmap(bitmap, image.bits(), std::size_t(image.bytesPerLine())))
         throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it changed since it was loaded"));
     return image;
 }
@@ -449,7 +460,7 @@ AheadJob designAheadJob(const QString& path, const std::shared_ptr<UnpackingAhea
     };
 }
 
-// The same for a bitmap file, the worker reading it into bytes made here too.
+// The same for a bitmap file, the worker reading it.
 AheadJob fileAheadJob(const BitmapFile& bitmap, const std::shared_ptr<UnpackingAhead>& ahead)
 {
     ahead->image = imageFor(bitmap.layout);
@@ -457,9 +468,8 @@ AheadJob fileAheadJob(const BitmapFile& bitmap, const std::shared_ptr<UnpackingA
         return {};
     uchar* pixels = ahead->image.bits();
     const auto bytesPerLine = std::size_t(ahead->image.bytesPerLine());
-    QByteArray bytes(qsizetype(bitmap.layout.bytes()), Qt::Uninitialized);
-    return [ahead, pixels, bytesPerLine, bitmap, bytes = std::move(bytes)]() mutable {
-        ahead->unpacked.set_value(readBitmap(bitmap, bytes, pixels, bytesPerLine));
+    return [ahead, pixels, bytesPerLine, bitmap] {
+        ahead->unpacked.set_value(readBitmap(bitmap, pixels, bytesPerLine));
     };
 }
 
