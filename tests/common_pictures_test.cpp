@@ -58,16 +58,18 @@ TEST_F(Pictures, APictureUnpackedAheadIsThePictureUnpackedWhereItIsDrawn)
 {
     ClearPictureCache();
     const Picture ahead = DesignPicture(QStringLiteral("DockBar"), QStringLiteral("Background"));
-    ahead.decodeAhead();
-    ahead.decodeAhead();
+    Picture::decodeAllAhead({&ahead});
+    Picture::decodeAllAhead({&ahead, &ahead});
     EXPECT_FALSE(ahead.decoded());
     EXPECT_EQ(ahead.pixmap().toImage(), DesignPictureImage(ahead.path));
     EXPECT_TRUE(DesignPicture(QStringLiteral("DockBar"), QStringLiteral("Background")).decoded());
 
     const QStringList attendance = QDir(QStringLiteral(":/design/AttendanceV3")).entryList();
     ASSERT_FALSE(attendance.isEmpty());
-    for (const QString& closedBefore : attendance)
-        DesignPicture(QStringLiteral("AttendanceV3"), QFileInfo(closedBefore).completeBaseName()).decodeAhead();
+    for (const QString& closedBefore : attendance) {
+        const Picture closed = DesignPicture(QStringLiteral("AttendanceV3"), QFileInfo(closedBefore).completeBaseName());
+        Picture::decodeAllAhead({&closed});
+    }
     ClearPictureCache();
 }
 
@@ -116,7 +118,7 @@ TEST_F(Pictures, BitmapsAreReadPixelForPixelAsTheyWereWritten)
             const Picture loaded = LoadPictureFile(relative);
             EXPECT_EQ(loaded.size(), c.image.size()) << c.name;
             if (ahead)
-                loaded.decodeAhead();
+                Picture::decodeAllAhead({&loaded});
             const QImage read = loaded.pixmap().toImage();
             EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), c.image.convertToFormat(QImage::Format_RGB32)) << c.name;
             EXPECT_FALSE(read.hasAlphaChannel()) << c.name;
@@ -146,7 +148,7 @@ TEST_F(Pictures, ABitmapSpoiltAfterItWasLoadedIsDrawnAsNothing)
         const Picture loaded = LoadPictureFile(relative);
         writeBytes(relative, whole.left(whole.size() / 2));
         if (ahead)
-            loaded.decodeAhead();
+            Picture::decodeAllAhead({&loaded});
         EXPECT_TRUE(loaded.pixmap().isNull()) << ahead;
         EXPECT_TRUE(loaded.decoded()) << ahead;
     }

@@ -199,11 +199,17 @@ QImage imageFor(const Bitmap24& layout)
     return QImage(layout.width, layout.height(), QImage::Format_RGB32);
 }
 
+// Why a bitmap that was a picture when loaded is drawn as nothing.
+QString changedSinceLoaded()
+{
+    return QStringLiteral("it changed since it was loaded");
+}
+
 QImage decodeBitmapFile(const BitmapFile& bitmap, const QString& shownPath)
 {
     QImage image = imageFor(bitmap.layout);
     if (image.isNull() || !readBitmap(bitmap, image.bits(), std::size_t(image.bytesPerLine())))
-        throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it changed since it was loaded"));
+        throw Failure(Failure::Action::LoadPicture, shownPath, changedSinceLoaded());
     return image;
 }
 
@@ -422,7 +428,7 @@ QPixmap Picture::pixmap() const
                     return source_->file ? decodeBitmapFile(*source_->file, path) : decodeDesign(source_->key);
                 if (!ahead->done.get())
                     throw Failure(Failure::Action::LoadPicture, path,
-                                  source_->file ? QStringLiteral("it changed since it was loaded") : QStringLiteral("it is damaged"));
+                                  source_->file ? changedSinceLoaded() : QStringLiteral("it is damaged"));
                 return std::move(ahead->image);
             });
         } catch (const Failure& failure) {
@@ -492,11 +498,6 @@ void runOnWorkers(std::vector<AheadJob> jobs)
 }
 
 } // namespace
-
-void Picture::decodeAhead() const
-{
-    decodeAllAhead({this});
-}
 
 void Picture::decodeAllAhead(const std::vector<const Picture*>& pictures)
 {

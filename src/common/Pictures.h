@@ -28,11 +28,9 @@ public:
     // Its pixels, decoded now when they were not yet (a design picture that cannot be decoded,
     // or a file changed since it was loaded into one that cannot, is drawn as nothing).
     QPixmap pixmap() const;
-    // Starts unpacking a design picture's or reading a bitmap file's pixels on a worker thread
-    // when they are not at hand: a window about to be shown has its pictures decoded while it
-    // maps. `pixmap()` waits for them.
-    void decodeAhead() const;
-    // The same for every one of `pictures` at once, in their order.
+    // Starts unpacking the design pictures' or reading the bitmap files' pixels among
+    // `pictures` on worker threads, in their order, where they are not at hand: a window about
+    // to be shown has its pictures decoded while it maps. `pixmap()` waits for them.
     static void decodeAllAhead(const std::vector<const Picture*>& pictures);
     // Whether its pixels are at hand.
     bool decoded() const;

@@ -277,30 +277,39 @@ void Image::refresh()
     }
 }
 
+bool Image::drawnGreyed() const
+{
+    return !enabled() || !shownOn()->isEnabled();
+}
+
+// Where a picture of `size` is drawn in the box: at its left, halfway down (a stretched one
+// fills it).
+QRect Image::placeOf(QSize size, const QRect& box)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, size, box);
+}
+
 void Image::paint(QPainter& painter, const QRect& box, const QRegion& region)
 {
     if (shown_.isNull())
         return;
     QPixmap pixmap = stretch_ ? quillon::ScaledPixmap(shown_.drawn(), box.size()) : shown_.drawn();
-    if (!enabled() || !shownOn()->isEnabled()) {
+    if (drawnGreyed()) {
         QStyleOption option;
         option.palette = hostPalette();
         pixmap = QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
     }
-    const QRect aligned = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, pixmap.size(), box);
-    DrawPixmapWithin(painter, aligned.topLeft(), pixmap, box, region);
+    DrawPixmapWithin(painter, placeOf(pixmap.size(), box).topLeft(), pixmap, box, region);
 }
 
 QRect Image::opaquePart(const QRect& box)
 {
-    if (shown_.isNull() || !enabled() || !shownOn()->isEnabled())
+    if (shown_.isNull() || drawnGreyed())
         return {};
     const QPixmap& pixmap = shown_.drawn();
     if (pixmap.hasAlphaChannel())
         return {};
-    if (stretch_)
-        return box;
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, pixmap.size(), box) & box;
+    return placeOf(stretch_ ? box.size() : pixmap.size(), box) & box;
 }
 
 // ---- PictureBox

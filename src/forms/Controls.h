@@ -120,6 +120,8 @@ protected:
 
 private:
     void refresh();
+    bool drawnGreyed() const;
+    static QRect placeOf(QSize size, const QRect& box);
     Picture picture_;
     mutable ShownPicture shown_;
     bool stretch_ = false;
