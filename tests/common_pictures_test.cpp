@@ -1,5 +1,6 @@
 // Pictures: one decoded picture shared by every control that shows it, a damaged file no
 // picture, and the cache holding no more than its budget of pictures nothing shows.
+#include "common/Workers.h"
 #include "forms/Dispatch.h"
 #include "support/TestProgram.h"
 
@@ -17,7 +18,7 @@ protected:
     Pictures()
     {
         QDir(folder).mkpath(QStringLiteral("Scratch"));
-        StartPictureWorkers();
+        StartWorkers();
     }
 
     // Writes `image` as `name` in the scratch folder and gives its program path.

@@ -1,10 +1,14 @@
 // Drawn controls: labels, images and boxes holding only those are drawn by the widget of the box
 // or window they lie in, stacked as placed and under the controls with widgets, cut at their
 // box's edge, hidden with it, and given the mouse events that fall on them.
+#include "common/Workers.h"
 #include "support/TestProgram.h"
 
+#include <QBackingStore>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -307,6 +311,25 @@ TEST_F(DrawnControls, TheBackgroundIsLeftOutOnlyUnderOpaquePictures)
     EXPECT_NEAR(blended.red(), ground.red() / 2, 2);
     EXPECT_NEAR(blended.green(), ground.green() / 2, 2);
     EXPECT_NEAR(blended.blue(), (ground.blue() + 255) / 2, 2);
+    window.Close();
+    settle();
+}
+
+// Once the workers run, a window's drawing memory is made as it is shown, at its size, its
+// pages asked for on a worker, and the screen shows its whole first drawing.
+TEST_F(DrawnControls, AWindowShownOnceTheWorkersRunReachesTheScreenWhole)
+{
+    StartWorkers();
+    CoveredWindow& window = forms::the<CoveredWindow>();
+    window.Show();
+    const QBackingStore* store = window.widget()->backingStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->size(), window.widget()->size()) << "made before the window maps";
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(window.widget()->winId()).toImage();
+    EXPECT_EQ(screen.convertToFormat(QImage::Format_RGB32), window.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(screen.pixelColor(50, 50), QColor(Qt::red));
     window.Close();
     settle();
 }

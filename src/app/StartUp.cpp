@@ -4,6 +4,7 @@
 #include "app/ToolConnections.h"
 #include "common/FileWriter.h"
 #include "common/Pictures.h"
+#include "common/Workers.h"
 #include "forms/Forms.h"
 #include "forms/Toolkit.h"
 #include "rosters/RosterFiles.h"
@@ -115,7 +116,7 @@ void WarmUpForTheDay()
     QTimer::singleShot(kAfterTheDockShowsMs, [] {
         tidyInterruptedSaves(RemoveLeftoverTemporaries);
         touchReadyMemory();
-        StartPictureWorkers();
+        StartWorkers();
         // The system's time zone is read the first time local time is asked for: the first
         // window showing the date or the time of day would wait for it.
         QDateTime::currentDateTime();

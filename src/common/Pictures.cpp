@@ -5,25 +5,22 @@
 #include "common/PackedPixels.h"
 #include "common/ProgramFolder.h"
 #include "common/SystemFiles.h"
+#include "common/Workers.h"
 
 #include <QBuffer>
 #include <QHash>
 #include <QImageReader>
 #include <QResource>
-#include <QThread>
-#include <QThreadPool>
 #include <QtEndian>
 
 #include <zstd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <future>
-#include <latch>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -374,27 +371,8 @@ struct UnpackingAhead {
     std::future<bool> done = unpacked.get_future();
 };
 
-// Two workers at most: a window's pictures unpack while it maps, and the program's own thread
-// keeps a core to itself. They stay for the program's life: a window opened minutes after the
-// last would otherwise wait for its workers to be made again.
-class Unpackers : public QThreadPool {
-public:
-    Unpackers()
-    {
-        setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
-        setExpiryTimeout(-1);
-    }
-};
-
-QThreadPool& unpackers()
-{
-    static Unpackers pool;
-    return pool;
-}
-
-// Until the start has made the workers, a picture is decoded where it is drawn: the dock's
-// start does not wait for threads to be made.
-bool workersStarted = false;
+// The workers a window's pictures are shared out among.
+constexpr std::size_t kPictureWorkers = 2;
 
 } // namespace
 
@@ -441,7 +419,7 @@ QPixmap Picture::pixmap() const
 namespace {
 
 // A picture's decoding ahead: made ready by the program's thread, run by a worker.
-using AheadJob = std::function<void()>;
+using AheadJob = WorkerJob;
 
 // The job filling `ahead`'s image; none when the picture is told of when drawn. The image, and
 // all a worker fills, is made by the program's thread: its memory is the program's own, not
@@ -479,29 +457,11 @@ AheadJob fileAheadJob(const BitmapFile& bitmap, const std::shared_ptr<UnpackingA
     };
 }
 
-// The jobs shared out among the workers, in their order, each let go of once done.
-void runOnWorkers(std::vector<AheadJob> jobs)
-{
-    struct Shared {
-        std::vector<AheadJob> jobs;
-        std::atomic<std::size_t> next{0};
-    };
-    auto shared = std::make_shared<Shared>();
-    shared->jobs = std::move(jobs);
-    const auto workers = std::min<std::size_t>(std::size_t(unpackers().maxThreadCount()), shared->jobs.size());
-    for (std::size_t worker = 0; worker < workers; ++worker) {
-        unpackers().start([shared] {
-            for (std::size_t at; (at = shared->next++) < shared->jobs.size();)
-                std::exchange(shared->jobs[at], nullptr)();
-        });
-    }
-}
-
 } // namespace
 
 void Picture::decodeAllAhead(const std::vector<const Picture*>& pictures)
 {
-    if (!workersStarted)
+    if (!WorkersStarted())
         return;
     // Every picture's memory is made before any worker starts: made while the workers fill
     // the first, the program's thread would wait for them at each growth of its memory.
@@ -518,7 +478,7 @@ void Picture::decodeAllAhead(const std::vector<const Picture*>& pictures)
         jobs.push_back(std::move(job));
     }
     if (!jobs.empty())
-        runOnWorkers(std::move(jobs));
+        RunOnWorkers(std::move(jobs), kPictureWorkers);
 }
 
 bool Picture::decoded() const
@@ -583,16 +543,6 @@ FileLookup lookUp(const QString& relative)
 }
 
 } // namespace
-
-void StartPictureWorkers()
-{
-    // Each waits until all have started, so each starts a worker of its own.
-    workersStarted = true;
-    QThreadPool& pool = unpackers();
-    auto started = std::make_shared<std::latch>(pool.maxThreadCount());
-    for (int worker = 0; worker < pool.maxThreadCount(); ++worker)
-        pool.start([started] { started->arrive_and_wait(); });
-}
 
 Picture LoadPictureFile(const QString& relative)
 {

@@ -79,10 +79,6 @@ qint64 PictureCacheUnusedBytes();
 // Forgets every decoded and scaled picture, as at start (measurements of a first opening).
 void ClearPictureCache();
 
-// Starts the workers pictures are decoded ahead on, so a window's first opening does not wait
-// for them to be made. Until then no picture is decoded ahead.
-void StartPictureWorkers();
-
 // Makes the design pictures in `rccFile` available; false when it cannot be read.
 bool RegisterDesignPictures(const QString& rccFile);
 

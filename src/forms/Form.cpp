@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include "common/Sound.h"
+#include "common/Workers.h"
 #include "forms/MousePlacement.h"
 #include "forms/Registry.h"
 #include "forms/Screen.h"
@@ -20,7 +21,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -67,7 +71,11 @@ public:
         kept_.clear();
     }
 
-    ~FormWidget() override { letGoOfSound(); }
+    ~FormWidget() override
+    {
+        *drawing_ = nullptr;
+        letGoOfSound();
+    }
     ShownPicture background;
 
     // The text box the keyboard goes to as the window opens has its line edit made before the
@@ -81,6 +89,22 @@ public:
             focusNextPrevChild(true);
         if (auto* line = dynamic_cast<TextLine*>(focusWidget()))
             line->edit();
+    }
+
+    // The drawing memory of the window about to show made now, at its size, and its pages
+    // asked for on a worker while the window maps.
+    void prepareDrawingMemory()
+    {
+        if (!quillon::WorkersStarted())
+            return;
+        winId();
+        QBackingStore* store = backingStore();
+        if (!store)
+            return;
+        if (store->size() != size())
+            store->resize(size());
+        if (const std::optional<DrawingPages> pages = newDrawingPages())
+            quillon::RunOnWorkers({[pages = *pages, drawing = drawing_] { populate(pages, *drawing); }}, 1);
     }
 
     // Until its first drawing, the window holds back the sound its opening asks for.
@@ -152,20 +176,47 @@ private:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    // A new window's drawing memory is the system's: each of its pages (a thousand for a board)
-    // would stop the first drawing as it is first touched. They are asked for in one go, before
-    // the first drawing into it (a system that cannot leaves them to come one by one).
-    void populateDrawingMemory()
+    // The part of a page range an ask for it covers: asked for all at once, the process's
+    // memory map would stay locked meanwhile, and the program's thread would wait at each
+    // allocation of its own.
+    static constexpr std::uintptr_t kPagesAskedAtOnce = 64;
+
+    struct DrawingPages {
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        const uchar* bits = nullptr;
+    };
+
+    // The pages of drawing memory nothing asked for yet, and from now on they are asked for.
+    std::optional<DrawingPages> newDrawingPages()
     {
         QBackingStore* store = backingStore();
         auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
-        if (!image || image->constBits() == populated_)
-            return;
-        populated_ = image->constBits();
+        if (!image || image->constBits() == *drawing_)
+            return std::nullopt;
+        *drawing_ = image->constBits();
         const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-        const auto start = std::uintptr_t(populated_) & ~(page - 1);
-        const auto end = std::uintptr_t(populated_) + std::uintptr_t(image->sizeInBytes());
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+        const auto start = std::uintptr_t(image->constBits()) & ~(page - 1);
+        return DrawingPages{start, std::uintptr_t(image->constBits()) + std::uintptr_t(image->sizeInBytes()), image->constBits()};
+    }
+
+    // Asks for the pages while `drawing` is still theirs (a worker stops once the window's
+    // drawing memory changes or the window goes; a system that cannot leaves the pages to come
+    // one by one).
+    static void populate(const DrawingPages& pages, const std::atomic<const uchar*>& drawing)
+    {
+        const std::uintptr_t step = kPagesAskedAtOnce * std::uintptr_t(sysconf(_SC_PAGESIZE));
+        for (std::uintptr_t at = pages.start; at < pages.end && pages.bits == drawing; at += step)
+            madvise(reinterpret_cast<void*>(at), std::min(step, pages.end - at), MADV_POPULATE_WRITE);
+    }
+
+    // A new window's drawing memory is the system's: each of its pages (a thousand for a board)
+    // would stop the first drawing as it is first touched. They are asked for before it: on a
+    // worker while the window maps (prepareDrawingMemory), else here.
+    void populateDrawingMemory()
+    {
+        if (const std::optional<DrawingPages> pages = newDrawingPages())
+            populate(*pages, *drawing_);
     }
 
     // What the toolkit would fill the window with, where an opaque background picture does not
@@ -251,7 +302,8 @@ private:
     static constexpr std::size_t kKept = 3;
     static inline std::vector<FormWidget*> kept_;
     Form* owner_ = nullptr;
-    const uchar* populated_ = nullptr;
+    // The drawing memory whose pages were asked for, shared with the worker asking.
+    std::shared_ptr<std::atomic<const uchar*>> drawing_ = std::make_shared<std::atomic<const uchar*>>(nullptr);
     bool pressed_ = false;
     bool holdsSound_ = false;
     MousePlacement placement_;
@@ -557,6 +609,7 @@ void Form::Show()
     const bool wasVisible = widget_->isVisible();
     if (!wasVisible) {
         widget_->prepareFirstFocus();
+        widget_->prepareDrawingMemory();
         widget_->holdSound();
     }
     widget_->show();

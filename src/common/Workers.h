@@ -1,0 +1,24 @@
+#pragma once
+// The program's workers: what a window's opening can hand off (its pictures decoded, its
+// drawing memory made ready) runs on them while the window maps, so the program's own thread
+// only waits where something is not ready yet.
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace quillon {
+
+using WorkerJob = std::function<void()>;
+
+// Starts the workers, so a window's first opening does not wait for them to be made. They stay
+// for the program's life.
+void StartWorkers();
+// Whether they are started: until then nothing is handed to them, and the dock's start makes
+// no threads.
+bool WorkersStarted();
+
+// `jobs` shared out in their order among `sharing` workers at most, each job let go of once
+// done. Started workers only.
+void RunOnWorkers(std::vector<WorkerJob> jobs, std::size_t sharing);
+
+} // namespace quillon
