@@ -120,8 +120,6 @@ void WarmUpForTheDay()
         // The system's time zone is read the first time local time is asked for: the first
         // window showing the date or the time of day would wait for it.
         QDateTime::currentDateTime();
-        // Most windows speak as they open: the sound's libraries are loaded before the first.
-        PrepareSound();
     });
     forms::WarmUpWhenIdle(namesOfTheClassInUse);
 }

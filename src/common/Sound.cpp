@@ -23,8 +23,10 @@ std::unique_ptr<SoundPlayer>& player()
     return current;
 }
 
-// Qt Multimedia and its codecs are loaded at the first sound, not at start: most of a day's
-// windows open before anything is heard. Without the module the program stays silent.
+// Qt Multimedia and its codecs are loaded at the first sound, not at start (they are megabytes
+// the program would hold from its first minute): a window's opening sound starts once the
+// window is drawn, so the loading never holds a window up. Without the module the program
+// stays silent.
 class DeferredSoundPlayer final : public SoundPlayer {
 public:
     void play(const QString& relative, const QString& file) override { backEnd().play(relative, file); }
@@ -34,8 +36,6 @@ public:
         if (loaded_)
             loaded_->stop();
     }
-
-    void prepare() override { backEnd(); }
 
 private:
     SoundPlayer& backEnd()
@@ -80,8 +80,6 @@ public:
         held_.reset();
         player_->stop();
     }
-
-    void prepare() override { player_->prepare(); }
 
     // Starts the sound held back, unless a window still holds it.
     void resume()
@@ -148,11 +146,6 @@ void PlaySoundFile(const QString& relative)
 void StopAllSound()
 {
     player()->stop();
-}
-
-void PrepareSound()
-{
-    player()->prepare();
 }
 
 void SetSoundPlayer(std::unique_ptr<SoundPlayer> next)

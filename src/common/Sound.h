@@ -15,17 +15,12 @@ public:
     // requested one is missing). Starting a sound replaces the one playing.
     virtual void play(const QString& relative, const QString& file) = 0;
     virtual void stop() = 0;
-    // Makes ready to play without delay what the first sound would otherwise wait for.
-    virtual void prepare() {}
 };
 
 // Plays `ProgramFolder` + relative path asynchronously. A path without an extension also
 // tries ".WAV". Never fails: a missing file plays the default sound.
 void PlaySoundFile(const QString& relative);
 void StopAllSound();
-// Loads what playing needs, so the first sound, often played as a window opens, does not hold
-// the window up.
-void PrepareSound();
 
 // A window on its way to the screen holds back the sound asked for meanwhile (the phrase its
 // opening plays), under a player made by HeldUntilDrawn: the sound starts once the window is
