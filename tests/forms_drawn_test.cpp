@@ -4,7 +4,6 @@
 #include "common/Workers.h"
 #include "support/TestProgram.h"
 
-#include <QBackingStore>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -315,16 +314,13 @@ TEST_F(DrawnControls, TheBackgroundIsLeftOutOnlyUnderOpaquePictures)
     settle();
 }
 
-// Once the workers run, a window's drawing memory is made as it is shown, at its size, its
-// pages asked for on a worker, and the screen shows its whole first drawing.
+// Once the workers run, a window's drawing memory has its pages asked for on workers while the
+// first drawing goes on, and the screen shows that whole first drawing.
 TEST_F(DrawnControls, AWindowShownOnceTheWorkersRunReachesTheScreenWhole)
 {
     StartWorkers();
     CoveredWindow& window = forms::the<CoveredWindow>();
     window.Show();
-    const QBackingStore* store = window.widget()->backingStore();
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->size(), window.widget()->size()) << "made before the window maps";
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(window.widget()->winId()).toImage();

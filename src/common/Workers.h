@@ -1,7 +1,7 @@
 #pragma once
-// The program's workers: what a window's opening can hand off (its pictures decoded, its
-// drawing memory made ready) runs on them while the window maps, so the program's own thread
-// only waits where something is not ready yet.
+// The program's workers: what a window's opening can hand off (its pictures decoded while it
+// maps, its drawing memory made ready as it is first drawn) runs on them, so the program's own
+// thread only waits where something is not ready yet.
 #include <cstddef>
 #include <functional>
 #include <vector>

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -89,22 +90,6 @@ public:
             focusNextPrevChild(true);
         if (auto* line = dynamic_cast<TextLine*>(focusWidget()))
             line->edit();
-    }
-
-    // The drawing memory of the window about to show made now, at its size, and its pages
-    // asked for on a worker while the window maps.
-    void prepareDrawingMemory()
-    {
-        if (!quillon::WorkersStarted())
-            return;
-        winId();
-        QBackingStore* store = backingStore();
-        if (!store)
-            return;
-        if (store->size() != size())
-            store->resize(size());
-        if (const std::optional<DrawingPages> pages = newDrawingPages())
-            quillon::RunOnWorkers({[pages = *pages, drawing = drawing_] { populate(pages, *drawing); }}, 1);
     }
 
     // Until its first drawing, the window holds back the sound its opening asks for.
@@ -200,23 +185,41 @@ private:
         return DrawingPages{start, std::uintptr_t(image->constBits()) + std::uintptr_t(image->sizeInBytes()), image->constBits()};
     }
 
-    // Asks for the pages while `drawing` is still theirs (a worker stops once the window's
-    // drawing memory changes or the window goes; a system that cannot leaves the pages to come
-    // one by one).
+    // Asks for the pages, from the last, while `drawing` is still theirs (a worker stops once the
+    // window's drawing memory changes or the window goes; a system that cannot leaves the pages
+    // to come one by one).
     static void populate(const DrawingPages& pages, const std::atomic<const uchar*>& drawing)
     {
-        const std::uintptr_t step = kPagesAskedAtOnce * std::uintptr_t(sysconf(_SC_PAGESIZE));
-        for (std::uintptr_t at = pages.start; at < pages.end && pages.bits == drawing; at += step)
-            madvise(reinterpret_cast<void*>(at), std::min(step, pages.end - at), MADV_POPULATE_WRITE);
+        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t step = kPagesAskedAtOnce * page;
+        for (std::uintptr_t at = pages.end; at > pages.start && pages.bits == drawing;) {
+            const std::uintptr_t from = at - pages.start > step ? (at - step) & ~(page - 1) : pages.start;
+            madvise(reinterpret_cast<void*>(from), at - from, MADV_POPULATE_WRITE);
+            at = from;
+        }
     }
 
     // A new window's drawing memory is the system's: each of its pages (a thousand for a board)
-    // would stop the first drawing as it is first touched. They are asked for before it: on a
-    // worker while the window maps (prepareDrawingMemory), else here.
+    // would stop the first drawing as it is first touched. The toolkit makes the memory as the
+    // first drawing begins (made sooner, the display's own copy of it would hold up the window's
+    // mapping). Two workers ask for the pages, each from the bottom of a half up, while the
+    // drawing goes on from the top down to meet them; before the workers start, the drawing asks
+    // for them itself first.
     void populateDrawingMemory()
     {
-        if (const std::optional<DrawingPages> pages = newDrawingPages())
+        const std::optional<DrawingPages> pages = newDrawingPages();
+        if (!pages)
+            return;
+        if (!quillon::WorkersStarted()) {
             populate(*pages, *drawing_);
+            return;
+        }
+        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t middle = (pages->start + (pages->end - pages->start) / 2) & ~(page - 1);
+        std::vector<quillon::WorkerJob> halves;
+        for (const auto& [start, end] : {std::pair{pages->start, middle}, std::pair{middle, pages->end}})
+            halves.push_back([half = DrawingPages{start, end, pages->bits}, drawing = drawing_] { populate(half, *drawing); });
+        quillon::RunOnWorkers(std::move(halves), 2);
     }
 
     // What the toolkit would fill the window with, where an opaque background picture does not
@@ -609,7 +612,6 @@ void Form::Show()
     const bool wasVisible = widget_->isVisible();
     if (!wasVisible) {
         widget_->prepareFirstFocus();
-        widget_->prepareDrawingMemory();
         widget_->holdSound();
     }
     widget_->show();
@@ -622,8 +624,11 @@ void Form::Show()
             QApplication::setActiveWindow(nullptr);
         QApplication::setActiveWindow(widget_);
     }
+    // A window shown again is brought to the front and given the keyboard. A new one maps at the
+    // front and the window manager gives it the keyboard: asked here as well, its mapping would
+    // wait for the display's answer.
     // The offscreen platform of the tests has no stacking to change.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    if (wasVisible && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         widget_->raise();
         widget_->activateWindow();
     }
