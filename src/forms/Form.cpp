@@ -100,6 +100,19 @@ public:
         holdsSound_ = true;
     }
 
+    // A new window is brought to the front and given the keyboard once its first drawing is on
+    // its way to the screen: asked as it maps, the mapping would wait for the display's answer,
+    // and the display for what it was given before.
+    void activateWhenDrawn() { activateWhenDrawn_ = true; }
+
+    void activate()
+    {
+        if (!isVisible())
+            return;
+        raise();
+        activateWindow();
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
@@ -115,12 +128,15 @@ protected:
         if (owner_)
             owner_->drawn().paint(painter, event->region());
         letGoOfSound();
+        if (std::exchange(activateWhenDrawn_, false))
+            QMetaObject::invokeMethod(this, [this] { activate(); }, Qt::QueuedConnection);
     }
 
     void hideEvent(QHideEvent* event) override
     {
         QWidget::hideEvent(event);
         letGoOfSound();
+        activateWhenDrawn_ = false;
     }
 
     void showEvent(QShowEvent* event) override
@@ -309,6 +325,7 @@ private:
     std::shared_ptr<std::atomic<const uchar*>> drawing_ = std::make_shared<std::atomic<const uchar*>>(nullptr);
     bool pressed_ = false;
     bool holdsSound_ = false;
+    bool activateWhenDrawn_ = false;
     MousePlacement placement_;
 };
 
@@ -624,14 +641,14 @@ void Form::Show()
             QApplication::setActiveWindow(nullptr);
         QApplication::setActiveWindow(widget_);
     }
-    // A window shown again is brought to the front and given the keyboard. A new one maps at the
-    // front and the window manager gives it the keyboard: asked here as well, its mapping would
-    // wait for the display's answer.
-    // The offscreen platform of the tests has no stacking to change.
-    if (wasVisible && QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        widget_->raise();
-        widget_->activateWindow();
-    }
+    // A window shown again is brought to the front and given the keyboard now, a new one once
+    // drawn. The offscreen platform of the tests has no stacking to change.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    if (wasVisible)
+        widget_->activate();
+    else
+        widget_->activateWhenDrawn();
 }
 
 void Form::Hide()
