@@ -13,8 +13,9 @@ namespace quillon {
 namespace {
 
 // Three at most: a window's pictures unpack on two while it maps, its drawing memory is made
-// ready on two as it is first drawn, and the program's own thread keeps a core to itself. They stay for the program's
-// life: a window opened minutes after the last would otherwise wait for them to be made again.
+// ready on two as it is first drawn, and the program's own thread keeps a core to itself. They
+// stay for the program's life: a window opened minutes after the last would otherwise wait for
+// them to be made again.
 class Workers : public QThreadPool {
 public:
     Workers()
