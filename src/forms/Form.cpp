@@ -182,6 +182,8 @@ private:
     // allocation of its own.
     static constexpr std::uintptr_t kPagesAskedAtOnce = 64;
 
+    static std::uintptr_t pageSize() { return std::uintptr_t(sysconf(_SC_PAGESIZE)); }
+
     struct DrawingPages {
         std::uintptr_t start = 0;
         std::uintptr_t end = 0;
@@ -196,7 +198,7 @@ private:
         if (!image || image->constBits() == *drawing_)
             return std::nullopt;
         *drawing_ = image->constBits();
-        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t page = pageSize();
         const auto start = std::uintptr_t(image->constBits()) & ~(page - 1);
         return DrawingPages{start, std::uintptr_t(image->constBits()) + std::uintptr_t(image->sizeInBytes()), image->constBits()};
     }
@@ -206,7 +208,7 @@ private:
     // to come one by one).
     static void populate(const DrawingPages& pages, const std::atomic<const uchar*>& drawing)
     {
-        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t page = pageSize();
         const std::uintptr_t step = kPagesAskedAtOnce * page;
         for (std::uintptr_t at = pages.end; at > pages.start && pages.bits == drawing;) {
             const std::uintptr_t from = at - pages.start > step ? (at - step) & ~(page - 1) : pages.start;
@@ -230,7 +232,7 @@ private:
             populate(*pages, *drawing_);
             return;
         }
-        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t page = pageSize();
         const std::uintptr_t middle = (pages->start + (pages->end - pages->start) / 2) & ~(page - 1);
         std::vector<quillon::WorkerJob> halves;
         for (const auto& [start, end] : {std::pair{pages->start, middle}, std::pair{middle, pages->end}})
