@@ -17,8 +17,14 @@ void StartWorkers();
 // no threads.
 bool WorkersStarted();
 
+// Whether the program's thread may wait for a job's end (a picture it is about to draw), or
+// never does (pages it would otherwise ask for itself). Those it never waits for run on
+// workers of their own, as nice as a thread can be: one woken onto the program thread's
+// processor waits for that thread rather than cut its work short.
+enum class Awaited { Yes, No };
+
 // `jobs` shared out in their order among `sharing` workers at most, each job let go of once
 // done. Started workers only.
-void RunOnWorkers(std::vector<WorkerJob> jobs, std::size_t sharing);
+void RunOnWorkers(std::vector<WorkerJob> jobs, std::size_t sharing, Awaited awaited = Awaited::Yes);
 
 } // namespace quillon

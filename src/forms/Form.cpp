@@ -237,7 +237,7 @@ private:
         std::vector<quillon::WorkerJob> halves;
         for (const auto& [start, end] : {std::pair{pages->start, middle}, std::pair{middle, pages->end}})
             halves.push_back([half = DrawingPages{start, end, pages->bits}, drawing = drawing_] { populate(half, *drawing); });
-        quillon::RunOnWorkers(std::move(halves), 2);
+        quillon::RunOnWorkers(std::move(halves), 2, quillon::Awaited::No);
     }
 
     // What the toolkit would fill the window with, where an opaque background picture does not
