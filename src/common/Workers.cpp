@@ -54,6 +54,7 @@ QThreadPool& workers(Awaited awaited)
     return awaited == Awaited::Yes ? awaitedWorkers() : yieldingWorkers();
 }
 
+// Set once on each thread, by its first job.
 void yieldToOtherThreads()
 {
     thread_local const bool yielding = [] {
@@ -77,11 +78,7 @@ void StartWorkers()
         QThreadPool& pool = workers(awaited);
         auto all = std::make_shared<std::latch>(pool.maxThreadCount());
         for (int worker = 0; worker < pool.maxThreadCount(); ++worker)
-            pool.start([all, awaited] {
-                if (awaited == Awaited::No)
-                    yieldToOtherThreads();
-                all->arrive_and_wait();
-            });
+            pool.start([all] { all->arrive_and_wait(); });
     }
 }
 
