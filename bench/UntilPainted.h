@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +43,18 @@ inline void UntilPainted(QWidget* window)
         }
     }
     window->removeEventFilter(&watch);
+}
+
+// Waits, from a first paint, until the display server has drawn it: a round trip on the
+// toolkit's own connection, answered once the server has handled all it was sent before (the
+// window's pixels with it), whichever processor it ran on meanwhile.
+inline void UntilOnScreen()
+{
+    auto* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!display)
+        return;
+    xcb_connection_t* connection = display->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 } // namespace quillon::bench

@@ -40,8 +40,9 @@ std::unique_ptr<QWidget> classWindow()
     quillon::bench::UntilPainted(window.get());
 }
 
-long lastFaults = 0;   // the page faults of the last timed opening
-double lastCpuMs = 0; // and the processor time of the program's thread
+long lastFaults = 0;      // the page faults of the last timed opening
+double lastCpuMs = 0;    // and the processor time of the program's thread
+double lastScreenMs = 0; // and its time until the display server had drawn it
 
 double timedOpening(QPushButton& button)
 {
@@ -58,6 +59,8 @@ double timedOpening(QPushButton& button)
     const double ms = clock.nsecsElapsed() / 1e6;
     lastCpuMs = quillon::bench::ThreadCpuMs() - cpuBefore;
     lastFaults = quillon::bench::MinorFaults() - faultsBefore;
+    quillon::bench::UntilOnScreen();
+    lastScreenMs = clock.nsecsElapsed() / 1e6;
     QObject::disconnect(&button, &QPushButton::clicked, nullptr, nullptr);
     window.reset();
     QCoreApplication::processEvents();
@@ -88,11 +91,13 @@ int main(int argc, char* argv[])
     const double first = timedOpening(bar);
     const long firstFaults = lastFaults;
     const double firstCpuMs = lastCpuMs;
+    const double firstScreenMs = lastScreenMs;
     std::vector<double> again;
     for (int i = 0; i < repeats; ++i)
         again.push_back(timedOpening(bar));
     std::sort(again.begin(), again.end());
-    std::printf("first_ms=%.2f repeat_ms=%.2f first_faults=%ld repeat_faults=%ld first_cpu_ms=%.2f\n", first,
-                again.empty() ? 0.0 : again[again.size() / 2], firstFaults, lastFaults, firstCpuMs);
+    std::printf("first_ms=%.2f repeat_ms=%.2f first_faults=%ld repeat_faults=%ld first_cpu_ms=%.2f first_screen_ms=%.2f\n", first,
+                again.empty() ? 0.0 : again[again.size() / 2], firstFaults, lastFaults, firstCpuMs,
+                firstScreenMs);
     return 0;
 }

@@ -4,7 +4,9 @@
 #  - each window's first opening in a process and its repeated opening (quillon_open_probe
 #    against bare_window --probe), the figure being the median of the pairs' ratios; and the
 #    first opening's processor time in the thread that opens it, steadier than the clock where
-#    the machine or the display server is busy;
+#    the machine or the display server is busy; and the first opening until the display server
+#    has drawn it (a round trip after the paint), which counts the server's work on either side
+#    alike, wherever the system ran it;
 #  - the start to the first window's map, and memory (Rss, Pss) then and 3 s after start
 #    (startwatch on the program against bare_window).
 # Usage: bench/measure.sh BUILD_DIR [ROUNDS] [OPENING ...]   (a RelWithDebInfo build with
@@ -37,9 +39,12 @@ for ((round = 1; round <= rounds; round++)); do
   for opening in "${openings[@]}"; do
     ours=$("$probe" "$opening" 5 2>/dev/null | tail -1) || true
     floor=$("$bare" --probe 5 2>/dev/null | tail -1) || true
-    echo "first $opening $(field first_ms "$ours") $(field first_ms "$floor")" >>"$results"
-    echo "repeat $opening $(field repeat_ms "$ours") $(field repeat_ms "$floor")" >>"$results"
-    echo "cpu $opening $(field first_cpu_ms "$ours") $(field first_cpu_ms "$floor")" >>"$results"
+    {
+      echo "first $opening $(field first_ms "$ours") $(field first_ms "$floor")"
+      echo "repeat $opening $(field repeat_ms "$ours") $(field repeat_ms "$floor")"
+      echo "cpu $opening $(field first_cpu_ms "$ours") $(field first_cpu_ms "$floor")"
+      echo "screen $opening $(field first_screen_ms "$ours") $(field first_screen_ms "$floor")"
+    } >>"$results"
   done
   ours=$("$watch" 3 "$work/Quillon/quillon" 2>/dev/null) || true
   floor=$("$watch" 3 "$bare" 2>/dev/null) || true
@@ -67,13 +72,16 @@ summary() { # kind name: median ours, median floor, median of the pairs' ratios 
 
 echo
 echo "Openings, ms (median of $rounds rounds; ratio: median of the pairs' ratios)"
-printf '%-14s %10s %10s %7s %10s %10s %7s %10s %10s %7s\n' window first bare ratio repeat bare ratio \
-  first_cpu bare ratio
+row='%-14s %10s %10s %7s %10s %10s %7s %10s %10s %7s %10s %10s %7s\n'
+# shellcheck disable=SC2059 # the row's format, one for the heading and the rows
+printf "$row" window first bare ratio repeat bare ratio first_cpu bare ratio on_screen bare ratio
 for opening in "${openings[@]}"; do
   IFS=$'\t' read -r fa fb fr < <(summary first "$opening")
   IFS=$'\t' read -r ra rb rr < <(summary repeat "$opening")
   IFS=$'\t' read -r ca cb cr < <(summary cpu "$opening")
-  printf '%-14s %10s %10s %7s %10s %10s %7s %10s %10s %7s\n' "$opening" "$fa" "$fb" "$fr" "$ra" "$rb" "$rr" "$ca" "$cb" "$cr"
+  IFS=$'\t' read -r sa sb sr < <(summary screen "$opening")
+  # shellcheck disable=SC2059
+  printf "$row" "$opening" "$fa" "$fb" "$fr" "$ra" "$rb" "$rr" "$ca" "$cb" "$cr" "$sa" "$sb" "$sr"
 done
 echo
 echo "Start to the first window's map, ms; memory in KiB (difference in MiB)"

@@ -95,8 +95,9 @@ void prepare(const bench::Opening& opening)
     QCoreApplication::processEvents();
 }
 
-long lastFaults = 0;   // the page faults of the last timed opening
-double lastCpuMs = 0; // and the processor time of the program's thread
+long lastFaults = 0;      // the page faults of the last timed opening
+double lastCpuMs = 0;    // and the processor time of the program's thread
+double lastScreenMs = 0; // and its time until the display server had drawn it
 
 double timedOpening(const bench::Opening& opening)
 {
@@ -109,6 +110,8 @@ double timedOpening(const bench::Opening& opening)
     const double ms = clock.nsecsElapsed() / 1e6;
     lastCpuMs = bench::ThreadCpuMs() - cpuBefore;
     lastFaults = bench::MinorFaults() - faultsBefore;
+    bench::UntilOnScreen();
+    lastScreenMs = clock.nsecsElapsed() / 1e6;
     bench::CloseAllButDock();
     QCoreApplication::processEvents();
     return ms;
@@ -268,12 +271,14 @@ int main(int argc, char* argv[])
     const double first = timedOpening(*opening);
     const long firstFaults = lastFaults;
     const double firstCpuMs = lastCpuMs;
+    const double firstScreenMs = lastScreenMs;
     std::vector<double> again;
     for (int i = 0; i < repeats; ++i)
         again.push_back(timedOpening(*opening));
     std::sort(again.begin(), again.end());
-    std::printf("first_ms=%.2f repeat_ms=%.2f first_faults=%ld repeat_faults=%ld first_cpu_ms=%.2f\n", first,
-                again.empty() ? 0.0 : again[again.size() / 2], firstFaults, lastFaults, firstCpuMs);
+    std::printf("first_ms=%.2f repeat_ms=%.2f first_faults=%ld repeat_faults=%ld first_cpu_ms=%.2f first_screen_ms=%.2f\n", first,
+                again.empty() ? 0.0 : again[again.size() / 2], firstFaults, lastFaults, firstCpuMs,
+                firstScreenMs);
     EndQuillon();
     return 0;
 }
