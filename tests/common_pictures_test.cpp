@@ -207,6 +207,30 @@ TEST_F(Pictures, WhatClosedWindowsLeftPastTheBudgetGoesAtTheFirstLookOfAnAction)
     SharePictureLookups(false);
 }
 
+// A window showing six pictures of 4 MiB: more than the cache keeps once it is gone.
+class Gallery : public forms::Form {
+public:
+    Gallery() : Form(QStringLiteral("Gallery")) { setClientSize(3000, 2000); }
+    std::array<forms::Image, 6> Shown;
+};
+
+TEST_F(Pictures, WhatAClosedWindowLeftPastTheBudgetGoesWithTheWindow)
+{
+    QImage large(1024, 1024, QImage::Format_RGB32);
+    Gallery& gallery = forms::the<Gallery>();
+    for (std::size_t i = 0; i < gallery.Shown.size(); ++i) {
+        large.fill(QColor(0, 0, int(i) * 40));
+        forms::Image& image = gallery.Shown[i];
+        image.place(gallery, QStringLiteral("Shown%1").arg(i), 0, 0);
+        image.setPicture(LoadPictureFile(write(QStringLiteral("gallery%1.bmp").arg(i), large, "bmp")));
+        ASSERT_FALSE(image.shownPixmap().isNull());
+    }
+    gallery.Close();
+    forms::Registry::instance().destroyClosed();
+    EXPECT_LE(PictureCacheUnusedBytes(), kPictureCacheBudget);
+    EXPECT_GT(PictureCacheUnusedBytes(), 0) << "what fits the budget stays for the next opening";
+}
+
 TEST_F(Pictures, EachActionLooksTheFileUpAfresh)
 {
     QImage red(8, 8, QImage::Format_RGB32), blue(8, 8, QImage::Format_RGB32);

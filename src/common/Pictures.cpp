@@ -300,6 +300,9 @@ public:
         trim(key, Entry::bytes(pixmap));
     }
 
+    // Lets go of what closed windows left past the budget.
+    void trimToBudget() { trim(QString(), 0); }
+
     // The bytes of pictures only the cache holds.
     qint64 unusedBytes() const
     {
@@ -652,6 +655,11 @@ QPixmap ScaledPixmap(const QPixmap& pixmap, QSize size)
     scaled = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     cache().insert(key, scaled);
     return scaled;
+}
+
+void LetGoOfPicturesPastBudget()
+{
+    cache().trimToBudget();
 }
 
 qint64 PictureCacheUnusedBytes()

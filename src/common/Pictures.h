@@ -74,6 +74,9 @@ QPixmap ScaledPixmap(const QPixmap& pixmap, QSize size);
 // shares it, and up to this many bytes of pictures nothing shows any more, the least recently
 // used leaving first.
 inline constexpr qint64 kPictureCacheBudget = 16 * 1024 * 1024;
+// Lets go of the pictures nothing shows past the budget, the least recently used first (once
+// closed windows are gone).
+void LetGoOfPicturesPastBudget();
 // The bytes of decoded pictures the cache alone holds.
 qint64 PictureCacheUnusedBytes();
 // Forgets every decoded and scaled picture, as at start (measurements of a first opening).

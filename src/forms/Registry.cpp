@@ -1,5 +1,7 @@
 #include "forms/Registry.h"
 
+#include "common/Pictures.h"
+
 #include <QTimer>
 #include <algorithm>
 
@@ -98,7 +100,11 @@ void Registry::destroyClosed()
     destroyScheduled_ = false;
     std::vector<std::unique_ptr<Form>> doomed;
     doomed.swap(closed_);
+    if (doomed.empty())
+        return;
     doomed.clear();
+    // The pictures only they showed are the cache's alone now.
+    quillon::LetGoOfPicturesPastBudget();
 }
 
 // Windows still open here are those of a process ending without leaving its event loop (the
