@@ -54,7 +54,7 @@ QString wavProblem(const QString& file) {
     for (qsizetype at = 12; at + 8 <= bytes.size();) {
         const QByteArray id = bytes.mid(at, 4);
         const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
-        if (id == "data") return size > 0 && at + 8 + size <= quint64(bytes.size()) ? QString() : QStringLiteral("empty data");
+        if (id == "data") return size > 0 && quint64(at) + 8 + size <= quint64(bytes.size()) ? QString() : QStringLiteral("empty data");
         at += 8 + size + (size & 1);
     }
     return QStringLiteral("no data chunk");
