@@ -12,10 +12,10 @@
 # Usage: bench/measure.sh BUILD_DIR [ROUNDS] [OPENING ...]   (a RelWithDebInfo build with
 # -DQUILLON_BENCH=ON; with no OPENING, every one of quillon_open_probe --list)
 # The Xvfb it starts has no window manager. There, a first paint that runs past the system's
-# time slice (3 ms on an idle machine of 15 processors) can be preempted as it hands its
-# drawing over, by the display server drawing it, and the clock at the paint then counts that
-# work too, where the bare window's shorter paint returns first: the figure until the server
-# has drawn it counts it on both sides alike.
+# time slice (by default 3 ms on a machine of eight processors or more) can be preempted as it
+# hands its drawing over, by the display server drawing it, and the clock at the paint then
+# counts that work too, where the bare window's shorter paint returns first: the figure until
+# the server has drawn it counts it on both sides alike.
 # To measure as a classroom desktop runs, set DISPLAY to a display with one (openbox).
 set -euo pipefail
 if [ -z "${DISPLAY:-}" ]; then
