@@ -19,7 +19,6 @@ const MissingFile kMissingFiles[] = {
     {"SignInBox", "\\ResourceFiles\\BigSignInBox.bmp"},
     {"Names", "\\StudentRosters\\Roster2\\Roster2.txt"},
     {"AvatarFile", "\\StudentRosters\\Roster2\\AvatarFileNames2.txt"},
-    {"Avatar", "\\ResourceFiles\\Avatars\\CatAvatar.bmp"},
 };
 
 class HalfASetUp : public AttendanceFaults, public ::testing::WithParamInterface<MissingFile> {};

@@ -267,11 +267,11 @@ TEST_F(PointAwards, AMissingFileOpensNoWindowAndSaysWhich)
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure.file(), rosters::RosterFile(rosters::stem::GiveValues, one));
 
-    QStringList avatars = padded({}, rosters::kDefaultAvatar);
-    avatars[0] = QStringLiteral("\\ResourceFiles\\Avatars\\Gone.bmp");
-    SaveListFile(rosters::RosterFile(rosters::stem::Avatars, one), avatars);
-    board().StudentAvatarPathTXT[0].setText(avatars[0]);
-    EXPECT_EQ(takeFrom(1), nullptr);
+    // A student's avatar is no such file: the window opens with the default in its place.
+    board().StudentAvatarPathTXT[0].setText(QStringLiteral("\\ResourceFiles\\Avatars\\Gone.bmp"));
+    TakeAwayPoints* take = takeFrom(1);
+    ASSERT_NE(take, nullptr);
+    EXPECT_EQ(take->NewAvatar.picture().path, take->design(QStringLiteral("NewAvatar")).path);
     EXPECT_EQ(failures.size(), 2u);
 }
 

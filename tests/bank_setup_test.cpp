@@ -133,7 +133,7 @@ TEST_F(BankSetUp, WholeCountsUpTo100ShowTheirPictureAndOthersTheirText)
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(BankSetUp, AMissingPictureLeavesItsPanelEmptyAndIsToldOnce)
+TEST_F(BankSetUp, AMissingPictureShowsTheDefaultAndEachFileIsToldOnce)
 {
     writeRoster(QStringLiteral("1"), namesOf(4));
     QStringList avatars = padded({}, rosters::kDefaultAvatar);
@@ -141,10 +141,12 @@ TEST_F(BankSetUp, AMissingPictureLeavesItsPanelEmptyAndIsToldOnce)
     avatars[2] = QStringLiteral("\\ResourceFiles\\Avatars\\AlsoGone.bmp");
     SaveListFile(rosters::RosterFile(rosters::stem::Avatars, QStringLiteral("1")), avatars);
     BankV3& board = boardOn(QStringLiteral("1"));
+    boardOn(QStringLiteral("1"), QStringLiteral("Room 12 again")); // set up afresh
 
-    ASSERT_EQ(failures.size(), 1u);
+    ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0].failure.file(), QStringLiteral("\\ResourceFiles\\Avatars\\Gone.bmp"));
-    EXPECT_TRUE(panelOf(board, 2).Avatar.picture().isNull());
+    EXPECT_EQ(failures[1].failure.file(), QStringLiteral("\\ResourceFiles\\Avatars\\AlsoGone.bmp"));
+    EXPECT_EQ(panelOf(board, 2).Avatar.picture().path, board.design(QStringLiteral("Avatar")).path);
     EXPECT_EQ(panelOf(board, 4).Avatar.picture().path, rosters::kDefaultAvatar);
     EXPECT_EQ(board.RosterNumTXT.text(), QStringLiteral("1"));
     EXPECT_EQ(shownPanels(board).size(), 4);

@@ -140,9 +140,9 @@ void AttendanceV3::ExitButton_Click()
 void AttendanceV3::avatarChosen(const QString& rosterNum, int slot, const QString& path)
 {
     if (holdsCurrentSetUp() && RosterNumTXT.text() == rosterNum) {
-        const Picture avatar = LoadPictureFile(path);
+        // The path is on file already: the screen takes it even if its picture cannot be shown.
         StudentAvatarPathTXT[slot - 1].setText(path);
-        Avatar[slot].setPicture(avatar);
+        Avatar[slot].setPicture(LoadStudentPicture(path).value_or(design(QStringLiteral("Avatar"))));
     }
 }
 

@@ -291,7 +291,7 @@ AttendanceClass ReadAttendanceClass(const QString& rosterNum)
     onFile.birthdays = rosters::ReadRosterSlotsOrCleared(rosters::stem::Birthdays, rosterNum);
     onFile.avatarPaths = rosters::ReadRosterSlots(rosters::stem::Avatars, rosterNum);
     for (std::size_t i = 0; i < onFile.avatars.size(); ++i)
-        onFile.avatars[i] = LoadPictureFile(onFile.avatarPaths[i]);
+        onFile.avatars[i] = LoadStudentPicture(onFile.avatarPaths[i]);
     onFile.absentBadge = LoadPictureFile(BadgePicture(SignInStatus::Absent));
     onFile.bigSignInBox = LoadPictureFile(kBigSignInBox);
     onFile.smallSignInBox = LoadPictureFile(kSmallSignInBox);
@@ -419,7 +419,7 @@ void AttendanceV3::LoadClassAvatarPathWays()
 void AttendanceV3::LoadClassAvatars()
 {
     for (int slot : Avatar.indexes())
-        Avatar[slot].setPicture(onFile_->avatars[static_cast<std::size_t>(slot - 1)]);
+        Avatar[slot].setPicture(onFile_->avatars[static_cast<std::size_t>(slot - 1)].value_or(design(QStringLiteral("Avatar"))));
 }
 
 void AttendanceV3::ResetStudentSignInStatusToRED()

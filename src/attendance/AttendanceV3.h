@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <array>
+#include <optional>
 
 namespace quillon {
 
@@ -21,13 +22,15 @@ struct AttendanceClass {
     rosters::Slots names;
     rosters::Slots birthdays;
     rosters::Slots avatarPaths;
-    std::array<Picture, rosters::kSlotCount> avatars;
+    // Nothing for an avatar that cannot be shown: its tile shows the design's in its place.
+    std::array<std::optional<Picture>, rosters::kSlotCount> avatars;
     Picture absentBadge;
     Picture bigSignInBox;
     Picture smallSignInBox;
     QStringList dates;
 };
-// Throws Failure, having changed nothing, when any file or picture is missing.
+// Throws Failure, having changed nothing, when any file or picture is missing, but for a
+// student's avatar: one that cannot be shown is told once and the class opens all the same.
 AttendanceClass ReadAttendanceClass(const QString& rosterNum);
 
 class AttendanceV3 : public forms::Form {

@@ -13,7 +13,6 @@ void BankV3::ConvertPointsToGraphics()
             showCount(i);
     }
     CheckForStudentAbsent();
-    reportMissingPictures();
 }
 
 void BankV3::CheckPointNumbers(int slot)
@@ -22,32 +21,26 @@ void BankV3::CheckPointNumbers(int slot)
     if (index < 0 || index >= kSlots || questionMarkMode())
         return;
     showCount(index);
-    reportMissingPictures();
 }
 
 void BankV3::showCount(int index)
 {
+    bank::ShowCount(Panel[index].QuestionMark, Panel[index].StudentPointsLBL, PointCountLBL[index].text());
+}
+
+void BankV3::showAbsentMark(int index)
+{
     StudentPanel& panel = Panel[index];
-    const QString& count = PointCountLBL[index].text();
-    if (const std::optional<QString> picture = bank::NumberPictureOf(count)) {
-        panel.QuestionMark.setVisible(true);
-        putPicture(panel.QuestionMark, *picture);
-        panel.StudentPointsLBL.setVisible(false);
-        return;
-    }
-    // The text shown is the count itself, unless it holds the student's absent mark.
-    if (panel.StudentPointsLBL.caption() != bank::kAbsentMark)
-        panel.StudentPointsLBL.setCaption(count);
-    panel.StudentPointsLBL.setFont(bank::CountTextFont(panel.StudentPointsLBL.caption()));
-    panel.StudentPointsLBL.setVisible(true);
-    panel.QuestionMark.setVisible(false);
+    // Without its picture the mark shows as its text, where the picture would be seen.
+    if (!bank::PutCountPicture(panel.QuestionMark, bank::kAbsentPicture) && panel.QuestionMark.visible())
+        bank::ShowCountText(panel.StudentPointsLBL, panel.QuestionMark, bank::kAbsentMark);
 }
 
 void BankV3::CheckForStudentAbsent()
 {
     for (int i = 0; i < kSlots; ++i) {
         if (isMarkedAbsent(i))
-            putPicture(Panel[i].QuestionMark, bank::kAbsentPicture);
+            showAbsentMark(i);
     }
 }
 
@@ -56,13 +49,12 @@ void BankV3::HidePointsButton_Click()
     // Every count is hidden, those shown as text too.
     for (StudentPanel& panel : Panel) {
         panel.QuestionMark.setVisible(true);
-        putPicture(panel.QuestionMark, bank::kQuestionPicture);
+        putPicture(panel.QuestionMark, bank::kQuestionPicture, QStringLiteral("QuestionMark"));
         panel.StudentPointsLBL.setVisible(false);
     }
     HidePointsButton.setVisible(false);
     ShowPointsButton.setVisible(true);
     ShowPointsTXT.setText(bank::kOff);
-    reportMissingPictures();
     SaveWhetherPointsAREQuestions();
 }
 
@@ -73,7 +65,6 @@ void BankV3::ShowPointsButton_Click()
     HidePointsButton.setVisible(true);
     ShowPointsButton.setVisible(false);
     ShowPointsTXT.setText(bank::kOn);
-    reportMissingPictures();
     SaveWhetherPointsAREQuestions();
 }
 

@@ -75,12 +75,14 @@ void BankV3::closeWindowsOfOtherRosters()
 void BankV3::dressPanel(int index, const bank::PanelLook& look)
 {
     StudentPanel& panel = Panel[index];
-    putPicture(panel.Avatar, look.avatar.isEmpty() ? StudentAvatarPathTXT[index].text() : look.avatar);
-    putPicture(panel.StudentNameBack, look.nameBack.isEmpty() ? StudentNameBackPATHTxt[index].text() : look.nameBack);
-    putPicture(panel.Add1GREEN, look.plus);
-    putPicture(panel.Minus1RED, look.minus);
+    putPicture(panel.Avatar, look.avatar.isEmpty() ? StudentAvatarPathTXT[index].text() : look.avatar,
+               QStringLiteral("Avatar"));
+    putPicture(panel.StudentNameBack, look.nameBack.isEmpty() ? StudentNameBackPATHTxt[index].text() : look.nameBack,
+               QStringLiteral("StudentNameBack"));
+    putPicture(panel.Add1GREEN, look.plus, QStringLiteral("Add1GREEN"));
+    putPicture(panel.Minus1RED, look.minus, QStringLiteral("Minus1RED"));
     if (!look.background.isEmpty())
-        putPicture(panel.StudentBankBack, look.background);
+        putPicture(panel.StudentBankBack, look.background, QStringLiteral("StudentBankBack"));
 }
 
 void BankV3::MakeSTARStudentButton_Click()
@@ -99,7 +101,6 @@ void BankV3::wearLook(const bank::PanelLook& look)
         return;
     dressPanel(optionsSlot_ - 1, look);
     CheckPointNumbers(optionsSlot_);
-    reportMissingPictures();
 }
 
 // ---- Absent and present
@@ -126,13 +127,12 @@ void BankV3::MarkSingleStudentABSENT(int slot)
 {
     const int index = slot - 1;
     AbsentText[index].setText(bank::kAbsentMark);
-    putPicture(Panel[index].QuestionMark, bank::kAbsentPicture);
+    showAbsentMark(index);
     dressPanel(index, bank::kAbsentLook);
     // The count stays; its text shows the mark where no picture shows.
     Panel[index].StudentPointsLBL.setCaption(bank::kAbsentMark);
     StudentStatusLBL.setCaption(QStringLiteral("Student is absent."));
     StudentStatusLBL.setForeColor(kAbsentColour);
-    reportMissingPictures();
 }
 
 void BankV3::MarkSingleStudentPRESENT(int slot)
@@ -143,12 +143,11 @@ void BankV3::MarkSingleStudentPRESENT(int slot)
     Panel[index].StudentPointsLBL.setCaption(PointCountLBL[index].text());
     // Hidden points: the panel shows the question mark like every other, not the absent picture.
     if (questionMarkMode())
-        putPicture(Panel[index].QuestionMark, bank::kQuestionPicture);
+        putPicture(Panel[index].QuestionMark, bank::kQuestionPicture, QStringLiteral("QuestionMark"));
     else
         showCount(index);
     StudentStatusLBL.setCaption(QStringLiteral("Student is present."));
     StudentStatusLBL.setForeColor(kPresentColour);
-    reportMissingPictures();
 }
 
 } // namespace quillon

@@ -87,14 +87,13 @@ void BankV3::changeWholeClass(CountChange change, const QString& sound)
         if (Panel[i].StudentLBL.caption().isEmpty())
             continue;
         if (isMarkedAbsent(i)) {
-            putPicture(Panel[i].QuestionMark, bank::kAbsentPicture);
+            showAbsentMark(i);
             continue;
         }
         PointCountLBL[i].setText(change(PointCountLBL[i].text()));
         if (!questionMarkMode())
             showCount(i);
     }
-    reportMissingPictures();
     ReadjustPoints();
     playPointSound(sound);
 }
@@ -132,11 +131,10 @@ void BankV3::ResetAllPoints()
         count.setText(QStringLiteral("0"));
     for (int i = 0; i < kSlots; ++i) {
         if (isMarkedAbsent(i))
-            putPicture(Panel[i].QuestionMark, bank::kAbsentPicture);
+            showAbsentMark(i);
         else if (!questionMarkMode())
             showCount(i);
     }
-    reportMissingPictures();
 }
 
 } // namespace quillon

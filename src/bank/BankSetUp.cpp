@@ -57,8 +57,8 @@ void BankV3::SetUpForRoster(const bank::BankRoster& roster, const QString& class
     // A new class starts with plain panels: standard buttons and backgrounds, nobody absent.
     for (int i = 0; i < kSlots; ++i) {
         StudentPanel& panel = Panel[i];
-        putPicture(panel.Add1GREEN, bank::kStandardPlus);
-        putPicture(panel.Minus1RED, bank::kStandardMinus);
+        putPicture(panel.Add1GREEN, bank::kStandardPlus, QStringLiteral("Add1GREEN"));
+        putPicture(panel.Minus1RED, bank::kStandardMinus, QStringLiteral("Minus1RED"));
         panel.StudentBankBack.setPicture(design(QStringLiteral("StudentBankBack")));
         AbsentText[i].setText(QString());
         panel.StudentPointsLBL.setCaption(PointCountLBL[i].text());
@@ -68,7 +68,6 @@ void BankV3::SetUpForRoster(const bank::BankRoster& roster, const QString& class
     LoadClassNameBacks();
     CheckForStudentName();
     CheckForPointMenu();
-    reportMissingPictures();
     // The class is on the board now; a switch file that cannot be rewritten is told, and the
     // opening goes on.
     try {
@@ -103,13 +102,13 @@ void BankV3::CheckNumStudents()
 void BankV3::LoadClassAvatars()
 {
     for (int i = 0; i < kSlots; ++i)
-        putPicture(Panel[i].Avatar, StudentAvatarPathTXT[i].text());
+        putPicture(Panel[i].Avatar, StudentAvatarPathTXT[i].text(), QStringLiteral("Avatar"));
 }
 
 void BankV3::LoadClassNameBacks()
 {
     for (int i = 0; i < kSlots; ++i)
-        putPicture(Panel[i].StudentNameBack, StudentNameBackPATHTxt[i].text());
+        putPicture(Panel[i].StudentNameBack, StudentNameBackPATHTxt[i].text(), QStringLiteral("StudentNameBack"));
 }
 
 void BankV3::CheckForStudentName()
@@ -118,40 +117,6 @@ void BankV3::CheckForStudentName()
         if (panel.StudentLBL.caption() == kPlaceholderName)
             panel.StudentLBL.setCaption(QString());
     }
-}
-
-void BankV3::putPicture(forms::Image& image, const QString& relative)
-{
-    // Whole-board refreshes put the same pictures back over and over.
-    if (!relative.isEmpty() && image.picture().path == relative)
-        return;
-    try {
-        image.setPicture(LoadPictureFile(relative));
-    } catch (const Failure& failure) {
-        image.clearPicture();
-        if (!missingPicture_)
-            missingPicture_ = failure;
-    }
-}
-
-void BankV3::putPicture(forms::PictureBox& box, const QString& relative)
-{
-    try {
-        box.setPicture(LoadPictureFile(relative));
-    } catch (const Failure& failure) {
-        if (!missingPicture_)
-            missingPicture_ = failure;
-    }
-}
-
-void BankV3::reportMissingPictures()
-{
-    if (!missingPicture_)
-        return;
-    const Failure failure = *missingPicture_;
-    missingPicture_.reset();
-    ReportFailure(failure, QStringLiteral("show a picture on the points bank"),
-                  QStringLiteral("The points bank carried on without it."));
 }
 
 // ---- Saving

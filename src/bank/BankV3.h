@@ -191,12 +191,19 @@ private:
     // What the +1 and -1 open while the point menu is on.
     void openGivePoints(int slot);
     void openTakeAwayPoints(int slot);
-    // A panel picture from the program folder; a missing one leaves the control empty and is
-    // told once, when the operation ends (reportMissingPictures).
-    void putPicture(forms::Image& image, const QString& relative);
-    void putPicture(forms::PictureBox& box, const QString& relative);
-    void reportMissingPictures();
-    std::optional<Failure> missingPicture_;
+    // A picture of a student's panel from the program folder (avatar, banner, look, buttons):
+    // one that is missing or no picture shows the control's design picture `designName` in its
+    // place, told once, and the step goes on.
+    template <class Control>
+    void putPicture(Control& control, const QString& relative, const QString& designName)
+    {
+        // Whole-board refreshes put the same pictures back over and over.
+        if (!relative.isEmpty() && control.picture().path == relative)
+            return;
+        control.setPicture(LoadStudentPicture(relative).value_or(design(designName)));
+    }
+    // The absent picture on the panel's count picture.
+    void showAbsentMark(int index);
     int optionsSlot_ = 0;
     QString optionsRoster_;
 };

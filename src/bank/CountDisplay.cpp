@@ -1,6 +1,7 @@
 #include "bank/CountDisplay.h"
 
 #include "common/Numbers.h"
+#include "common/Pictures.h"
 #include "forms/Controls.h"
 #include "forms/Units.h"
 
@@ -17,6 +18,35 @@ std::optional<QString> NumberPictureOf(const QString& count)
     if (value < 0 || value > 100)
         return std::nullopt;
     return kNumbersFolder + QString::number(value) + QStringLiteral(".bmp");
+}
+
+bool PutCountPicture(forms::Image& picture, const QString& file)
+{
+    // Every refresh of the board puts the same number pictures back.
+    if (picture.picture().path == file)
+        return true;
+    const std::optional<Picture> loaded = LoadStudentPicture(file, QStringLiteral("the count as text"));
+    if (loaded)
+        picture.setPicture(*loaded);
+    return loaded.has_value();
+}
+
+void ShowCount(forms::Image& picture, forms::Label& text, const QString& count)
+{
+    if (const std::optional<QString> file = NumberPictureOf(count); file && PutCountPicture(picture, *file)) {
+        picture.setVisible(true);
+        text.setVisible(false);
+        return;
+    }
+    ShowCountText(text, picture, text.caption() == kAbsentMark ? kAbsentMark : count);
+}
+
+void ShowCountText(forms::Label& text, forms::Image& picture, const QString& caption)
+{
+    text.setCaption(caption);
+    text.setFont(CountTextFont(caption));
+    text.setVisible(true);
+    picture.setVisible(false);
 }
 
 namespace {

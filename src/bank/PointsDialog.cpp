@@ -122,7 +122,7 @@ void PointsDialog::RecheckToSeeWhichStudentIsSelected(const BoardStudent& studen
         return;
     const int i = student.slot - 1;
     // The stored avatar, not the board's star or birthday look.
-    const Picture avatar = LoadPictureFile(board->StudentAvatarPathTXT[i].text());
+    const Picture avatar = LoadStudentPicture(board->StudentAvatarPathTXT[i].text()).value_or(design(QStringLiteral("NewAvatar")));
     student_ = student;
     setWidth(kNarrowedWidth);
     const QString name = board->Panel[i].StudentLBL.caption();

@@ -84,8 +84,8 @@ public:
     const BoardStudent& student() const { return student_; }
     bank::PointSet pointSet() const { return design_.set; }
 
-    // Takes the student: header (name, count, stored avatar) and caption. Throws Failure
-    // when the avatar is missing, leaving the window as it was.
+    // Takes the student: header (name, count, stored avatar) and caption. An avatar that
+    // cannot be shown shows the design picture in its place, told once.
     void RecheckToSeeWhichStudentIsSelected(const BoardStudent& student);
     // Shows the set's names and values in the boxes, and the first N boxes for its count.
     void adoptCategories(const bank::CategorySet& categories);
@@ -111,7 +111,7 @@ private:
 // Opens a point window for `student` (shown, modeless). An open window on the same roster
 // only takes the new student; any other is set up afresh from the set's files, unless
 // `categories` gives the set already read. Throws Failure before any window changes when a
-// file or the avatar is missing.
+// file is missing.
 template <class Dialog>
 void OpenPointsDialog(const BoardStudent& student, const std::optional<bank::CategorySet>& categories = std::nullopt)
 {

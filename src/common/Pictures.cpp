@@ -581,6 +581,18 @@ Picture LoadPictureFile(const QString& relative)
     return picture;
 }
 
+std::optional<Picture> LoadStudentPicture(const QString& relative, const QString& shownInstead)
+{
+    try {
+        return LoadPictureFile(relative);
+    } catch (const Failure& failure) {
+        // The same words whatever window or step asks, so the file is told once.
+        ReportFailure(failure, QStringLiteral("show a student's picture"),
+                      QStringLiteral("Quillon showed %1 in its place and carried on.").arg(shownInstead));
+        return std::nullopt;
+    }
+}
+
 void SaveBitmapFile(const QString& relative, const QImage& image)
 {
     QByteArray bitmap;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quillon {
@@ -49,6 +50,14 @@ private:
 // no picture: a 24-bit bitmap (every one the program folder ships) is then only looked at,
 // its header and length, and its pixels read when first needed.
 Picture LoadPictureFile(const QString& relative);
+// A picture of one student (an avatar, a name banner, a look, a count) at the relative program
+// path, or nothing when it is missing or no picture. Then the teacher is told once which file it
+// is, with `shownInstead` ("the default picture") saying what the window shows in its place (the
+// same file failing again, in any window or step, is not told again), and the step goes on: one
+// student's bad file never stops a window. The program's own pictures take LoadPictureFile,
+// whose failure stops the step.
+std::optional<Picture> LoadStudentPicture(const QString& relative,
+                                          const QString& shownInstead = QStringLiteral("the default picture"));
 // While on (through one teacher action: the outermost event handler), each file is looked up
 // in the folder once, however many controls load it, and the cache looks once for what closed
 // windows left past its budget; turned off, the lookups are forgotten.

@@ -34,19 +34,7 @@ void Store::CheckPointNumbers(int slot)
     if (!found || slot < 1 || slot > BankV3::kSlots)
         return;
     // Shown whether or not the board hides its counts.
-    const QString& count = found->PointCountLBL[slot - 1].text();
-    if (const std::optional<QString> picture = bank::NumberPictureOf(count)) {
-        QuestionMark.setVisible(true);
-        QuestionMark.setPicture(LoadPictureFile(*picture));
-        StudentPointsLBL.setVisible(false);
-        return;
-    }
-    // The text is the count itself, unless it holds the student's absent mark.
-    if (StudentPointsLBL.caption() != bank::kAbsentMark)
-        StudentPointsLBL.setCaption(count);
-    StudentPointsLBL.setFont(bank::CountTextFont(StudentPointsLBL.caption()));
-    StudentPointsLBL.setVisible(true);
-    QuestionMark.setVisible(false);
+    bank::ShowCount(QuestionMark, StudentPointsLBL, found->PointCountLBL[slot - 1].text());
 }
 
 void Store::MatchUpAVATARS()

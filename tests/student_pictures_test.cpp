@@ -1,0 +1,295 @@
+// One student's picture that cannot be shown (missing, or no picture): every window that shows
+// it shows the default in its place (a count its text), the teacher is told once which file,
+// and nothing else stops.
+#include "attendance/AttendanceLaunch.h"
+#include "attendance/AttendanceV3.h"
+#include "attendance/ChooseAvatar.h"
+#include "bank/GivePoints.h"
+#include "bank/TakeAwayPoints.h"
+#include "rewards_fixture.h"
+
+namespace quillon::test {
+namespace {
+
+const QString kBear = QStringLiteral("\\ResourceFiles\\Avatars\\BearAvatar.bmp");
+const QString kOrange = QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackOrange.bmp");
+const QString kStar = QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp");
+const QString kNumbers = QStringLiteral("\\ResourceFiles\\BankArtwork\\Numbers\\");
+const QString kSeven = kNumbers + QStringLiteral("7.bmp");
+
+QString designOf(const char* window, const char* control)
+{
+    return QStringLiteral(":/design/%1/%2.pixels").arg(QLatin1String(window), QLatin1String(control));
+}
+
+// What a window shows in the student's place: the window is up, and a picture (its path) or a
+// count's text.
+struct Seen {
+    bool windowShown = false;
+    QString picture;
+    QString text;
+};
+
+class StudentPictures : public RewardsFixture {
+public:
+    // Five students; student 2 has the bear, an orange banner and 7 points.
+    void writeClass()
+    {
+        writeRoster(kOne, namesOf(5), {QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("3")});
+        QStringList avatars = padded({}, rosters::kDefaultAvatar);
+        avatars[1] = kBear;
+        SaveListFile(rosters::RosterFile(rosters::stem::Avatars, kOne), avatars);
+        QStringList banners;
+        for (int i = 0; i < rosters::kSlotCount; ++i)
+            banners.append(rosters::DefaultNameBack(i));
+        banners[1] = kOrange;
+        SaveListFile(rosters::RosterFile(rosters::stem::NameBacks, kOne), banners);
+    }
+
+    BankV3& board() { return boardOn(kOne); }
+    StudentPanel& panel(BankV3& board) { return board.Panel[1]; }
+    Store& storeCard()
+    {
+        Store& shop = store(board());
+        Click(shop.SignInNameLBL[1]);
+        return shop;
+    }
+    AttendanceV3& attendance()
+    {
+        forms::Dispatch(forms::EventSource{}, [] { OpenAttendanceOnRoster(QStringLiteral("1")); });
+        return forms::the<AttendanceV3>();
+    }
+    AttendanceV3& sideMenu()
+    {
+        AttendanceV3& screen = attendance();
+        Click(screen.SignInNameLBL[1]);
+        return screen;
+    }
+
+    static Seen seen(const forms::Form& window, const forms::Image& picture, const forms::Label* text = nullptr)
+    {
+        return {window.visible(), picture.visible() ? picture.picture().path : QString(),
+                text && text->visible() ? text->caption() : QString()};
+    }
+};
+
+struct PictureCase {
+    const char* name;
+    const QString* file;
+    Seen (*open)(StudentPictures&);
+    Seen expected;
+};
+
+// Each window that shows the student's picture, opened as the teacher opens it.
+const PictureCase kCases[] = {
+    {"AvatarOnTheBoard", &kBear,
+     [](StudentPictures& t) {
+         BankV3& board = t.board();
+         return StudentPictures::seen(board, t.panel(board).Avatar);
+     },
+     {true, designOf("BankV3", "Avatar"), {}}},
+    {"AvatarOnTheOptionsPanel", &kBear,
+     [](StudentPictures& t) {
+         BankV3& board = t.board();
+         Click(t.panel(board).StudentLBL);
+         return Seen{board.StudentOptionsBANK.visible(), board.StudentAvatarBIG.picture().path, {}};
+     },
+     {true, designOf("BankV3", "Avatar"), {}}},
+    {"AvatarOnGivePoints", &kBear,
+     [](StudentPictures& t) {
+         Click(t.panel(t.board()).Add1GREEN);
+         GivePoints* give = forms::find<GivePoints>();
+         return give ? StudentPictures::seen(*give, give->NewAvatar) : Seen{};
+     },
+     {true, designOf("GivePoints", "NewAvatar"), {}}},
+    {"AvatarOnTakeAwayPoints", &kBear,
+     [](StudentPictures& t) {
+         Click(t.panel(t.board()).Minus1RED);
+         TakeAwayPoints* take = forms::find<TakeAwayPoints>();
+         return take ? StudentPictures::seen(*take, take->NewAvatar) : Seen{};
+     },
+     {true, designOf("TakeAwayPoints", "NewAvatar"), {}}},
+    {"AvatarOnThePointMessage", &kBear,
+     [](StudentPictures& t) {
+         BankV3& board = t.board();
+         Click(t.panel(board).Add1GREEN);
+         if (GivePoints* give = forms::find<GivePoints>())
+             Click(give->AwardButton[3]);
+         return Seen{board.PointMessageBack.visible(), board.BigAvatar.picture().path, board.PointCountLBL[1].text()};
+     },
+     {true, designOf("BankV3", "Avatar"), QStringLiteral("8")}},
+    {"AvatarOnTheStoreCard", &kBear,
+     [](StudentPictures& t) {
+         Store& shop = t.storeCard();
+         return StudentPictures::seen(shop, shop.Avatar);
+     },
+     {true, designOf("BankV3", "Avatar"), {}}},
+    {"AvatarOnTheAttendanceTile", &kBear,
+     [](StudentPictures& t) {
+         AttendanceV3& screen = t.attendance();
+         return Seen{screen.visible() && screen.Container[2].visible(), screen.Avatar[2].picture().path,
+                     screen.StudentNameLBL[2].caption()};
+     },
+     {true, designOf("AttendanceV3", "Avatar"), QStringLiteral("Liam")}},
+    {"AvatarOnTheSideMenu", &kBear,
+     [](StudentPictures& t) {
+         AttendanceV3& screen = t.sideMenu();
+         return Seen{screen.SideBarMenu.visible(), screen.StudentAvatar.picture().path, {}};
+     },
+     {true, designOf("AttendanceV3", "Avatar"), {}}},
+    {"AvatarOnTheAvatarChooser", &kBear,
+     [](StudentPictures& t) {
+         Click(t.sideMenu().ChangeAvatarButton);
+         ChooseAvatar* chooser = forms::find<ChooseAvatar>();
+         return chooser ? StudentPictures::seen(*chooser, chooser->OldAvatar) : Seen{};
+     },
+     {true, designOf("AttendanceV3", "Avatar"), {}}},
+    {"BannerOnTheBoard", &kOrange,
+     [](StudentPictures& t) {
+         BankV3& board = t.board();
+         return StudentPictures::seen(board, t.panel(board).StudentNameBack);
+     },
+     {true, designOf("BankV3", "StudentNameBack"), {}}},
+    {"BannerOnTheStoreCard", &kOrange,
+     [](StudentPictures& t) {
+         Store& shop = t.storeCard();
+         return StudentPictures::seen(shop, shop.StudentNameBack);
+     },
+     {true, designOf("BankV3", "StudentNameBack"), {}}},
+    {"StarLookOnTheBoard", &kStar,
+     [](StudentPictures& t) {
+         BankV3& board = t.board();
+         Click(t.panel(board).StudentLBL);
+         Click(board.MakeSTARStudentButton);
+         return Seen{board.visible(), t.panel(board).Avatar.picture().path, t.panel(board).StudentNameBack.picture().path};
+     },
+     // The rest of the look is worn.
+     {true, designOf("BankV3", "Avatar"), QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackYellow.bmp")}},
+    {"CountOnTheBoard", &kSeven,
+     [](StudentPictures& t) {
+         BankV3& board = t.board();
+         return StudentPictures::seen(board, t.panel(board).QuestionMark, &t.panel(board).StudentPointsLBL);
+     },
+     {true, {}, QStringLiteral("7")}},
+    {"CountOnTheStoreCard", &kSeven,
+     [](StudentPictures& t) {
+         Store& shop = t.storeCard();
+         return StudentPictures::seen(shop, shop.QuestionMark, &shop.StudentPointsLBL);
+     },
+     {true, {}, QStringLiteral("7")}},
+    {"CountAfterAPlusOne", &kSeven,
+     [](StudentPictures& t) {
+         // 6 shows its picture; the +1 makes it the 7 that has none.
+         BankV3& board = t.board();
+         Click(board.PointMenuOff);
+         Click(t.panel(board).Minus1RED);
+         Click(t.panel(board).Add1GREEN);
+         return StudentPictures::seen(board, t.panel(board).QuestionMark, &t.panel(board).StudentPointsLBL);
+     },
+     {true, {}, QStringLiteral("7")}},
+    {"AbsentMarkOnTheBoard", nullptr,
+     [](StudentPictures& t) {
+         BankV3& board = t.board();
+         Click(t.panel(board).StudentLBL);
+         Click(board.MarkasAbsentButton);
+         return StudentPictures::seen(board, t.panel(board).QuestionMark, &t.panel(board).StudentPointsLBL);
+     },
+     {true, {}, QStringLiteral("A")}},
+    {"HiddenCountOnTheBoard", nullptr,
+     [](StudentPictures& t) {
+         // Never the count: the question mark of the board's design hides it.
+         BankV3& board = t.board();
+         Click(board.HidePointsButton);
+         return StudentPictures::seen(board, t.panel(board).QuestionMark, &t.panel(board).StudentPointsLBL);
+     },
+     {true, designOf("BankV3", "QuestionMark"), {}}},
+};
+
+const QString kAbsent = kNumbers + QStringLiteral("Absent.bmp");
+const QString kQuestion = kNumbers + QStringLiteral("Question.bmp");
+
+QString brokenFile(const PictureCase& c)
+{
+    if (c.file)
+        return *c.file;
+    return QLatin1String(c.name).startsWith(QLatin1String("Absent")) ? kAbsent : kQuestion;
+}
+
+enum class Broken { Missing, NotAPicture };
+
+class StudentPictureCases : public StudentPictures,
+                            public testing::WithParamInterface<std::tuple<PictureCase, Broken>> {};
+
+TEST_P(StudentPictureCases, ShowTheDefaultTellTheFileAndStopNothing)
+{
+    const auto& [c, broken] = GetParam();
+    writeClass();
+    const QString file = brokenFile(c);
+    if (broken == Broken::Missing)
+        removeFile(file);
+    else
+        writeBytes(file, "not a picture");
+
+    const Seen shown = c.open(*this);
+
+    EXPECT_TRUE(shown.windowShown);
+    EXPECT_EQ(shown.picture, c.expected.picture);
+    EXPECT_EQ(shown.text, c.expected.text);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].failure.file(), file);
+    const QString instead = c.expected.picture.isEmpty() ? QStringLiteral("the count as text")
+                                                         : QStringLiteral("the default picture");
+    EXPECT_TRUE(failures[0].message().contains(instead)) << failures[0].message().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureByWindow, StudentPictureCases, testing::Combine(testing::ValuesIn(kCases), testing::Values(Broken::Missing, Broken::NotAPicture)),
+    [](const testing::TestParamInfo<std::tuple<PictureCase, Broken>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == Broken::Missing ? "Missing" : "NotAPicture");
+    });
+
+TEST_F(StudentPictures, AreToldOnceWhateverWindowOrClickAsksAgain)
+{
+    writeClass();
+    removeFile(kBear);
+
+    BankV3& board = this->board();
+    for (int round = 0; round < 2; ++round) {
+        Click(panel(board).Add1GREEN);
+        Click(panel(board).Minus1RED);
+        Click(panel(board).StudentLBL);
+    }
+    EXPECT_NE(forms::find<GivePoints>(), nullptr);
+    EXPECT_NE(forms::find<TakeAwayPoints>(), nullptr);
+    AttendanceV3& screen = sideMenu();
+    Click(screen.ChangeAvatarButton);
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].message(),
+              QStringLiteral("Quillon could not show a student's picture: ResourceFiles\\Avatars\\BearAvatar.bmp is missing.\n"
+                             "Quillon showed the default picture in its place and carried on."));
+    EXPECT_NE(forms::find<ChooseAvatar>(), nullptr);
+}
+
+TEST_F(StudentPictures, TheAvatarChooserMendsTheStudent)
+{
+    writeClass();
+    removeFile(kBear);
+    AttendanceV3& screen = sideMenu();
+    Click(screen.ChangeAvatarButton);
+    ChooseAvatar* chooser = forms::find<ChooseAvatar>();
+    ASSERT_NE(chooser, nullptr);
+
+    Click(chooser->button(QStringLiteral("OwlAvatar")));
+    Click(chooser->DoneButton);
+
+    const QString owl = QStringLiteral("\\ResourceFiles\\Avatars\\OwlAvatar.bmp");
+    EXPECT_EQ(screen.Avatar[2].picture().path, owl);
+    EXPECT_EQ(CrLfLines(bytesOf(rosters::RosterFile(rosters::stem::Avatars, kOne))).value(1), owl);
+    // The board reads the mended class: the owl, and nothing more to tell.
+    EXPECT_EQ(panel(board()).Avatar.picture().path, owl);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+} // namespace
+} // namespace quillon::test
