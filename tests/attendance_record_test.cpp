@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <optional>
+
 namespace quillon::test {
 namespace {
 
@@ -151,20 +154,110 @@ TEST_F(AttendanceRecord, EachRosterSavesIntoItsOwnFolderAndIndex)
     EXPECT_EQ(dayFile(2, QStringLiteral("3-15-2026.txt")).size(), 12);
 }
 
-TEST_F(AttendanceRecord, TheDayIsTheOneTheTeacherSavesOn)
+// The screen left open (or hidden) past midnight: Ann signed in on Wednesday 1 March, then
+// after midnight one more step is taken, and the day is saved.
+struct MidnightCase {
+    const char* name;
+    bool savedBeforeMidnight;
+    enum Step { SaveOnly, SignIn, SignOut, Reopen } after;
+    // What each day's file lists as present once the teacher has saved; no second file when null.
+    QStringList presentOnWednesday;
+    std::optional<QStringList> presentOnThursday;
+    bool toldOfTheNewDay;
+};
+
+class AttendanceMidnight : public AttendanceRecord, public testing::WithParamInterface<MidnightCase> {};
+
+const QString kWednesday = QStringLiteral("3-1-2028");
+const QString kThursday = QStringLiteral("3-2-2028");
+
+TEST_P(AttendanceMidnight, NoSignInIsRecordedUnderAnotherDay)
 {
-    setNow(QDateTime(QDate(2026, 12, 3), QTime(15, 30)));
+    const MidnightCase& c = GetParam();
+    setNow(QDateTime(QDate(2028, 3, 1), QTime(15, 30)));
     AttendanceV3& screen = openClass(1, kFive);
     signIn(screen, 1);
-    // Left open overnight: the save goes to today's file, never over yesterday's.
-    setNow(QDateTime(QDate(2026, 12, 4), QTime(8, 10)));
+    if (c.savedBeforeMidnight)
+        Click(screen.SaveAttendanceButton);
+    messages.clear();
+    setNow(QDateTime(QDate(2028, 3, 2), QTime(0, 20)));
 
+    switch (c.after) {
+    case MidnightCase::SaveOnly: break;
+    case MidnightCase::SignIn: signIn(screen, 2); break;
+    case MidnightCase::SignOut:
+        Click(screen.SignInNameLBL[0]);
+        Click(screen.SignOutButton);
+        break;
+    case MidnightCase::Reopen:
+        screen.GoBackButton_Click();
+        OpenAttendanceOnRoster(QStringLiteral("1"));
+        break;
+    }
     Click(screen.SaveAttendanceButton);
 
-    EXPECT_FALSE(QFile::exists(pathOf(AbsentListsFile(QStringLiteral("1"), QStringLiteral("12-3-2026.txt")))));
-    EXPECT_EQ(dayFile(1, QStringLiteral("12-4-2026.txt")),
-              DayLines(QStringLiteral("12-4-2026"), kFive.mid(1), {QStringLiteral("Ann")}));
-    EXPECT_EQ(index(1), QStringList{QStringLiteral("12-4-2026.txt")});
+    auto absentOf = [](const QStringList& present) {
+        QStringList absent = kFive;
+        for (const QString& name : present)
+            absent.removeOne(name);
+        return absent;
+    };
+    EXPECT_EQ(dayFile(1, kWednesday + QStringLiteral(".txt")),
+              DayLines(kWednesday, absentOf(c.presentOnWednesday), c.presentOnWednesday));
+    QStringList days{kWednesday + QStringLiteral(".txt")};
+    if (c.presentOnThursday) {
+        EXPECT_EQ(dayFile(1, kThursday + QStringLiteral(".txt")),
+                  DayLines(kThursday, absentOf(*c.presentOnThursday), *c.presentOnThursday));
+        days.append(kThursday + QStringLiteral(".txt"));
+        // The screen reads the day it now records.
+        EXPECT_EQ(screen.TXTFileName.text(), kThursday);
+        EXPECT_TRUE(screen.WeekdayBanner.picture().path.endsWith(QStringLiteral("Thursday_EN.bmp")));
+    } else {
+        EXPECT_FALSE(QFile::exists(pathOf(AbsentListsFile(QStringLiteral("1"), kThursday + QStringLiteral(".txt")))));
+        EXPECT_TRUE(screen.WeekdayBanner.picture().path.endsWith(QStringLiteral("Wednesday_EN.bmp")));
+    }
+    EXPECT_EQ(index(1), days);
+    const auto toldOfThursday = std::count_if(messages.begin(), messages.end(), [](const forms::Message& m) {
+        return m.text.contains(QStringLiteral("Thursday, March 2, 2028"));
+    });
+    EXPECT_EQ(toldOfThursday, c.toldOfTheNewDay ? 1 : 0);
+    EXPECT_TRUE(failures.empty());
+}
+
+const MidnightCase kMidnightCases[] = {
+    // The first sign-in after midnight starts the new day; Wednesday keeps what it had.
+    {"SignInAfterASavedDay", true, MidnightCase::SignIn, {QStringLiteral("Ann")}, QStringList{QStringLiteral("Ben")}, true},
+    {"SignInAfterAnUnsavedDay", false, MidnightCase::SignIn, {QStringLiteral("Ann")}, QStringList{QStringLiteral("Ben")}, true},
+    // A save with no new step saves the day on screen under its own date.
+    {"SaveAfterMidnight", false, MidnightCase::SaveOnly, {QStringLiteral("Ann")}, std::nullopt, false},
+    {"SignOutAfterMidnight", false, MidnightCase::SignOut, {QStringLiteral("Ann")}, QStringList{}, true},
+    {"ReopenedFromTheDock", false, MidnightCase::Reopen, {QStringLiteral("Ann")}, QStringList{}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(LeftOpenPastMidnight, AttendanceMidnight, testing::ValuesIn(kMidnightCases),
+                         [](const testing::TestParamInfo<MidnightCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AttendanceRecord, TheNewDayIsToldAndItsFirstStudentSignsIn)
+{
+    setNow(QDateTime(QDate(2028, 3, 1), QTime(15, 30)));
+    AttendanceV3& screen = openClass(1, kFive);
+    signIn(screen, 1);
+    setNow(QDateTime(QDate(2028, 3, 2), QTime(8, 5)));
+
+    signIn(screen, 2);
+
+    EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{2});
+    EXPECT_EQ(slotsOf(screen.AbsentList), (QList<int>{1, 3, 4, 5}));
+    EXPECT_EQ(shownTiles(screen), (QList<int>{1, 3, 4, 5}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("A new day has begun. The sign-ins of Wednesday, March 1, 2028 were saved for that day, "
+                             "and the attendance screen now shows Thursday, March 2, 2028, with every student absent "
+                             "until they sign in."));
+    // The next sign-in of the day is an ordinary one.
+    signIn(screen, 3);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(slotsOf(screen.PresentList), (QList<int>{2, 3}));
 }
 
 TEST_F(AttendanceRecord, AMissingIndexReadsAsEmptyAndTheSaveMakesIt)

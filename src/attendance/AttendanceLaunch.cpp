@@ -10,9 +10,8 @@ void OpenAttendanceOnRoster(const QString& rosterNum)
 {
     const QString className = rosters::ReadClassName(rosterNum);
     AttendanceV3& screen = forms::the<AttendanceV3>();
-    // A screen set up on an earlier day starts the day afresh, so it never saves over that day.
-    const bool keepsItsClass = screen.lastSetUp.sameClass(rosterNum, className) && screen.dateOfSetUp() == Today();
-    if (keepsItsClass) {
+    const bool sameClass = screen.lastSetUp.sameClass(rosterNum, className);
+    if (sameClass && !screen.holdsAnotherDay()) {
         QStringList dates = LoadAttendanceDates(rosterNum);
         screen.Show();
         screen.setCaption(kAttendanceTitle + className);
@@ -24,7 +23,11 @@ void OpenAttendanceOnRoster(const QString& rosterNum)
     // screen, its record and every file as they were, and the next choice tries again.
     const AttendanceClass onFile = ReadAttendanceClass(rosterNum);
     screen.Show();
-    screen.SetUpOnRoster(rosterNum, className, onFile);
+    // A screen hidden overnight starts the day afresh, so it never saves over the day before.
+    if (sameClass)
+        screen.startTheNewDay(onFile);
+    else
+        screen.SetUpOnRoster(rosterNum, className, onFile);
 }
 
 void ShowAttendancePicker()

@@ -91,6 +91,9 @@ void AttendanceV3::SignInNameLBL_Click(int index)
 
 void AttendanceV3::SignOutButton_Click()
 {
+    // After midnight the student is absent already: the new day's set-up closes the menu.
+    if (startTodayIfTheDayChanged())
+        return;
     if (const int slot = menuSlot()) {
         // The badge first: a badge that cannot be shown leaves the tile and the lists as they were.
         showSignInStatus(slot, SignInStatus::Absent);

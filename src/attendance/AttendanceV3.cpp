@@ -341,6 +341,7 @@ void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
 
     // The class: every named student is absent, and the number of names is the class size.
     PresentList.clear();
+    unsavedSignIns_ = false;
     LoadStudentNumber();
     CheckStudentNumber();
     LoadClassRoster();
@@ -579,6 +580,9 @@ void AttendanceV3::SignInHandOff(int slot)
     const bool english = language == kEnglishPrompts;
     if (!english && language != kFrenchPrompts)
         return;
+    // The first student after midnight signs in on the new day; one no longer in the class, not at all.
+    if (startTodayIfTheDayChanged() && !Container[slot].visible())
+        return;
     // The question opens first (its opening speaks), then learns whom it asks.
     BusNotesQuestion& question = english ? static_cast<BusNotesQuestion&>(forms::the<Message2>()) : forms::the<MessageFR>();
     question.Show();
@@ -609,6 +613,7 @@ void AttendanceV3::WhenStudentSignsInEN(int slot)
     // Signed in shows at once; a Yes to the bus-notes question makes it a bus note.
     showSignInStatus(slot, SignInStatus::Present);
     PresentList.add(slot, StudentNameTXT.text());
+    unsavedSignIns_ = true;
     RemoveStudentFromAbsentList(slot);
     CheckForBIRTHDAY();
 }
@@ -619,6 +624,7 @@ void AttendanceV3::WhenStudentSignsInFR(int slot)
     nameTheQuestion(question, question ? question->StudentChosenTXT.text() : QString(), *this);
     showSignInStatus(slot, SignInStatus::Present);
     PresentList.add(slot, StudentNameTXT.text());
+    unsavedSignIns_ = true;
     RemoveStudentFromAbsentList(slot);
     CheckForBIRTHDAY();
 }
@@ -635,6 +641,7 @@ void AttendanceV3::RemoveStudentFromPresentList(int slot)
             const QString name = student.name;
             PresentList.remove(slot);
             AbsentList.add(slot, name);
+            unsavedSignIns_ = true;
             return;
         }
     }

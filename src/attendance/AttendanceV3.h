@@ -100,8 +100,13 @@ public:
     void SetUpOnRoster(const QString& rosterNum, const QString& className, const AttendanceClass& onFile);
     // A launch recorded a set-up that the roster editor has not overwritten since.
     bool holdsCurrentSetUp() const { return lastSetUp.rosterNum() == RosterNumTXT.text(); }
-    // The day the date fields hold: that of the last set-up.
-    QDate dateOfSetUp() const { return fieldsDate_; }
+    // The day the date fields hold, that of the last set-up, is not today: the screen was left
+    // open or hidden past midnight.
+    bool holdsAnotherDay() const { return fieldsDate_ != Today(); }
+    // Sets the screen up for today on its class read whole, once the day it held has its
+    // sign-ins not saved yet saved under that day's own date, and tells the teacher the new day
+    // began: nothing of one day is lost or recorded under another.
+    void startTheNewDay(const AttendanceClass& onFile);
 
     // ---- Class data
     void LoadStudentNumber();
@@ -122,7 +127,8 @@ public:
     static void SetUpAfreshIfHolding(const QString& rosterNum);
 
     // ---- The day's record: saving it, starting it over, the birthday greeting at sign-in
-    // (AttendanceSave.cpp, AttendanceBirthday.cpp)
+    // (AttendanceSave.cpp, AttendanceBirthday.cpp). The record is of the day on screen: a save
+    // after midnight still saves that day.
     void SaveAttendanceButton_Click();
     void ResetListButton_Click();
     // Greets the student of StudentChosenTXT when today is his or her birthday.
@@ -213,6 +219,11 @@ private:
     void designBanners();
     void layBanners(bool bigScreen);
     void switchLanguage(const QString& language);
+    // The day file and the index of the day on screen.
+    void saveTheDay();
+    // A sign-in or sign-out on another day than the screen's starts the new day first; true
+    // when it did.
+    bool startTodayIfTheDayChanged();
     QString rosterFile(const QString& stem) const;
     // The snapshot the set-up in progress takes its values from.
     const AttendanceClass* onFile_ = nullptr;
@@ -221,6 +232,8 @@ private:
     MenuStudent menuStudent_;
     QDate fieldsDate_;
     QDate bannersDate_;
+    // The lists changed since the set-up or the last save.
+    bool unsavedSignIns_ = false;
 };
 
 // The screen's caption before the class name.
