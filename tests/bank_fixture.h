@@ -25,6 +25,19 @@ protected:
         SaveListFile(rosters::RosterFile(QStringLiteral("PointMenuOnorOff"), roster), {QStringLiteral("ON")});
     }
 
+    // Slot k (1..31) of roster n gets its own avatar and banner; every other slot the defaults.
+    void giveOwnPictures(const QString& roster, int slot, const QString& avatar, const QString& banner)
+    {
+        QStringList avatars = padded({}, rosters::kDefaultAvatar);
+        avatars[slot - 1] = avatar;
+        SaveListFile(rosters::RosterFile(rosters::stem::Avatars, roster), avatars);
+        QStringList banners;
+        for (int i = 0; i < rosters::kSlotCount; ++i)
+            banners.append(rosters::DefaultNameBack(i));
+        banners[slot - 1] = banner;
+        SaveListFile(rosters::RosterFile(rosters::stem::NameBacks, roster), banners);
+    }
+
     // The board opened on roster n as a launch opens it.
     BankV3& boardOn(const QString& roster, const QString& className = QStringLiteral("Room 12"))
     {

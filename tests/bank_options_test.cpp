@@ -19,14 +19,7 @@ protected:
     BankV3& openClass(const QString& count)
     {
         writeRoster(kOne, namesOf(3), {QStringLiteral("5"), count, QStringLiteral("9")});
-        QStringList avatars = padded({}, rosters::kDefaultAvatar);
-        avatars[1] = kOwnAvatar;
-        SaveListFile(rosters::RosterFile(rosters::stem::Avatars, kOne), avatars);
-        QStringList banners;
-        for (int i = 0; i < rosters::kSlotCount; ++i)
-            banners.append(rosters::DefaultNameBack(i));
-        banners[1] = kOwnBanner;
-        SaveListFile(rosters::RosterFile(rosters::stem::NameBacks, kOne), banners);
+        giveOwnPictures(kOne, 2, kOwnAvatar, kOwnBanner);
         BankV3& board = boardOn(kOne);
         board.PointMenuOff_Click();
         return board;

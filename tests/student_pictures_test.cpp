@@ -36,14 +36,7 @@ public:
     void writeClass()
     {
         writeRoster(kOne, namesOf(5), {QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("3")});
-        QStringList avatars = padded({}, rosters::kDefaultAvatar);
-        avatars[1] = kBear;
-        SaveListFile(rosters::RosterFile(rosters::stem::Avatars, kOne), avatars);
-        QStringList banners;
-        for (int i = 0; i < rosters::kSlotCount; ++i)
-            banners.append(rosters::DefaultNameBack(i));
-        banners[1] = kOrange;
-        SaveListFile(rosters::RosterFile(rosters::stem::NameBacks, kOne), banners);
+        giveOwnPictures(kOne, 2, kBear, kOrange);
     }
 
     BankV3& board() { return boardOn(kOne); }
@@ -80,6 +73,15 @@ struct PictureCase {
     Seen expected;
 };
 
+// The give or take window, opened by the student's +1 or -1 with the point menu on.
+template <class Dialog>
+Seen pointWindow(StudentPictures& t, forms::Image StudentPanel::*button)
+{
+    Click(t.panel(t.board()).*button);
+    Dialog* dialog = forms::find<Dialog>();
+    return dialog ? StudentPictures::seen(*dialog, dialog->NewAvatar) : Seen{};
+}
+
 // Each window that shows the student's picture, opened as the teacher opens it.
 const PictureCase kCases[] = {
     {"AvatarOnTheBoard", &kBear,
@@ -95,19 +97,10 @@ const PictureCase kCases[] = {
          return Seen{board.StudentOptionsBANK.visible(), board.StudentAvatarBIG.picture().path, {}};
      },
      {true, designOf("BankV3", "Avatar"), {}}},
-    {"AvatarOnGivePoints", &kBear,
-     [](StudentPictures& t) {
-         Click(t.panel(t.board()).Add1GREEN);
-         GivePoints* give = forms::find<GivePoints>();
-         return give ? StudentPictures::seen(*give, give->NewAvatar) : Seen{};
-     },
+    {"AvatarOnGivePoints", &kBear, [](StudentPictures& t) { return pointWindow<GivePoints>(t, &StudentPanel::Add1GREEN); },
      {true, designOf("GivePoints", "NewAvatar"), {}}},
     {"AvatarOnTakeAwayPoints", &kBear,
-     [](StudentPictures& t) {
-         Click(t.panel(t.board()).Minus1RED);
-         TakeAwayPoints* take = forms::find<TakeAwayPoints>();
-         return take ? StudentPictures::seen(*take, take->NewAvatar) : Seen{};
-     },
+     [](StudentPictures& t) { return pointWindow<TakeAwayPoints>(t, &StudentPanel::Minus1RED); },
      {true, designOf("TakeAwayPoints", "NewAvatar"), {}}},
     {"AvatarOnThePointMessage", &kBear,
      [](StudentPictures& t) {
