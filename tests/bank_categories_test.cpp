@@ -133,7 +133,8 @@ TEST_F(CategoryEditor, RefusesValuesThatAreNoWholeNumberAndANinthCategory)
     }
     editor.ValueTXT[4].setText(QStringLiteral("2"));
     messages.clear();
-    editor.CategoryTXT[2].setText(QStringLiteral("Star \u2B50"));
+    // Half of an emoji, as a broken paste leaves it.
+    editor.CategoryTXT[2].setText(QStringLiteral("Star ") + QChar(0xD83D));
     Click(editor.DoneButton);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.contains(QStringLiteral("category 3"))) << messages[0].text.toStdString();

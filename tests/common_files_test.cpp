@@ -1,4 +1,5 @@
 // The list-file reader and writer, the whole-file readers, and the path rules.
+#include "common/TextCodec.h"
 #include "support/TestProgram.h"
 
 #include <QDir>
@@ -47,6 +48,31 @@ TEST_F(ListFiles, ReadsOneItemPerLine)
         writeBytes(file, c.bytes);
         EXPECT_EQ(LoadListFile(file), c.items) << c.name;
     }
+}
+
+TEST_F(ListFiles, ReadsWhatAnotherEditorSaved)
+{
+    const std::vector<ReadCase> cases = {
+        {"a byte-order mark before the first item", "\xEF\xBB\xBF" "5\r\n2\r\n", {"5", "2"}},
+        {"only a byte-order mark", "\xEF\xBB\xBF", {}},
+        {"old Mac line ends", "Ann\rBo\rCy\r", {"Ann", "Bo", "Cy"}},
+        {"old Mac line ends, an empty line between", "Ann\r\rCy", {"Ann", "", "Cy"}},
+        {"every kind of line end", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"UTF-8", "Chlo\xC3\xA9\r\n\xC5\x81ukasz\r\n", {QStringLiteral("Chloé"), QStringLiteral("Łukasz")}},
+        {"UTF-8 after its mark", "\xEF\xBB\xBF" "Chlo\xC3\xA9\n", {QStringLiteral("Chloé")}},
+        {"an emoji in UTF-8", "Ana \xF0\x9F\x98\x80\r\n", {QStringLiteral("Ana \U0001F600")}},
+        {"a mark before Windows-1252", "\xEF\xBB\xBF" "Ren\xE9\r\n", {QStringLiteral("René")}},
+        {"UTF-8 cut off at the end is Windows-1252", "Chlo\xC3", {QStringLiteral("ChloÃ")}},
+        {"an overlong UTF-8 form is Windows-1252", "A\xC0\xAF", {QStringLiteral("AÀ¯")}},
+    };
+    for (const ReadCase& c : cases) {
+        writeBytes(file, c.bytes);
+        EXPECT_EQ(LoadListFile(file), c.items) << c.name;
+    }
+    // The readers of whole files too: a help text, a saved day.
+    writeBytes(file, "\xEF\xBB\xBF" "Chlo\xC3\xA9\rAnn\r\nBo\n\r");
+    EXPECT_EQ(LoadWholeTextFile(file), QStringLiteral("Chloé\r\nAnn\r\nBo\n\r\n"));
+    EXPECT_EQ(LoadWholeLines(file), (QStringList{QStringLiteral("Chloé"), QStringLiteral("Ann"), QStringLiteral("Bo"), QString()}));
 }
 
 TEST_F(ListFiles, AFileLongerThanOneReadIsReadWhole)
@@ -122,7 +148,35 @@ TEST_F(ListFiles, WritesEveryValueWithCrLfInWindows1252)
     EXPECT_EQ(bytesOf(file), QByteArray());
 
     SaveListFile(file, {QStringLiteral("日本")});
-    EXPECT_EQ(bytesOf(file), QByteArray("??\r\n")) << "characters the code page lacks";
+    EXPECT_EQ(bytesOf(file), "\xEF\xBB\xBF" + QStringLiteral("日本\r\n").toUtf8()) << "characters the code page lacks";
+}
+
+TEST_F(ListFiles, WritesWindows1252WhereverItReadsBackAndUtf8AfterAMarkOtherwise)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        QString value;
+        QByteArray bytes;
+    } cases[] = {
+        {"a letter of the code page", QStringLiteral("Chloé"), "Chlo\xE9\r\n"},
+        {"a letter it lacks", QStringLiteral("Łukasz"), mark + "\xC5\x81ukasz\r\n"},
+        {"an emoji", QStringLiteral("Ana \U0001F600"), mark + "Ana \xF0\x9F\x98\x80\r\n"},
+        {"letters whose code-page bytes read as UTF-8", QStringLiteral("Ã©"), mark + "\xC3\x83\xC2\xA9\r\n"},
+        {"letters whose code-page bytes are the mark", QStringLiteral("ï»¿5"), mark + "\xC3\xAF\xC2\xBB\xC2\xBF" "5\r\n"},
+    };
+    for (const auto& c : cases) {
+        SaveListFile(file, {c.value, QStringLiteral("2")});
+        EXPECT_EQ(bytesOf(file), c.bytes + "2\r\n") << c.what;
+        EXPECT_EQ(LoadListFile(file), QStringList({c.value, QStringLiteral("2")})) << c.what;
+        EXPECT_TRUE(IsStorableText(c.value)) << c.what;
+    }
+    EXPECT_FALSE(IsStorableText(QStringLiteral("Ana ") + QChar(0xD83D))) << "half of an emoji";
+
+    // Another editor's UTF-8 file, saved again, is the program's own Windows-1252, every letter kept.
+    writeBytes(file, mark + "Chlo\xC3\xA9\n\xC3\x89lodie\n");
+    SaveListFile(file, LoadListFile(file));
+    EXPECT_EQ(bytesOf(file), QByteArray("Chlo\xE9\r\n\xC9lodie\r\n"));
 }
 
 TEST_F(ListFiles, WhatIsWrittenReadsBackTheSame)

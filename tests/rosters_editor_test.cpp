@@ -193,6 +193,21 @@ TEST_F(RosterEditorTest, ClearWritesAFreshRosterOverMissingFiles)
 
 // ---- Texts the files cannot hold
 
+TEST_F(RosterEditorTest, NamesBeyondTheCodePageAreSavedWhole)
+{
+    test::WriteRoster(4, {.names = {QStringLiteral("Zoe"), QStringLiteral("Al")}, .className = QStringLiteral("Room 4"), .count = QStringLiteral("2"), .studentValues = true});
+    EditRosterV3& editor = open(4);
+    editor.ClassName.setText(QStringLiteral("Klasa \u0141"));
+    editor.StudentNameTXT[0].setText(QStringLiteral("Ana \U0001F600"));
+    editor.StudentNameTXT[1].setText(QStringLiteral("\u0141ukasz"));
+    editor.SaveRosterButton.onClick();
+    settle();
+
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_EQ(lines(stem::Names, 4).mid(0, 2), (QStringList{QStringLiteral("Ana \U0001F600"), QStringLiteral("\u0141ukasz")}));
+    EXPECT_EQ(lines(stem::ClassName, 4), QStringList{QStringLiteral("Klasa \u0141")});
+}
+
 TEST_F(RosterEditorTest, ANameTheFilesCannotHoldIsNamedAndNothingIsSaved)
 {
     struct Case {
@@ -201,10 +216,11 @@ TEST_F(RosterEditorTest, ANameTheFilesCannotHoldIsNamedAndNothingIsSaved)
         QString name;
         QString told;
     };
+    // Half of an emoji, as a broken paste leaves it.
+    const QString half(QChar(0xD83D));
     const Case cases[] = {
-        {"emoji", QStringLiteral("Room 4"), QStringLiteral("Ana \U0001F600"), QStringLiteral("Ana \U0001F600")},
-        {"Polish letter", QStringLiteral("Room 4"), QStringLiteral("\u0141ukasz"), QStringLiteral("\u0141ukasz")},
-        {"class name", QStringLiteral("Klasa \u0141"), QStringLiteral("Ann"), QStringLiteral("Klasa \u0141")},
+        {"name", QStringLiteral("Room 4"), QStringLiteral("Ana ") + half, QStringLiteral("Ana ")},
+        {"class name", QStringLiteral("Klasa ") + half, QStringLiteral("Ann"), QStringLiteral("Klasa ")},
     };
     for (const Case& c : cases) {
         test::WriteRoster(4, {.names = {QStringLiteral("Zoe"), QStringLiteral("Al")}, .className = QStringLiteral("Room 4"), .count = QStringLiteral("2"), .studentValues = true});

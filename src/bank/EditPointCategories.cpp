@@ -167,8 +167,8 @@ std::optional<bank::CategorySet> EditPointCategories::typedSet()
         const QString name = LineBreaksAsBlanks(CategoryTXT[i].text());
         if (!IsStorableText(name)) {
             forms::ShowMessage(kTitle,
-                               QStringLiteral("The name of category %1, \"%2\", holds characters the category files "
-                                              "cannot store (such as emoji or letters of other alphabets). Please "
+                               QStringLiteral("The name of category %1, \"%2\", holds a broken character (half of "
+                                              "an emoji, perhaps) that the category files cannot store. Please "
                                               "change it. Nothing was saved.")
                                    .arg(i + 1)
                                    .arg(CutShort(name.trimmed(), 40)),

@@ -56,17 +56,23 @@ QByteArray readAll(const QString& relative)
     return *std::move(bytes);
 }
 
-// Lines as stored: split at LF with the CR before it dropped. The file ends after its last
-// line, so a final line break gives no extra empty line.
+// Lines as stored: each ends at CR LF, at LF or at a CR alone (old Mac files). The file ends
+// after its last line, so a final line break gives no extra empty line.
 QStringList splitLines(const QString& text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, at - start));
+        if (c == QLatin1Char('\r') && at + 1 < text.size() && text[at + 1] == QLatin1Char('\n'))
+            ++at;
+        start = at + 1;
     }
+    if (start < text.size())
+        lines.append(text.mid(start));
     return lines;
 }
 
@@ -99,7 +105,7 @@ namespace {
 
 QStringList listItems(const QByteArray& bytes)
 {
-    QStringList items = splitLines(DecodeWindows1252(bytes));
+    QStringList items = splitLines(DecodeDataFile(bytes));
     for (QString& line : items)
         line = ListItemOfLine(line);
     return items;
@@ -119,12 +125,12 @@ QString ListLineOfValue(QString value)
 
 QByteArray ListFileBytes(const QStringList& values)
 {
-    QByteArray bytes;
+    QString text;
     for (const QString& value : values) {
-        bytes += EncodeWindows1252(ListLineOfValue(value));
-        bytes += "\r\n";
+        text += ListLineOfValue(value);
+        text += QLatin1String("\r\n");
     }
-    return bytes;
+    return EncodeDataFile(text);
 }
 
 QStringList LoadListFile(const QString& relative)
@@ -142,12 +148,17 @@ std::optional<QStringList> LoadListFileIfPresent(const QString& relative)
 
 QStringList LoadWholeLines(const QString& relative)
 {
-    return splitLines(DecodeWindows1252(readAll(relative)));
+    return splitLines(DecodeDataFile(readAll(relative)));
 }
 
 QString LoadWholeTextFile(const QString& relative)
 {
-    return DecodeWindows1252(readAll(relative));
+    QString text = DecodeDataFile(readAll(relative));
+    for (qsizetype at = text.indexOf(QLatin1Char('\r')); at >= 0; at = text.indexOf(QLatin1Char('\r'), at + 1)) {
+        if (at + 1 == text.size() || text[at + 1] != QLatin1Char('\n'))
+            text.insert(at + 1, QLatin1Char('\n'));
+    }
+    return text;
 }
 
 void SaveListFile(const QString& relative, const QStringList& values)

@@ -1,5 +1,7 @@
 #pragma once
-// The data files: plain text, one value per line, CR LF, Windows-1252, always written whole.
+// The data files: plain text, one value per line, CR LF, always written whole. The program
+// writes Windows-1252 and reads what other editors save too (TextCodec.h): a byte-order mark,
+// UTF-8, and lines ended by LF or by a CR alone.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,7 +30,7 @@ std::optional<QStringList> LoadListFileIfPresent(const QString& relative);
 // that belong together are saved with SaveBatch (SaveBatch.h).
 void SaveListFile(const QString& relative, const QStringList& values);
 
-// The whole file as one text, line breaks kept.
+// The whole file as one text, line breaks kept; a CR alone (an old Mac file's) is CR LF.
 QString LoadWholeTextFile(const QString& relative);
 
 // Every line unchanged, commas and blanks kept.
@@ -42,7 +44,8 @@ QString LineBreaksAsBlanks(QString value);
 QString ListItemOfLine(const QString& line);
 // The line a value is stored as, by the writing rule above (without its CR LF).
 QString ListLineOfValue(QString value);
-// A whole list file's bytes: each value's line in Windows-1252, followed by CR LF.
+// A whole list file's bytes: each value's line followed by CR LF, in Windows-1252 or, when a
+// value needs it, in UTF-8 (EncodeDataFile).
 QByteArray ListFileBytes(const QStringList& values);
 
 namespace detail {

@@ -1,6 +1,10 @@
 #include "common/TextCodec.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace quillon {
 namespace {
@@ -32,15 +36,38 @@ char encodeChar(char16_t ch)
     return '?';
 }
 
-} // namespace
-
-QString DecodeWindows1252(const QByteArray& bytes)
+QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char byte : bytes)
         *out++ = QChar(decodeByte(static_cast<unsigned char>(byte)));
     return text;
+}
+
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+// The text of bytes that are valid UTF-8 throughout; nothing when any sequence is broken,
+// overlong, a surrogate or cut off at the end.
+std::optional<QString> validUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+QString DecodeWindows1252(const QByteArray& bytes)
+{
+    return decodeWindows1252(bytes);
 }
 
 QByteArray EncodeWindows1252(const QString& text)
@@ -51,9 +78,30 @@ QByteArray EncodeWindows1252(const QString& text)
     return bytes;
 }
 
+QString DecodeDataFile(const QByteArray& bytes)
+{
+    QByteArrayView rest(bytes);
+    if (rest.startsWith(kByteOrderMark))
+        rest = rest.sliced(kByteOrderMark.size());
+    // Plain ASCII reads the same either way; only other bytes tell the two apart.
+    if (!isAscii(rest)) {
+        if (std::optional<QString> text = validUtf8(rest))
+            return *std::move(text);
+    }
+    return decodeWindows1252(rest);
+}
+
+QByteArray EncodeDataFile(const QString& text)
+{
+    QByteArray bytes = EncodeWindows1252(text);
+    if (DecodeDataFile(bytes) == text)
+        return bytes;
+    return kByteOrderMark + text.toUtf8();
+}
+
 bool IsStorableText(const QString& text)
 {
-    return DecodeWindows1252(EncodeWindows1252(text)) == text;
+    return DecodeDataFile(EncodeDataFile(text)) == text;
 }
 
 } // namespace quillon

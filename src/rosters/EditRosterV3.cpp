@@ -31,7 +31,7 @@ bool IsAcceptedCount(const QString& text)
     return text.isEmpty() || number == QLatin1String("0") || ExactNumberUpTo(number, leadingZero ? 9 : kLargestCount) > 0;
 }
 
-// The first text the data files cannot hold (their code page lacks one of its characters).
+// The first text the data files cannot hold (a broken character).
 std::optional<QString> FirstUnstorable(const QStringList& texts)
 {
     for (const QString& text : texts) {
@@ -243,8 +243,8 @@ bool EditRosterV3::AllTextsStorable()
         return true;
     const QString which = *unstorable == ClassName.text() ? QStringLiteral("The class name") : QStringLiteral("The name");
     forms::ShowMessage(QStringLiteral("Change a name before saving"),
-                       QStringLiteral("%1 \"%2\" holds characters the roster files cannot store (such as emoji or "
-                                      "letters of other alphabets). Please change it, then save again: nothing was saved.")
+                       QStringLiteral("%1 \"%2\" holds a broken character (half of an emoji, perhaps) that the "
+                                      "roster files cannot store. Please change it, then save again: nothing was saved.")
                            .arg(which, CutShort(unstorable->trimmed(), 60)),
                        forms::MessageKind::Warning);
     return false;

@@ -185,7 +185,7 @@ QImage PaintedWindow(forms::Form& form)
 
 QStringList CrLfLines(const QByteArray& bytes)
 {
-    QStringList lines = DecodeWindows1252(bytes).split(QStringLiteral("\r\n"));
+    QStringList lines = DecodeDataFile(bytes).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;

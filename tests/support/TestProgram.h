@@ -97,7 +97,7 @@ private:
 QImage PaintedWindow(forms::Form& form);
 
 // The lines of a file as written: CR LF separated, the last break required, decoded as the
-// program decodes its data files (Windows-1252).
+// program decodes its data files (Windows-1252, or UTF-8 after a byte-order mark).
 QStringList CrLfLines(const QByteArray& bytes);
 
 // Clicks the middle of the control with the left button as a person does: the press and the
