@@ -111,10 +111,11 @@ TEST_F(AttendanceLaunch, TheSavedDaysAreThoseOfTheChosenRosterOnly)
 
 TEST_F(AttendanceLaunch, ShownAgainTheClassKeepsTheSizeItWasSetUpWith)
 {
-    // The editor lowered the count to 12 and left names in slots 13 to 20.
-    WriteRoster(1, {.names = ClassOf(20), .className = kRoom12, .count = QStringLiteral("12")});
+    WriteRoster(1, {.names = ClassOf(20), .className = kRoom12});
     AttendanceV3& screen = open(QStringLiteral("1"), kRoom12);
     ASSERT_EQ(screen.StudentNum.text(), QStringLiteral("20"));
+    // The count file changed by hand meanwhile: the screen shown again keeps its set-up.
+    SaveListFile(rosters::RosterFile(rosters::stem::StudentNumber, 1), {QStringLiteral("12")});
 
     open(QStringLiteral("1"), kRoom12);
 

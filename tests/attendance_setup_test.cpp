@@ -107,13 +107,15 @@ TEST_F(AttendanceSetup, TheBadgesStandInTwoColumnsAndOneBelow)
     expectPaints(screen);
 }
 
-TEST_F(AttendanceSetup, TheClassIsTheNamesNotTheStoredCount)
+TEST_F(AttendanceSetup, NamesLeftPastTheStoredCountAreNoStudents)
 {
+    // The editor lowered the count to 12 and left names in slots 13 to 20.
     WriteRoster(1, {.names = ClassOf(20), .count = QStringLiteral("12")});
     AttendanceV3& screen = forms::the<AttendanceV3>();
-    EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("20"));
-    EXPECT_EQ(shownTiles(screen), Slots(1, 20));
-    EXPECT_EQ(screen.SignInBox.left(), 4560);
+    EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("12"));
+    EXPECT_EQ(shownTiles(screen), Slots(1, 12));
+    EXPECT_EQ(slotsOf(screen.AbsentList), Slots(1, 12));
+    EXPECT_EQ(screen.SignInBox.left(), 3370);
 }
 
 TEST_F(AttendanceSetup, ARosterWithAGapShowsItsStudentsTilesAndLeavesTheBadgeGap)

@@ -165,7 +165,7 @@ TEST_F(BankPoints, PanelPointsReachTheFileAtExitAndReplaceAnAbsentMarkOnlyOnThat
 }
 
 // Slots: 1 "0"; 2 absent; 3 no name; 4 absent, then given a point on its own panel; 5 "100";
-// 6 named beyond the class size of 5.
+// 6 named beyond the class size of 5, so no student: its count stays.
 class BankClassPoints : public BankFixture {
 protected:
     BankV3& classOfSix()
@@ -200,7 +200,7 @@ TEST_F(BankClassPoints, PlusOneForTheClassSkipsAbsentStudentsByEitherMarkAndEmpt
     Click(board.Add1AllButton);
     EXPECT_EQ(firstSix(board),
         (QStringList{QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("21"),
-            QStringLiteral("101"), QStringLiteral("4")}));
+            QStringLiteral("101"), QStringLiteral("3")}));
     expectShows(board.Panel[0], QStringLiteral("1"), true);
     expectShows(board.Panel[4], QStringLiteral("101"), false);
     EXPECT_EQ(board.Panel[1].QuestionMark.picture().path, kAbsent);
@@ -226,7 +226,7 @@ TEST_F(BankClassPoints, MinusOneForTheClassStopsAtZeroAndFollowsTheSelectedStude
     Click(board.Minus1AllButton);
     EXPECT_EQ(firstSix(board),
         (QStringList{QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("21"),
-            QStringLiteral("99"), QStringLiteral("2")}));
+            QStringLiteral("99"), QStringLiteral("3")}));
     expectShows(board.Panel[0], QStringLiteral("0"), true);
     expectShows(board.Panel[4], QStringLiteral("99"), true);
     EXPECT_EQ(board.Panel[3].QuestionMark.picture().path, kAbsent);

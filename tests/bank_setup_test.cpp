@@ -21,10 +21,11 @@ struct ClassSize {
 
 TEST_F(BankSetUp, TheCountFileSaysHowManyPanelsShow)
 {
+    // A count that is no count ("32", "") fails the opening: see the roster files' tests.
     const ClassSize sizes[] = {
         {QStringLiteral("0"), 0, 0},   {QStringLiteral("1"), 1, 1},   {QStringLiteral("30"), 30, 30},
-        {QStringLiteral("31"), 31, 31}, {QStringLiteral("05"), 5, 0},  {QStringLiteral(" 5"), 5, 5},
-        {QStringLiteral("32"), 31, 0}, {QString(""), 5, 0},
+        {QStringLiteral("31"), 31, 31}, {QStringLiteral("05"), 5, 5},  {QStringLiteral(" 5"), 5, 5},
+        {QStringLiteral("3"), 31, 3},
     };
     for (const ClassSize& size : sizes) {
         SCOPED_TRACE(size.studentCount.toStdString());
@@ -38,7 +39,7 @@ TEST_F(BankSetUp, TheCountFileSaysHowManyPanelsShow)
         EXPECT_TRUE(board.visible());
         EXPECT_EQ(board.caption(), QStringLiteral("Student Bank -  Room ") + size.studentCount);
     }
-    // " 5" is read as "5" (blanks around an item are dropped), so it shows five panels.
+    // " 5" and "05" are read as 5, so they show five panels.
 }
 
 TEST_F(BankSetUp, PanelsStandSixAcrossWithTheLastOnTheSidebar)

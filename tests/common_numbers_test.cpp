@@ -101,5 +101,18 @@ TEST(Numbers, ExactNumbersUpToALimit)
         EXPECT_EQ(ExactNumberUpTo(QString::fromLatin1(text), 31), number) << '"' << text << '"';
 }
 
+TEST(Numbers, StoredCountsAreWholeNumbersInTheirRange)
+{
+    const std::vector<std::pair<const char*, std::optional<int>>> cases = {
+        {"0", 0},          {"31", 31},           {"07", 7},           {" 7\t", 7},   {"0000000000000000000031", 31},
+        {"32", {}},        {"100", {}},          {"-5", {}},          {"+5", {}},     {"-0", {}},
+        {"2.5", {}},       {"1 2", {}},          {"abc", {}},         {"", {}},       {"   ", {}},
+        {"99999999999999999999", {}},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(WholeNumberWithin(QString::fromLatin1(text), 0, 31), number) << '"' << text << '"';
+    EXPECT_EQ(WholeNumberWithin(QStringLiteral("\u0663"), 0, 31), std::nullopt) << "digits of other scripts";
+}
+
 } // namespace
 } // namespace quillon

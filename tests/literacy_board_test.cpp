@@ -29,11 +29,10 @@ protected:
     // Roster n with a class of `size`, opened on the board by the road.
     LiteracyStation& openOn(int n, Road road, const QString& className = QStringLiteral("Room 12"))
     {
-        const QString count = LoadListFile(rosters::RosterFile(rosters::stem::StudentNumber, QString::number(n))).value(0);
         if (road == Road::Dock)
             OpenLiteracyOnRosterInUse(QString::number(n));
         else
-            OpenLiteracyFromPicker(n, className, count);
+            OpenLiteracyFromPicker(n, className);
         return forms::the<LiteracyStation>();
     }
 
@@ -145,9 +144,9 @@ TEST_F(LiteracyBoard, ThePickersServicesLeaveThePickerClosed)
 
 TEST_F(LiteracyBoard, TheClassSizeShowsExactlyThatManySlots)
 {
+    // A count that is no count ("32", "") fails the opening: see the roster files' tests.
     const std::pair<QString, int> cases[] = {
-        {QStringLiteral("1"), 1},  {QStringLiteral("31"), 31}, {QStringLiteral("0"), 0},
-        {QStringLiteral("05"), 0}, {QStringLiteral("32"), 0},  {QString::fromLatin1(""), 0},
+        {QStringLiteral("1"), 1}, {QStringLiteral("31"), 31}, {QStringLiteral("0"), 0}, {QStringLiteral("05"), 5},
     };
     for (const auto& [count, shown] : cases) {
         SCOPED_TRACE(qPrintable(count));

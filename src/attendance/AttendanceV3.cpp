@@ -285,8 +285,9 @@ void AttendanceV3::Form_Load()
 AttendanceClass ReadAttendanceClass(const QString& rosterNum)
 {
     AttendanceClass onFile;
-    onFile.studentCount = rosters::ReadRosterValue(rosters::stem::StudentNumber, rosterNum);
-    onFile.names = rosters::ReadRosterSlots(rosters::stem::Names, rosterNum);
+    const rosters::ClassRoster students = rosters::ReadClassRoster(rosterNum);
+    onFile.studentCount = NumberToText(students.count);
+    onFile.names = students.names;
     // No birthday file yet means no birthdays entered.
     onFile.birthdays = rosters::ReadRosterSlotsOrCleared(rosters::stem::Birthdays, rosterNum);
     onFile.avatarPaths = rosters::ReadRosterSlots(rosters::stem::Avatars, rosterNum);

@@ -1,6 +1,7 @@
 #include "bank/BankFiles.h"
 
 #include "common/ListFiles.h"
+#include "common/Numbers.h"
 #include "common/SaveBatch.h"
 
 #include <algorithm>
@@ -18,14 +19,6 @@ void readSlots(const QString& stem, const QString& rosterNum, BankRoster& roster
         set(roster.students[static_cast<std::size_t>(i)], items[i]);
 }
 
-// The last item of a one-value file; `value` stays when the file has none.
-void readValue(const QString& relative, QString& value)
-{
-    const QStringList items = LoadListFile(relative);
-    if (!items.isEmpty())
-        value = items.last();
-}
-
 // A switch file the program folder lacks reads as "ON"; its next save creates it.
 void readSwitch(const QString& stem, const QString& rosterNum, QString& value)
 {
@@ -38,13 +31,6 @@ void readSwitch(const QString& stem, const QString& rosterNum, QString& value)
 
 } // namespace
 
-QString LoadBankStudentNumber(const QString& rosterNum)
-{
-    QString count = QStringLiteral("0");
-    readValue(rosters::RosterFile(rosters::stem::StudentNumber, rosterNum), count);
-    return count;
-}
-
 BankRoster LoadBankRoster(const QString& rosterNum, const BankSwitches& current)
 {
     BankRoster roster;
@@ -55,9 +41,11 @@ BankRoster LoadBankRoster(const QString& rosterNum, const BankSwitches& current)
         student.avatarPath = rosters::kDefaultAvatar;
         student.nameBackPath = rosters::DefaultNameBack(i);
     }
-    roster.studentNum = LoadBankStudentNumber(rosterNum);
+    const rosters::ClassRoster students = rosters::ReadClassRoster(rosterNum);
+    roster.studentNum = NumberToText(students.count);
+    for (int i = 0; i < kSlots; ++i)
+        roster.students[static_cast<std::size_t>(i)].name = students.names[static_cast<std::size_t>(i)];
     readSlots(rosters::stem::Avatars, rosterNum, roster, [](BankStudent& s, const QString& v) { s.avatarPath = v; });
-    readSlots(rosters::stem::Names, rosterNum, roster, [](BankStudent& s, const QString& v) { s.name = v; });
     readSlots(rosters::stem::BankAccount, rosterNum, roster, [](BankStudent& s, const QString& v) { s.count = v; });
     readSlots(rosters::stem::NameBacks, rosterNum, roster, [](BankStudent& s, const QString& v) { s.nameBackPath = v; });
     roster.pointMenu = current.pointMenu;

@@ -27,7 +27,7 @@ struct BankStudent {
 // One roster as the board shows it.
 struct BankRoster {
     QString rosterNum;
-    QString studentNum;
+    QString studentNum; // the count as the board holds it, "0" to "31"
     std::array<BankStudent, kSlots> students;
     QString pointMenu;  // the point-menu switch as read, "ON" or any other text
     QString showPoints; // the show-points switch as read
@@ -41,12 +41,11 @@ struct BankSwitches {
 
 // Reads every file the board shows of roster n. Each slot starts from what a cleared roster
 // holds (no name, "0", the blank avatar, the slot's banner), so a short file never leaves
-// another roster's values behind; items past the 31st are ignored. A switch file that is
-// missing reads as "ON". Throws Failure when any other file is missing: nothing is half-read.
+// another roster's values behind; items past the 31st are ignored. The names are the class's
+// (rosters::ReadClassRoster): a slot past the count has none. A switch file that is missing
+// reads as "ON". Throws Failure when any other file is missing or the count is no count:
+// nothing is half-read.
 BankRoster LoadBankRoster(const QString& rosterNum, const BankSwitches& current);
-
-// The student count of roster n, as its file gives it ("0" for a file without items).
-QString LoadBankStudentNumber(const QString& rosterNum);
 
 // The board's three saves: the counts, the name-back banners and the point-menu switch, as
 // one batch: all are replaced or none.

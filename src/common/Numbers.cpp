@@ -114,6 +114,24 @@ int ExactNumberUpTo(const QString& text, int last)
     return number >= 1 && number <= last ? number : 0;
 }
 
+std::optional<int> WholeNumberWithin(const QString& text, int lowest, int highest)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return std::nullopt;
+    long long number = 0;
+    for (const QChar c : digits) {
+        if (c.unicode() > 127 || !isAsciiDigit(static_cast<char>(c.unicode())))
+            return std::nullopt;
+        number = number * 10 + (c.unicode() - '0');
+        if (number > highest)
+            return std::nullopt;
+    }
+    if (number < lowest)
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
 double WholeNumberOf(const QString& text)
 {
     // The floating-point unit's default rounding: to the nearest, halves to even.

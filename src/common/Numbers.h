@@ -2,6 +2,8 @@
 // Numbers are kept as text; only comparisons by size and arithmetic take their value.
 #include <QString>
 
+#include <optional>
+
 namespace quillon {
 
 // The leading number of a text, blanks ignored anywhere ("1 2" is 12, "12ab" is 12), correctly
@@ -26,5 +28,10 @@ bool IsWholeNumberText(const QString& text);
 // The number a text names exactly, "1" to `last` (no blanks, sign or leading zero); 0 for any
 // other text. For texts that pick a slot, a row or a month.
 int ExactNumberUpTo(const QString& text, int last);
+
+// The whole number a stored count names, from `lowest` to `highest`: digits only, with blanks
+// around them and leading zeros allowed ("7", " 07 "). Nothing for any other text: "", "abc",
+// "-5", "+5", "2.5", "1 2", or a number out of the range.
+std::optional<int> WholeNumberWithin(const QString& text, int lowest, int highest);
 
 } // namespace quillon

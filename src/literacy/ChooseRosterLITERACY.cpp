@@ -14,7 +14,7 @@ ChooseRosterLITERACY::ChooseRosterLITERACY()
 void ChooseRosterLITERACY::Roster_Click(int n)
 {
     const NamedStep opening(QStringLiteral("open the literacy station tracker"));
-    OpenLiteracyFromPicker(n, RosterNameLBL[n].caption(), StudentNumberRosterLBL[n].caption());
+    OpenLiteracyFromPicker(n, RosterNameLBL[n].caption());
     Close(forms::CloseReason::Program);
 }
 

@@ -9,14 +9,12 @@
 namespace quillon {
 namespace {
 
-// The class of roster n on the board, read whole before the board is touched. A picker row
-// gives its class name and count; the count file's own count wins when it holds one.
-void openBoard(const QString& rosterNum, const std::optional<QString>& className, const QString& studentCount = {})
+// The class of roster n on the board, read whole before the board is touched; a picker row
+// gives its class name.
+void openBoard(const QString& rosterNum, const std::optional<QString>& className)
 {
     const literacy::TrackerClass onFile = literacy::ReadTrackerClass(rosterNum, literacy::EnglishWeekdayName(Today()));
     LiteracyStation& board = forms::the<LiteracyStation>();
-    if (className)
-        board.StudentNum.setText(studentCount);
     board.SetUpForClass(onFile);
     board.setClassTitle(className);
     board.Show();
@@ -34,9 +32,9 @@ void ShowLiteracyPicker()
     forms::the<ChooseRosterLITERACY>().Show();
 }
 
-void OpenLiteracyFromPicker(int n, const QString& className, const QString& studentCount)
+void OpenLiteracyFromPicker(int n, const QString& className)
 {
-    openBoard(QString::number(n), className, studentCount);
+    openBoard(QString::number(n), className);
 }
 
 } // namespace quillon

@@ -16,6 +16,6 @@ void OpenLiteracyOnRosterInUse(const QString& rosterNum);
 void ShowLiteracyPicker();
 
 // A row of the literacy picker: the board on roster n for today, titled with the class name.
-void OpenLiteracyFromPicker(int n, const QString& className, const QString& studentCount);
+void OpenLiteracyFromPicker(int n, const QString& className);
 
 } // namespace quillon

@@ -28,8 +28,7 @@ void LiteracyStation::SetUpForClass(const literacy::TrackerClass& onFile)
     closeWindowsActingOnBoard();
     RosChosenNumTXT.setText(onFile.rosterNum);
     WeekDay.setText(onFile.weekDay);
-    if (onFile.studentNum)
-        StudentNum.setText(*onFile.studentNum);
+    StudentNum.setText(onFile.studentNum);
     for (const literacy::StationChoice& choice : literacy::kStations) {
         const auto at = static_cast<std::size_t>(choice.number - 1);
         if (onFile.statuses[at])

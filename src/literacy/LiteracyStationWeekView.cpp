@@ -131,10 +131,13 @@ void LiteracyStationWeekView::InitializeListViewWHOLEWEEK()
 
 void LiteracyStationWeekView::LOADStudentRosterNames()
 {
-    const QString& roster = forms::the<LiteracyStation>().RosChosenNumTXT.text();
-    // Whole lines: a name with a comma or quotes shows as the roster holds it.
-    for (const QString& name : LoadWholeLines(rosters::RosterFile(rosters::stem::Names, roster)))
-        ResultsView.addRow({name});
+    const LiteracyStation& board = forms::the<LiteracyStation>();
+    // Whole lines: a name with a comma or quotes shows as the roster holds it. A name past the
+    // board's count is no student: its row stays, without the name.
+    const int students = ExactNumberUpTo(board.StudentNum.text(), LiteracyStation::kSlots);
+    int row = 0;
+    for (const QString& name : LoadWholeLines(rosters::RosterFile(rosters::stem::Names, board.RosChosenNumTXT.text())))
+        ResultsView.addRow({row++ < students ? name : QString()});
 }
 
 // ---- Marks

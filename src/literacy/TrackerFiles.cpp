@@ -1,6 +1,7 @@
 #include "literacy/TrackerFiles.h"
 
 #include "common/ListFiles.h"
+#include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "common/SaveBatch.h"
 #include "rosters/RosterFiles.h"
@@ -131,16 +132,15 @@ TrackerClass ReadTrackerClass(const QString& rosterNum, const QString& weekDay)
     TrackerClass onFile;
     onFile.rosterNum = rosterNum;
     onFile.weekDay = weekDay;
-    const QStringList count = LoadListFile(rosters::RosterFile(rosters::stem::StudentNumber, rosterNum));
-    if (!count.isEmpty())
-        onFile.studentNum = count.last();
+    const rosters::ClassRoster students = rosters::ReadClassRoster(rosterNum);
+    onFile.studentNum = NumberToText(students.count);
+    onFile.names = students.names;
     for (const StationChoice& station : kStations) {
         const auto at = static_cast<std::size_t>(station.number - 1);
         onFile.statuses[at] = ReadStationStatus(rosterNum, station);
         onFile.limits[at] = ReadStationLimit(rosterNum, station);
     }
     onFile.picks = ReadDayPicks(rosterNum, weekDay);
-    onFile.names = rosters::ReadRosterSlots(rosters::stem::Names, rosterNum);
     return onFile;
 }
 

@@ -57,16 +57,18 @@ void SavePicks(const QString& rosterNum, int slot, const QString& weekDay, const
 struct TrackerClass {
     QString rosterNum;
     QString weekDay;
-    std::optional<QString> studentNum; // the count file's last item; none when it holds none
+    QString studentNum; // the class's count, "0" to "31"
     // By station number less one; none where the file holds no item (the box keeps its text).
     std::array<std::optional<QString>, kStationCount> statuses;
     std::array<std::optional<QString>, kStationCount> limits;
-    // Slots 1 to 31: each name as the roster holds it, a slot past the file's last line empty.
+    // Slots 1 to 31: each name as the roster holds it, a slot past the file's last line or past
+    // the count empty (rosters::ReadClassRoster).
     std::array<QString, kSlotCount> names;
     DayPicks picks;
 };
-// Throws Failure when a file cannot be read or is a folder, and when the roster's count or
-// names file is missing (a missing settings or pick file reads as its default).
+// Throws Failure when a file cannot be read or is a folder, when the roster's count or names
+// file is missing, and when the count is no count (a missing settings or pick file reads as its
+// default).
 TrackerClass ReadTrackerClass(const QString& rosterNum, const QString& weekDay);
 
 } // namespace quillon::literacy

@@ -125,7 +125,9 @@ void EditRosterV3::ResetToClearedDefaults()
 
 void EditRosterV3::LoadStudentNumber()
 {
-    LoadListValue(FileOf(rosters::stem::StudentNumber), StudentNum);
+    // A count file that holds no count leaves the box empty, for the teacher to type the count.
+    StudentNum.setText(QString());
+    StudentNum.setText(NumberToText(rosters::ReadStudentCount(RosterChosenTXT.text())));
 }
 
 void EditRosterV3::LoadClassRoster()

@@ -98,10 +98,43 @@ void SaveRosterSlot(const QString& stem, const QString& rosterNum, int slot, con
     SaveListFile(RosterFile(stem, rosterNum), QStringList(slots.begin(), slots.end()));
 }
 
-QString ReadRosterValue(const QString& stem, const QString& rosterNum)
+Failure CountFileFailure(const QString& relative, const QString& held, int highest, const QString& counted)
 {
-    const QStringList items = LoadListFile(RosterFile(stem, rosterNum));
-    return items.isEmpty() ? clearedFileOf(stem).lines.value(0) : items.last();
+    return Failure(Failure::Action::Read, relative,
+                   held.isEmpty() ? QStringLiteral("it is empty")
+                                  : QStringLiteral("it holds \"%1\", not a number of %2 from 0 to %3")
+                                        .arg(CutShort(held, 40), counted, NumberToText(highest)));
+}
+
+StoredCount ReadStoredCount(const QString& relative, int highest)
+{
+    const QStringList items = LoadListFile(relative);
+    StoredCount stored;
+    stored.held = items.isEmpty() ? QString() : items.last();
+    stored.count = WholeNumberWithin(stored.held, 0, highest);
+    return stored;
+}
+
+int ReadCountFile(const QString& relative, int highest, const QString& counted)
+{
+    const StoredCount stored = ReadStoredCount(relative, highest);
+    if (!stored.count)
+        throw CountFileFailure(relative, stored.held, highest, counted);
+    return *stored.count;
+}
+
+int ReadStudentCount(const QString& rosterNum)
+{
+    return ReadCountFile(RosterFile(stem::StudentNumber, rosterNum), kSlotCount, QStringLiteral("students"));
+}
+
+ClassRoster ReadClassRoster(const QString& rosterNum)
+{
+    ClassRoster roster;
+    roster.count = ReadStudentCount(rosterNum);
+    roster.names = ReadRosterSlots(stem::Names, rosterNum);
+    std::fill(roster.names.begin() + roster.count, roster.names.end(), QString());
+    return roster;
 }
 
 QString DefaultNameBack(int slotIndex)
@@ -224,9 +257,7 @@ StoredRosterCount ReadRosterNumberFile()
     }
     const QString count = items.isEmpty() ? QString() : items.last();
     if (!IsRosterNumberText(count))
-        return recount(Failure(Failure::Action::Read, kRosterNumberFile,
-                               count.isEmpty() ? QStringLiteral("it is empty")
-                                               : QStringLiteral("it holds \"%1\", not a number of rosters from 0 to 6").arg(CutShort(count, 40))));
+        return recount(CountFileFailure(kRosterNumberFile, count, kRosterCount, QStringLiteral("rosters")));
     return {count, false};
 }
 

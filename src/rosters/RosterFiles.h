@@ -2,6 +2,7 @@
 // Where a roster keeps its data: the folder \StudentRosters\Roster<n>\ and its files, each
 // named by a stem, the roster number and ".txt". One line per student slot (31), per
 // category (8) or a single value.
+#include "common/Failure.h"
 #include "common/SaveBatch.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace quillon::rosters {
@@ -74,8 +76,32 @@ Slots ReadRosterSlotsOrCleared(const QString& stem, const QString& rosterNum);
 // missing file is filled up with the cleared roster's values (the roster folder must exist).
 // Throws Failure when the file cannot be read or written, and then leaves it as it was.
 void SaveRosterSlot(const QString& stem, const QString& rosterNum, int slot, const QString& value);
-// A single-value file: its last item, or the cleared roster's value when it has none.
-QString ReadRosterValue(const QString& stem, const QString& rosterNum);
+// What a one-value count file holds: its last item ("" when it has none) and, when that item is
+// a whole number from 0 to `highest` (blanks and leading zeros aside), the count. Throws Failure
+// when the file is missing or unreadable.
+struct StoredCount {
+    QString held;
+    std::optional<int> count;
+};
+StoredCount ReadStoredCount(const QString& relative, int highest);
+// The failure of a count file holding no count from 0 to `highest`: it names the file and what it
+// holds instead. `counted` names what it counts ("students").
+Failure CountFileFailure(const QString& relative, const QString& held, int highest, const QString& counted);
+// The count of a one-value count file. Throws Failure naming the file when it is missing, empty
+// or holds anything but a count ("abc", "-5", "2.5", a number past `highest`), so nothing is
+// ever shown by a count the file does not hold.
+int ReadCountFile(const QString& relative, int highest, const QString& counted);
+
+// The students of roster n as every tool shows them: the count from StudentNumberTXT<n>.txt
+// and the names of the slots up to it. A name on file past the count is no student (the editor
+// keeps it for when the count goes up again), so its slot reads empty. Throws Failure naming the
+// file when the count or the names cannot be read.
+struct ClassRoster {
+    int count = 0;
+    Slots names;
+};
+ClassRoster ReadClassRoster(const QString& rosterNum);
+int ReadStudentCount(const QString& rosterNum);
 
 // A roster is in use when its class name, trimmed, is not empty and is not the name a clear
 // writes (compared without regard to case), so "Grade 2 Students" counts.

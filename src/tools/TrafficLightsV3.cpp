@@ -1,5 +1,6 @@
 #include "tools/TrafficLightsV3.h"
 
+#include "common/Numbers.h"
 #include "rosters/RosterFiles.h"
 
 #include <algorithm>
@@ -81,12 +82,13 @@ void TrafficLightsV3::Form_Load()
 
 void TrafficLightsV3::SetupTheClass()
 {
-    SetupTheClass(rosters::ReadRosterSlots(rosters::stem::Names, RosterNumTXT.text()));
+    SetupTheClass(rosters::ReadClassRoster(RosterNumTXT.text()));
 }
 
-void TrafficLightsV3::SetupTheClass(const std::array<QString, kSlots>& names)
+void TrafficLightsV3::SetupTheClass(const rosters::ClassRoster& students)
 {
-    LoadClassRoster(names);
+    StudentNum.setText(NumberToText(students.count));
+    LoadClassRoster(students.names);
     TransferStudentNames();
     HideBlueBoxes();
     CheckStudentNumber();
@@ -177,14 +179,12 @@ void TrafficLightsV3::Name_MouseUp(int box, const forms::MouseEvent&)
 void OpenTrafficLightOnRoster(const QString& rosterNum)
 {
     const QString className = rosters::ReadClassName(rosterNum);
-    const QString studentCount = rosters::ReadRosterValue(rosters::stem::StudentNumber, rosterNum);
-    const rosters::Slots names = rosters::ReadRosterSlots(rosters::stem::Names, rosterNum);
+    const rosters::ClassRoster students = rosters::ReadClassRoster(rosterNum);
     TrafficLightsV3& light = forms::the<TrafficLightsV3>();
     light.Show();
     light.RosterNumTXT.setText(rosterNum);
     light.setCaption(kCaptionPrefix + className);
-    light.StudentNum.setText(studentCount);
-    light.SetupTheClass(names);
+    light.SetupTheClass(students);
 }
 
 } // namespace quillon

@@ -4,6 +4,7 @@
 // yellow or red panel of the background. The board records nothing and is set up afresh from
 // the roster's name file every time it is opened.
 #include "forms/Forms.h"
+#include "rosters/RosterFiles.h"
 
 #include <array>
 
@@ -37,8 +38,8 @@ public:
 
     void Form_Load() override;
     void SetupTheClass();
-    // The names as read, slot 1 at index 0.
-    void SetupTheClass(const std::array<QString, kSlots>& names);
+    // The class as read: its count, and its names from slot 1 at index 0.
+    void SetupTheClass(const rosters::ClassRoster& students);
     void LoadClassRoster(const std::array<QString, kSlots>& names);
     void TransferStudentNames();
     void HideBlueBoxes();

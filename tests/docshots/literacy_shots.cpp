@@ -22,7 +22,7 @@ protected:
 
 TEST_F(LiteracyShots, BoardWithAFullClass)
 {
-    OpenLiteracyFromPicker(1, QStringLiteral("Room 12"), QStringLiteral("31"));
+    OpenLiteracyFromPicker(1, QStringLiteral("Room 12"));
     LiteracyStation& board = forms::the<LiteracyStation>();
     for (int i = 0; i < 17; ++i) {
         board.StudentNameLBL[i].onClick();
