@@ -295,7 +295,7 @@ struct CountCase {
 TEST_F(RosterEditorTest, TheCountRuleKeepsOneOrTwoDigitsUpTo31)
 {
     const CountCase cases[] = {
-        {"31", "31", 31}, {"32", "", 0},  {"0", "0", 0},   {"05", "05", 0}, {"12", "12", 12}, {"1", "1", 1},
+        {"31", "31", 31}, {"32", "", 0},  {"0", "0", 0},   {"05", "05", 5}, {"12", "12", 12}, {"1", "1", 1},
         {"5a", "", 0},    {"-1", "", 0},  {" 7", "", 0},   {"3.5", "", 0},  {"100", "", 0},   {"", "", 0},
     };
     EditRosterV3& editor = open(1);
@@ -385,13 +385,39 @@ TEST_F(RosterEditorTest, SaveWritesTheSevenFilesExactlyAndTheyReadBackTheSame)
     EXPECT_EQ(reopened.PointCountLBL[1].text(), QStringLiteral("17"));
 }
 
-TEST_F(RosterEditorTest, SaveWritesAnEmptyCountAndAnErasedNameAsEmptyLines)
+TEST_F(RosterEditorTest, SaveRefusesAnEmptyCountAndSaysWhy)
+{
+    test::WriteRoster(1, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben")}, .className = QStringLiteral("Room"), .count = QStringLiteral("2"), .studentValues = true});
+    QByteArray before;
+    for (const rosters::ClearedFile& f : rosters::ClearedRosterFiles())
+        before += bytesOf(file(f.stem, 1));
+    EditRosterV3& editor = open(1);
+    for (const char* typed : {"abc", "32", "-1", ""}) {
+        messages.clear();
+        editor.StudentNum.setText(QString::fromLatin1(typed));
+        Click(editor.SaveRosterButton);
+        settle();
+
+        ASSERT_EQ(messages.size(), 1u) << typed;
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("from 0 to 31"))) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("nothing was saved"))) << typed;
+        QByteArray after;
+        for (const rosters::ClearedFile& f : rosters::ClearedRosterFiles())
+            after += bytesOf(file(f.stem, 1));
+        EXPECT_EQ(after, before) << typed;
+        ASSERT_EQ(forms::find<EditRosterV3>(), &editor) << typed;
+    }
+    // A count typed with a leading zero is stored as every tool reads it.
+    editor.StudentNum.setText(QStringLiteral("05"));
+    Click(editor.SaveRosterButton);
+    EXPECT_EQ(bytesOf(file(stem::StudentNumber, 1)), QByteArray("5\r\n"));
+}
+
+TEST_F(RosterEditorTest, SaveWritesAnErasedClassNameAsAnEmptyLine)
 {
     EditRosterV3& editor = open(1);
-    editor.StudentNum.setText(QStringLiteral("x"));
     Click(editor.EraseRosterNameButton);
     Click(editor.SaveRosterButton);
-    EXPECT_EQ(bytesOf(file(stem::StudentNumber, 1)), QByteArray("\r\n"));
     EXPECT_EQ(bytesOf(file(stem::ClassName, 1)), QByteArray("\r\n"));
 }
 

@@ -162,14 +162,13 @@ void EditRosterV3::StudentNum_Change()
 
 void EditRosterV3::ShowTheRightNumberOfboxes()
 {
-    const QString text = StudentNum.text();
-    if (text == QLatin1String("0")) {
+    const std::optional<int> count = TypedCount();
+    if (count == 0) {
         HideAllStudentNames();
         return;
     }
-    // Only a plain "1" to "31" shows boxes: "05" or "" leave them as they are.
-    const int count = ExactNumberUpTo(text, kLargestCount);
-    for (int i = 0; i < count; ++i)
+    // The count as it is stored shows its boxes ("05" is 5); an empty box leaves them as they are.
+    for (int i = 0; i < count.value_or(0); ++i)
         NameBack[i].setVisible(true);
 }
 
@@ -226,7 +225,7 @@ void EditRosterV3::GoBackButton_Click()
 
 void EditRosterV3::SaveRosterButton_Click()
 {
-    if (!AllTextsStorable())
+    if (!AllTextsStorable() || !CountStorable())
         return;
     TakeValuesOnFile();
     std::vector<FileLines> batch{SaveStudentNames(), SAVESTUDENTNUMBER(), SAVEClassName(), SaveStudentBANKACC(),
@@ -248,6 +247,22 @@ bool EditRosterV3::AllTextsStorable()
                        QStringLiteral("%1 \"%2\" holds a broken character (half of an emoji, perhaps) that the "
                                       "roster files cannot store. Please change it, then save again: nothing was saved.")
                            .arg(which, CutShort(unstorable->trimmed(), 60)),
+                       forms::MessageKind::Warning);
+    return false;
+}
+
+std::optional<int> EditRosterV3::TypedCount() const
+{
+    return WholeNumberWithin(StudentNum.text(), 0, kLargestCount);
+}
+
+bool EditRosterV3::CountStorable()
+{
+    if (TypedCount())
+        return true;
+    forms::ShowMessage(QStringLiteral("Type the number of students"),
+                       QStringLiteral("The number of students is missing. Please type how many students the class has, "
+                                      "a number from 0 to 31, then save again: nothing was saved."),
                        forms::MessageKind::Warning);
     return false;
 }
@@ -284,7 +299,8 @@ FileLines EditRosterV3::SaveStudentNames() const
 
 FileLines EditRosterV3::SAVESTUDENTNUMBER() const
 {
-    return {FileOf(rosters::stem::StudentNumber), {StudentNum.text()}};
+    // As every tool reads it back: "5" for a typed "05".
+    return {FileOf(rosters::stem::StudentNumber), {NumberToText(TypedCount().value())}};
 }
 
 FileLines EditRosterV3::SAVEClassName() const

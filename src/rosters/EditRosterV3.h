@@ -9,6 +9,7 @@
 #include "rosters/RosterFiles.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace quillon {
@@ -110,6 +111,10 @@ private:
     QString FileOf(const QString& stem) const;
     // Every class name and student name can be stored; otherwise the teacher is told which.
     bool AllTextsStorable();
+    // The count in the box as it is stored, 0 to 31; nothing when the box holds none (it is empty).
+    std::optional<int> TypedCount() const;
+    // The box holds a count to store; otherwise the teacher is told so.
+    bool CountStorable();
     // Saves the batch with the count of rosters in use, this roster's class name being
     // `className`; returns the count.
     int SaveWithCount(std::vector<FileLines> batch, const QString& className);
