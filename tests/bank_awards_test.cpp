@@ -224,24 +224,57 @@ TEST_F(PointAwards, AWindowClosesWhenItsClassLeavesTheBoard)
     EXPECT_NE(giveTo(1), nullptr);
 }
 
-TEST_F(PointAwards, OnlyTheCountFileDecidesWhichBoxesShow)
+TEST_F(PointAwards, OnlyTheCountFileDecidesWhichBoxesShowAndACountThatIsNoneIsTold)
 {
     const struct {
         QString count;
         int shown;
-    } cases[] = {{QStringLiteral("5"), 5}, {QStringLiteral("0"), 0}, {QStringLiteral("8"), 8},
-                 {QStringLiteral("08"), 0}, {QStringLiteral("9"), 0}, {QString(), 0}};
+        bool told;
+    } cases[] = {{QStringLiteral("5"), 5, false},  {QStringLiteral("0"), 0, false}, {QStringLiteral("8"), 8, false},
+                 {QStringLiteral("08"), 8, false}, {QStringLiteral("9"), 0, true},  {QStringLiteral("abc"), 0, true},
+                 {QStringLiteral("-1"), 0, true},  {QString(), 0, true}};
     boardOn(one);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count.toStdString());
         writeSet(rosters::stem::GiveCount, c.count.isNull() ? QStringList{} : QStringList{c.count});
+        failures.clear();
+        SetFailureSink([this](const Failure& failure, const QString& doing, const QString& outcome) {
+            failures.push_back({failure, doing, outcome});
+        }); // each case told afresh
         GivePoints* dialog = giveTo(1);
         ASSERT_NE(dialog, nullptr);
         for (int box = 1; box <= 8; ++box)
             EXPECT_EQ(dialog->Category[box].visible(), box <= c.shown) << box;
+        ASSERT_EQ(failures.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_EQ(failures[0].failure.file(), rosters::RosterFile(rosters::stem::GiveCount, one));
+            EXPECT_TRUE(failures[0].message().contains(QStringLiteral("Edit"))) << failures[0].message().toStdString();
+        }
         dialog->Close();
         settle();
     }
+}
+
+TEST_F(PointAwards, TheEditorMendsACountThatIsNone)
+{
+    writeSet(rosters::stem::TakeCount, {QStringLiteral("abc")});
+    boardOn(one);
+    TakeAwayPoints* take = takeFrom(1);
+    ASSERT_NE(take, nullptr);
+    Click(take->EditButton);
+    EditPointCategories* editor = forms::find<EditPointCategories>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->CategoryNumTXT.text(), QString());
+    ASSERT_EQ(failures.size(), 2u) << "told by the window and by the editor";
+    EXPECT_EQ(failures[1].failure.file(), rosters::RosterFile(rosters::stem::TakeCount, one));
+
+    editor->CategoryNumTXT.setText(QStringLiteral("3"));
+    Click(editor->DoneButton);
+    settle();
+    EXPECT_EQ(linesOf(rosters::stem::TakeCount, one), QStringList{QStringLiteral("3")});
+    ASSERT_EQ(forms::find<TakeAwayPoints>(), take);
+    EXPECT_TRUE(take->Category[3].visible());
+    EXPECT_FALSE(take->Category[4].visible());
 }
 
 TEST_F(PointAwards, ShortFilesKeepTheClearedCategoriesAndACommaStaysInItsName)

@@ -122,6 +122,9 @@ void EditPointCategories::showSet(bank::PointSet set)
         ValueTXT[i].setText(categories.values[static_cast<std::size_t>(i)]);
     }
     CategoryNumTXT.setText(categories.count);
+    if (categories.countFailure)
+        ReportFailure(*categories.countFailure, QStringLiteral("edit the point categories"),
+                      QStringLiteral("The number of categories was left empty: type how many to show, then press Done."));
 }
 
 void EditPointCategories::CategoryNumTXT_Change()

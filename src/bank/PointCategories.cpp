@@ -54,8 +54,12 @@ CategorySet LoadCategorySet(const QString& rosterNum, PointSet set)
     CategorySet categories;
     categories.names = readEight(stems.names, rosterNum);
     categories.values = readEight(stems.values, rosterNum);
-    categories.count = QStringLiteral("0");
-    LoadListValue(rosters::RosterFile(stems.count, rosterNum), categories.count);
+    const QString countFile = rosters::RosterFile(stems.count, rosterNum);
+    const rosters::StoredCount stored = rosters::ReadStoredCount(countFile, kCategories);
+    if (stored.count)
+        categories.count = NumberToText(*stored.count);
+    else
+        categories.countFailure = rosters::CountFileFailure(countFile, stored.held, kCategories, QStringLiteral("categories"));
     return categories;
 }
 

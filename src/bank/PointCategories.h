@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace quillon::bank {
@@ -18,11 +19,14 @@ struct CategorySet {
     std::array<QString, kCategories> names;
     std::array<QString, kCategories> values;
     QString count; // how many categories show, "0" to "8" when well formed
+    // The count file holds no count from 0 to 8 (read as "", which shows none): why, to be told.
+    std::optional<Failure> countFailure;
 };
 
 // The set's three files of roster n, read whole. A name or value the file lacks is the one a
-// cleared roster holds; a count file without items gives "0". Throws Failure when a file is
-// missing, before anything is taken.
+// cleared roster holds; the count is read as a whole number from 0 to 8, blanks and leading
+// zeros aside, and is "" with its failure kept when the file holds anything else (empty too).
+// Throws Failure when a file is missing, before anything is taken.
 CategorySet LoadCategorySet(const QString& rosterNum, PointSet set);
 
 // The set's three files of roster n with their lines, for one batch save: eight names, eight

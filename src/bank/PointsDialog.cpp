@@ -143,6 +143,13 @@ void PointsDialog::adoptCategories(const bank::CategorySet& categories)
     CheckCategoryNumber();
 }
 
+void PointsDialog::tellWhyNoCategories(const bank::CategorySet& categories) const
+{
+    if (categories.countFailure)
+        ReportFailure(*categories.countFailure, QStringLiteral("open ") + teacherName(),
+                      QStringLiteral("The window opened without its categories; Edit sets how many it shows."));
+}
+
 void PointsDialog::CheckCategoryNumber()
 {
     const int shown = bank::ShownCategories(NumOfCategoriesTXT.text());

@@ -89,6 +89,9 @@ public:
     void RecheckToSeeWhichStudentIsSelected(const BoardStudent& student);
     // Shows the set's names and values in the boxes, and the first N boxes for its count.
     void adoptCategories(const bank::CategorySet& categories);
+    // A set whose count file holds no count shows no boxes: the teacher is told which file, and
+    // that Edit sets the count.
+    void tellWhyNoCategories(const bank::CategorySet& categories) const;
     void CheckCategoryNumber();
 
     void Category_Click(int box);
@@ -137,6 +140,7 @@ void OpenPointsDialog(const BoardStudent& student, const std::optional<bank::Cat
     }
     dialog.adoptCategories(read);
     dialog.Show();
+    dialog.tellWhyNoCategories(read);
 }
 
 // Opens the point window on slot k of the roster the board holds; nothing without one.
