@@ -23,11 +23,11 @@
 #include "app/StartUp.h"
 #include "common/Modules.h"
 #include "common/Pictures.h"
-#include "forms/TextLine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QSet>
 #include <QTimer>
@@ -155,8 +155,8 @@ int idleAfterOpening(const bench::Opening& opening, double seconds)
     bench::UntilPainted(window->widget());
     window->widget()->activateWindow();
     for (QWidget* child : window->widget()->findChildren<QWidget*>()) {
-        if (auto* box = dynamic_cast<forms::TextLine*>(child)) {
-            box->edit()->setFocus();
+        if (auto* box = qobject_cast<QLineEdit*>(child)) {
+            box->setFocus();
             break;
         }
     }
@@ -216,8 +216,7 @@ int passesOverEveryWindow(int passes)
         for (const bench::Opening& opening : bench::Openings())
             timedOpening(opening);
         const auto [rss, pss] = memoryKib();
-        std::printf("pass=%d rss_kib=%ld pss_kib=%ld cache_unused_kib=%lld\n", pass, rss, pss,
-                    static_cast<long long>(PictureCacheUnusedBytes() / 1024));
+        std::printf("pass=%d rss_kib=%ld pss_kib=%ld\n", pass, rss, pss);
         std::fflush(stdout);
     }
     EndQuillon();

@@ -12,7 +12,7 @@ using AttendanceDrag = AttendanceFixture;
 
 Qt::CursorShape pointerOf(const AttendanceV3& screen, int slot)
 {
-    return screen.Container[slot].mousePointer().value_or(Qt::ArrowCursor);
+    return screen.Container[slot].widget()->cursor().shape();
 }
 
 TEST_F(AttendanceDrag, TheDropRuleAtAndAroundItsBounds)

@@ -2,7 +2,6 @@
 // windows rely on.
 #include "support/TestProgram.h"
 
-#include "forms/TextLine.h"
 #include "forms/Toolkit.h"
 
 #include <QAbstractScrollArea>
@@ -75,15 +74,14 @@ TEST_F(Controls, AnImageTakesItsPicturesSizeUnlessStretched)
     sheet.Show();
     const QImage drawn = sheet.widget()->grab().toImage();
     for (const forms::Image* image : {&sheet.Avatar, &sheet.Stretched}) {
-        const QRect box = image->shownRect();
+        const QRect box = image->widget()->geometry();
         for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
             EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::red)) << image->name().toStdString();
         EXPECT_NE(drawn.pixelColor(box.bottomRight() + QPoint(1, 1)), QColor(Qt::red)) << "and nothing past it";
     }
 }
 
-// A title in letters larger than the toolkit keeps (drawn from their outlines, a strip at a
-// time), across several strips.
+// A title in large letters, drawn over the window's colour.
 class Poster : public forms::Form {
 public:
     Poster() : Form(QStringLiteral("Poster"))
@@ -101,7 +99,7 @@ TEST_F(Controls, ATitleInLargeLettersIsDrawnAsTheToolkitDrawsIt)
 {
     Poster& poster = forms::the<Poster>();
     poster.Show();
-    const QRect box = poster.Title.shownRect();
+    const QRect box = poster.Title.widget()->geometry();
     ASSERT_GT(QFontInfo(poster.Title.shownFont()).pixelSize(), 64);
     ASSERT_GT(box.width(), 400);
 
@@ -113,11 +111,7 @@ TEST_F(Controls, ATitleInLargeLettersIsDrawnAsTheToolkitDrawsIt)
     painter.drawText(QRect(QPoint(0, 0), box.size()),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextForceLeftToRight, poster.Title.shownText());
     painter.end();
-    // Its first drawing, and a drawing copied from the picture of it kept.
-    for (int drawing = 1; drawing <= 2; ++drawing) {
-        const QImage drawn = poster.widget()->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(drawn, expected) << "drawing " << drawing;
-    }
+    EXPECT_EQ(poster.widget()->grab(box).toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 TEST_F(Controls, ATimerWithNothingToDoStaysEnabledButStopsWakingTheProgram)
@@ -238,14 +232,12 @@ TEST_P(ShrinkToFit, ACaptionShowsInTheLargestSizeItFitsAt)
 
 INSTANTIATE_TEST_SUITE_P(Captions, ShrinkToFit, testing::ValuesIn(kShrinkCases), NameFrom(&ShrinkCase::caption));
 
-// Names measured while the program waits fit as they would measured at their fitting: in the
-// largest size that holds them on one line or in two, whatever the weight and size they were
-// measured ahead in.
-TEST_F(Controls, NamesMeasuredAheadFitInTheLargestSizeThatHoldsThem)
+// Names fit in the largest size that holds them on one line or in two, whatever their weight
+// and size.
+TEST_F(Controls, NamesFitInTheLargestSizeThatHoldsThem)
 {
     const QStringList names = {QStringLiteral("Olivia"), QStringLiteral("Anne-Sophie Beauregard"),
                                QStringLiteral("Maximilian Oberholzer"), QStringLiteral("Li Na"), QStringLiteral("Chloé")};
-    forms::WarmUpNow([&] { return names; });
     Sheet& sheet = forms::the<Sheet>();
     int shrunk = 0;
     for (const bool bold : {true, false}) {
@@ -323,22 +315,6 @@ TEST_F(Controls, ACaptionIsFittedToEachBoxAndTypeItIsShownIn)
         EXPECT_EQ(shownPixels < designPixels, place.shrinks)
             << place.width << " twips, " << place.points << " points: " << shownPixels << " px";
     }
-}
-
-TEST_F(Controls, ATextGivenToABoxShowsFromItsStartUnlessSomeoneIsTyping)
-{
-    Sheet& sheet = forms::the<Sheet>();
-    sheet.Show();
-    QLineEdit* edit = static_cast<forms::TextLine*>(sheet.Name.widget())->edit();
-    sheet.Name.setText(QStringLiteral("Anne-Sophie Beauregard"));
-    EXPECT_EQ(edit->cursorPosition(), 0);
-
-    // A text set while the box is typed in (a typed line break taken out) keeps the cursor at the end.
-    sheet.widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.widget()));
-    edit->setFocus();
-    sheet.Name.setText(QStringLiteral("Anne-Sophie"));
-    EXPECT_EQ(edit->cursorPosition(), 11);
 }
 
 TEST_F(Controls, VisibilityIsTheControlsOwnFlag)

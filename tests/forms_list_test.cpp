@@ -1,17 +1,13 @@
-// A list box as a class uses it: a click chooses a line and raises Click once, clicking the
-// chosen line raises it again, the keys and typed letters move the choice, and a long list
-// scrolls a line at a time to show the chosen line.
+// A list box as a class uses it: a press and a release on one line click it once, clicking the
+// chosen line clicks it again, a slip or a drag over the lines clicks none, a double click is one
+// click, the keys and typed letters move the choice, and a long list scrolls a line at a time to
+// show the chosen line.
 #include "support/TestProgram.h"
 
-#include "forms/ItemList.h"
-
 #include <QApplication>
-#include <QProxyStyle>
+#include <QListWidget>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QTest>
-
-#include <memory>
 
 namespace quillon::test {
 namespace {
@@ -23,11 +19,12 @@ public:
         setClientSize(6000, 6000);
         Names.place(*this, QStringLiteral("Names"), 300, 300, 3000, 3000); // 200 x 200 px
         Names.setFont(forms::DesignFont(QStringLiteral("Arial"), 12, true));
-        Names.onClick = [this] { ++clicks; };
+        Names.onClick = [this] { clicked << Names.text(); };
         Names.onDblClick = [this] { ++doubleClicks; };
     }
     forms::ListBox Names;
-    int clicks = 0, doubleClicks = 0;
+    QStringList clicked;
+    int doubleClicks = 0;
 };
 
 class ListBoxes : public ProgramFixture {
@@ -41,15 +38,19 @@ protected:
         settle();
         return roll;
     }
-    static forms::ItemList& view(Roll& roll) { return *static_cast<forms::ItemList*>(roll.Names.widget()); }
+    static QListWidget& view(Roll& roll) { return *static_cast<QListWidget*>(roll.Names.widget()); }
+    static int rowAt(Roll& roll, QPoint at)
+    {
+        const QListWidgetItem* item = view(roll).itemAt(at);
+        return item ? view(roll).row(item) : -1;
+    }
     // The middle of a line, found as a pointer finds it.
     static QPoint lineAt(Roll& roll, int row)
     {
-        forms::ItemList& list = view(roll);
         int top = -1;
         int bottom = -1;
-        for (int y = 0; y < list.viewport()->height(); ++y) {
-            if (list.rowAt(QPoint(10, y)) == row) {
+        for (int y = 0; y < view(roll).viewport()->height(); ++y) {
+            if (rowAt(roll, QPoint(10, y)) == row) {
                 top = top < 0 ? y : top;
                 bottom = y;
             }
@@ -58,6 +59,13 @@ protected:
         return QPoint(10, (top + bottom) / 2);
     }
     static void click(Roll& roll, QPoint at) { QTest::mouseClick(view(roll).viewport(), Qt::LeftButton, {}, at); }
+    // The pointer moved with the button held, as the toolkit reports it.
+    static void dragTo(Roll& roll, QPoint at)
+    {
+        QMouseEvent drag(QEvent::MouseMove, at, view(roll).viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(view(roll).viewport(), &drag);
+    }
     // Names enough that the list scrolls.
     static QStringList aClassOf31()
     {
@@ -73,23 +81,51 @@ TEST_F(ListBoxes, AClickChoosesALineOnceAndAClickOnTheChosenLineRaisesClickAgain
     Roll& roll = this->roll({QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy")});
     click(roll, lineAt(roll, 1));
     EXPECT_EQ(roll.Names.listIndex(), 1);
-    EXPECT_EQ(roll.clicks, 1);
     click(roll, lineAt(roll, 1));
-    EXPECT_EQ(roll.clicks, 2);
     // Below the last line: nothing changes.
     click(roll, QPoint(10, view(roll).viewport()->height() - 2));
     EXPECT_EQ(roll.Names.listIndex(), 1);
-    EXPECT_EQ(roll.clicks, 2);
-    QTest::mouseDClick(view(roll).viewport(), Qt::LeftButton, {}, lineAt(roll, 1));
-    EXPECT_EQ(roll.doubleClicks, 1);
-    // Pressed on one line and dragged to the next: each line passed is chosen, once.
-    QTest::mousePress(view(roll).viewport(), Qt::LeftButton, {}, lineAt(roll, 0));
-    QMouseEvent drag(QEvent::MouseMove, lineAt(roll, 2), view(roll).viewport()->mapToGlobal(lineAt(roll, 2)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(view(roll).viewport(), &drag);
+    EXPECT_EQ(roll.clicked, QStringList({QStringLiteral("Bo"), QStringLiteral("Bo")}));
+}
+
+// A hand that slips within a line clicks it once; one that slips onto another line, or drags
+// down the list, clicks none and leaves the choice where it was.
+TEST_F(ListBoxes, ASlipWithinALineClicksItOnceAndADragOverLinesClicksNone)
+{
+    Roll& roll = this->roll({QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy"), QStringLiteral("Dee")});
+    const QPoint ann = lineAt(roll, 0);
+    QTest::mousePress(view(roll).viewport(), Qt::LeftButton, {}, ann);
+    dragTo(roll, ann + QPoint(1, 0));
+    dragTo(roll, ann + QPoint(2, 1));
+    QTest::mouseRelease(view(roll).viewport(), Qt::LeftButton, {}, ann + QPoint(2, 1));
+    EXPECT_EQ(roll.clicked, QStringList({QStringLiteral("Ann")}));
+
+    QTest::mousePress(view(roll).viewport(), Qt::LeftButton, {}, lineAt(roll, 1));
+    for (int row = 1; row <= 3; ++row)
+        dragTo(roll, lineAt(roll, row));
+    QTest::mouseRelease(view(roll).viewport(), Qt::LeftButton, {}, lineAt(roll, 3));
+    // Dragged away and back again: still no click.
+    QTest::mousePress(view(roll).viewport(), Qt::LeftButton, {}, lineAt(roll, 2));
+    dragTo(roll, lineAt(roll, 3));
+    dragTo(roll, lineAt(roll, 2));
     QTest::mouseRelease(view(roll).viewport(), Qt::LeftButton, {}, lineAt(roll, 2));
-    EXPECT_EQ(roll.Names.listIndex(), 2);
-    EXPECT_EQ(roll.Names.text(), "Cy");
+    EXPECT_EQ(roll.clicked, QStringList({QStringLiteral("Ann")}));
+    EXPECT_EQ(roll.Names.listIndex(), 0);
+}
+
+// A double click is one click on its line, then DblClick, even when the first click took its
+// line away and the next one slid up under the pointer.
+TEST_F(ListBoxes, ADoubleClickIsOneClickOnItsLine)
+{
+    Roll& roll = this->roll({QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy")});
+    roll.Names.onClick = [&] {
+        roll.clicked << roll.Names.text();
+        roll.Names.removeItem(roll.Names.listIndex());
+    };
+    DoubleClickAt(view(roll).viewport(), lineAt(roll, 0));
+    EXPECT_EQ(roll.clicked, QStringList({QStringLiteral("Ann")}));
+    EXPECT_EQ(roll.Names.items(), QStringList({QStringLiteral("Bo"), QStringLiteral("Cy")}));
+    EXPECT_EQ(roll.doubleClicks, 1);
 }
 
 TEST_F(ListBoxes, TheChoiceStaysWithItsLineAndGoesWithIt)
@@ -97,7 +133,7 @@ TEST_F(ListBoxes, TheChoiceStaysWithItsLineAndGoesWithIt)
     Roll& roll = this->roll({QStringLiteral("Ann"), QStringLiteral("Bo")});
     roll.Names.setListIndex(1);
     roll.Names.setListIndex(1);
-    EXPECT_EQ(roll.clicks, 1) << "choosing the chosen line again is no change";
+    EXPECT_EQ(roll.clicked.size(), 1) << "choosing the chosen line again is no change";
     roll.Names.addItem(QStringLiteral("Al"), 0);
     EXPECT_EQ(roll.Names.text(), "Bo");
     roll.Names.removeItem(0);
@@ -106,18 +142,18 @@ TEST_F(ListBoxes, TheChoiceStaysWithItsLineAndGoesWithIt)
     EXPECT_EQ(roll.Names.listIndex(), -1);
     roll.Names.setListIndex(5);
     EXPECT_EQ(roll.Names.listIndex(), -1);
-    EXPECT_EQ(roll.clicks, 1);
+    EXPECT_EQ(roll.clicked.size(), 1);
     // Focus alone chooses nothing.
     view(roll).setFocus(Qt::TabFocusReason);
     settle();
     EXPECT_EQ(roll.Names.listIndex(), -1);
-    EXPECT_EQ(roll.clicks, 1);
+    EXPECT_EQ(roll.clicked.size(), 1);
 }
 
 TEST_F(ListBoxes, KeysAndTypedLettersMoveTheChoice)
 {
     Roll& roll = this->roll({QStringLiteral("Ann"), QStringLiteral("Cal"), QStringLiteral("Bo"), QStringLiteral("Cy")});
-    forms::ItemList& list = view(roll);
+    QListWidget& list = view(roll);
     list.setFocus(Qt::TabFocusReason);
     const struct {
         Qt::Key key;
@@ -129,10 +165,12 @@ TEST_F(ListBoxes, KeysAndTypedLettersMoveTheChoice)
     }
     QTest::keyClick(&list, Qt::Key_C);
     EXPECT_EQ(roll.Names.text(), "Cal");
-    QTest::keyClick(&list, Qt::Key_C);
-    EXPECT_EQ(roll.Names.text(), "Cy");
-    QTest::keyClick(&list, Qt::Key_C);
-    EXPECT_EQ(roll.Names.text(), "Cal") << "the search goes round";
+    QTest::keyClick(&list, Qt::Key_Y);
+    EXPECT_EQ(roll.Names.text(), "Cy") << "letters typed in quick succession spell a line's start";
+    EXPECT_EQ(roll.clicked, QStringList({QStringLiteral("Ann"), QStringLiteral("Cal"), QStringLiteral("Ann"),
+                                         QStringLiteral("Cy"), QStringLiteral("Ann"), QStringLiteral("Cal"),
+                                         QStringLiteral("Cy")}))
+        << "each move of the choice a click";
 }
 
 TEST_F(ListBoxes, ALongListScrollsALineAtATimeToShowTheChosenLine)
@@ -150,50 +188,6 @@ TEST_F(ListBoxes, ALongListScrollsALineAtATimeToShowTheChosenLine)
     EXPECT_EQ(bar->value(), 2);
     click(roll, lineAt(roll, 3));
     EXPECT_EQ(roll.Names.text(), "Student 4");
-}
-
-// The scroll bar is drawn once for each place and state and then copied: what shows is what the
-// toolkit's own look draws, wherever the bar stands, drawn afresh or copied.
-TEST_F(ListBoxes, AListOpenedAgainLooksAsBeforeAndALineInATypeOfItsOwnIsLaidOutInIt)
-{
-    const QStringList names = {QStringLiteral("Ann"), QStringLiteral("Chloé"), QStringLiteral("Ann")};
-    const QImage first = view(roll(names)).viewport()->grab().toImage();
-    forms::the<Roll>().Close();
-    forms::Registry::instance().destroyClosed();
-    Roll& again = roll(names);
-    EXPECT_EQ(view(again).viewport()->grab().toImage(), first) << "the lines laid out before are shared";
-
-    const auto height = [&](int row) {
-        int rows = 0;
-        for (int y = 0; y < view(again).viewport()->height(); ++y)
-            rows += view(again).rowAt(QPoint(10, y)) == row;
-        return rows;
-    };
-    QFont larger = view(again).font();
-    larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
-    view(again).setRowFont(2, larger);
-    settle();
-    EXPECT_GT(height(2), height(0)) << "the same text in a larger type";
-    EXPECT_EQ(height(1), height(0));
-}
-
-TEST_F(ListBoxes, ALongListsScrollBarLooksAsTheToolkitDrawsIt)
-{
-    Roll& roll = this->roll(aClassOf31());
-    QScrollBar* bar = view(roll).verticalScrollBar();
-    ASSERT_TRUE(bar->isVisible());
-    const auto* kept = qobject_cast<QProxyStyle*>(QApplication::style());
-    ASSERT_NE(kept, nullptr);
-    std::unique_ptr<QStyle> own(QStyleFactory::create(kept->baseStyle()->name()));
-    for (const int value : {0, 7, bar->maximum()}) {
-        SCOPED_TRACE(value);
-        bar->setValue(value);
-        bar->setStyle(own.get());
-        const QImage drawn = bar->grab().toImage();
-        bar->setStyle(nullptr);
-        EXPECT_EQ(bar->grab().toImage(), drawn) << "drawn into a picture";
-        EXPECT_EQ(bar->grab().toImage(), drawn) << "copied";
-    }
 }
 
 } // namespace

@@ -1,10 +1,9 @@
-// A text box nobody has typed in is drawn, not built: it must look as the line edit it becomes,
-// and the focus, the mouse and typing must reach it as they reach a line edit.
+// Text boxes are the toolkit's line edits: the focus goes round them in order and never to one a
+// person cannot see, typing reaches the box focused, and a key rule sees typed characters only.
 #include "support/TestProgram.h"
 
-#include "forms/TextLine.h"
-
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -19,6 +18,8 @@ public:
     Boxes() : Form(QStringLiteral("Boxes"))
     {
         setClientSize(6000, 3000);
+        // Kept past the window's bottom as a field, before the boxes in turn.
+        Field.place(*this, QStringLiteral("Field"), 100, 4000, 2000, 300);
         First.place(*this, QStringLiteral("First"), 100, 100, 2000, 300);
         Second.place(*this, QStringLiteral("Second"), 100, 500, 2000, 300);
         Done.place(*this, QStringLiteral("Done"), 100, 900, 1200, 300);
@@ -26,89 +27,32 @@ public:
         for (forms::TextBox* box : {&First, &Second, &Third})
             box->onChange = [this, box] { changes << box->name() + QLatin1Char('=') + box->text(); };
     }
-    forms::TextBox First, Second, Third;
+    forms::TextBox Field, First, Second, Third;
     forms::CheckBox Done;
     QStringList changes;
 };
 
-forms::TextLine& lineOf(forms::TextBox& box)
-{
-    return *static_cast<forms::TextLine*>(box.widget());
-}
-
-QImage shownBox(forms::Form& form, const forms::TextBox& box)
-{
-    return PaintedWindow(form).copy(box.widget()->geometry());
-}
-
-class TextBoxes : public ProgramFixture {};
-
-struct Look {
-    const char* text;
-    forms::Alignment alignment = forms::Alignment::Left;
-    double points = 12;
-    bool bold = true;
-    int width = 2000;
-    bool locked = false;
-    bool enabled = true;
-};
-
-TEST_F(TextBoxes, ABoxNobodyTypesInLooksAsTheLineEditItBecomes)
-{
-    const Look looks[] = {
-        {"Ann"},
-        {"Anne-Sophie Beauregard", forms::Alignment::Left, 12, true, 1200},
-        {"Venkataramanasubramaniyan", forms::Alignment::Center, 12, true, 1200},
-        {"31", forms::Alignment::Center, 16},
-        {"12.50", forms::Alignment::Right, 10, false},
-        {"Room 12", forms::Alignment::Right, 20},
-        {"two\r\nlines"},
-        {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"}, // read from the right
-        {"\xC3\x85got \xC3\x9Dr", forms::Alignment::Left, 18},
-        {"Locked", forms::Alignment::Left, 12, true, 2000, true},
-        {"Not now", forms::Alignment::Center, 12, true, 2000, false, false},
-        {""},
-    };
-    for (const Look& look : looks) {
-        const QString text = QString::fromUtf8(look.text);
-        SCOPED_TRACE(text.toStdString());
-        auto boxes = std::make_unique<Boxes>();
-        // The first box in the window takes the focus as it opens.
-        forms::TextBox& box = boxes->Third;
-        box.move(100, 100, look.width, 400);
-        box.setFont(forms::DesignFont(QStringLiteral("Arial"), look.points, look.bold));
-        box.setAlignment(look.alignment);
-        box.setLocked(look.locked);
-        box.setEnabled(look.enabled);
-        box.setText(text);
-        // Drawn afresh, drawn to keep, and copied.
-        QImage drawn[3];
-        for (QImage& image : drawn)
-            image = shownBox(*boxes, box);
-        ASSERT_FALSE(box.widget()->findChild<QLineEdit*>()) << "drawn, not built";
-        lineOf(box).edit();
-        const QImage edited = shownBox(*boxes, box);
-        for (const QImage& image : drawn)
-            EXPECT_EQ(image, edited);
+class TextBoxes : public ProgramFixture {
+protected:
+    // The window shown and given the keyboard, as a person meets it.
+    Boxes& shownBoxes()
+    {
+        Boxes& boxes = forms::the<Boxes>();
+        boxes.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(boxes.widget()));
+        return boxes;
     }
-}
+    static QString focused()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+};
 
 TEST_F(TextBoxes, TheFocusGoesRoundTheBoxesInTheirOrderAndTypingReachesTheBoxFocused)
 {
-    Boxes& boxes = forms::the<Boxes>();
-    boxes.First.setText(QStringLiteral("Ann"));
-    boxes.Second.setText(QStringLiteral("Bo"));
-    boxes.Show();
-    boxes.widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(boxes.widget()));
-    boxes.First.setFocus();
-    const auto focused = [&] {
-        for (forms::TextBox* box : {&boxes.First, &boxes.Second, &boxes.Third}) {
-            if (lineOf(*box).typedIn())
-                return box->name();
-        }
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    };
+    forms::the<Boxes>().First.setText(QStringLiteral("Ann"));
+    forms::the<Boxes>().Second.setText(QStringLiteral("Bo"));
+    Boxes& boxes = shownBoxes();
     QStringList order{focused()};
     for (int step = 0; step < 4; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -119,7 +63,8 @@ TEST_F(TextBoxes, TheFocusGoesRoundTheBoxesInTheirOrderAndTypingReachesTheBoxFoc
         order << focused();
     }
     EXPECT_EQ(order.join(QLatin1Char(' ')),
-              QStringLiteral("First Second Done Third First Third Done Second First"));
+              QStringLiteral("First Second Done Third First Third Done Second First"))
+        << "the field past the window's edge is never focused";
 
     // Come to by the keyboard, a box's text is chosen whole and typing replaces it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -129,39 +74,32 @@ TEST_F(TextBoxes, TheFocusGoesRoundTheBoxesInTheirOrderAndTypingReachesTheBoxFoc
                                           QStringLiteral("Second=C"), QStringLiteral("Second=Cy")}));
 }
 
-// The box the keyboard goes to as the window opens is a line edit from the window's first
-// drawing: made at the focus instead, it would be drawn a second time, after a question to the
-// display. The other boxes are still only drawn.
-TEST_F(TextBoxes, TheBoxTheWindowOpensTypingInIsALineEditFromTheStart)
+// The window opens typing in its first box a person can see, the caret where the line edit puts
+// a text it is given (at its end); a box hidden while it has the keyboard hands it on.
+TEST_F(TextBoxes, TheKeyboardIsNeverLeftInABoxNobodyCanSee)
 {
-    Boxes& boxes = forms::the<Boxes>();
-    boxes.Show();
-    EXPECT_TRUE(boxes.First.widget()->findChild<QLineEdit*>());
-    for (forms::TextBox* box : {&boxes.Second, &boxes.Third})
-        EXPECT_FALSE(box->widget()->findChild<QLineEdit*>()) << box->name().toStdString();
-    boxes.widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(boxes.widget()));
-    EXPECT_TRUE(lineOf(boxes.First).typedIn());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(lineOf(boxes.Second).typedIn());
+    forms::the<Boxes>().First.setText(QStringLiteral("10"));
+    Boxes& boxes = shownBoxes();
+    EXPECT_EQ(focused(), QStringLiteral("First"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+    EXPECT_EQ(boxes.First.text(), QStringLiteral("108"));
+    boxes.First.setVisible(false);
+    EXPECT_EQ(focused(), QStringLiteral("Second"));
 }
 
 TEST_F(TextBoxes, AClickedBoxTakesTheTypingWhereItWasClicked)
 {
-    Boxes& boxes = forms::the<Boxes>();
-    boxes.Third.setText(QStringLiteral("Dee"));
-    boxes.Show();
-    boxes.widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(boxes.widget()));
+    forms::the<Boxes>().Third.setText(QStringLiteral("Dee"));
+    Boxes& boxes = shownBoxes();
     const QRect box = boxes.Third.widget()->geometry();
     QTest::mouseClick(boxes.widget()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(box.right() - 4, box.center().y()));
-    ASSERT_TRUE(lineOf(boxes.Third).typedIn());
+    ASSERT_EQ(focused(), QStringLiteral("Third"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("n"));
     EXPECT_EQ(boxes.Third.text(), QStringLiteral("Deen"));
 }
 
-// Text dragged onto a box nobody has typed in lands in it; a drag of no text does nothing.
+// Text dragged onto a box lands in it; a drag of no text does nothing.
 TEST_F(TextBoxes, TextDroppedOnABoxLandsInIt)
 {
     Boxes& boxes = forms::the<Boxes>();
@@ -197,14 +135,30 @@ TEST_F(TextBoxes, ABoxKeepsItsTextAsALineEditWouldAndTellsEachChange)
     EXPECT_EQ(boxes.changes, QStringList({QStringLiteral("First=Bart"), QStringLiteral("Second=Christopher"),
                                           QStringLiteral("Second=Chris")}));
 
-    // The same, once someone has typed in it.
-    boxes.changes.clear();
-    lineOf(boxes.Second).edit();
-    boxes.Second.setMaxLength(3);
-    boxes.Second.setText(QStringLiteral("Chr"));
-    boxes.Second.setText(QStringLiteral("Dana"));
-    EXPECT_EQ(boxes.Second.text(), QStringLiteral("Dan"));
-    EXPECT_EQ(boxes.changes, QStringList({QStringLiteral("Second=Chr"), QStringLiteral("Second=Dan")}));
+}
+
+// A key rule acts on each character typed, where the caret is, and the caret stays after it;
+// a pasted text and a text set by the program keep what they hold.
+TEST_F(TextBoxes, AKeyRuleChangesTypedCharactersOnly)
+{
+    forms::the<Boxes>().First.onKeyPress = [](int& key) {
+        if (key == '/')
+            key = '-';
+        if (key == '#')
+            key = 0;
+    };
+    forms::the<Boxes>().First.setText(QStringLiteral("Room 12"));
+    Boxes& boxes = shownBoxes();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("A/B# "));
+    EXPECT_EQ(boxes.First.text(), QStringLiteral("A-B Room 12"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(boxes.First.widget())->cursorPosition(), 4);
+
+    QApplication::clipboard()->setText(QStringLiteral("1/2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(boxes.First.text(), QStringLiteral("A-B 1/2Room 12"));
+    boxes.First.setText(QStringLiteral("3/4"));
+    EXPECT_EQ(boxes.First.text(), QStringLiteral("3/4"));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 // data file it wrote is whole. The seed is printed; QUILLON_MONKEY_SEED replays a run and
 // QUILLON_MONKEY_EVENTS lengthens it.
 #include "app/DockBar.h"
-#include "forms/TextLine.h"
 #include "rosters/RosterFiles.h"
 #include "support/Rosters.h"
 #include "support/TestProgram.h"
@@ -395,8 +394,7 @@ private:
         if (QWidget* top = widgetOf(window); top && pick(2) == 0) {
             QWidgetList boxes;
             for (QWidget* child : top->findChildren<QWidget*>()) {
-                const bool takesText = child->inherits("QLineEdit") || child->inherits("QTextEdit") ||
-                                       dynamic_cast<forms::TextLine*>(child);
+                const bool takesText = child->inherits("QLineEdit") || child->inherits("QTextEdit");
                 if (child->isVisible() && takesText)
                     boxes << child;
             }

@@ -1,5 +1,4 @@
 // The roster editor: opening a roster, the count rule, Save, Clear, delete and the A to Z sort.
-#include "forms/TextLine.h"
 #include "rosters/ChooseClassRoster.h"
 #include "rosters/EditRosterV3.h"
 #include "support/Rosters.h"
@@ -111,19 +110,6 @@ TEST_F(RosterEditorTest, OpensARosterWithItsCountNamesClassNameAndValues)
     EXPECT_TRUE(showsFirst(editor, 3));
     EXPECT_EQ(editor.Step2Banner.picture().path, QStringLiteral("\\ResourceFiles\\EditRosterArt\\HowManyStudents31.bmp"));
     EXPECT_TRUE(failures.empty());
-}
-
-TEST_F(RosterEditorTest, ANameLongerThanItsBoxShowsFromItsStart)
-{
-    test::WriteRoster(3, {.names = {QStringLiteral("Anne-Sophie Beauregard"), QStringLiteral("Venkataramanasubramaniyan")},
-                          .className = QStringLiteral("Mrs. Kowalczyk-Brown's Grade 2/3 Class")});
-
-    EditRosterV3& editor = open(3);
-
-    for (forms::TextBox* box : {&editor.StudentNameTXT[0], &editor.StudentNameTXT[1], &editor.ClassName}) {
-        QLineEdit* edit = static_cast<forms::TextLine*>(box->widget())->edit();
-        EXPECT_EQ(edit->cursorPositionAt(QPoint(0, edit->height() / 2)), 0) << box->name().toStdString();
-    }
 }
 
 TEST_F(RosterEditorTest, ANewlyClearedRosterReadsBackItsNameWithoutTheTrailingBlank)

@@ -131,9 +131,9 @@ TEST_F(TrafficLight, ANameBoxIsDraggedOntoEachLightAndResetBringsItBack)
         drag(light, d.box, d.left, d.top, false);
         EXPECT_EQ(light.DragStartX, 300);
         EXPECT_EQ(light.DragStartY, 200);
-        EXPECT_EQ(light.Container[d.box].mousePointer().value_or(Qt::ArrowCursor), Qt::SizeAllCursor);
+        EXPECT_EQ(light.Container[d.box].widget()->cursor().shape(), Qt::SizeAllCursor);
         light.nameOf(d.box).onMouseUp({forms::LeftButton, 0, 0, 0});
-        EXPECT_EQ(light.Container[d.box].mousePointer().value_or(Qt::ArrowCursor), Qt::ArrowCursor);
+        EXPECT_EQ(light.Container[d.box].widget()->cursor().shape(), Qt::ArrowCursor);
         EXPECT_EQ(light.boxLeft(d.box), d.left);
         EXPECT_EQ(light.boxTop(d.box), d.top);
         EXPECT_EQ(light.Container[d.box].left(), d.left);
@@ -181,7 +181,7 @@ TEST_F(TrafficLight, OnlyTheLeftButtonAloneDrags)
     name.onMouseUp({forms::LeftButton, 0, 0, 0});
     name.onMouseDown({forms::RightButton, 0, 700, 400});
     EXPECT_EQ(light.DragStartX, 100) << "a right press stores nothing";
-    EXPECT_EQ(light.Container[3].mousePointer().value_or(Qt::ArrowCursor), Qt::ArrowCursor);
+    EXPECT_EQ(light.Container[3].widget()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(TrafficLight, DoneClosesAndTheNextOpeningStartsAfresh)

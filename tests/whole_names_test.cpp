@@ -9,7 +9,7 @@
 #include "bank/BankV3.h"
 #include "bank/GivePoints.h"
 #include "bank/TakeAwayPoints.h"
-#include "forms/ItemList.h"
+#include <QListWidget>
 #include "literacy/LiteracyStation.h"
 #include "rewards/Store.h"
 #include "rewards/TicketDraw.h"
@@ -100,14 +100,14 @@ TEST_F(StationLists, ShowNamesOfUpTo22LettersWhole)
 {
     LiteracyStation& board = forms::the<LiteracyStation>();
     board.Show();
-    auto* list = static_cast<forms::ItemList*>(board.Station[3].List.widget()); // the narrowest
+    auto* list = static_cast<QListWidget*>(board.Station[3].List.widget()); // the narrowest
     for (const QString& name : kLongNames) {
         if (name.size() > 22)
             continue;
         board.Station[3].List.clear();
         board.Station[3].List.addItem(name);
         settle();
-        const QFont font = list->rowFont(0);
+        const QFont font = list->item(0)->font();
         EXPECT_GE(QFontInfo(font).pixelSize(), QFontInfo(forms::DesignFont("Arial", forms::kNarrowNamePoints)).pixelSize());
         EXPECT_LE(QFontMetrics(font).horizontalAdvance(name), list->viewport()->width() - 4) << name.toStdString();
         EXPECT_FALSE(list->horizontalScrollBar()->isVisible());

@@ -153,23 +153,43 @@ int makeTrackerFolders(const Options& o) {
     return made;
 }
 
-// Writes the resource list; returns whether it changed.
-bool writeQrc(const QList<Asset>& design, const QString& qrcFile) {
-    QStringList paths;
-    for (const Asset& a : design) paths << a.resourcePath().mid(2);
-    paths.sort();
-    QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const QString& p : paths) text += QStringLiteral("  <file alias=\"%1\">%1</file>\n").arg(p.toHtmlEscaped()).toUtf8();
-    text += "</qresource>\n</RCC>\n";
-    QFile old(qrcFile);
+// Writes `text` to `file` unless it holds it already; returns whether it changed.
+bool writeIfChanged(const QByteArray& text, const QString& file) {
+    QFile old(file);
     if (old.open(QIODevice::ReadOnly) && old.readAll() == text) return false;
     old.close();
-    QSaveFile f(qrcFile);
+    QSaveFile f(file);
     if (f.open(QIODevice::WriteOnly)) {
         f.write(text);
         f.commit();
     }
     return true;
+}
+
+// The words each picture shows, one "path<TAB>words" line a picture, for the program to give to
+// screen readers; returns whether they changed.
+const QString kPictureWords = QStringLiteral("design/PictureWords.tsv");
+bool writePictureWords(const Manifest& manifest, const QString& stage) {
+    QByteArray text;
+    for (const Asset& a : manifest.assets) {
+        QString words = a.text;
+        words.replace(QLatin1String("\\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if ((a.kind == Kind::Picture || a.kind == Kind::Design) && !words.trimmed().isEmpty())
+            text += (a.resourcePath() + QLatin1Char('\t') + words.simplified() + QLatin1Char('\n')).toUtf8();
+    }
+    QDir().mkpath(QDir(stage).filePath(QStringLiteral("design")));
+    return writeIfChanged(text, QDir(stage).filePath(kPictureWords));
+}
+
+// Writes the resource list; returns whether it changed.
+bool writeQrc(const QList<Asset>& design, const QString& qrcFile) {
+    QStringList paths{kPictureWords};
+    for (const Asset& a : design) paths << a.resourcePath().mid(2);
+    paths.sort();
+    QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (const QString& p : paths) text += QStringLiteral("  <file alias=\"%1\">%1</file>\n").arg(p.toHtmlEscaped()).toUtf8();
+    text += "</qresource>\n</RCC>\n";
+    return writeIfChanged(text, qrcFile);
 }
 
 int runRcc(const Options& o, const QString& qrcFile) {
@@ -319,7 +339,8 @@ int main(int argc, char** argv) {
     for (const QString& f : failures) say(f);
 
     const QString qrcFile = QDir(o.stage).filePath(QStringLiteral("design.qrc"));
-    const bool listChanged = writeQrc(design, qrcFile);
+    const bool wordsChanged = writePictureWords(manifest, o.stage);
+    const bool listChanged = writeQrc(design, qrcFile) || wordsChanged;
     const bool designChanged = std::any_of(stale.begin(), stale.end(), [](const Asset& a) { return a.inDesignResource(); });
     int rccResult = 0;
     if (!design.isEmpty() &&

@@ -1,6 +1,6 @@
 #pragma once
-// Quillon's start, up to the event loop: the heap told to keep what is freed, the toolkit, sound
-// and random set up, the tools linked, interrupted saves finished, the dock made and shown.
+// Quillon's start, up to the event loop: the toolkit, sound and random set up, the tools linked,
+// interrupted saves finished, the dock made and shown.
 // Shared by main() and the start-up measurements, so both start alike.
 namespace quillon {
 
@@ -11,7 +11,7 @@ void PrepareToolkit();
 // False when the dock could not be made (a message says why).
 bool StartQuillon();
 // Plans what waits until the dock is up: the temporaries a kill left removed, and the fonts
-// and the memory a first opening needs made ready while the program waits for the teacher.
+// and pointers a first opening needs made ready while the program waits for the teacher.
 void WarmUpForTheDay();
 // The end, while the toolkit still stands: sound stopped and its player let go (it cannot
 // outlive the application object), every window discarded.

@@ -43,22 +43,24 @@ MouseEvent MakeMouseEvent(const QMouseEvent& mouse, QPointF at, const DrawScale&
     return e;
 }
 
-Control::Control(QWidget* widget, bool passive) : widget_(widget), passive_(passive)
+Control* ControlOf(const QObject* widget)
+{
+    const auto* hook = dynamic_cast<const WidgetHook*>(widget);
+    return hook ? hook->owner() : nullptr;
+}
+
+Control::Control(QWidget* widget, Clicks clicks, Layer layer) : widget_(widget), clicks_(clicks), layer_(layer)
 {
     if (auto* hook = dynamic_cast<WidgetHook*>(widget))
         hook->setOwner(this);
+    // Mouse events stay with the control they fall on.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
 }
-
-Control::Control() : passive_(true) {}
 
 Control::~Control()
 {
     if (form_)
         form_->forgetControl(this);
-    if (!widget_ && parent_) {
-        parent_->drawn().drop(this);
-        redraw();
-    }
     if (auto* hook = dynamic_cast<WidgetHook*>(widget_.data()))
         hook->setOwner(nullptr);
     delete widget_.data();
@@ -67,6 +69,7 @@ Control::~Control()
 void Control::place(Container& parent, const QString& name, int left, int top, int width, int height)
 {
     name_ = name;
+    widget_->setObjectName(name);
     Form* form = parent.form();
     if (form != form_) {
         if (form_)
@@ -74,15 +77,6 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         if (form)
             form->adoptControl(this);
         form_ = form;
-    }
-    if (widget_) {
-        widget_->setObjectName(name);
-    } else if (&parent != parent_) {
-        if (parent_) {
-            redraw();
-            parent_->drawn().drop(this);
-        }
-        parent.drawn().add(this);
     }
     parent_ = &parent;
     left_ = left;
@@ -92,147 +86,47 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         height_ = height;
         sizeFixed_ = true;
     }
+    if (QWidget* host = parent.host(); host && widget_->parentWidget() != host) {
+        widget_->setParent(host);
+        restack();
+    }
     // What was set before the control had a window is drawn at that window's scale now.
-    if (widget_) {
-        if (!drawScale().isOne())
-            applyScale();
-        rehost();
-    } else if (drawScale().isOne()) {
-        applyGeometry();
-    } else {
-        applyScale();
-    }
+    applyScale();
+    widget_->setVisible(visible_);
 }
 
-void Control::takeWidget(QWidget* widget)
+void Control::restack()
 {
-    if (parent_) {
-        redraw();
-        parent_->drawn().drop(this);
-    }
-    widget_ = widget;
-    if (auto* hook = dynamic_cast<WidgetHook*>(widget))
-        hook->setOwner(this);
-    widget_->setObjectName(name_);
-    const std::vector<Control*> lying = widgetsLyingIn();
-    holdsWidgets_ = false;
-    rehost();
-    for (Control* control : lying)
-        control->rehost();
-}
-
-void Control::rehost()
-{
-    if (!widget_ || !parent_)
-        return;
-    for (Container* box = parent_; box->asControl() && !box->asControl()->widget_; box = box->asControl()->parent_) {
-        box->asControl()->holdsWidgets_ = true;
-        if (!box->asControl()->parent_)
-            break;
-    }
-    // In a box not placed yet, it waits: never a window of its own.
-    QWidget* host = parent_->host();
+    QWidget* host = widget_->parentWidget();
     if (!host)
         return;
-    if (widget_->parentWidget() != host)
-        widget_->setParent(host);
-    reposition(true);
-    if (!widget_)
+    if (windowed()) {
+        widget_->raise();
         return;
-    widget_->setEnabled(enabledInBoxes());
-    widget_->setVisible(visibleInBoxes());
-}
-
-void Control::letGoOfWidgets(const Container* asBox)
-{
-    for (Control* control : widgetsLyingIn()) {
-        control->widget_->hide();
-        if (control->parent_ == asBox)
-            control->parent_ = nullptr;
     }
-    holdsWidgets_ = false;
-}
-
-void Control::widgetsFollow()
-{
-    for (Control* control : widgetsLyingIn())
-        control->rehost();
-}
-
-std::vector<Control*> Control::widgetsLyingIn() const
-{
-    std::vector<Control*> lying;
-    if (!holdsWidgets_ || !form_)
-        return lying;
-    for (Control* control : form_->controls()) {
-        if (control != this && control->widget_ && control->liesIn(this))
-            lying.push_back(control);
+    for (QObject* child : host->children()) {
+        const Control* sibling = ControlOf(child);
+        if (sibling && sibling != this && sibling->windowed()) {
+            widget_->stackUnder(sibling->widget_);
+            return;
+        }
     }
-    return lying;
+    widget_->raise();
 }
 
-bool Control::liesIn(const Control* box) const
+void Control::bringToFront()
 {
-    for (Container* at = parent_; at && at->asControl(); at = at->asControl()->parent_) {
-        const Control* control = at->asControl();
-        if (control == box)
-            return true;
-        if (control->widget_)
-            return false;
-    }
-    return false;
-}
-
-QWidget* Control::shownOn() const
-{
-    if (widget_)
-        return widget_;
-    return parent_ ? parent_->host() : nullptr;
+    restack();
 }
 
 QRect Control::shownRect() const
 {
-    if (widget_)
-        return widget_->rect();
-    return pixelRect().translated(hostOffset());
-}
-
-QPoint Control::hostOffset() const
-{
-    QPoint offset;
-    for (const Control* box = parent_ ? parent_->asControl() : nullptr; box && !box->widget_;
-         box = box->parent_ ? box->parent_->asControl() : nullptr)
-        offset += box->pixelRect().topLeft();
-    return offset;
-}
-
-bool Control::visibleInBoxes() const
-{
-    return setInBoxes(&Control::visible_);
-}
-
-bool Control::enabledInBoxes() const
-{
-    return setInBoxes(&Control::enabled_);
-}
-
-bool Control::setInBoxes(bool Control::*flag) const
-{
-    for (const Control* control = this; control; control = control->parent_ ? control->parent_->asControl() : nullptr) {
-        if (!(control->*flag))
-            return false;
-        if (control != this && control->widget_)
-            break;
-    }
-    return true;
+    return widget_->rect();
 }
 
 bool Control::showing() const
 {
-    if (widget_)
-        return widget_->isVisible();
-    const QWidget* on = shownOn();
-    return visibleInBoxes() && on && on->isVisible();
+    return widget_->isVisible();
 }
 
 QRect Control::pixelRect() const
@@ -248,95 +142,53 @@ DrawScale Control::drawScale() const
 
 void Control::applyScale()
 {
-    applyGeometry();
-    if (designFont_ && widget_)
+    if (designFont_)
         widget_->setFont(drawScale().font(*designFont_));
-    if (!widget_)
+    applyGeometry();
+}
+
+void Control::applyGeometry()
+{
+    const QSize before = widget_->size();
+    widget_->setGeometry(pixelRect());
+    if (widget_->size() != before)
         resized();
 }
 
 void Control::redraw()
 {
-    if (widget_ || !parent_ || !visibleInBoxes())
-        return;
-    if (QWidget* on = parent_->host())
-        on->update(shownRect());
-}
-
-void Control::reposition(bool resized)
-{
-    if (!widget_) {
-        redraw();
-        widgetsFollow();
-        return;
-    }
-    const QRect rect = pixelRect().translated(hostOffset());
-    if (resized)
-        widget_->setGeometry(rect);
-    else
-        widget_->move(rect.topLeft());
-    for (Container* at = parent_; at && at->asControl() && !at->asControl()->widget_; at = at->asControl()->parent_) {
-        const Control* box = at->asControl();
-        if (!box->pixelRect().translated(box->hostOffset()).contains(rect)) {
-            parent_->holdWidgets();
-            return;
-        }
-    }
-}
-
-void Control::applyGeometry()
-{
-    if (!widget_) {
-        // Its callers have asked for the pixels it covered to be drawn again.
-        resized();
-        redraw();
-        widgetsFollow();
-        return;
-    }
-    reposition(true);
+    widget_->update();
 }
 
 void Control::setLeft(int twips)
 {
-    redraw();
-    left_ = twips;
-    reposition(false);
+    move(twips, top_);
 }
 
 void Control::setTop(int twips)
 {
-    redraw();
-    top_ = twips;
-    reposition(false);
+    move(left_, twips);
 }
 
 void Control::setWidth(int twips)
 {
-    redraw();
-    width_ = twips;
-    sizeFixed_ = true;
-    applyGeometry();
+    move(left_, top_, twips, height_);
 }
 
 void Control::setHeight(int twips)
 {
-    redraw();
-    height_ = twips;
-    sizeFixed_ = true;
-    applyGeometry();
+    move(left_, top_, width_, twips);
 }
 
 void Control::move(int left, int top)
 {
-    redraw();
     left_ = left;
     top_ = top;
-    reposition(false);
+    widget_->move(pixelRect().topLeft());
 }
 
 void Control::move(int left, int top, int width, int height)
 {
-    redraw();
     left_ = left;
     top_ = top;
     width_ = width;
@@ -347,7 +199,6 @@ void Control::move(int left, int top, int width, int height)
 
 void Control::setNaturalSize(int width, int height)
 {
-    redraw();
     width_ = width;
     height_ = height;
     applyGeometry();
@@ -355,71 +206,38 @@ void Control::setNaturalSize(int width, int height)
 
 void Control::setVisible(bool visible)
 {
-    if (!widget_) {
-        if (visible == visible_)
-            return;
-        redraw();
-        visible_ = visible;
-        redraw();
-        widgetsFollow();
-        return;
-    }
     visible_ = visible;
+    // Until it is placed the widget has no window to be shown in.
     if (widget_->parentWidget())
-        widget_->setVisible(visibleInBoxes());
+        widget_->setVisible(visible);
 }
 
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    if (widget_) {
-        widget_->setEnabled(enabledInBoxes());
-        return;
-    }
-    redraw();
-    widgetsFollow();
+    widget_->setEnabled(enabled);
+    // A disabled label or picture lets the mouse through to what lies beneath it.
+    if (clicks_ == Clicks::Own)
+        widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
 }
 
 void Control::setFont(const QFont& font)
 {
     designFont_ = font;
-    if (widget_)
-        widget_->setFont(drawScale().font(font));
-    else
-        redraw();
+    widget_->setFont(drawScale().font(font));
 }
 
 QFont Control::font() const
 {
-    if (designFont_)
-        return *designFont_;
-    return widget_ ? widget_->font() : QFont();
+    return designFont_ ? *designFont_ : widget_->font();
 }
 
-QFont Control::drawnFont() const
+void Control::accessibleNameChanged()
 {
-    if (designFont_)
-        return drawScale().font(*designFont_);
-    const QWidget* on = shownOn();
-    return on ? on->font() : QFont();
-}
-
-QPalette Control::hostPalette() const
-{
-    const QWidget* on = shownOn();
-    return on ? on->palette() : QPalette();
-}
-
-void Control::bringToFront()
-{
-    if (widget_) {
-        widget_->raise();
-    } else if (parent_) {
-        parent_->drawn().raise(this);
-        redraw();
-        for (Control* control : widgetsLyingIn())
-            control->widget_->raise();
-    }
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget_.data(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Control::fire(const char* event, const std::function<void()>& handler)
@@ -440,43 +258,50 @@ bool Control::handleWidgetEvent(QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease: {
-        const auto& mouse = *static_cast<const QMouseEvent*>(event);
-        const QPointF at = mouse.position();
-        takeMouse(event->type(), mouse, at, widget_ && widget_->rect().contains(at.toPoint()));
-        return passive_;
-    }
+    case QEvent::MouseButtonRelease:
+        takeMouse(event->type(), *static_cast<const QMouseEvent*>(event));
+        return clicks_ == Clicks::Own;
+    case QEvent::FontChange:
+        // A caption in the type of its window follows that type.
+        resized();
+        return false;
     default:
         return false;
     }
 }
 
-bool Control::takeMouse(QEvent::Type type, const QMouseEvent& mouse, QPointF at, bool inside)
+bool Control::takeMouse(QEvent::Type type, const QMouseEvent& mouse)
 {
-    const MouseEvent e = MakeMouseEvent(mouse, at, drawScale());
+    // Handlers may close the window and take the control with it.
+    const QPointer<QWidget> widget = widget_;
+    const MouseEvent e = MakeMouseEvent(mouse, mouse.position(), drawScale());
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // The second press of a double click is a click of its own unless the control
-        // asks for double clicks.
-        doubleClickPending_ = type == QEvent::MouseButtonDblClick && onDblClick;
+        // The second press of a double click is never a click of its own: a double click acts
+        // once, then raises DblClick where the control has one.
         pressed_ = e.button == LeftButton;
+        inDoubleClick_ = type == QEvent::MouseButtonDblClick;
         fireMouse("mouse down", onMouseDown, e);
         break;
     case QEvent::MouseMove:
         fireMouse("mouse move", onMouseMove, e);
         break;
-    case QEvent::MouseButtonRelease:
-        fireMouse("mouse up", onMouseUp, e);
-        if (passive_ && pressed_ && e.button == LeftButton && inside)
-            fire(doubleClickPending_ ? "double click" : "click", doubleClickPending_ ? onDblClick : onClick);
+    case QEvent::MouseButtonRelease: {
+        const bool clicked = clicks_ == Clicks::Own && pressed_ && e.button == LeftButton &&
+                             widget_->rect().contains(mouse.position().toPoint());
+        const bool doubled = inDoubleClick_;
         pressed_ = false;
-        doubleClickPending_ = false;
+        inDoubleClick_ = false;
+        fireMouse("mouse up", onMouseUp, e);
+        if (clicked && widget)
+            fire(doubled ? "double click" : "click", doubled ? onDblClick : onClick);
         break;
-    default:
-        return false;
     }
-    return passive_;
+    default:
+        break;
+    }
+    return clicks_ == Clicks::Own;
 }
 
 } // namespace forms

@@ -1,24 +1,21 @@
 #pragma once
-// The base of every control: a name, a position and size in twips, its own Visible and
-// Enabled flags and font, and mouse events that stay with the control (they never reach the
-// window or container beneath, unlike Qt's default).
+// The base of every control: one toolkit widget with a name, a position and size in twips, its
+// own Visible and Enabled flags and font, and mouse events that stay with the control (they
+// never reach the window or box beneath, unlike the toolkit's default).
 //
-// Most controls are Qt widgets. Labels, images and picture boxes have no widget of their own:
-// the window or picture box they are placed on draws them and hands them the mouse events that
-// fall on them (DrawnControls.h), as a board of a hundred pictures costs one widget, not a
-// hundred. A control with a widget placed in a drawn box lies on the widget of the window or
-// box that draws it, moved, hidden and disabled with the drawn boxes it lies in.
+// Labels and images lie under the windowed controls (picture boxes, text boxes, lists, buttons)
+// of the same window or box, as the designs stack them; among controls of one sort the one
+// placed later lies in front.
 #include "common/Pictures.h"
 #include "forms/Dispatch.h"
-#include "forms/DrawnControls.h"
 #include "forms/Units.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QMouseEvent;
 class QPainter;
@@ -34,19 +31,11 @@ class Control;
 class Container {
 public:
     virtual ~Container() = default;
-    // The widget the controls placed on it are drawn on.
+    // The widget the controls placed on it are children of.
     virtual QWidget* host() = 0;
     virtual Form* form() = 0;
     // The picture box it is, or none for a window.
     virtual Control* asControl() { return nullptr; }
-    // It takes a widget of its own, if it has none (the boxes it lies in first), and the
-    // controls with widgets that lie in it move onto it.
-    virtual void holdWidgets() {}
-    // The controls placed on it that it draws.
-    DrawnControls& drawn() { return drawn_; }
-
-private:
-    DrawnControls drawn_;
 };
 
 class Control {
@@ -63,11 +52,9 @@ public:
     Form* form() const { return form_; }
     // The window or picture box it is placed on.
     Container* container() const { return parent_; }
-    // The control's own widget; none for a label or an image.
     QWidget* widget() const { return widget_; }
-    // The widget the control is seen on (its own, or for a drawn control, the widget of the box
-    // or window that draws it) and the pixels it covers there.
-    QWidget* shownOn() const;
+    // The widget it is seen on and the pixels it covers there: its own, whole.
+    QWidget* shownOn() const { return widget_; }
     QRect shownRect() const;
     // Whether it can be seen: its own flag, and its box and window shown.
     bool showing() const;
@@ -91,13 +78,13 @@ public:
 
     void setFont(const QFont& font);
     QFont font() const;
-    // Above the other controls of its box or window that are drawn alike (drawn controls stay
-    // under the controls with widgets of their own, as the designs have them).
+    // In front of the other controls of its sort in its box or window.
     void bringToFront();
-    // The mouse pointer shown over it, where it has one of its own.
-    virtual std::optional<Qt::CursorShape> mousePointer() const { return std::nullopt; }
-    // The picture it shows, for a control that shows one.
-    virtual const Picture* pictureShown() const { return nullptr; }
+
+    // What a screen reader says the control is, and the words it shows (a caption, or the
+    // words drawn on its picture).
+    virtual QAccessible::Role accessibleRole() const { return QAccessible::Client; }
+    virtual QString accessibleName() const { return {}; }
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;
@@ -107,6 +94,8 @@ public:
 
     // Called by the control's widget for each of its events; true when the event is used up.
     bool handleWidgetEvent(QEvent* event);
+    // Draws a control that draws itself (a label, an image, a box's picture).
+    virtual void paint(QPainter& painter) { (void)painter; }
 
     // The step from twips to pixels of the control's window (1 before it is placed).
     DrawScale drawScale() const;
@@ -114,41 +103,13 @@ public:
     virtual void applyScale();
 
 protected:
-    // A control with a widget of its own. `passive` ones make their own clicks from press and
-    // release and use up every mouse event; the others leave them to their widget.
-    Control(QWidget* widget, bool passive);
-    // A control its box or window draws: passive, with no widget.
-    Control();
-    // A drawn control takes a widget of its own from now on (a picture box given a border, or
-    // holding a control with a widget that reaches past its edge); the widgets lying in it move
-    // onto it.
-    void takeWidget(QWidget* widget);
-    // A drawn box that goes (`asBox`, the box it is): the widgets lying in it are left on their
-    // window, hidden.
-    void letGoOfWidgets(const Container* asBox);
-    // The controls it draws inside itself, for a drawn control that holds others.
-    virtual DrawnControls* drawnInside() { return nullptr; }
-
-    // Draws a drawn control at `box`, its pixels in the widget that draws it, where `region` of
-    // that widget is drawn afresh.
-    virtual void paint(QPainter& painter, const QRect& box, const QRegion& region)
-    {
-        (void)painter;
-        (void)box;
-        (void)region;
-    }
-    // The part of `box` a drawn control covers in opaque pixels, whatever lies beneath: its
-    // window's background is not drawn there first.
-    virtual QRect opaquePart(const QRect& box)
-    {
-        (void)box;
-        return {};
-    }
-    // A drawn control's font, colours or pixels changed: drawn again.
-    void redraw();
-    // A drawn control's box changed size (or its window's scale): a label fits its caption
-    // again.
-    virtual void resized() {}
+    // How a control takes the mouse: a toolkit control makes its own clicks from the events
+    // its widget gets; the others are clicked by a press and a release on them, and use up
+    // every mouse event.
+    enum class Clicks { Toolkit, Own };
+    // Where it stacks: labels and images lie under the windowed controls.
+    enum class Layer { Lightweight, Windowed };
+    Control(QWidget* widget, Clicks clicks, Layer layer);
 
     void applyGeometry();
     void fire(const char* event, const std::function<void()>& handler);
@@ -156,40 +117,19 @@ protected:
     // Sets the size without moving, for controls that size themselves to their content.
     void setNaturalSize(int width, int height);
     bool sizeFixed() const { return sizeFixed_; }
-    // The font it is drawn in: its own, at its window's scale, or its box's or window's.
-    QFont drawnFont() const;
-    // The colours its box or window draws with.
-    QPalette hostPalette() const;
+    // A control that draws itself shows its box afresh.
+    void redraw();
+    // Its box changed size (or its window's scale): a label fits its caption again.
+    virtual void resized() {}
+    // Its words changed: a screen reader is told.
+    void accessibleNameChanged();
 
 private:
     friend class Form;
-    friend class DrawnControls;
-    // A mouse event at `at` (pixels from the control's corner); `inside` when the pointer is
-    // over the control.
-    bool takeMouse(QEvent::Type type, const QMouseEvent& event, QPointF at, bool inside);
+    bool takeMouse(QEvent::Type type, const QMouseEvent& event);
     QRect pixelRect() const;
-    // Where the drawn boxes it lies in put its box's corner in the widget that draws it.
-    QPoint hostOffset() const;
-    // Its own flag and those of the drawn boxes it lies in.
-    bool visibleInBoxes() const;
-    bool enabledInBoxes() const;
-    // `flag` set on it and on each drawn box it lies in.
-    bool setInBoxes(bool Control::*flag) const;
-    // Whether it lies in `box`, directly or through drawn boxes inside it.
-    bool liesIn(const Control* box) const;
-    // For a drawn box: the controls with widgets that lie in it.
-    std::vector<Control*> widgetsLyingIn() const;
-    // A control with a widget: its widget on its box's or window's, where its drawn boxes put
-    // it, shown and enabled as they are. A drawn box cuts nothing: a widget reaching past one's
-    // edge makes the boxes it lies in take widgets of their own.
-    void rehost();
-    // A drawn box moved, or was hidden, shown, enabled or disabled: the widgets lying in it
-    // follow.
-    void widgetsFollow();
-    // Puts the control where its twips say, at its window's scale.
-    void reposition(bool resized);
-    // Drawn controls: the box or window that draws it is gone.
-    void detach() { parent_ = nullptr; }
+    void restack();
+    bool windowed() const { return layer_ == Layer::Windowed; }
 
     QPointer<QWidget> widget_;
     Container* parent_ = nullptr;
@@ -200,11 +140,10 @@ private:
     bool sizeFixed_ = false;
     bool visible_ = true;
     bool enabled_ = true;
-    bool passive_;
-    // A drawn box that controls with widgets lie in.
-    bool holdsWidgets_ = false;
+    Clicks clicks_;
+    Layer layer_;
     bool pressed_ = false;
-    bool doubleClickPending_ = false;
+    bool inDoubleClick_ = false;
 };
 
 // The link from a control's widget back to the control, set once the control is built and
@@ -212,7 +151,8 @@ private:
 class WidgetHook {
 public:
     virtual ~WidgetHook() = default;
-    virtual void setOwner(Control* owner) { owner_ = owner; }
+    void setOwner(Control* owner) { owner_ = owner; }
+    Control* owner() const { return owner_; }
 
 protected:
     Control* owner_ = nullptr;
@@ -232,6 +172,9 @@ protected:
         return Base::event(event);
     }
 };
+
+// The control a widget belongs to, if any.
+Control* ControlOf(const QObject* widget);
 
 // A Qt mouse event at `at` (pixels) in the twips of a window drawn at `scale`.
 MouseEvent MakeMouseEvent(const QMouseEvent& event, QPointF at, const DrawScale& scale);

@@ -2,17 +2,16 @@
 
 #include "forms/CaptionFit.h"
 #include "forms/Form.h"
-#include "forms/ItemList.h"
 #include "forms/ShownPicture.h"
-#include "forms/TextLine.h"
-#include "forms/Toolkit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -20,7 +19,9 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,13 @@ QSize pictureTwips(const Picture& picture)
     return QSize(PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
 }
 
+// Text boxes take only text: a paste whose payload holds none (a fresh, empty clipboard) ends
+// the toolkit's text edit, and a drop may carry no payload at all.
+bool HoldsText(const QMimeData* source)
+{
+    return source && source->hasText() && !source->text().isEmpty();
+}
+
 // Paste and drop both come through these two.
 class PlainTextEdit : public Hooked<QTextEdit> {
 protected:
@@ -56,6 +64,172 @@ protected:
         if (HoldsText(source))
             QTextEdit::insertFromMimeData(source);
     }
+};
+
+// The widget a label or an image draws itself on.
+class Canvas : public Hooked<QWidget> {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!owner_)
+            return;
+        QPainter painter(this);
+        owner_->paint(painter);
+    }
+};
+
+// A picture box: its frame when it has a border, and its picture over it.
+class BoxFace : public Hooked<QFrame> {
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFrame::paintEvent(event);
+        if (!owner_)
+            return;
+        QPainter painter(this);
+        owner_->paint(painter);
+    }
+};
+
+// A typed character passes `keyPress` first, which may change it or keep it out (0).
+class LineEdit : public Hooked<QLineEdit> {
+public:
+    std::function<int(int)> keyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QString typed = event->text();
+        if (!keyPress || typed.size() != 1 || !typed.front().isPrint() || isReadOnly()) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        const int key = keyPress(typed.front().unicode());
+        if (key == typed.front().unicode()) {
+            QLineEdit::keyPressEvent(event);
+        } else if (key > 0) {
+            QKeyEvent changed(QEvent::KeyPress, Qt::Key_unknown, event->modifiers(), QString(QChar(key)));
+            QLineEdit::keyPressEvent(&changed);
+        }
+        event->accept();
+    }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (HoldsText(event->mimeData()))
+            QLineEdit::dragEnterEvent(event);
+        else
+            event->ignore();
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (HoldsText(event->mimeData()))
+            QLineEdit::dragMoveEvent(event);
+        else
+            event->ignore();
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        if (HoldsText(event->mimeData()))
+            QLineEdit::dropEvent(event);
+        else
+            event->ignore();
+    }
+};
+
+// A list whose line is clicked by a press and a release on it: a drag over the lines clicks
+// none and moves no choice, and the second press of a double click is no click (the line
+// under it may be another by then: the one that moved up into the place of a line the first
+// click took away). Keys that move the choice click the line they choose.
+class LineList : public Hooked<QListWidget> {
+public:
+    std::function<void()> clicked;
+    std::function<void()> doubleClicked;
+    // The width the lines have changed: the list was resized, or a scroll bar came or went.
+    std::function<void()> roomChanged;
+
+    LineList() { setSelectionMode(QAbstractItemView::SingleSelection); }
+
+    // The chosen line, -1 for none: focus alone chooses nothing.
+    int chosen() const
+    {
+        const QList<QListWidgetItem*> selected = selectedItems();
+        return selected.isEmpty() ? -1 : row(selected.front());
+    }
+    void choose(int line)
+    {
+        if (line < 0) {
+            clearSelection();
+            setCurrentRow(-1);
+        } else {
+            setCurrentRow(line);
+        }
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        pressed_ = event->button() == Qt::LeftButton ? lineAt(*event) : -1;
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus(Qt::MouseFocusReason);
+        event->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (event->buttons() == Qt::NoButton) {
+            QListWidget::mouseMoveEvent(event);
+            return;
+        }
+        if (lineAt(*event) != pressed_)
+            pressed_ = -1;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const int line = std::exchange(pressed_, -1);
+        event->accept();
+        if (event->button() != Qt::LeftButton || line < 0 || lineAt(*event) != line)
+            return;
+        choose(line);
+        if (clicked)
+            clicked();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        pressed_ = -1;
+        event->accept();
+        if (event->button() == Qt::LeftButton && lineAt(*event) >= 0 && doubleClicked)
+            doubleClicked();
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        // Focus alone chooses nothing, and leaves the first key down to choose the first line.
+        const bool none = !currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (none && chosen() < 0)
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int before = chosen();
+        QListWidget::keyPressEvent(event);
+        if (chosen() != before && chosen() >= 0 && clicked)
+            clicked();
+    }
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool used = QListWidget::viewportEvent(event);
+        if (event->type() == QEvent::Resize && roomChanged)
+            roomChanged();
+        return used;
+    }
+
+private:
+    int lineAt(const QMouseEvent& event) const
+    {
+        const QListWidgetItem* line = itemAt(event.position().toPoint());
+        return line ? row(line) : -1;
+    }
+    int pressed_ = -1;
 };
 
 } // namespace
@@ -83,7 +257,7 @@ void Field::setText(const QString& text)
 
 // ---- Label
 
-Label::Label() = default;
+Label::Label() : Control(new Canvas(), Clicks::Own, Layer::Lightweight) {}
 
 QString Label::caption() const
 {
@@ -96,6 +270,7 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     showCaption();
+    accessibleNameChanged();
 }
 
 void Label::showCaption()
@@ -106,20 +281,17 @@ void Label::showCaption()
 
 void Label::resized()
 {
-    if (smallestPoints_)
-        showCaption();
+    showCaption();
 }
 
 const FittedCaption& Label::shown() const
 {
     if (!shown_) {
-        const QRect box = shownRect();
-        if (smallestPoints_ && !box.isEmpty()) {
-            const DrawScale scale = drawScale();
-            shown_ = FitCaption(caption_, drawnFont(), SmallestCaptionPixels(scale, *smallestPoints_), box.size(), wordWrap_);
-        } else {
-            shown_ = FittedCaption{drawnFont(), caption_};
-        }
+        const QSize box = widget()->size();
+        if (smallestPoints_ && !box.isEmpty())
+            shown_ = FitCaption(caption_, widget()->font(), SmallestCaptionPixels(drawScale(), *smallestPoints_), box, wordWrap_);
+        else
+            shown_ = FittedCaption{widget()->font(), caption_};
     }
     return *shown_;
 }
@@ -148,29 +320,19 @@ int Label::textFlags() const
 QRect Label::shownTextRect() const
 {
     const FittedCaption& caption = shown();
-    const QRect box(QPoint(0, 0), shownRect().size());
-    return QFontMetrics(caption.font).boundingRect(box, textFlags(), caption.text);
+    return QFontMetrics(caption.font).boundingRect(widget()->rect(), textFlags(), caption.text);
 }
 
-void Label::paint(QPainter& painter, const QRect& box, const QRegion&)
+void Label::paint(QPainter& painter)
 {
     const FittedCaption& caption = shown();
     if (caption.text.isEmpty())
         return;
-    QPalette palette = hostPalette();
+    QPalette palette = widget()->palette();
     palette.setColor(QPalette::WindowText, foreColor());
-    const bool enabled = this->enabled() && shownOn()->isEnabled();
-    const QRgb color = palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText).rgba();
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const int flags = textFlags();
-    // The text stays inside the label's box, as a widget's would: the toolkit clips a text drawn
-    // in a box to the box.
-    DrawCaption(painter, box.topLeft(), {caption.text, caption.font, color, flags, box.size(), ratio, enabled},
-                [&](QPainter& drawing, const QRect& inBox) {
-                    drawing.setFont(caption.font);
-                    QApplication::style()->drawItemText(&drawing, inBox, flags, palette, enabled, caption.text,
-                                                        QPalette::WindowText);
-                });
+    painter.setFont(caption.font);
+    widget()->style()->drawItemText(&painter, widget()->rect(), textFlags(), palette, widget()->isEnabled(), caption.text,
+                                    QPalette::WindowText);
 }
 
 void Label::setShrinkToFit(double smallestPoints)
@@ -187,7 +349,7 @@ void Label::setFont(const QFont& font)
 
 QColor Label::foreColor() const
 {
-    return foreColor_ ? *foreColor_ : hostPalette().color(QPalette::WindowText);
+    return foreColor_ ? *foreColor_ : widget()->palette().color(QPalette::WindowText);
 }
 
 void Label::setForeColor(const QColor& color)
@@ -223,10 +385,9 @@ void Label::setStyle(const LabelStyle& style)
 
 // ---- Image
 
-// A picture is decoded only when the image is first drawn: a window's hidden variants, and a
-// window made only to read a caption, never decode theirs. Drawn at the left, in the middle of
-// the height, greyed when disabled.
-Image::Image() = default;
+// A picture is decoded only when the image is first drawn: a window's hidden variants never
+// decode theirs. Drawn at the left, in the middle of the height, greyed when disabled.
+Image::Image() : Control(new Canvas(), Clicks::Own, Layer::Lightweight) {}
 
 QPixmap Image::shownPixmap() const
 {
@@ -246,12 +407,12 @@ void Image::setPicture(const Picture& picture)
         return;
     picture_ = picture;
     refresh();
+    accessibleNameChanged();
 }
 
 void Image::clearPicture()
 {
-    picture_ = Picture{};
-    refresh();
+    setPicture(Picture{});
 }
 
 void Image::setStretch(bool stretch)
@@ -277,137 +438,36 @@ void Image::refresh()
     }
 }
 
-bool Image::drawnGreyed() const
-{
-    return !enabled() || !shownOn()->isEnabled();
-}
-
-// Where a picture of `size` is drawn in the box: at its left, halfway down (a stretched one
-// fills it).
-QRect Image::placeOf(QSize size, const QRect& box)
-{
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, size, box);
-}
-
-void Image::paint(QPainter& painter, const QRect& box, const QRegion& region)
+void Image::paint(QPainter& painter)
 {
     if (shown_.isNull())
         return;
+    const QRect box = widget()->rect();
     QPixmap pixmap = stretch_ ? quillon::ScaledPixmap(shown_.drawn(), box.size()) : shown_.drawn();
-    if (drawnGreyed()) {
+    if (!widget()->isEnabled()) {
         QStyleOption option;
-        option.palette = hostPalette();
-        pixmap = QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+        option.initFrom(widget());
+        pixmap = widget()->style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
     }
-    DrawPixmapWithin(painter, placeOf(pixmap.size(), box).topLeft(), pixmap, box, region);
-}
-
-QRect Image::opaquePart(const QRect& box)
-{
-    if (shown_.isNull() || drawnGreyed())
-        return {};
-    const QPixmap& pixmap = shown_.drawn();
-    if (pixmap.hasAlphaChannel())
-        return {};
-    return placeOf(stretch_ ? box.size() : pixmap.size(), box) & box;
+    const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, pixmap.size(), box);
+    painter.drawPixmap(place.topLeft(), pixmap);
 }
 
 // ---- PictureBox
 
-// The widget of a box given a border, or holding a control with a widget that reaches past its
-// edge: it draws the box's picture and drawn controls, and gives them their mouse events.
-class PictureBox::Surface : public Hooked<QFrame> {
-public:
-    explicit Surface(PictureBox* box) : box_(box) {}
-    void release() { box_ = nullptr; }
+PictureBox::PictureBox() : Control(new BoxFace(), Clicks::Own, Layer::Windowed) {}
 
-protected:
-    bool event(QEvent* event) override
-    {
-        if (box_ && box_->drawn().mouse(event, this, box_->pointer_))
-            return true;
-        return Hooked::event(event);
-    }
-    void paintEvent(QPaintEvent* event) override
-    {
-        QFrame::paintEvent(event);
-        if (!box_)
-            return;
-        QPainter painter(this);
-        box_->drawWithin(painter, rect(), event->region(), false);
-    }
-
-private:
-    PictureBox* box_;
-};
-
-PictureBox::PictureBox() = default;
-
-PictureBox::~PictureBox()
-{
-    if (surface_)
-        surface_->release();
-    letGoOfWidgets(this);
-}
-
-QWidget* PictureBox::host()
-{
-    if (widget())
-        return widget();
-    return container() ? container()->host() : nullptr;
-}
-
-void PictureBox::holdWidgets()
-{
-    if (surface_)
-        return;
-    // The boxes it lies in take theirs first, so that its widget has a widget to lie on.
-    if (container())
-        container()->holdWidgets();
-    surface_ = new Surface(this);
-    if (pointer_)
-        surface_->setCursor(*pointer_);
-    takeWidget(surface_);
-}
-
-DrawnControls* PictureBox::drawnInside()
-{
-    return surface_ ? nullptr : &drawn();
-}
-
-void PictureBox::paint(QPainter& painter, const QRect& box, const QRegion& region)
-{
-    drawWithin(painter, box, region, true);
-}
-
-QRect PictureBox::opaquePart(const QRect& box)
-{
-    if (surface_ || shown_.isNull())
-        return {};
-    const QPixmap& pixmap = shown_.drawn();
-    return pixmap.hasAlphaChannel() ? QRect() : QRect(box.topLeft(), pixmap.size()) & box;
-}
-
-void PictureBox::drawWithin(QPainter& painter, const QRect& box, const QRegion& region, bool cut)
+void PictureBox::paint(QPainter& painter)
 {
     // At the picture's own size from the corner, cut at the box's edge.
     if (!shown_.isNull())
-        DrawPixmapWithin(painter, box.topLeft(), shown_.drawn(), box, region);
-    drawn().paint(painter, region, box.topLeft(), cut ? &box : nullptr);
+        painter.drawPixmap(0, 0, shown_.drawn());
 }
 
 void PictureBox::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
 {
     place(parent, name, left, top, width, height);
     setPicture(form()->design(name));
-}
-
-void PictureBox::redrawPicture()
-{
-    if (surface_)
-        surface_->update();
-    else
-        redraw();
 }
 
 void PictureBox::setPicture(const Picture& picture)
@@ -418,14 +478,15 @@ void PictureBox::setPicture(const Picture& picture)
         const QSize size = pictureTwips(picture);
         setNaturalSize(size.width(), size.height());
     }
-    redrawPicture();
+    redraw();
+    accessibleNameChanged();
 }
 
 void PictureBox::applyScale()
 {
     Control::applyScale();
     shown_.set(picture_, drawScale());
-    redrawPicture();
+    redraw();
 }
 
 void PictureBox::clearPicture()
@@ -435,11 +496,7 @@ void PictureBox::clearPicture()
 
 void PictureBox::setBorder(bool border)
 {
-    // Only a widget draws a frame.
-    if (border)
-        holdWidgets();
-    if (surface_)
-        surface_->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    static_cast<QFrame*>(widget())->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
 void PictureBox::setAutoSize(bool autoSize)
@@ -451,24 +508,15 @@ void PictureBox::setAutoSize(bool autoSize)
 
 void PictureBox::setMousePointer(Qt::CursorShape shape)
 {
-    pointer_ = shape;
-    if (surface_)
-        surface_->setCursor(shape);
-    else if (DrawnControls::underPointer(this) && host())
-        host()->setCursor(shape);
+    widget()->setCursor(shape);
 }
 
 // ---- CommandButton
 
-class CommandButton::Face : public Hooked<ShowsPictureWhenShown<QPushButton>> {};
-
-CommandButton::CommandButton() : Control(new Face(), false), button_(static_cast<Face*>(widget()))
+CommandButton::CommandButton()
+    : Control(new Hooked<QPushButton>(), Clicks::Toolkit, Layer::Windowed), button_(static_cast<QPushButton*>(widget()))
 {
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { fire("click", onClick); });
-    button_->takePicture = [button = button_](const QPixmap& drawn) {
-        button->setIcon(QIcon(drawn));
-        button->setIconSize(drawn.size());
-    };
 }
 
 QString CommandButton::caption() const
@@ -490,57 +538,71 @@ void CommandButton::placeDesigned(Container& parent, const QString& name, int le
 void CommandButton::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    button_->picture.set(picture, drawScale());
-    button_->pictureChanged();
+    const QPixmap drawn = drawScale().pixmap(picture.pixmap());
+    button_->setIcon(QIcon(drawn));
+    button_->setIconSize(drawn.size());
     button_->setFlat(!picture.isNull());
+    // A button of a picture alone says the words drawn on it.
+    button_->setAccessibleName(picture.words());
 }
 
 void CommandButton::applyScale()
 {
     Control::applyScale();
-    setPicture(picture_);
+    if (!picture_.isNull())
+        setPicture(picture_);
 }
 
 // ---- TextBox
 
-TextBox::TextBox() : Control(new TextLine(), false), line_(static_cast<TextLine*>(widget()))
+// The most letters a text box holds.
+constexpr int kMostLetters = 32767;
+
+TextBox::TextBox() : Control(new LineEdit(), Clicks::Toolkit, Layer::Windowed), edit_(static_cast<QLineEdit*>(widget()))
 {
-    line_->onTextChanged = [this] { fire("change", onChange); };
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { fire("change", onChange); });
+    static_cast<LineEdit*>(edit_)->keyPress = [this](int key) {
+        if (onKeyPress)
+            Dispatch(EventSource{form(), &name(), "key press"}, [&] { onKeyPress(key); });
+        return key;
+    };
 }
 
 QString TextBox::text() const
 {
-    return line_->text();
+    return edit_->text();
 }
 
 void TextBox::setText(const QString& text)
 {
-    line_->setText(text);
+    if (text != edit_->text())
+        edit_->setText(text);
 }
 
 void TextBox::setAlignment(Alignment alignment)
 {
-    line_->setAlignment(qtAlignment(alignment) & Qt::AlignHorizontal_Mask);
+    edit_->setAlignment(qtAlignment(alignment) & Qt::AlignHorizontal_Mask);
 }
 
 void TextBox::setLocked(bool locked)
 {
-    line_->setReadOnly(locked);
+    edit_->setReadOnly(locked);
 }
 
 void TextBox::setMaxLength(int length)
 {
-    line_->setMaxLength(length);
+    // 0 is no limit but the line edit's own.
+    edit_->setMaxLength(length > 0 ? length : kMostLetters);
 }
 
 void TextBox::setFocus()
 {
-    line_->edit()->setFocus();
+    edit_->setFocus();
 }
 
 // ---- TextArea
 
-TextArea::TextArea() : Control(new PlainTextEdit(), false), edit_(static_cast<QTextEdit*>(widget()))
+TextArea::TextArea() : Control(new PlainTextEdit(), Clicks::Toolkit, Layer::Windowed), edit_(static_cast<QTextEdit*>(widget()))
 {
     edit_->setAcceptRichText(false);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -588,7 +650,7 @@ void TextArea::setLocked(bool locked)
 
 // ---- CheckBox
 
-CheckBox::CheckBox() : Control(new Hooked<QCheckBox>(), false), box_(static_cast<QCheckBox*>(widget()))
+CheckBox::CheckBox() : Control(new Hooked<QCheckBox>(), Clicks::Toolkit, Layer::Windowed), box_(static_cast<QCheckBox*>(widget()))
 {
     QObject::connect(box_, &QCheckBox::toggled, box_, [this] { fire("click", onClick); });
 }
@@ -615,28 +677,33 @@ void CheckBox::setValue(int value)
 
 // ---- ListBox
 
-ListBox::ListBox() : Control(new Hooked<ItemList>(), false), list_(static_cast<ItemList*>(widget()))
+ListBox::ListBox() : Control(new LineList(), Clicks::Toolkit, Layer::Windowed), list_(static_cast<QListWidget*>(widget()))
 {
-    // Click is raised when an item is chosen (by code or by hand) and when the chosen item is
-    // clicked again.
-    list_->onChoose = [this] { fire("click", onClick); };
-    list_->onDoubleClick = [this] { fire("double click", onDblClick); };
-    list_->onRoomChange = [this] { fitItems(); };
+    auto* lines = static_cast<LineList*>(list_);
+    lines->clicked = [this] { fire("click", onClick); };
+    lines->doubleClicked = [this] { fire("double click", onDblClick); };
+    lines->roomChanged = [this] { fitItems(); };
 }
 
 void ListBox::addItem(const QString& item)
 {
-    list_->insert(list_->count(), item, fittedFont(item));
+    addItem(item, list_->count());
 }
 
 void ListBox::addItem(const QString& item, int index)
 {
-    list_->insert(index, item, fittedFont(item));
+    list_->insertItem(index, item);
+    fitItem(std::clamp(index, 0, list_->count() - 1));
 }
 
 void ListBox::removeItem(int index)
 {
-    list_->drop(index);
+    // The toolkit would choose a neighbour in its place.
+    auto* lines = static_cast<LineList*>(list_);
+    const bool chosen = index == lines->chosen();
+    delete list_->takeItem(index);
+    if (chosen)
+        lines->choose(-1);
 }
 
 void ListBox::clear()
@@ -651,32 +718,41 @@ int ListBox::listCount() const
 
 QString ListBox::list(int index) const
 {
-    return list_->text(index);
+    const QListWidgetItem* item = list_->item(index);
+    return item ? item->text() : QString();
 }
 
 void ListBox::setList(int index, const QString& text)
 {
-    list_->setText(index, text);
-    if (const std::optional<QFont> font = fittedFont(text))
-        list_->setRowFont(index, *font);
+    if (QListWidgetItem* item = list_->item(index)) {
+        item->setText(text);
+        fitItem(index);
+    }
 }
 
 QStringList ListBox::items() const
 {
     QStringList result;
     for (int i = 0; i < list_->count(); ++i)
-        result << list_->text(i);
+        result << list_->item(i)->text();
     return result;
 }
 
 int ListBox::listIndex() const
 {
-    return list_->chosen();
+    return static_cast<const LineList*>(list_)->chosen();
 }
 
 void ListBox::setListIndex(int index)
 {
-    list_->choose(index);
+    auto* lines = static_cast<LineList*>(list_);
+    if (index < 0 || index >= list_->count())
+        index = -1;
+    if (index == lines->chosen())
+        return;
+    lines->choose(index);
+    if (index >= 0)
+        fire("click", onClick);
 }
 
 QString ListBox::text() const
@@ -704,21 +780,29 @@ std::optional<QFont> ListBox::fittedFont(const QString& item) const
     if (!smallestPoints_)
         return std::nullopt;
     const DrawScale scale = drawScale();
-    const QSize room(list_->textRoom(), QWIDGETSIZE_MAX);
+    const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    const QSize room(list_->viewport()->width() - 2 * margin, QWIDGETSIZE_MAX);
     return FitCaption(item, scale.font(font()), SmallestCaptionPixels(scale, *smallestPoints_), room, false).font;
+}
+
+void ListBox::fitItem(int index)
+{
+    QListWidgetItem* item = list_->item(index);
+    if (!item)
+        return;
+    if (const std::optional<QFont> fitted = fittedFont(item->text()))
+        item->setFont(*fitted);
 }
 
 void ListBox::fitItems()
 {
-    if (!smallestPoints_)
-        return;
     for (int i = 0; i < list_->count(); ++i)
-        list_->setRowFont(i, *fittedFont(list_->text(i)));
+        fitItem(i);
 }
 
 // ---- ComboBox
 
-ComboBox::ComboBox() : Control(new Hooked<QComboBox>(), false), combo_(static_cast<QComboBox*>(widget()))
+ComboBox::ComboBox() : Control(new Hooked<QComboBox>(), Clicks::Toolkit, Layer::Windowed), combo_(static_cast<QComboBox*>(widget()))
 {
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -782,7 +866,7 @@ void ComboBox::setText(const QString& text)
 
 // ---- ListView
 
-ListView::ListView() : Control(new Hooked<QTreeWidget>(), false), view_(static_cast<QTreeWidget*>(widget()))
+ListView::ListView() : Control(new Hooked<QTreeWidget>(), Clicks::Toolkit, Layer::Windowed), view_(static_cast<QTreeWidget*>(widget()))
 {
     view_->setRootIsDecorated(false);
     view_->setColumnCount(0);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
+class QListWidget;
 class QTextEdit;
 class QPushButton;
 class QCheckBox;
@@ -53,7 +55,7 @@ inline constexpr double kLegiblePoints = 8;
 // lines of it, not of 8 points, and a list's line holds a name of 22 letters.
 inline constexpr double kNarrowNamePoints = 7.5;
 
-// A caption drawn over whatever lies beneath, by the box or window it is placed on.
+// A caption drawn over whatever lies beneath it.
 class Label : public Control {
 public:
     Label();
@@ -80,8 +82,11 @@ public:
     QFont shownFont() const;
     QRect shownTextRect() const;
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+    QString accessibleName() const override { return caption_; }
+    void paint(QPainter& painter) override;
+
 protected:
-    void paint(QPainter& painter, const QRect& box, const QRegion& region) override;
     void resized() override;
 
 private:
@@ -98,15 +103,13 @@ private:
     bool wordWrap_ = true;
 };
 
-// Shows a picture at the picture's own size, unless stretched to the control's size; drawn by
-// the box or window it is placed on.
+// Shows a picture at the picture's own size, unless stretched to the control's size.
 class Image : public Control {
 public:
     Image();
     // Places the image and gives it its window's design picture of the same name.
     void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     const Picture& picture() const { return picture_; }
-    const Picture* pictureShown() const override { return &picture_; }
     void setPicture(const Picture& picture);
     void clearPicture();
     void setStretch(bool stretch);
@@ -114,59 +117,43 @@ public:
     // The pixels it draws (at the window's scale, before any stretch).
     QPixmap shownPixmap() const;
 
-protected:
-    void paint(QPainter& painter, const QRect& box, const QRegion& region) override;
-    QRect opaquePart(const QRect& box) override;
+    // A picture clicked is a button; either way it says the words drawn on it.
+    QAccessible::Role accessibleRole() const override { return onClick ? QAccessible::Button : QAccessible::Graphic; }
+    QString accessibleName() const override { return picture_.words(); }
+    void paint(QPainter& painter) override;
 
 private:
     void refresh();
-    bool drawnGreyed() const;
-    static QRect placeOf(QSize size, const QRect& box);
     Picture picture_;
     mutable ShownPicture shown_;
     bool stretch_ = false;
 };
 
-// A box with a background picture that holds other controls. It is drawn, with what it holds,
-// by the box or window it is placed on, and the controls with widgets it holds lie on that
-// one's widget. It takes a widget of its own when it is given a border, or when a control with
-// a widget reaches past its edge (a widget of its own cuts it there).
+// A box with a background picture that holds other controls, cut at its edge.
 class PictureBox : public Control, public Container {
 public:
     PictureBox();
-    ~PictureBox() override;
     // Places the box and gives it its window's design picture of the same name.
     void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     const Picture& picture() const { return picture_; }
-    const Picture* pictureShown() const override { return &picture_; }
     void setPicture(const Picture& picture);
     void clearPicture();
     void setBorder(bool border);
     // Takes the size of its picture when one is set.
     void setAutoSize(bool autoSize);
     void setMousePointer(Qt::CursorShape shape);
-    std::optional<Qt::CursorShape> mousePointer() const override { return pointer_; }
     void applyScale() override;
-    QWidget* host() override;
+    QWidget* host() override { return widget(); }
     Form* form() override { return Control::form(); }
     Control* asControl() override { return this; }
-    void holdWidgets() override;
 
-protected:
-    void paint(QPainter& painter, const QRect& box, const QRegion& region) override;
-    QRect opaquePart(const QRect& box) override;
-    DrawnControls* drawnInside() override;
+    QAccessible::Role accessibleRole() const override { return onClick ? QAccessible::Button : QAccessible::Pane; }
+    QString accessibleName() const override { return picture_.words(); }
+    void paint(QPainter& painter) override;
 
 private:
-    class Surface;
-    // Its picture at the place `box` (in the widget drawing it), and the controls it draws, cut
-    // at its edge where `cut` (a widget of its own cuts them already).
-    void drawWithin(QPainter& painter, const QRect& box, const QRegion& region, bool cut);
-    void redrawPicture();
-    Surface* surface_ = nullptr;
     Picture picture_;
     mutable ShownPicture shown_;
-    std::optional<Qt::CursorShape> pointer_;
     bool autoSize_ = false;
 };
 
@@ -179,33 +166,31 @@ public:
     void setCaption(const QString& caption);
     // A graphical button shows its picture instead of the system's face.
     const Picture& picture() const { return picture_; }
-    const Picture* pictureShown() const override { return &picture_; }
     void setPicture(const Picture& picture);
     void applyScale() override;
 
 private:
-    class Face;
-    Face* button_;
+    QPushButton* button_;
     Picture picture_;
 };
-
-class TextLine;
 
 // Single-line text box; `onChange` runs for every change of its text, typed or set.
 class TextBox : public Control {
 public:
     TextBox();
     QString text() const;
-    // Unless the box has the focus, a text longer than the box shows from its start.
     void setText(const QString& text);
     void setAlignment(Alignment alignment);
     void setLocked(bool locked);
     void setMaxLength(int length);
     void setFocus();
     std::function<void()> onChange;
+    // Each character typed, before it reaches the box: the handler may change it, or set it
+    // to 0 to keep it out. Pasted and set text does not pass here.
+    std::function<void(int& keyAscii)> onKeyPress;
 
 private:
-    TextLine* line_;
+    QLineEdit* edit_;
 };
 
 // Multi-line text box with a vertical scroll bar.
@@ -237,8 +222,9 @@ private:
     QCheckBox* box_;
 };
 
-class ItemList;
-
+// The lines of a list, one chosen at a time. Click is raised by a press and a release on one
+// line (once, a double click too: then DblClick follows), by a key that moves the choice, and by
+// setting the choice in code; a drag over the lines clicks none and moves no choice.
 class ListBox : public Control {
 public:
     ListBox();
@@ -250,7 +236,8 @@ public:
     QString list(int index) const;
     void setList(int index, const QString& item);
     QStringList items() const;
-    // -1 when nothing is selected. Setting it raises Click when it changes to an item.
+    // -1 when nothing is selected. Setting it raises Click when it changes to an item. Removing
+    // the chosen line leaves none chosen.
     int listIndex() const;
     void setListIndex(int index);
     // The text of the selected item, or empty.
@@ -263,8 +250,9 @@ public:
 private:
     // The type an item shows in, where the list shrinks its items to fit.
     std::optional<QFont> fittedFont(const QString& item) const;
+    void fitItem(int index);
     void fitItems();
-    ItemList* list_;
+    QListWidget* list_;
     std::optional<double> smallestPoints_;
 };
 

@@ -1,142 +1,79 @@
 #include "forms/Form.h"
 
-#include "common/Sound.h"
-#include "common/Workers.h"
 #include "forms/MousePlacement.h"
 #include "forms/Registry.h"
 #include "forms/Screen.h"
 #include "forms/Strut.h"
-#include "forms/TextLine.h"
 #include "forms/ShownPicture.h"
-#include "forms/Toolkit.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdint>
-#include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
 namespace forms {
 
 // The Qt window behind a Form: paints the background picture, passes mouse events (placed by
-// their screen position) to the form's handlers and turns the close box into a close with the
-// user's reason.
+// their screen position) to the form's handlers, keeps the keyboard on controls a person can
+// see, and turns the close box into a close with the user's reason.
 class FormWidget : public QWidget {
 public:
-    // The window a form opens in: the one a form closed last left, else a new one.
-    static FormWidget* forForm(Form* owner)
+    explicit FormWidget(Form* owner) : owner_(owner)
     {
-        FormWidget* widget = nullptr;
-        if (!kept_.empty()) {
-            widget = kept_.back();
-            kept_.pop_back();
-        } else {
-            widget = new FormWidget();
-        }
-        widget->owner_ = owner;
-        return widget;
-    }
-    // What a form's going leaves of its window: kept, as a new one looks, for the next form
-    // opened. Making the system's window and its drawing memory anew is most of what opening
-    // a window again costs. Three are kept, for a window opened from others (the store from
-    // the rewards menu, opened from the bank); the one kept longest goes.
-    static void leave(FormWidget* widget, bool keep)
-    {
-        widget->owner_ = nullptr;
-        if (!keep) {
-            delete widget;
-            return;
-        }
-        widget->clear();
-        kept_.push_back(widget);
-        if (kept_.size() > kKept) {
-            delete kept_.front();
-            kept_.erase(kept_.begin());
-        }
-    }
-    static void forgetKept()
-    {
-        qDeleteAll(kept_);
-        kept_.clear();
-    }
-
-    ~FormWidget() override
-    {
-        *drawing_ = nullptr;
-        letGoOfSound();
+        setMouseTracking(true);
+        setAttribute(Qt::WA_QuitOnClose, false);
+        // The window fills its own background: the toolkit's fill of the whole window first
+        // would write every pixel a background picture then covers.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     ShownPicture background;
 
-    // The text box the keyboard goes to as the window opens has its line edit made before the
-    // window shows, so it is shown and painted with the window. Made at the focus, after the
-    // first painting, the line edit would ask the display where the pointer is (waiting for it
-    // to draw the window) and be painted a second time. The control is the one the toolkit
-    // gives the keyboard to as the window becomes active: the one set, else the first in turn.
-    void prepareFirstFocus()
+    // The keyboard goes to the first control in turn that a person can see: shown, and inside
+    // the window (a design may keep boxes past its edge as fields).
+    void focusFirstSeen()
     {
-        if (!focusWidget())
-            focusNextPrevChild(true);
-        if (auto* line = dynamic_cast<TextLine*>(focusWidget()))
-            line->edit();
-    }
-
-    // Until its first drawing, the window holds back the sound its opening asks for.
-    void holdSound()
-    {
-        if (!holdsSound_)
-            quillon::HoldSoundWhileAWindowOpens();
-        holdsSound_ = true;
-    }
-
-    // A new window is brought to the front and given the keyboard once its first drawing is on
-    // its way to the screen: asked as it maps, the mapping would wait for the display's answer,
-    // and the display for what it was given before.
-    void activateWhenDrawn() { activateWhenDrawn_ = true; }
-
-    void activate()
-    {
-        if (!isVisible())
+        QWidget* focused = focusWidget();
+        if (focused && seen(focused))
             return;
-        raise();
-        activateWindow();
+        focusNextPrevChild(true);
     }
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    bool focusNextPrevChild(bool next) override
     {
-        populateDrawingMemory();
-        QPainter painter(this);
-        // The background goes only where no control covers it with a picture of its own.
-        const QRegion beneath = owner_ ? event->region() - owner_->drawn().opaqueCover(event->region()) : event->region();
-        fillUncovered(painter, beneath);
-        // Only the parts asked for, rectangle by rectangle: a blinking cursor or a light going
-        // on asks for a small box, not the whole window.
-        if (!background.isNull())
-            DrawPixmapWithin(painter, QPoint(0, 0), background.drawn(), rect(), beneath);
-        if (owner_)
-            owner_->drawn().paint(painter, event->region());
-        letGoOfSound();
-        if (std::exchange(activateWhenDrawn_, false))
-            QMetaObject::invokeMethod(this, [this] { activate(); }, Qt::QueuedConnection);
+        // Round the focus chain at most once, past the controls outside the window.
+        QWidget* first = nullptr;
+        for (;;) {
+            if (!QWidget::focusNextPrevChild(next))
+                return false;
+            QWidget* focused = focusWidget();
+            if (!focused || seen(focused))
+                return true;
+            if (!first)
+                first = focused;
+            else if (focused == first)
+                return true;
+        }
     }
 
-    void hideEvent(QHideEvent* event) override
+    void paintEvent(QPaintEvent* event) override
     {
-        QWidget::hideEvent(event);
-        letGoOfSound();
-        activateWhenDrawn_ = false;
+        QPainter painter(this);
+        const QPixmap* picture = background.isNull() ? nullptr : &background.drawn();
+        // The window's colour where no opaque picture covers it.
+        QRegion uncovered = event->region();
+        if (picture && !picture->hasAlphaChannel())
+            uncovered -= QRect(QPoint(0, 0), picture->size());
+        for (const QRect& part : uncovered)
+            painter.fillRect(part, palette().brush(backgroundRole()));
+        if (picture)
+            painter.drawPixmap(0, 0, *picture);
     }
 
     void showEvent(QShowEvent* event) override
@@ -154,146 +91,26 @@ protected:
     void moveEvent(QMoveEvent* event) override
     {
         QWidget::moveEvent(event);
-        if (owner_ && isVisible())
+        if (isVisible())
             owner_->frameMovedTo(frameGeometry().x(), frameGeometry().y());
     }
 
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
-        if (!owner_)
-            return;
         Form* form = owner_;
         Dispatch(EventSource{form, nullptr, "closing"}, [form] { form->Close(CloseReason::User); });
     }
 
 private:
-    FormWidget()
+    bool seen(const QWidget* widget) const
     {
-        setMouseTracking(true);
-        setAttribute(Qt::WA_QuitOnClose, false);
-        // The window fills its own background (fillUncovered): the toolkit's fill of the whole
-        // window first would write every pixel a background picture then covers.
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-    // The part of a page range an ask for it covers: asked for all at once, the process's
-    // memory map would stay locked meanwhile, and the program's thread would wait at each
-    // allocation of its own.
-    static constexpr std::uintptr_t kPagesAskedAtOnce = 64;
-
-    static std::uintptr_t pageSize() { return std::uintptr_t(sysconf(_SC_PAGESIZE)); }
-
-    struct DrawingPages {
-        std::uintptr_t start = 0;
-        std::uintptr_t end = 0;
-        const uchar* bits = nullptr;
-    };
-
-    // The pages of drawing memory nothing asked for yet, and from now on they are asked for.
-    std::optional<DrawingPages> newDrawingPages()
-    {
-        QBackingStore* store = backingStore();
-        auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
-        if (!image || image->constBits() == *drawing_)
-            return std::nullopt;
-        *drawing_ = image->constBits();
-        const std::uintptr_t page = pageSize();
-        const auto start = std::uintptr_t(image->constBits()) & ~(page - 1);
-        return DrawingPages{start, std::uintptr_t(image->constBits()) + std::uintptr_t(image->sizeInBytes()), image->constBits()};
-    }
-
-    // Asks for the pages, from the last, while `drawing` is still theirs (a worker stops once the
-    // window's drawing memory changes or the window goes; a system that cannot leaves the pages
-    // to come one by one).
-    static void populate(const DrawingPages& pages, const std::atomic<const uchar*>& drawing)
-    {
-        const std::uintptr_t page = pageSize();
-        const std::uintptr_t step = kPagesAskedAtOnce * page;
-        for (std::uintptr_t at = pages.end; at > pages.start && pages.bits == drawing;) {
-            const std::uintptr_t from = at - pages.start > step ? (at - step) & ~(page - 1) : pages.start;
-            madvise(reinterpret_cast<void*>(from), at - from, MADV_POPULATE_WRITE);
-            at = from;
-        }
-    }
-
-    // A new window's drawing memory is the system's: each of its pages (a thousand for a board)
-    // would stop the first drawing as it is first touched. The toolkit makes the memory as the
-    // first drawing begins (made sooner, the display's own copy of it would hold up the window's
-    // mapping). Two workers ask for the pages, each from the bottom of a half up, while the
-    // drawing goes on from the top down to meet them; before the workers start, the drawing asks
-    // for them itself first.
-    void populateDrawingMemory()
-    {
-        const std::optional<DrawingPages> pages = newDrawingPages();
-        if (!pages)
-            return;
-        if (!quillon::WorkersStarted()) {
-            populate(*pages, *drawing_);
-            return;
-        }
-        const std::uintptr_t page = pageSize();
-        const std::uintptr_t middle = (pages->start + (pages->end - pages->start) / 2) & ~(page - 1);
-        std::vector<quillon::WorkerJob> halves;
-        for (const auto& [start, end] : {std::pair{pages->start, middle}, std::pair{middle, pages->end}})
-            halves.push_back([half = DrawingPages{start, end, pages->bits}, drawing = drawing_] { populate(half, *drawing); });
-        quillon::RunOnWorkers(std::move(halves), 2, quillon::Awaited::No);
-    }
-
-    // What the toolkit would fill the window with, where an opaque background picture does not
-    // cover it: the whole region when there is none.
-    void fillUncovered(QPainter& painter, const QRegion& region)
-    {
-        QRect covered;
-        if (!background.isNull()) {
-            const QPixmap& picture = background.drawn();
-            if (!picture.hasAlphaChannel())
-                covered = QRect(QPoint(0, 0), picture.size()) & rect();
-        }
-        const QRegion uncovered = region - covered;
-        if (uncovered.isEmpty())
-            return;
-        const QBrush brush = palette().brush(backgroundRole());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& part : uncovered)
-            painter.fillRect(part, brush);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-
-    // Hidden, emptied and back to what a new window has, for a form that sets its own.
-    void clear()
-    {
-        hide();
-        if (QApplication::activeWindow() == this)
-            QApplication::setActiveWindow(nullptr);
-        qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
-        background = ShownPicture();
-        pressed_ = false;
-        setObjectName(QString());
-        setWindowTitle(QString());
-        setWindowState(Qt::WindowNoState);
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setSizePolicy(QSizePolicy());
-        setFont(QFont());
-        setPalette(QPalette());
-        setAutoFillBackground(false);
-        unsetCursor();
-        setEnabled(true);
-    }
-
-    void letGoOfSound()
-    {
-        if (holdsSound_)
-            quillon::LetGoOfSound();
-        holdsSound_ = false;
+        return widget->isVisible() && rect().intersects(QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()));
     }
 
     void mouse(QMouseEvent* event)
     {
         event->accept();
-        if (!owner_ || owner_->drawn().mouse(event, this))
-            return;
         Form* form = owner_;
         const MouseEvent e = MakeMouseEvent(*event, event->position(), form->drawScale());
         switch (event->type()) {
@@ -320,18 +137,12 @@ private:
         }
     }
 
-    static constexpr std::size_t kKept = 3;
-    static inline std::vector<FormWidget*> kept_;
-    Form* owner_ = nullptr;
-    // The drawing memory whose pages were asked for, shared with the worker asking.
-    std::shared_ptr<std::atomic<const uchar*>> drawing_ = std::make_shared<std::atomic<const uchar*>>(nullptr);
+    Form* owner_;
     bool pressed_ = false;
-    bool holdsSound_ = false;
-    bool activateWhenDrawn_ = false;
     MousePlacement placement_;
 };
 
-Form::Form(QString className) : className_(std::move(className)), widget_(FormWidget::forForm(this))
+Form::Form(QString className) : className_(std::move(className)), widget_(new FormWidget(this))
 {
     widget_->setObjectName(className_);
     applyFlags();
@@ -344,13 +155,7 @@ Form::~Form()
         SetReservedStripPixels(0);
     for (Control* control : controls_)
         control->form_ = nullptr;
-    // The dock's window told the system of its strip; no other window may inherit that.
-    FormWidget::leave(widget_, !keepsStrip_);
-}
-
-void Form::forgetKeptWindows()
-{
-    FormWidget::forgetKept();
+    delete widget_;
 }
 
 QWidget* Form::host()
@@ -597,7 +402,6 @@ void Form::setBackColor(const QColor& color)
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, color);
     widget_->setPalette(palette);
-    widget_->setAutoFillBackground(true);
 }
 
 Picture Form::design(const QString& name) const
@@ -615,42 +419,16 @@ void Form::Show()
     // A window discarded in this event (its opening failed) is never shown.
     if (closed_)
         return;
-    // Its pictures are decoded on workers while it maps.
-    std::vector<const Picture*> shown{&picture_};
-    for (const Control* control : controls_) {
-        if (const Picture* picture = control->pictureShown(); picture && control->visibleInBoxes())
-            shown.push_back(picture);
-    }
-    Picture::decodeAllAhead(shown);
     // Built at the design scale, the window is fitted once, as it stands now.
     fitToArea();
     if (keepsStrip_) {
         widget_->winId(); // told before it maps, so nothing is placed under it meanwhile
         announceStrip();
     }
-    const bool wasVisible = widget_->isVisible();
-    if (!wasVisible) {
-        widget_->prepareFirstFocus();
-        widget_->holdSound();
-    }
     widget_->show();
-    // A window kept from a closed form may still be the one the system last gave the keyboard
-    // to (even made active after it was hidden), and then it tells nothing when the window
-    // shows again: it is made active afresh, as a new window would be, its first control given
-    // the keyboard.
-    if (!wasVisible && QGuiApplication::focusWindow() == widget_->windowHandle()) {
-        if (widget_->isActiveWindow())
-            QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(widget_);
-    }
-    // A window shown again is brought to the front and given the keyboard now, a new one once
-    // drawn. The offscreen platform of the tests has no stacking to change.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return;
-    if (wasVisible)
-        widget_->activate();
-    else
-        widget_->activateWhenDrawn();
+    widget_->focusFirstSeen();
+    widget_->raise();
+    widget_->activateWindow();
 }
 
 void Form::Hide()

@@ -29,9 +29,6 @@ public:
 
     const QString& className() const { return className_; }
 
-    // A closed form leaves its toolkit window to the next one opened; this lets go of those kept.
-    static void forgetKeptWindows();
-
     // Events a window may handle.
     virtual void Form_Load() {}
     virtual void Form_QueryUnload(CloseReason reason) {}

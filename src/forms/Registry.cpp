@@ -1,7 +1,5 @@
 #include "forms/Registry.h"
 
-#include "common/Pictures.h"
-
 #include <QTimer>
 #include <algorithm>
 
@@ -100,11 +98,6 @@ void Registry::destroyClosed()
     destroyScheduled_ = false;
     std::vector<std::unique_ptr<Form>> doomed;
     doomed.swap(closed_);
-    if (doomed.empty())
-        return;
-    doomed.clear();
-    // The pictures only they showed are the cache's alone now.
-    quillon::LetGoOfPicturesPastBudget();
 }
 
 // Windows still open here are those of a process ending without leaving its event loop (the
@@ -125,7 +118,6 @@ void Registry::reset()
     while (!open.empty())
         open.pop_back();
     destroyClosed();
-    Form::forgetKeptWindows();
 }
 
 } // namespace forms

@@ -209,6 +209,11 @@ void SendMouse(const forms::Control& control, QEvent::Type type, QPointF inside,
     QApplication::sendEvent(widget, &event);
 }
 
+void DoubleClickAt(QWidget* widget, QPoint at)
+{
+    QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(widget->window(), at));
+}
+
 void DragCornerTo(forms::Control& piece, int left, int top)
 {
     piece.onMouseDown(forms::MouseEvent{forms::LeftButton, 0, 0, 0});

@@ -112,6 +112,10 @@ void Click(forms::Control& control);
 void SendMouse(const forms::Control& control, QEvent::Type type, QPointF inside, Qt::MouseButton button = Qt::LeftButton,
                Qt::MouseButtons held = Qt::LeftButton);
 
+// A double click at `at` (pixels in `widget`, which is shown) as a person makes it: a press, a
+// release, a press and a release through its window, which the toolkit pairs into a double click.
+void DoubleClickAt(QWidget* widget, QPoint at);
+
 // Grabs the control at its corner with the left button, moves it so its corner is at (left, top)
 // in twips and lets go, as the control's mouse handlers see a drag.
 void DragCornerTo(forms::Control& piece, int left, int top);
