@@ -113,6 +113,16 @@ TEST_F(BankPoints, APanelsPlusOneAddsAPointAtOnceWithThePointMenuOff)
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(BankPoints, ADoubleClickOnPlusOneAddsOnePoint)
+{
+    writeRoster(kOne, namesOf(2));
+    BankV3& board = boardOn(kOne);
+    board.PointMenuOff_Click();
+    board.Show();
+    DoubleClick(board.Panel[0].Add1GREEN);
+    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("1"));
+}
+
 TEST_F(BankPoints, APanelsMinusOneTakesAPointAtOnceAndStopsAtZero)
 {
     writeRoster(kOne, namesOf(5));

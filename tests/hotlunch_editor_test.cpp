@@ -4,7 +4,9 @@
 #include "common/SaveBatch.h"
 #include "hotlunch_fixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 
 namespace quillon::test {
 namespace {
@@ -166,6 +168,33 @@ TEST_F(HotLunchEditor, OpeningADayMovesItsColumnToTheMiddleAndDoneBringsAllBack)
         EXPECT_TRUE(editor.WeekChoice[day].visible());
         EXPECT_EQ(editor.WeekChoice[day].left(), homes[day]);
     }
+}
+
+// The keyboard is always in a box the teacher can see: not in the everyday items below the
+// window's foot as it opens, nor in a panel a click has hidden.
+TEST_F(HotLunchEditor, TheKeyboardStaysInABoxThatCanBeSeen)
+{
+    EditHotLunchMenu& editor = openEditor();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.widget()));
+    const auto focusSeen = [&] {
+        const QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return testing::AssertionSuccess() << "nothing has the keyboard";
+        const QRect place(focused->mapTo(editor.widget(), QPoint(0, 0)), focused->size());
+        if (focused->isVisible() && editor.widget()->rect().contains(place))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << focused->objectName().toStdString() << " has the keyboard";
+    };
+    EXPECT_TRUE(focusSeen());
+    Click(editor.MealOptionLBL[0]);
+    EXPECT_TRUE(focusSeen());
+    if (QWidget* focused = QApplication::focusWidget())
+        QTest::keyClicks(focused, QStringLiteral("x"));
+    EXPECT_TRUE(focusSeen());
+    Click(editor.EditEverydayItems);
+    EXPECT_TRUE(focusSeen());
+    Click(editor.DoneEditEveryday);
+    EXPECT_TRUE(focusSeen());
 }
 
 TEST_F(HotLunchEditor, ALineBreakTypedIntoAMealIsStoredAsABlank)

@@ -94,6 +94,20 @@ TEST_F(RewardsDraw, APickNamesTheWinnerResetsOnlyThatStudentAndTakesAllHisTicket
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(0), QStringLiteral("40000"));
 }
 
+// A child's double click on the button is one draw: one winner, one count at 0.
+TEST_F(RewardsDraw, ADoubleClickOnPickAWinnerDrawsOnce)
+{
+    writeRoster(kOne, {QStringLiteral("Ann"), QStringLiteral("Bo")}, {QStringLiteral("16"), QStringLiteral("16")});
+    BankV3& board = boardOn(kOne);
+    TicketDraw& draw = ticketDraw(board);
+    draw.Show();
+    DoubleClick(draw.PickAWinnerButton);
+    const QStringList counts{board.PointCountLBL[0].text(), board.PointCountLBL[1].text()};
+    EXPECT_EQ(counts.count(QStringLiteral("0")), 1) << counts.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(counts.count(QStringLiteral("16")), 1);
+    EXPECT_EQ(draw.StudentList.total(), 16);
+}
+
 TEST_F(RewardsDraw, SameNamedStudentsKeepTheirOwnPointsWhenOneWins)
 {
     writeRoster(kOne, {QStringLiteral("Sam"), QStringLiteral("Sam")}, {QStringLiteral("5"), QStringLiteral("7")});

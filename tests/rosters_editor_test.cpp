@@ -9,7 +9,10 @@
 #include "attendance/AttendanceV3.h"
 
 #include <QDir>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -316,11 +319,32 @@ TEST_F(RosterEditorTest, AddOneStudentCountsUpTo31)
     }
 }
 
-TEST_F(RosterEditorTest, ASlashInTheClassNameBecomesAHyphen)
+// A typed "/" becomes "-" where it is typed, the caret staying after it; a pasted one, and one
+// the stored name holds, stay as they are and are saved so.
+TEST_F(RosterEditorTest, ATypedSlashInTheClassNameBecomesAHyphenAndNothingElseChanges)
+{
+    test::WriteRoster(1, {.names = test::ClassOf(3), .className = QStringLiteral("Grade 2/3")});
+    EditRosterV3& editor = open(1);
+    EXPECT_EQ(editor.ClassName.text(), QStringLiteral("Grade 2/3"));
+    editor.ClassName.setText(QStringLiteral("Room 12"));
+    editor.Show();
+    auto* box = qobject_cast<QLineEdit*>(editor.ClassName.widget());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, QStringLiteral("A/B "));
+    EXPECT_EQ(editor.ClassName.text(), QStringLiteral("A-B Room 12"));
+    EXPECT_EQ(box->cursorPosition(), 4);
+    QApplication::clipboard()->setText(QStringLiteral("1/2 "));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor.ClassName.text(), QStringLiteral("A-B 1/2 Room 12"));
+    Click(editor.SaveRosterButton);
+    EXPECT_EQ(lines(stem::ClassName, 1), QStringList({QStringLiteral("A-B 1/2 Room 12")}));
+}
+
+TEST_F(RosterEditorTest, EraseNameEmptiesTheClassName)
 {
     EditRosterV3& editor = open(1);
-    editor.ClassName.setText(QStringLiteral("Grade 2/3"));
-    EXPECT_EQ(editor.ClassName.text(), QStringLiteral("Grade 2-3"));
+    editor.ClassName.setText(QStringLiteral("Grade 2"));
     Click(editor.EraseRosterNameButton);
     EXPECT_EQ(editor.ClassName.text(), QString());
 }

@@ -34,32 +34,32 @@ public:
     }
     ShownPicture background;
 
-    // The keyboard goes to the first control in turn that a person can see: shown, and inside
-    // the window (a design may keep boxes past its edge as fields).
+    // The keyboard goes to the first control in turn that a person can see: shown, and wholly
+    // inside the window (a design may keep boxes past its edge as fields).
     void focusFirstSeen()
     {
-        QWidget* focused = focusWidget();
-        if (focused && seen(focused))
-            return;
-        focusNextPrevChild(true);
+        const QWidget* focused = focusWidget();
+        if (!focused || focused == this || !seen(focused))
+            focusNextPrevChild(true);
     }
 
 protected:
     bool focusNextPrevChild(bool next) override
     {
-        // Round the focus chain at most once, past the controls outside the window.
-        QWidget* first = nullptr;
-        for (;;) {
-            if (!QWidget::focusNextPrevChild(next))
-                return false;
-            QWidget* focused = focusWidget();
+        // Round the focus chain at most once, past the controls nobody can see; when none can
+        // be seen, the window keeps the keyboard itself.
+        const QWidget* first = nullptr;
+        while (QWidget::focusNextPrevChild(next)) {
+            const QWidget* focused = focusWidget();
             if (!focused || seen(focused))
                 return true;
+            if (focused == first)
+                break;
             if (!first)
                 first = focused;
-            else if (focused == first)
-                return true;
         }
+        setFocus(Qt::OtherFocusReason);
+        return true;
     }
 
     void paintEvent(QPaintEvent* event) override
@@ -105,7 +105,7 @@ protected:
 private:
     bool seen(const QWidget* widget) const
     {
-        return widget->isVisible() && rect().intersects(QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()));
+        return widget->isVisible() && rect().contains(QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()));
     }
 
     void mouse(QMouseEvent* event)

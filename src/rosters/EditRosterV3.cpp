@@ -91,7 +91,7 @@ EditRosterV3::EditRosterV3() : forms::Form(QStringLiteral("EditRosterV3"))
     ClearRosterButton.placeDesigned(*this, QStringLiteral("ClearRosterButton"), 12510, 6250);
     GoBackButton.placeDesigned(*this, QStringLiteral("GoBackButton"), 12510, 7760);
 
-    ClassName.onChange = [this] { ClassName_Change(); };
+    ClassName.onKeyPress = [this](int& keyAscii) { ClassName_KeyPress(keyAscii); };
     StudentNum.onChange = [this] { StudentNum_Change(); };
     EraseRosterNameButton.onClick = [this] { EraseRosterNameButton_Click(); };
     Add1StudentButton.onClick = [this] { Add1StudentButton_Click(); };
@@ -194,12 +194,11 @@ void EditRosterV3::LoadClassBIRTHDAYS()
 
 // ---- Small handlers
 
-void EditRosterV3::ClassName_Change()
+void EditRosterV3::ClassName_KeyPress(int& keyAscii)
 {
-    // A "/" in a class name becomes "-".
-    const QString text = ClassName.text();
-    if (text.contains(QLatin1Char('/')))
-        ClassName.setText(QString(text).replace(QLatin1Char('/'), QLatin1Char('-')));
+    // A typed "/" becomes "-"; a pasted one, or one the file holds, stays.
+    if (keyAscii == '/')
+        keyAscii = '-';
 }
 
 void EditRosterV3::EraseRosterNameButton_Click()

@@ -62,7 +62,7 @@ public:
     void LoadRosterBANKACC();
     void LoadClassBIRTHDAYS();
 
-    void ClassName_Change();
+    void ClassName_KeyPress(int& keyAscii);
     void EraseRosterNameButton_Click();
     void Add1StudentButton_Click();
     void GoBackButton_Click();

@@ -214,6 +214,11 @@ void DoubleClickAt(QWidget* widget, QPoint at)
     QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(widget->window(), at));
 }
 
+void DoubleClick(const forms::Control& control)
+{
+    DoubleClickAt(control.shownOn(), control.shownRect().center());
+}
+
 void DragCornerTo(forms::Control& piece, int left, int top)
 {
     piece.onMouseDown(forms::MouseEvent{forms::LeftButton, 0, 0, 0});

@@ -115,6 +115,8 @@ void SendMouse(const forms::Control& control, QEvent::Type type, QPointF inside,
 // A double click at `at` (pixels in `widget`, which is shown) as a person makes it: a press, a
 // release, a press and a release through its window, which the toolkit pairs into a double click.
 void DoubleClickAt(QWidget* widget, QPoint at);
+// The same in the middle of a control.
+void DoubleClick(const forms::Control& control);
 
 // Grabs the control at its corner with the left button, moves it so its corner is at (left, top)
 // in twips and lets go, as the control's mouse handlers see a drag.
