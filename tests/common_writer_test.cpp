@@ -3,6 +3,7 @@
 // leaves the old file, and nothing beside it once the start-up step has run.
 #include "common/Pictures.h"
 #include "common/SaveBatch.h"
+#include "common/SystemFiles.h"
 #include "common/Workbook.h"
 #include "support/TestProgram.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace quillon::test {
@@ -54,6 +56,7 @@ protected:
     ~Writers() override
     {
         SetSaveStepHook(nullptr);
+        systemfiles::SetSaveCallFault(nullptr);
         ::umask(umask_);
     }
 
@@ -171,6 +174,28 @@ TEST_F(Writers, AWriteKilledOrFailingPartWayLeavesTheOldFileAndNoTemporaryAfterT
             EXPECT_EQ(bytesOf(writer.relative), old);
             EXPECT_EQ(leftovers(), QStringList());
             EXPECT_EQ(scratchFiles(), before);
+        }
+    }
+}
+
+// A failed sync of the new file keeps the old one; a failed sync of its folder, after the new
+// file took its place, is told all the same: the disk may not hold the change.
+TEST_F(Writers, AFailedSyncOfTheFileOrOfItsFolderIsTold)
+{
+    using systemfiles::SaveCall;
+    for (const Writer& writer : kWriters) {
+        for (const SaveCall failing : {SaveCall::Sync, SaveCall::SyncFolder}) {
+            SCOPED_TRACE(std::string(writer.name) + (failing == SaveCall::Sync ? ", file" : ", folder"));
+            writer.write(writer.relative, 1);
+            const QByteArray old = bytesOf(writer.relative);
+            systemfiles::SetSaveCallFault([&](SaveCall call, const QString&) { return call == failing ? EIO : 0; });
+            EXPECT_THROW(writer.write(writer.relative, 2), Failure);
+            systemfiles::SetSaveCallFault(nullptr);
+            if (failing == SaveCall::Sync) {
+                EXPECT_EQ(bytesOf(writer.relative), old);
+            }
+            RecoverInterruptedSaves();
+            EXPECT_EQ(leftovers(), QStringList());
         }
     }
 }

@@ -52,9 +52,9 @@ bool writeAll(int fd, const QByteArray& bytes)
 }
 
 // Makes the open file readable by all and waits until the disk holds it.
-void settle(int fd, const QString& relative)
+void settle(int fd, const QString& path, const QString& relative)
 {
-    if (::fchmod(fd, kFileMode) != 0 || ::fsync(fd) != 0)
+    if (::fchmod(fd, kFileMode) != 0 || !systemfiles::Sync(fd, path))
         throw writeFailure(relative, LastReason());
 }
 
@@ -68,7 +68,7 @@ void putInPlace(const QString& temporary, const QString& target, const QString& 
         writer::RemoveFile(temporary);
         throw;
     }
-    writer::SyncFolder(QFileInfo(target).path());
+    writer::SyncFolder(QFileInfo(target).path(), relative);
     writer::Reached(SaveStep::FileReplaced, relative);
 }
 
@@ -109,21 +109,20 @@ void WriteSynced(const QString& path, const QByteArray& bytes, const QString& re
     const Descriptor file(::open(NameOf(path).constData(), flags, kFileMode));
     if (file.fd < 0 || !writeAll(file.fd, bytes))
         throw writeFailure(relative, LastReason());
-    settle(file.fd, relative);
+    settle(file.fd, path, relative);
 }
 
 void Replace(const QString& source, const QString& target, const QString& relative)
 {
-    if (std::rename(NameOf(source).constData(), NameOf(target).constData()) != 0)
+    if (!systemfiles::Rename(source, target))
         throw writeFailure(relative,
                            QStringLiteral("the new file could not take the old one's place (%1)").arg(LastReason()));
 }
 
-void SyncFolder(const QString& folder)
+void SyncFolder(const QString& folder, const QString& relative)
 {
-    const Descriptor dir(::open(NameOf(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd >= 0)
-        ::fsync(dir.fd);
+    if (!systemfiles::SyncFolder(folder))
+        throw writeFailure(relative, QStringLiteral("its folder could not be written to the disk (%1)").arg(LastReason()));
 }
 
 void RemoveFile(const QString& path)
@@ -164,7 +163,7 @@ void SaveFileThrough(const QString& relative, const std::function<void(const QSt
         const Descriptor file(OpenToRead(temporary));
         if (file.fd < 0)
             throw writeFailure(relative, QStringLiteral("nothing was written"));
-        settle(file.fd, relative);
+        settle(file.fd, temporary, relative);
     } catch (...) {
         writer::RemoveFile(temporary);
         throw;

@@ -59,8 +59,9 @@ QString TemporaryOf(const QString& path);
 void WriteSynced(const QString& path, const QByteArray& bytes, const QString& relative, bool append = false);
 // Replaces `target` with `source` in one step, whether or not the target exists.
 void Replace(const QString& source, const QString& target, const QString& relative);
-// Waits until the disk holds the folder's entries (a rename in it).
-void SyncFolder(const QString& folder);
+// Waits until the disk holds the folder's entries (a rename in it); a failure names `relative`,
+// the file saved there, as a failed sync of the file does.
+void SyncFolder(const QString& folder, const QString& relative);
 void RemoveFile(const QString& path);
 void Reached(SaveStep step, const QString& relative = QString());
 // Finishes or takes back an interrupted batch (SaveBatch.cpp).

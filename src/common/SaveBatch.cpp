@@ -41,14 +41,15 @@ struct Target {
     QString newPath() const { return writer::TemporaryOf(path); }
 };
 
-void syncFolders(const QStringList& paths)
+// Each folder of the targets once, a failure naming the first target saved in it.
+void syncFolders(const std::vector<Target>& targets)
 {
     QSet<QString> done;
-    for (const QString& path : paths) {
-        const QString folder = QFileInfo(path).path();
+    for (const Target& target : targets) {
+        const QString folder = QFileInfo(target.path).path();
         if (!done.contains(folder)) {
             done.insert(folder);
-            writer::SyncFolder(folder);
+            writer::SyncFolder(folder, target.relative);
         }
     }
 }
@@ -71,47 +72,59 @@ std::vector<Target> resolveTargets(const std::vector<FileLines>& files)
     return targets;
 }
 
+// The journal is the program's own: a failure writing it names the first file being saved.
+const QString& shownFor(const std::vector<Target>& targets)
+{
+    return targets.empty() ? kJournalName : targets.front().relative;
+}
+
 void writeJournal(const std::vector<Target>& targets)
 {
     QByteArray journal = kJournalHeader + '\n';
     for (const Target& target : targets)
         journal += target.journalName.toUtf8() + '\n';
     // Written whole under another name first, so a journal is never half there.
-    writer::WriteSynced(journalDraftPath(), journal, kJournalName);
-    writer::Replace(journalDraftPath(), journalPath(), kJournalName);
-    writer::SyncFolder(ProgramFolder());
+    const QString& shown = shownFor(targets);
+    writer::WriteSynced(journalDraftPath(), journal, shown);
+    writer::Replace(journalDraftPath(), journalPath(), shown);
+    writer::SyncFolder(ProgramFolder(), shown);
 }
 
-void removeJournal()
+void removeJournal(const std::vector<Target>& targets)
 {
     writer::RemoveFile(journalPath());
-    writer::SyncFolder(ProgramFolder());
+    writer::SyncFolder(ProgramFolder(), shownFor(targets));
 }
 
-// Before the journal is complete, a failure takes back what was written.
+// Before the journal is complete, a failure takes back what was written. What went wrong first
+// is what is told: a journal whose removal is not on the disk yet is an incomplete one, which
+// the next start takes back again.
 void takeBack(const std::vector<Target>& targets)
 {
     for (const Target& target : targets)
         writer::RemoveFile(target.newPath());
     writer::RemoveFile(journalDraftPath());
-    removeJournal();
+    try {
+        removeJournal(targets);
+    } catch (const Failure&) {
+    }
 }
 
 void replaceAll(const std::vector<Target>& targets)
 {
-    QStringList paths;
     for (const Target& target : targets) {
         writer::Replace(target.newPath(), target.path, target.relative);
-        paths.append(target.path);
         writer::Reached(SaveStep::FileReplaced, target.relative);
     }
-    syncFolders(paths);
-    removeJournal();
+    // A folder sync that fails is not tried again: a second try may pass without the disk
+    // holding the entries. It is told, and the journal stays for the next save or start.
+    syncFolders(targets);
+    removeJournal(targets);
     writer::Reached(SaveStep::Finished);
 }
 
 struct Journal {
-    QStringList targets; // absolute paths, only ones inside the program folder
+    std::vector<Target> targets; // only ones inside the program folder
     bool complete = false;
 };
 
@@ -131,12 +144,32 @@ Journal readJournal()
     for (qsizetype i = 1; i < end; ++i) {
         // A journal is a file like any other: a name that would lead outside is ignored.
         try {
-            const QStringList parts = SplitRelativePath(QString::fromUtf8(lines[i]));
-            journal.targets.append(ProgramFolder() + QLatin1Char('/') + parts.join(QLatin1Char('/')));
+            const QString relative = SplitRelativePath(QString::fromUtf8(lines[i])).join(QLatin1Char('/'));
+            journal.targets.push_back(Target{relative, ProgramFolder() + QLatin1Char('/') + relative, relative, {}});
         } catch (const Failure&) {
         }
     }
     return journal;
+}
+
+// Finishes a complete journal, or takes back an incomplete one.
+void actOn(const Journal& journal)
+{
+    std::vector<Target> inFolders; // a name whose folder is not there was never saved
+    for (const Target& target : journal.targets) {
+        if (QFileInfo::exists(target.newPath())) {
+            if (journal.complete)
+                writer::Replace(target.newPath(), target.path, target.relative);
+            else
+                writer::RemoveFile(target.newPath());
+        }
+        if (QFileInfo(QFileInfo(target.path).path()).isDir())
+            inFolders.push_back(target);
+    }
+    // The renames made before (this journal's first try, or the run a kill stopped) are on the
+    // disk before the journal goes.
+    syncFolders(inFolders);
+    removeJournal(journal.targets);
 }
 
 } // namespace
@@ -156,7 +189,7 @@ void SaveBatch(const std::vector<FileLines>& files)
             writer::WriteSynced(target.newPath(), target.bytes, target.relative);
             writer::Reached(SaveStep::FileWritten, target.relative);
         }
-        writer::WriteSynced(journalPath(), kCompleteLine + '\n', kJournalName, true);
+        writer::WriteSynced(journalPath(), kCompleteLine + '\n', shownFor(targets), true);
     } catch (const Failure&) {
         takeBack(targets);
         throw;
@@ -172,18 +205,7 @@ void writer::RecoverJournal()
     writer::RemoveFile(journalDraftPath());
     if (!QFileInfo::exists(journalPath()))
         return;
-    const Journal journal = readJournal();
-    for (const QString& target : journal.targets) {
-        const QString newFile = writer::TemporaryOf(target);
-        if (!QFileInfo::exists(newFile))
-            continue; // already in place, or never written
-        if (journal.complete)
-            writer::Replace(newFile, target, QDir(ProgramFolder()).relativeFilePath(target));
-        else
-            writer::RemoveFile(newFile);
-    }
-    syncFolders(journal.targets);
-    removeJournal();
+    actOn(readJournal());
 }
 
 } // namespace quillon

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -82,6 +84,49 @@ std::optional<QByteArray> ReadToEnd(int fd)
             return bytes;
         }
     }
+}
+
+namespace {
+
+SaveCallFault& saveCallFault()
+{
+    static SaveCallFault fault;
+    return fault;
+}
+
+// Whether a test fails the call; errno then says why, as the system would.
+bool failedByTest(SaveCall call, const QString& path)
+{
+    if (!saveCallFault())
+        return false;
+    const int error = saveCallFault()(call, path);
+    errno = error;
+    return error != 0;
+}
+
+} // namespace
+
+bool Sync(int fd, const QString& path)
+{
+    return !failedByTest(SaveCall::Sync, path) && ::fsync(fd) == 0;
+}
+
+bool SyncFolder(const QString& folder)
+{
+    if (failedByTest(SaveCall::SyncFolder, folder))
+        return false;
+    const Descriptor dir(::open(NameOf(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.fd >= 0 && ::fsync(dir.fd) == 0;
+}
+
+bool Rename(const QString& from, const QString& to)
+{
+    return !failedByTest(SaveCall::Rename, to) && std::rename(NameOf(from).constData(), NameOf(to).constData()) == 0;
+}
+
+void SetSaveCallFault(SaveCallFault fault)
+{
+    saveCallFault() = std::move(fault);
 }
 
 } // namespace quillon::systemfiles

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace quillon::systemfiles {
@@ -33,5 +34,18 @@ std::optional<qint64> SizeOf(int fd);
 // The rest of the open file, read to its end in pieces that double from 16 KiB; nothing when a
 // read fails (LastReason says why: "Is a directory" for a folder).
 std::optional<QByteArray> ReadToEnd(int fd);
+
+// The calls that make a save last, each false with the system's reason (LastReason) when it
+// fails: the open file's bytes onto the disk, a folder's entries onto the disk, and one name put
+// in the place of another in one step.
+bool Sync(int fd, const QString& path);
+bool SyncFolder(const QString& folder);
+bool Rename(const QString& from, const QString& to);
+
+// Tests fail those calls as a full or failing disk would: the hook gives the error a call on
+// `path` fails with (ENOSPC, EIO), or 0 to make it. An empty hook removes it.
+enum class SaveCall { Sync, SyncFolder, Rename };
+using SaveCallFault = std::function<int(SaveCall call, const QString& path)>;
+void SetSaveCallFault(SaveCallFault fault);
 
 } // namespace quillon::systemfiles
