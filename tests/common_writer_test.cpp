@@ -110,30 +110,53 @@ TEST_F(Writers, EachWritesItsFileWholeReadableByAllWithNothingBeside)
     EXPECT_EQ(bytesOf(QStringLiteral("\\Scratch\\list.txt")), "version 2\r\n");
 }
 
-// The same bytes again leave the file as it is; a file readable by its owner alone, or holding
-// anything else, is written afresh.
-TEST_F(Writers, AFileThatHoldsTheBytesAlreadyIsLeftAsItIs)
+// The same bytes again leave the file as it is, whatever its mode (a file the teacher made
+// read-only, or one kept to its owner): nothing is written, so nothing can fail. Other bytes are
+// written afresh, readable by all.
+TEST_F(Writers, AFileThatHoldsTheBytesAlreadyIsLeftAsItIsWhateverItsMode)
 {
     const QString relative = QStringLiteral("\\Scratch\\count.txt");
-    const auto fileNumber = [&] {
+    const QString partner = QStringLiteral("\\Scratch\\partner.txt");
+    const auto statusOf = [&](const QString& file) {
         struct stat status {};
-        return ::stat(QFile::encodeName(pathOf(relative)).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+        ::stat(QFile::encodeName(pathOf(file)).constData(), &status);
+        return status;
     };
-    SaveListFile(relative, {QStringLiteral("3")});
-    const ino_t written = fileNumber();
-    SaveListFile(relative, {QStringLiteral("3")});
-    EXPECT_EQ(fileNumber(), written) << "not written again";
+    struct Saving {
+        const char* name;
+        std::function<void(const QString& value)> save;
+    };
+    const Saving savings[] = {
+        {"list file", [&](const QString& value) { SaveListFile(relative, {value}); }},
+        {"batch", [&](const QString& value) { SaveBatch({{relative, {value}}, {partner, {value}}}); }},
+    };
+    for (const Saving& saving : savings) {
+        for (const mode_t mode : {0644, 0600, 0444}) {
+            SCOPED_TRACE(std::string(saving.name) + ", mode " + std::to_string(mode));
+            saving.save(QStringLiteral("3"));
+            for (const QString& file : {relative, partner})
+                ::chmod(QFile::encodeName(pathOf(file)).constData(), mode);
+            const ino_t written = statusOf(relative).st_ino;
+            bool journal = false;
+            SetSaveStepHook([&](SaveStep step, const QString&) { journal = journal || step == SaveStep::JournalStarted; });
 
-    QFile::setPermissions(pathOf(relative), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    SaveListFile(relative, {QStringLiteral("3")});
-    EXPECT_NE(fileNumber(), written);
-    EXPECT_EQ(permissionsOf(relative), kReadableByAll);
+            saving.save(QStringLiteral("3"));
+            EXPECT_EQ(statusOf(relative).st_ino, written) << "not written again";
+            EXPECT_EQ(statusOf(relative).st_mode & 0777, mode);
+            EXPECT_FALSE(journal) << "a batch that changes nothing writes no journal";
+            SetSaveStepHook(nullptr);
 
+            saving.save(QStringLiteral("4"));
+            EXPECT_NE(statusOf(relative).st_ino, written);
+            EXPECT_EQ(bytesOf(relative), "4\r\n");
+            EXPECT_EQ(permissionsOf(relative), kReadableByAll);
+            EXPECT_EQ(leftovers(), QStringList());
+        }
+    }
+    // Bytes that differ only in their line ends are other bytes.
     writeBytes(relative, "3");
-    QFile::setPermissions(pathOf(relative), kReadableByAll);
     SaveListFile(relative, {QStringLiteral("3")});
     EXPECT_EQ(bytesOf(relative), "3\r\n");
-    EXPECT_EQ(leftovers(), QStringList());
 }
 
 TEST_F(Writers, AWriteKilledOrFailingPartWayLeavesTheOldFileAndNoTemporaryAfterTheStartUpStep)

@@ -146,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, Steps,
             [](Steps& t) {
                 Click(t.dock().HotLunchBuyerButton);
                 Click(forms::the<HotLunchOrder>().EditMenuButton);
+                forms::the<EditHotLunchMenu>().PricesLBL[0].setText(QStringLiteral("$9")); // so the save writes
                 QDir(t.folder).mkpath(QStringLiteral("ResourceFiles/HotLunch/Prices1.txt.quillon-new/in the way"));
                 Click(forms::the<EditHotLunchMenu>().ExitButton);
             },

@@ -72,23 +72,23 @@ void putInPlace(const QString& temporary, const QString& target, const QString& 
     writer::Reached(SaveStep::FileReplaced, relative);
 }
 
-// Whether the file at `path` holds `bytes` already, readable by all as the writer leaves it:
-// writing it again would change nothing (the count a window writes as it opens, a switch set
-// as it was). Syncing a file costs a classroom computer milliseconds.
-bool holdsAlready(const QString& path, const QByteArray& bytes)
+} // namespace
+
+namespace writer {
+
+// Writing the bytes again would change nothing (the count a window writes as it opens, a switch
+// set as it was, the dock's count at Exit), whatever the file's mode: a file the teacher made
+// read-only, or a folder that cannot be written, stops no one who changed nothing. Syncing a
+// file costs a classroom computer milliseconds.
+bool HoldsAlready(const QString& path, const QByteArray& bytes)
 {
     const Descriptor file(OpenToRead(path));
     struct stat status {};
-    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        (status.st_mode & 07777) != kFileMode || status.st_size != bytes.size())
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != bytes.size())
         return false;
     const std::optional<QByteArray> held = systemfiles::ReadToEnd(file.fd);
     return held && *held == bytes;
 }
-
-} // namespace
-
-namespace writer {
 
 QString TargetPath(const QString& relative)
 {
@@ -141,7 +141,7 @@ void Reached(SaveStep step, const QString& relative)
 void SaveFileBytes(const QString& relative, const QByteArray& bytes)
 {
     const QString target = writer::TargetPath(relative);
-    if (holdsAlready(target, bytes))
+    if (writer::HoldsAlready(target, bytes))
         return;
     const QString temporary = writer::TemporaryOf(target);
     try {

@@ -11,7 +11,7 @@
 namespace quillon {
 
 // Replaces the file at the relative program path with the bytes; its folder must exist. A file
-// that holds the bytes already (readable by all) is left as it is. Throws Failure when it
+// that holds the bytes already is left as it is, whatever its mode. Throws Failure when it
 // cannot, leaving the old file as it was and nothing beside it.
 void SaveFileBytes(const QString& relative, const QByteArray& bytes);
 
@@ -62,6 +62,8 @@ void Replace(const QString& source, const QString& target, const QString& relati
 // Waits until the disk holds the folder's entries (a rename in it); a failure names `relative`,
 // the file saved there, as a failed sync of the file does.
 void SyncFolder(const QString& folder, const QString& relative);
+// Whether the file at `path` holds the bytes already: writing it would change nothing.
+bool HoldsAlready(const QString& path, const QByteArray& bytes);
 void RemoveFile(const QString& path);
 void Reached(SaveStep step, const QString& relative = QString());
 // Finishes or takes back an interrupted batch (SaveBatch.cpp).

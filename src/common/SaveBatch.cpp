@@ -123,6 +123,13 @@ void replaceAll(const std::vector<Target>& targets)
     writer::Reached(SaveStep::Finished);
 }
 
+// Of the batch's files, those whose bytes would change.
+std::vector<Target> changing(std::vector<Target> targets)
+{
+    std::erase_if(targets, [](const Target& target) { return writer::HoldsAlready(target.path, target.bytes); });
+    return targets;
+}
+
 struct Journal {
     std::vector<Target> targets; // only ones inside the program folder
     bool complete = false;
@@ -178,10 +185,13 @@ void SaveBatch(const std::vector<FileLines>& files)
 {
     if (files.empty())
         return;
-    const std::vector<Target> targets = resolveTargets(files);
+    std::vector<Target> targets = resolveTargets(files);
     // A batch an earlier failure left complete is finished first, so it cannot undo this one.
     if (QFileInfo::exists(journalPath()))
         writer::RecoverJournal();
+    targets = changing(std::move(targets));
+    if (targets.empty())
+        return;
     try {
         writeJournal(targets);
         writer::Reached(SaveStep::JournalStarted);
