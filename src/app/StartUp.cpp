@@ -23,7 +23,7 @@ void tidyInterruptedSaves(void (*step)())
         step();
     } catch (const Failure& failure) {
         ReportFailure(failure, QStringLiteral("finish the saves Quillon was making when it last stopped"),
-                      QStringLiteral("Quillon started all the same and will try again at its next start."));
+                      QStringLiteral("Quillon started all the same; it finishes them before those files are used again."));
     }
 }
 

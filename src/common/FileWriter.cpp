@@ -181,8 +181,12 @@ void RemoveLeftoverTemporaries()
 {
     QDirIterator it(ProgramFolder(), {QLatin1Char('*') + kTemporarySuffix}, QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
-    while (it.hasNext())
-        writer::RemoveFile(it.next());
+    while (it.hasNext()) {
+        const QString temporary = it.next();
+        // The new file of a batch that could not finish is its saved state.
+        if (!writer::WaitsOnUnfinishedSave(temporary.chopped(kTemporarySuffix.size())))
+            writer::RemoveFile(temporary);
+    }
 }
 
 void RecoverInterruptedSaves()

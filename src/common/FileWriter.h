@@ -21,12 +21,12 @@ void SaveFileBytes(const QString& relative, const QByteArray& bytes);
 void SaveFileThrough(const QString& relative, const std::function<void(const QString& path)>& fill);
 
 // Once at start-up, before any window reads a file: a batch a kill interrupted is finished or
-// taken back (SaveBatch.h). Throws Failure when a batch cannot be finished; its files then stay
-// for the next start.
+// taken back (SaveBatch.h). Throws Failure when a batch cannot be finished; its files then stay,
+// and the batch is finished before any of them is read or saved again.
 void FinishInterruptedSaves();
 // Removes every temporary a kill left in the program folder. Nothing reads them, so the start
 // does this once the dock is up; only after FinishInterruptedSaves, since until then a batch's
-// new files are its saved state.
+// new files are its saved state (those of a batch that could not finish stay).
 void RemoveLeftoverTemporaries();
 // Both, in order: the whole start-up step at once.
 void RecoverInterruptedSaves();
@@ -66,8 +66,15 @@ void SyncFolder(const QString& folder, const QString& relative);
 bool HoldsAlready(const QString& path, const QByteArray& bytes);
 void RemoveFile(const QString& path);
 void Reached(SaveStep step, const QString& relative = QString());
-// Finishes or takes back an interrupted batch (SaveBatch.cpp).
+// Finishes or takes back an interrupted batch (SaveBatch.cpp). When a complete batch cannot be
+// finished, its files whose new file still waits are held: FinishSaveOf finishes the batch
+// before one of them is read or saved.
 void RecoverJournal();
+// Before the file at `path` is opened: a batch that could not finish and waits on it is finished,
+// or the Failure that stops it is thrown (as a read of the file that failed).
+void FinishSaveOf(const QString& path);
+// Whether a batch that could not finish waits on the file at `path`.
+bool WaitsOnUnfinishedSave(const QString& path);
 } // namespace writer
 
 } // namespace quillon

@@ -10,6 +10,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 namespace quillon {
 namespace {
@@ -39,6 +41,36 @@ struct Target {
     QString journalName;
     QByteArray bytes;
     QString newPath() const { return writer::TemporaryOf(path); }
+};
+
+// The files of a complete batch whose new files could not take their places yet (absolute
+// paths): nothing reads or saves them before the batch is finished. Pictures are read on the
+// workers too, so the set is looked at under a lock, and not at all while it is empty.
+class Unfinished {
+public:
+    static Unfinished& instance()
+    {
+        static Unfinished unfinished;
+        return unfinished;
+    }
+    bool holds(const QString& path)
+    {
+        if (!any_.load(std::memory_order_acquire))
+            return false;
+        const std::lock_guard<std::mutex> guard(lock_);
+        return paths_.contains(path);
+    }
+    void hold(QSet<QString> paths)
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        paths_ = std::move(paths);
+        any_.store(!paths_.isEmpty(), std::memory_order_release);
+    }
+
+private:
+    std::atomic<bool> any_{false};
+    std::mutex lock_;
+    QSet<QString> paths_;
 };
 
 // Each folder of the targets once, a failure naming the first target saved in it.
@@ -112,9 +144,17 @@ void takeBack(const std::vector<Target>& targets)
 
 void replaceAll(const std::vector<Target>& targets)
 {
-    for (const Target& target : targets) {
-        writer::Replace(target.newPath(), target.path, target.relative);
-        writer::Reached(SaveStep::FileReplaced, target.relative);
+    try {
+        for (const Target& target : targets) {
+            writer::Replace(target.newPath(), target.path, target.relative);
+            writer::Reached(SaveStep::FileReplaced, target.relative);
+        }
+    } catch (const Failure&) {
+        // A new file that was refused its place is tried again at once, with the rest; when it
+        // still cannot take it, the batch is held, and finished before its files are read again.
+        writer::RecoverJournal();
+        writer::Reached(SaveStep::Finished);
+        return;
     }
     // A folder sync that fails is not tried again: a second try may pass without the disk
     // holding the entries. It is told, and the journal stays for the next save or start.
@@ -179,6 +219,17 @@ void actOn(const Journal& journal)
     removeJournal(journal.targets);
 }
 
+// The files of a complete journal whose new files still wait to take their places.
+QSet<QString> waitingIn(const Journal& journal)
+{
+    QSet<QString> waiting;
+    for (const Target& target : journal.targets) {
+        if (journal.complete && QFileInfo::exists(target.newPath()))
+            waiting.insert(target.path);
+    }
+    return waiting;
+}
+
 } // namespace
 
 void SaveBatch(const std::vector<FileLines>& files)
@@ -213,9 +264,35 @@ void SaveBatch(const std::vector<FileLines>& files)
 void writer::RecoverJournal()
 {
     writer::RemoveFile(journalDraftPath());
-    if (!QFileInfo::exists(journalPath()))
+    if (!QFileInfo::exists(journalPath())) {
+        Unfinished::instance().hold({});
         return;
-    actOn(readJournal());
+    }
+    const Journal journal = readJournal();
+    try {
+        actOn(journal);
+    } catch (const Failure&) {
+        Unfinished::instance().hold(waitingIn(journal));
+        throw;
+    }
+    Unfinished::instance().hold({});
+}
+
+void writer::FinishSaveOf(const QString& path)
+{
+    if (!Unfinished::instance().holds(path))
+        return;
+    try {
+        RecoverJournal();
+    } catch (const Failure& failure) {
+        throw Failure(Failure::Action::Read, failure.file(),
+                      QStringLiteral("its last save could not be finished: %1").arg(failure.reason()));
+    }
+}
+
+bool writer::WaitsOnUnfinishedSave(const QString& path)
+{
+    return Unfinished::instance().holds(path);
 }
 
 } // namespace quillon

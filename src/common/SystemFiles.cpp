@@ -1,5 +1,7 @@
 #include "common/SystemFiles.h"
 
+#include "common/FileWriter.h"
+
 #include <QFile>
 
 #include <cstdio>
@@ -29,6 +31,7 @@ Descriptor::~Descriptor()
 
 int OpenToRead(const QString& path)
 {
+    writer::FinishSaveOf(path);
     return ::open(NameOf(path).constData(), O_RDONLY | O_CLOEXEC);
 }
 

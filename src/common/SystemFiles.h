@@ -24,7 +24,9 @@ struct Descriptor {
     int fd;
 };
 
-// The file at the full `path`, opened to read.
+// The file at the full `path`, opened to read. A file a batch of saves could not finish is
+// finished first (SaveBatch.h), so no reader sees some of the batch new and the rest old; when it
+// still cannot be finished, the open throws that Failure.
 int OpenToRead(const QString& path);
 // Up to `size` bytes from the open file into `into`, fewer only at its end: how many were
 // read, or nothing when a read fails.
