@@ -9,7 +9,11 @@
 #include "tools/CountDownTimer.h"
 #include "tools/TheWeatherV3.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <array>
+#include <cstdio>
 
 namespace quillon {
 namespace {
@@ -246,17 +250,90 @@ void DockBar::ToolButton_MouseMove(forms::Image& button)
 
 // ---- Exit
 
+namespace {
+
+// What the way out could not save: every failure told while Exit runs, kept for the one message
+// the teacher reads before the program ends.
+class NotSavedOnTheWayOut {
+public:
+    NotSavedOnTheWayOut()
+        : previous_(RedirectFailures([this](const Failure& failure, const QString& doing, const QString& outcome) {
+              told_.append(FailureMessage(failure, doing, outcome));
+          }))
+    {
+    }
+    ~NotSavedOnTheWayOut() { RedirectFailures(previous_); }
+    NotSavedOnTheWayOut(const NotSavedOnTheWayOut&) = delete;
+    NotSavedOnTheWayOut& operator=(const NotSavedOnTheWayOut&) = delete;
+
+    // Tells the teacher, once, what was not saved; false when everything was.
+    bool tell() const
+    {
+        if (told_.isEmpty())
+            return false;
+        const QString message =
+            QStringLiteral("Quillon is closing. It could not save everything:\n\n") + told_.join(QStringLiteral("\n\n"));
+        std::fprintf(stderr, "quillon: %s\n", qPrintable(message));
+        forms::ShowMessage(QStringLiteral("Quillon"), message, forms::MessageKind::Warning);
+        return true;
+    }
+
+private:
+    FailureSink previous_;
+    QStringList told_;
+};
+
+bool messageLeftAtExit = false;
+
+// Messages still open from before Exit go with the windows they spoke of: the one Exit leaves is
+// the last thing the program shows.
+void closeMessagesShown(const forms::Form& dock)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != dock.widget())
+            window->close();
+    }
+}
+
+} // namespace
+
 void DockBar::UnloadAllForms(const forms::Form& keep)
 {
-    forms::Registry::instance().closeAllExcept(&keep, forms::CloseReason::Program);
+    std::vector<forms::Form*> open = forms::Registry::instance().openForms();
+    std::erase(open, &keep);
+    // Newest first, each on its own: one that cannot close stops none of the others.
+    for (auto form = open.rbegin(); form != open.rend(); ++form) {
+        try {
+            (*form)->Close(forms::CloseReason::Program);
+        } catch (const Failure& failure) {
+            const QString window = (*form)->teacherName();
+            ReportFailure(failure, QStringLiteral("close ") + (window.isEmpty() ? QStringLiteral("a window") : window),
+                          StepStoppedOutcome());
+        }
+    }
 }
 
 void DockBar::ExitButton_Click()
 {
-    SAVENumberOfRosters();
+    // Exit always ends the program. A save that fails on the way is told in one message, with
+    // the rest, and the program ends once the teacher has read it.
+    const NotSavedOnTheWayOut notSaved;
+    try {
+        SAVENumberOfRosters();
+    } catch (const Failure& failure) {
+        ReportFailure(failure, QStringLiteral("save the number of class rosters"),
+                      QStringLiteral("The file keeps the number it held before."));
+    }
     StopAllSound();
     UnloadAllForms(*this);
+    closeMessagesShown(*this);
+    messageLeftAtExit = notSaved.tell();
     Close(forms::CloseReason::Program);
+}
+
+bool DockBar::leftAMessageAtExit()
+{
+    return messageLeftAtExit;
 }
 
 void DockBar::Form_QueryUnload(forms::CloseReason reason)

@@ -51,8 +51,12 @@ public:
     void NormalizeTheButtons();
     void NormalButtonPositons();
     void SubSideBarPosition();
-    // Closes every open window but `keep`, hidden ones included; none of them saves.
+    // Closes every open window but `keep`, hidden ones included, as the program closes them (the
+    // bank board saves its points); a window that fails to close is told and the rest close.
     static void UnloadAllForms(const forms::Form& keep);
+    // Whether Exit left the teacher a message of what it could not save: the program ends once
+    // it has been read.
+    static bool leftAMessageAtExit();
 
     void SoundsButton_Click();
     void ChimeButton_Click();

@@ -6,7 +6,7 @@
 #include "forms/Forms.h"
 #include "forms/Toolkit.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 #include <QTimer>
 
@@ -45,7 +45,7 @@ bool StartQuillon()
 
     ConnectTools();
     forms::Registry& windows = forms::Registry::instance();
-    windows.setOnLastWindowClosed([] { QCoreApplication::quit(); });
+    windows.setOnLastWindowClosed(EndWithTheLastWindow);
     // Saves a kill interrupted are finished before any window reads a file; a save that cannot
     // be finished is reported and the dock still starts.
     tidyInterruptedSaves(FinishInterruptedSaves);
@@ -69,6 +69,15 @@ void WarmUpForTheDay()
         QDateTime::currentDateTime();
     });
     forms::WarmUpWhenIdle();
+}
+
+void EndWithTheLastWindow()
+{
+    // The message is the last window: the program ends as it closes.
+    if (DockBar::leftAMessageAtExit())
+        QApplication::setQuitOnLastWindowClosed(true);
+    else
+        QCoreApplication::quit();
 }
 
 void EndQuillon()

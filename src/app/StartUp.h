@@ -10,6 +10,9 @@ namespace quillon {
 void PrepareToolkit();
 // False when the dock could not be made (a message says why).
 bool StartQuillon();
+// Once the last window has closed: the program ends, after the teacher has read what Exit
+// could not save.
+void EndWithTheLastWindow();
 // Plans what waits until the dock is up: the temporaries a kill left removed, and the fonts
 // and pointers a first opening needs made ready while the program waits for the teacher.
 void WarmUpForTheDay();

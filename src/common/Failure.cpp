@@ -213,10 +213,16 @@ void ReportFailure(const Failure& failure, const QString& doing, const QString& 
     sink()(failure, doing, outcome);
 }
 
-FailureSink SetFailureSink(FailureSink next)
+FailureSink RedirectFailures(FailureSink next)
 {
     FailureSink previous = sink();
     sink() = next ? std::move(next) : FailureSink(printFailure);
+    return previous;
+}
+
+FailureSink SetFailureSink(FailureSink next)
+{
+    FailureSink previous = RedirectFailures(std::move(next));
     // A new listener has been told nothing yet.
     toldAlready().clear();
     return previous;

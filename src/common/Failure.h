@@ -75,6 +75,9 @@ QString FailureMessage(const Failure& failure, const QString& doing, const QStri
 // Replaces the sink (the window layer shows a message, tests record); returns the previous one.
 // An empty sink restores the default, a line on stderr. The new sink starts with nothing told.
 FailureSink SetFailureSink(FailureSink sink);
+// Replaces the sink for a while (what Exit could not save, gathered into one message); what was
+// told already stays told. Returns the previous sink, to be put back the same way.
+FailureSink RedirectFailures(FailureSink sink);
 
 // A file as a teacher reads it: relative to the program folder, backslashes between its parts,
 // no leading backslash, a long path cut at its start.
