@@ -3,6 +3,7 @@
 #include "app/DockBar.h"
 #include "app/ToolConnections.h"
 #include "common/FileWriter.h"
+#include "common/RunningCopy.h"
 #include "forms/Forms.h"
 #include "forms/Toolkit.h"
 
@@ -27,6 +28,17 @@ void tidyInterruptedSaves(void (*step)())
     }
 }
 
+// A later start on the folder brings every window shown to the front, the dock first.
+void comeForward()
+{
+    forms::Dispatch(forms::EventSource{forms::find<DockBar>(), nullptr, "coming to the front"}, [] {
+        for (forms::Form* form : forms::Registry::instance().openForms()) {
+            if (form->visible())
+                form->Show();
+        }
+    });
+}
+
 } // namespace
 
 void PrepareToolkit()
@@ -34,6 +46,21 @@ void PrepareToolkit()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_NO_GLIB", "1");
+}
+
+bool TakeTheProgramFolder()
+{
+    if (HoldProgramFolder() == FolderHolder::ThisCopy) {
+        AnswerLaterStarts(comeForward);
+        return true;
+    }
+    if (!AskRunningCopyToComeForward())
+        forms::ShowMessage(QStringLiteral("Quillon"),
+                           QStringLiteral("Quillon is open already on its folder %1, and that copy could not be brought "
+                                          "to the front. Use it, or close it before starting Quillon again.")
+                               .arg(ProgramFolder()),
+                           forms::MessageKind::Warning);
+    return false;
 }
 
 bool StartQuillon()
@@ -85,6 +112,7 @@ void EndQuillon()
     StopAllSound();
     SetSoundPlayer(nullptr);
     forms::Registry::instance().reset();
+    LetGoOfProgramFolder();
 }
 
 } // namespace quillon

@@ -8,6 +8,10 @@ namespace quillon {
 // screen's edge), and the toolkit's own event loop, which wakes once for a window's hundreds of
 // posted events where GLib's writes a wake-up for each.
 void PrepareToolkit();
+// Whether this copy may start on the program folder: false when another copy runs on it. That
+// copy is asked to come to the front; when it cannot be, a message says Quillon is open already.
+// Called before StartQuillon, so no save of the other copy's is finished under it.
+bool TakeTheProgramFolder();
 // False when the dock could not be made (a message says why).
 bool StartQuillon();
 // Once the last window has closed: the program ends, after the teacher has read what Exit
@@ -17,7 +21,7 @@ void EndWithTheLastWindow();
 // and pointers a first opening needs made ready while the program waits for the teacher.
 void WarmUpForTheDay();
 // The end, while the toolkit still stands: sound stopped and its player let go (it cannot
-// outlive the application object), every window discarded.
+// outlive the application object), every window discarded, the program folder let go of.
 void EndQuillon();
 
 } // namespace quillon

@@ -30,6 +30,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
+    // A second start on the folder brings the running copy to the front and ends.
+    if (!quillon::TakeTheProgramFolder())
+        return showingMessage() ? untilMessageRead(app) : 0;
     forms::Registry& windows = forms::Registry::instance();
     if (!quillon::StartQuillon() || windows.empty())
         return showingMessage() ? untilMessageRead(app) : 1;
