@@ -10,8 +10,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
 
 namespace quillon {
 namespace {
@@ -44,34 +42,12 @@ struct Target {
 };
 
 // The files of a complete batch whose new files could not take their places yet (absolute
-// paths): nothing reads or saves them before the batch is finished. Pictures are read on the
-// workers too, so the set is looked at under a lock, and not at all while it is empty.
-class Unfinished {
-public:
-    static Unfinished& instance()
-    {
-        static Unfinished unfinished;
-        return unfinished;
-    }
-    bool holds(const QString& path)
-    {
-        if (!any_.load(std::memory_order_acquire))
-            return false;
-        const std::lock_guard<std::mutex> guard(lock_);
-        return paths_.contains(path);
-    }
-    void hold(QSet<QString> paths)
-    {
-        const std::lock_guard<std::mutex> guard(lock_);
-        paths_ = std::move(paths);
-        any_.store(!paths_.isEmpty(), std::memory_order_release);
-    }
-
-private:
-    std::atomic<bool> any_{false};
-    std::mutex lock_;
-    QSet<QString> paths_;
-};
+// paths): nothing reads or saves them before the batch is finished.
+QSet<QString>& unfinished()
+{
+    static QSet<QString> paths;
+    return paths;
+}
 
 // Each folder of the targets once, a failure naming the first target saved in it.
 void syncFolders(const std::vector<Target>& targets)
@@ -265,22 +241,22 @@ void writer::RecoverJournal()
 {
     writer::RemoveFile(journalDraftPath());
     if (!QFileInfo::exists(journalPath())) {
-        Unfinished::instance().hold({});
+        unfinished() = {};
         return;
     }
     const Journal journal = readJournal();
     try {
         actOn(journal);
     } catch (const Failure&) {
-        Unfinished::instance().hold(waitingIn(journal));
+        unfinished() = waitingIn(journal);
         throw;
     }
-    Unfinished::instance().hold({});
+    unfinished() = {};
 }
 
 void writer::FinishSaveOf(const QString& path)
 {
-    if (!Unfinished::instance().holds(path))
+    if (!unfinished().contains(path))
         return;
     try {
         RecoverJournal();
@@ -292,7 +268,7 @@ void writer::FinishSaveOf(const QString& path)
 
 bool writer::WaitsOnUnfinishedSave(const QString& path)
 {
-    return Unfinished::instance().holds(path);
+    return unfinished().contains(path);
 }
 
 } // namespace quillon
