@@ -76,51 +76,40 @@ DockBar& dock()
     return forms::the<DockBar>();
 }
 
-void onDock(void (DockBar::*click)())
+template <class Window>
+Button on(forms::Image Window::*button)
 {
-    (dock().*click)();
+    return [button]() -> forms::Control& { return forms::the<Window>().*button; };
 }
 
-void openBankBoard()
+forms::Control& firstRoster()
 {
-    if (!forms::find<BankV3>())
-        onDock(&DockBar::BankButton_Click);
-}
-
-void openRewardsMenu()
-{
-    openBankBoard();
-    if (!forms::find<RewardsMenu>())
-        OpenRewardsMenu();
-}
-
-void onRewardsMenu(void (RewardsMenu::*click)())
-{
-    (forms::the<RewardsMenu>().*click)();
+    return forms::the<ChooseClassRoster>().Roster[1];
 }
 
 } // namespace
 
 const std::vector<Opening>& Openings()
 {
+    const Button bank = on(&DockBar::BankButton);
+    const Button rewards = on(&BankV3::TicketDrawButton);
     static const std::vector<Opening> openings{
-        {"Attendance", {}, [] { onDock(&DockBar::TakeAttendanceButton_Click); }},
-        {"BankBoard", {}, [] { onDock(&DockBar::BankButton_Click); }},
-        {"LiteracyBoard", {}, [] { onDock(&DockBar::LiteracyStations_Click); }},
-        {"TrackerOptions", [] { onDock(&DockBar::LiteracyStations_Click); },
-         [] { forms::the<LiteracyStation>().OptionsButton_Click(); }},
-        {"TrafficLight", {}, [] { onDock(&DockBar::TrafficLightsButton_Click); }},
-        {"RosterPicker", {}, [] { onDock(&DockBar::EditRosterButton_Click); }},
-        {"RosterEditor", [] { onDock(&DockBar::EditRosterButton_Click); }, [] { ChooseClassRoster::Roster_Click(1); }},
-        {"Calendar", {}, [] { onDock(&DockBar::CalendarButton_Click); }},
-        {"HotLunch", {}, [] { onDock(&DockBar::HotLunchBuyerButton_Click); }},
-        {"Countdown", {}, [] { onDock(&DockBar::TimerButton_Click); }},
-        {"Weather", {}, [] { onDock(&DockBar::WeatherButton_Click); }},
-        {"Help", {}, [] { onDock(&DockBar::WhiteBoardButton_Click); }},
-        {"RewardsMenu", openBankBoard, OpenRewardsMenu},
-        {"TicketDraw", openRewardsMenu, [] { onRewardsMenu(&RewardsMenu::TicketDrawButton_Click); }},
-        {"PointLeaders", openRewardsMenu, [] { onRewardsMenu(&RewardsMenu::PointLeadersButton_Click); }},
-        {"Store", openRewardsMenu, [] { onRewardsMenu(&RewardsMenu::TheStoreButton_Click); }},
+        {"Attendance", {}, on(&DockBar::TakeAttendanceButton)},
+        {"BankBoard", {}, bank},
+        {"LiteracyBoard", {}, on(&DockBar::LiteracyStations)},
+        {"TrackerOptions", {on(&DockBar::LiteracyStations)}, on(&LiteracyStation::OptionsButton)},
+        {"TrafficLight", {}, on(&DockBar::TrafficLightsButton)},
+        {"RosterPicker", {}, on(&DockBar::EditRosterButton)},
+        {"RosterEditor", {on(&DockBar::EditRosterButton)}, firstRoster},
+        {"Calendar", {}, on(&DockBar::CalendarButton)},
+        {"HotLunch", {}, on(&DockBar::HotLunchBuyerButton)},
+        {"Countdown", {}, on(&DockBar::TimerButton)},
+        {"Weather", {}, on(&DockBar::WeatherButton)},
+        {"Help", {}, on(&DockBar::WhiteBoardButton)},
+        {"RewardsMenu", {bank}, rewards},
+        {"TicketDraw", {bank, rewards}, on(&RewardsMenu::TicketDrawButton)},
+        {"PointLeaders", {bank, rewards}, on(&RewardsMenu::PointLeadersButton)},
+        {"Store", {bank, rewards}, on(&RewardsMenu::TheStoreButton)},
     };
     return openings;
 }
@@ -132,20 +121,27 @@ const Opening* FindOpening(const QString& name)
     return at == all.end() ? nullptr : &*at;
 }
 
-forms::Form* ClickOpen(const Opening& opening)
+forms::Form* ClickOpen(forms::Control& button)
 {
     std::vector<forms::Form*> shownBefore;
     for (forms::Form* form : forms::Registry::instance().openForms()) {
         if (form->visible())
             shownBefore.push_back(form);
     }
-    forms::Dispatch(forms::EventSource{nullptr, nullptr, "click"}, opening.click);
+    if (button.onClick)
+        forms::Dispatch(forms::EventSource{button.form(), &button.name(), "click"}, button.onClick);
     forms::Form* shown = nullptr;
     for (forms::Form* form : forms::Registry::instance().openForms()) {
         if (form->visible() && std::find(shownBefore.begin(), shownBefore.end(), form) == shownBefore.end())
             shown = form;
     }
     return shown;
+}
+
+void OpenThrough(const Opening& opening)
+{
+    for (const Button& button : opening.through)
+        ClickOpen(button());
 }
 
 void CloseAllButDock()

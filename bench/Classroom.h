@@ -36,21 +36,26 @@ public:
     explicit Classroom(bool initialiseToolkit = true);
 };
 
-// A window opened as a teacher opens it: `prepare` brings up what it opens from (untimed),
-// `click` is the click that opens it (timed).
+// A control of a window, looked up when it is clicked.
+using Button = std::function<forms::Control&()>;
+
+// A window opened as a teacher opens it: clicks on `through` bring up what it opens from
+// (untimed), each on the window the one before opened, then a click on `button` opens it.
 struct Opening {
     const char* name;
-    std::function<void()> prepare;
-    std::function<void()> click;
+    std::vector<Button> through;
+    Button button;
 };
 
 // The windows of the dock's buttons, the roster editor and the rewards, on the classroom.
 const std::vector<Opening>& Openings();
 const Opening* FindOpening(const QString& name);
 
-// Runs an opening's click as the toolkit runs a click, and returns the window it showed (the
+// Runs a click on `button` as the toolkit runs a click, and returns the window it showed (the
 // newest visible one), or null.
-forms::Form* ClickOpen(const Opening& opening);
+forms::Form* ClickOpen(forms::Control& button);
+// The clicks through the windows an opening is reached from.
+void OpenThrough(const Opening& opening);
 // Closes every window but the dock, as before an opening.
 void CloseAllButDock();
 

@@ -1,8 +1,8 @@
 // Every window the dock, the roster picker and the rewards menu open, on the classroom of 31,
 // as a teacher opens it (the click, the window created, loaded and shown) and painted once:
 // the first opening (no picture decoded yet) and a repeated one (pictures in the cache).
-// Fonts are met only once in a process; the probe (quillon_open_probe) times the true first
-// opening of a process under a display.
+// Fonts are met only once in a process; measure.sh times the true first opening of a process,
+// from the click until the window is drawn on the screen.
 #include "BenchFolder.h"
 #include "app/DockBar.h"
 #include "common/Pictures.h"
@@ -15,7 +15,7 @@ using namespace quillon;
 
 void openAndPaint(const bench::Opening& opening)
 {
-    forms::Form* window = bench::ClickOpen(opening);
+    forms::Form* window = bench::ClickOpen(opening.button());
     if (!window) {
         std::fprintf(stderr, "%s showed no window\n", opening.name);
         std::abort();
@@ -26,8 +26,7 @@ void openAndPaint(const bench::Opening& opening)
 void prepare(const bench::Opening& opening)
 {
     bench::CloseAllButDock();
-    if (opening.prepare)
-        forms::Dispatch(forms::EventSource{nullptr, nullptr, "click"}, opening.prepare);
+    bench::OpenThrough(opening);
 }
 
 void timeOpenings(benchmark::State& state, const bench::Opening& opening, bool fresh)

@@ -12,6 +12,8 @@ packages=(
   xvfb xauth x11-utils
   # to look at the program as a person does: a window manager, clicks, screenshots, the launcher check
   openbox xdotool imagemagick desktop-file-utils
+  # the measurements' clicks through the display server and their watch on its drawing
+  libxcb-damage0-dev libxcb-xtest0-dev
 )
 
 missing=()
