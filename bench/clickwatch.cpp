@@ -344,18 +344,46 @@ int fail(const char* why)
     return 1;
 }
 
+struct Options {
+    const char* shot = nullptr;
+    bool timeline = false;
+};
+
+// Waits for the program's request, clicks there once the screen is quiet, and prints the times.
+int clickAndTime(Screen& screen, Program& program, const Options& options)
+{
+    unsigned long window = 0;
+    int x = 0, y = 0;
+    const std::string asked = program.line(nowMs() + kReadyTimeoutMs);
+    if (std::sscanf(asked.c_str(), "click %lu %d %d", &window, &x, &y) != 3)
+        return fail("the program asked for no click");
+    if (!screen.untilQuiet())
+        return fail("the screen was never quiet before the click");
+    if (!screen.onScreen(window, x, y))
+        return fail("the window to click is gone");
+    screen.pointTo(x, y);
+    screen.untilQuiet(); // what the pointer lights up
+    const Drawn drawn = timeFromClick(screen, options.timeline);
+    if (options.shot && !screen.save(options.shot))
+        std::fprintf(stderr, "clickwatch: the screen could not be saved to %s\n", options.shot);
+    if (drawn.lastMs < 0)
+        return fail(drawn.mapMs < 0 ? "the click mapped no window" : "the new window was never drawn");
+    std::printf("screen_ms=%.2f map_ms=%.2f frame=%dx%d+%d+%d\n", drawn.lastMs, drawn.mapMs, drawn.frame.width,
+                drawn.frame.height, drawn.frame.x, drawn.frame.y);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const char* shot = nullptr;
-    bool timeline = false;
+    Options options;
     int first = 1;
     for (; first < argc && argv[first][0] == '-'; ++first) {
         if (!std::strcmp(argv[first], "--shot") && first + 1 < argc)
-            shot = argv[++first];
+            options.shot = argv[++first];
         else if (!std::strcmp(argv[first], "--timeline"))
-            timeline = true;
+            options.timeline = true;
         else
             break;
     }
@@ -367,28 +395,7 @@ int main(int argc, char* argv[])
     Program program;
     if (!program.start(argv + first))
         return fail("the program did not start");
-    unsigned long window = 0;
-    int x = 0, y = 0;
-    const std::string asked = program.line(nowMs() + kReadyTimeoutMs);
-    int status = 1;
-    if (std::sscanf(asked.c_str(), "click %lu %d %d", &window, &x, &y) != 3)
-        status = fail("the program asked for no click");
-    else if (!screen.untilQuiet() || !screen.onScreen(window, x, y))
-        status = fail("the screen was never quiet before the click");
-    else {
-        screen.pointTo(x, y);
-        screen.untilQuiet();
-        const Drawn drawn = timeFromClick(screen, timeline);
-        if (drawn.lastMs < 0)
-            status = fail(drawn.mapMs < 0 ? "the click mapped no window" : "the new window was never drawn");
-        else {
-            std::printf("screen_ms=%.2f map_ms=%.2f frame=%dx%d+%d+%d\n", drawn.lastMs, drawn.mapMs, drawn.frame.width,
-                        drawn.frame.height, drawn.frame.x, drawn.frame.y);
-            status = 0;
-        }
-        if (shot && !screen.save(shot))
-            std::fprintf(stderr, "clickwatch: the screen could not be saved to %s\n", shot);
-    }
+    const int status = clickAndTime(screen, program, options);
     program.end();
     return status;
 }
