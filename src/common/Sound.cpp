@@ -3,10 +3,7 @@
 #include "common/Modules.h"
 #include "common/ProgramFolder.h"
 
-#include <QTimer>
-
 #include <optional>
-#include <utility>
 
 namespace quillon {
 namespace {
@@ -24,9 +21,7 @@ std::unique_ptr<SoundPlayer>& player()
 }
 
 // Qt Multimedia and its codecs are loaded at the first sound, not at start (they are megabytes
-// the program would hold from its first minute): a window's opening sound starts once the
-// window is drawn, so the loading never holds a window up. Without the module the program
-// stays silent.
+// the program would hold from its first minute). Without the module the program stays silent.
 class DeferredSoundPlayer final : public SoundPlayer {
 public:
     void play(const QString& relative, const QString& file) override { backEnd().play(relative, file); }
@@ -51,88 +46,7 @@ private:
     std::unique_ptr<SoundPlayer> loaded_;
 };
 
-// The windows on their way to the screen, and which hold the latest limit belongs to.
-struct Holds {
-    int windows = 0;
-    int round = 0;
-};
-
-Holds& holds()
-{
-    static Holds held;
-    return held;
-}
-
-constexpr int kLongestHoldMs = 250;
-
-class HeldSoundPlayer final : public SoundPlayer {
-public:
-    explicit HeldSoundPlayer(std::unique_ptr<SoundPlayer> player) : player_(std::move(player)) {}
-
-    void play(const QString& relative, const QString& file) override
-    {
-        held_ = {relative, file};
-        resumeAfterThisEvent();
-    }
-
-    void stop() override
-    {
-        held_.reset();
-        player_->stop();
-    }
-
-    // Starts the sound held back, unless a window still holds it.
-    void resume()
-    {
-        if (!held_ || holds().windows > 0)
-            return;
-        const auto [relative, file] = *std::exchange(held_, std::nullopt);
-        player_->play(relative, file);
-    }
-
-    // After the event that asked for a sound or let go of the last hold (a paint, so its drawing
-    // reaches the screen first).
-    static void resumeAfterThisEvent()
-    {
-        QTimer::singleShot(0, [] {
-            if (auto* held = dynamic_cast<HeldSoundPlayer*>(player().get()))
-                held->resume();
-        });
-    }
-
-private:
-    std::unique_ptr<SoundPlayer> player_;
-    std::optional<std::pair<QString, QString>> held_;
-};
-
 } // namespace
-
-void HoldSoundWhileAWindowOpens()
-{
-    Holds& held = holds();
-    if (held.windows++ > 0)
-        return;
-    // A window that is never drawn (hidden at once, or never mapped) holds nothing for long.
-    QTimer::singleShot(kLongestHoldMs, [round = ++held.round] {
-        if (holds().round == round && holds().windows > 0) {
-            holds().windows = 0;
-            HeldSoundPlayer::resumeAfterThisEvent();
-        }
-    });
-}
-
-void LetGoOfSound()
-{
-    Holds& held = holds();
-    if (held.windows == 0 || --held.windows > 0)
-        return;
-    HeldSoundPlayer::resumeAfterThisEvent();
-}
-
-std::unique_ptr<SoundPlayer> HeldUntilDrawn(std::unique_ptr<SoundPlayer> player)
-{
-    return std::make_unique<HeldSoundPlayer>(std::move(player));
-}
 
 void PlaySoundFile(const QString& relative)
 {
@@ -160,7 +74,7 @@ SoundPlayer& CurrentSoundPlayer()
 
 std::unique_ptr<SoundPlayer> MakeQtSoundPlayer()
 {
-    return HeldUntilDrawn(std::make_unique<DeferredSoundPlayer>());
+    return std::make_unique<DeferredSoundPlayer>();
 }
 
 } // namespace quillon

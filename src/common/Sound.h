@@ -22,23 +22,12 @@ public:
 void PlaySoundFile(const QString& relative);
 void StopAllSound();
 
-// A window on its way to the screen holds back the sound asked for meanwhile (the phrase its
-// opening plays), under a player made by HeldUntilDrawn: the sound starts once the window is
-// drawn, or a quarter of a second after the first hold at the latest. Starting a sound, the
-// first above all, sets up the audio output: milliseconds the window would otherwise wait for.
-// Each hold is let go of once.
-void HoldSoundWhileAWindowOpens();
-void LetGoOfSound();
-// `player`, each sound started after the event that asks for it and while no window holds
-// sounds back.
-std::unique_ptr<SoundPlayer> HeldUntilDrawn(std::unique_ptr<SoundPlayer> player);
-
 // The player in use; the program installs the Qt one, tests a recorder.
 void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);
 SoundPlayer& CurrentSoundPlayer();
 
 // Plays through Qt Multimedia, loaded at the first sound; silent when the machine has no audio
-// output or the sound module is missing. Held until drawn.
+// output or the sound module is missing.
 std::unique_ptr<SoundPlayer> MakeQtSoundPlayer();
 
 } // namespace quillon
