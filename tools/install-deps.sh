@@ -8,6 +8,8 @@ packages=(
   libgl-dev libxlsxwriter-dev libzstd-dev libxcb1-dev unzip
   fonts-liberation2 fonts-noto-color-emoji
   espeak-ng sox
+  # the sound tests' own sound server, and its recorder
+  pulseaudio pulseaudio-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   # to look at the program as a person does: a window manager, clicks, screenshots, the launcher check

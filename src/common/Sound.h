@@ -1,7 +1,9 @@
 #pragma once
 // Sounds: one WAV at a time, started by its relative path and never waited for.
+#include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace quillon {
 
@@ -26,8 +28,30 @@ void StopAllSound();
 void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);
 SoundPlayer& CurrentSoundPlayer();
 
-// Plays through Qt Multimedia, loaded at the first sound; silent when the machine has no audio
-// output or the sound module is missing.
+// Reads each file and plays it through the sound module (Qt Multimedia, loaded at the first
+// sound); a file it cannot read or play gives the default sound. Silent when the machine has
+// no sound server or the module is missing.
 std::unique_ptr<SoundPlayer> MakeQtSoundPlayer();
+
+// The samples of a WAV file, as the sound module plays them.
+struct WavSound {
+    enum class Sample { UInt8, Int16, Int32, Float };
+    Sample sample = Sample::Int16;
+    int channels = 0;
+    int rate = 0;
+    QByteArray samples; // whole frames only
+};
+
+// A WAV file of 8, 16 or 32-bit PCM or 32-bit float samples; nothing for any other file.
+std::optional<WavSound> ReadWav(const QByteArray& file);
+
+// What the sound module makes (quillon_make_sound_output): an output that plays one sound at a
+// time. Playing stops the sound playing at once; a sound plays to its last sample.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const WavSound& sound) = 0;
+    virtual void stop() = 0;
+};
 
 } // namespace quillon

@@ -1,49 +1,77 @@
-// The sound back end, loaded at the first sound: Qt Multimedia's QSoundEffect, one sound at a
-// time, a file that cannot be played replaced by the default sound.
+// The sound back end, loaded at the first sound: each sound gets an output stream of its own
+// from Qt Multimedia, made when it starts and closed when it is replaced, stopped or played out.
+// An output reused for the next sound while it plays starts that sound late, cuts it or leaves
+// later ones silent.
 #include "common/Sound.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
-using quillon::kDefaultSound;
+using quillon::WavSound;
 
-QUrl urlOf(const QString& file)
+QAudioFormat formatOf(const WavSound& sound)
 {
-    return file.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + file) : QUrl::fromLocalFile(file);
+    static constexpr QAudioFormat::SampleFormat kFormats[] = {QAudioFormat::UInt8, QAudioFormat::Int16,
+                                                              QAudioFormat::Int32, QAudioFormat::Float};
+    QAudioFormat format;
+    format.setSampleFormat(kFormats[int(sound.sample)]);
+    format.setChannelCount(sound.channels);
+    format.setSampleRate(sound.rate);
+    return format;
 }
 
-class QtSoundPlayer final : public quillon::SoundPlayer {
+// One sound on its way to the sound server. The output reports it has taken the last sample
+// while the server still holds up to a buffer of it: the stream is closed only once that has
+// played, so no sound loses its end. Closing it sooner (a new sound, a stop) cuts it at once.
+class Playing {
 public:
-    QtSoundPlayer()
+    explicit Playing(const WavSound& sound) : samples_(sound.samples), sink_(formatOf(sound))
     {
-        QObject::connect(&effect_, &QSoundEffect::statusChanged, &effect_, [this] {
-            if (effect_.status() == QSoundEffect::Error && current_ != kDefaultSound)
-                start(kDefaultSound);
+        source_.setBuffer(&samples_);
+        source_.open(QIODevice::ReadOnly);
+        QObject::connect(&sink_, &QAudioSink::stateChanged, &sink_, [this](QAudio::State state) {
+            if (state == QAudio::IdleState && source_.atEnd())
+                closeOnceHeldHasPlayed();
         });
+        sink_.start(&source_);
     }
-
-    void play(const QString&, const QString& file) override { start(file); }
-
-    void stop() override { effect_.stop(); }
 
 private:
-    void start(const QString& file)
+    void closeOnceHeldHasPlayed()
     {
-        effect_.stop();
-        current_ = file;
-        effect_.setSource(urlOf(file));
-        effect_.play();
+        constexpr int kServerLagMs = 50;
+        const qint64 heldMs = sink_.format().durationForBytes(int(sink_.bufferSize())) / 1000;
+        QTimer::singleShot(int(heldMs) + kServerLagMs, &sink_, [this] { sink_.stop(); });
     }
 
-    QSoundEffect effect_;
-    QString current_;
+    QByteArray samples_;
+    QBuffer source_;
+    QAudioSink sink_; // after the source it reads, so closed before it
+};
+
+class QtSoundOutput final : public quillon::SoundOutput {
+public:
+    void play(const WavSound& sound) override
+    {
+        playing_.reset();
+        playing_ = std::make_unique<Playing>(sound);
+    }
+
+    void stop() override { playing_.reset(); }
+
+private:
+    std::unique_ptr<Playing> playing_;
 };
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT quillon::SoundPlayer* quillon_make_sound_player()
+extern "C" Q_DECL_EXPORT quillon::SoundOutput* quillon_make_sound_output()
 {
-    return new QtSoundPlayer();
+    return new QtSoundOutput();
 }
