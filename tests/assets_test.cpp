@@ -8,12 +8,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QResource>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 // The one manifest reader, shared with the generator.
 #include "common/Failure.h"
 #include "common/Pictures.h"
+#include "common/Sound.h"
 #include "manifest.h"
 
 namespace {
@@ -45,19 +45,16 @@ QImage readMade(const assetgen::Asset& a, QString& error) {
     return image;
 }
 
-// A WAV file: a RIFF/WAVE header and a data chunk with at least one sample.
-QString wavProblem(const QString& file) {
+// A made sound as the program reads it: a WAV file it can play, with at least one sample.
+std::optional<quillon::WavSound> readSound(const QString& file) {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("missing");
-    const QByteArray bytes = f.readAll();
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return QStringLiteral("not RIFF/WAVE");
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
-        if (id == "data") return size > 0 && quint64(at) + 8 + size <= quint64(bytes.size()) ? QString() : QStringLiteral("empty data");
-        at += 8 + size + (size & 1);
-    }
-    return QStringLiteral("no data chunk");
+    std::optional<quillon::WavSound> sound = f.open(QIODevice::ReadOnly) ? quillon::ReadWav(f.readAll()) : std::nullopt;
+    return sound && !sound->samples.isEmpty() ? sound : std::nullopt;
+}
+
+double secondsOf(const quillon::WavSound& sound) {
+    const int bytes = sound.sample == quillon::WavSound::Sample::UInt8 ? 1 : sound.sample == quillon::WavSound::Sample::Int16 ? 2 : 4;
+    return double(sound.samples.size()) / (bytes * sound.channels * sound.rate);
 }
 
 class GeneratedTree : public testing::Test {
@@ -80,6 +77,13 @@ TEST(Manifest, SizesAreReadInTwipsOrPixels) {
     EXPECT_EQ(assetgen::parseSize(QStringLiteral("1055x900tw")), QSize(70, 60));
     EXPECT_EQ(assetgen::parseSize(QStringLiteral("61x48px")), QSize(61, 48));
     for (const char* bad : {"61x48", "0x48px", "61 x 48px", "-"}) EXPECT_FALSE(assetgen::parseSize(QLatin1String(bad)).isValid()) << bad;
+}
+
+TEST(Manifest, APhrasesSizeIsTheMostSecondsItMayLast) {
+    EXPECT_EQ(assetgen::parseLongest(QStringLiteral("0.9s")), 0.9);
+    EXPECT_EQ(assetgen::parseLongest(QStringLiteral("2s")), 2.0);
+    EXPECT_EQ(assetgen::parseLongest(QStringLiteral("-")), 0.0) << "no limit";
+    for (const char* bad : {"0.9", "0s", "s", ".5s", "61x48px"}) EXPECT_FALSE(assetgen::parseLongest(QLatin1String(bad))) << bad;
 }
 
 TEST(Manifest, PatternsOfARowExpandInStep) {
@@ -138,14 +142,26 @@ TEST_F(GeneratedTree, EverySoundIsAPlayableWav) {
     QStringList problems;
     for (const assetgen::Asset& a : manifest_->assets) {
         if (a.kind != assetgen::Kind::Sound && a.kind != assetgen::Kind::Effect) continue;
-        if (const QString problem = wavProblem(locate(a)); !problem.isEmpty())
-            problems << QStringLiteral("%1 (%2): %3").arg(a.path, a.source, problem);
+        if (!readSound(locate(a))) problems << QStringLiteral("%1 (%2)").arg(a.path, a.source);
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(GeneratedTree, DefaultSoundIsInTheDesignResource) {
-    EXPECT_EQ(wavProblem(QLatin1Char(':') + kResourceRoot + QStringLiteral("/design/DefaultSound.wav")), QString());
+    EXPECT_TRUE(readSound(QLatin1Char(':') + kResourceRoot + QStringLiteral("/design/DefaultSound.wav")));
+}
+
+// A phrase whose row says how long it may last ends in time: each countdown number is over
+// before the next second comes.
+TEST_F(GeneratedTree, EveryPhraseEndsInTheTimeItsRowAllows) {
+    QStringList problems;
+    for (const assetgen::Asset& a : manifest_->assets) {
+        if (a.kind != assetgen::Kind::Sound || a.longest == 0) continue;
+        const std::optional<quillon::WavSound> sound = readSound(locate(a));
+        if (!sound || secondsOf(*sound) > a.longest)
+            problems << QStringLiteral("%1 lasts %2 s, more than %3 s").arg(a.path).arg(sound ? secondsOf(*sound) : 0).arg(a.longest);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 // The tree the program expects as shipped: every data file, and the pick file of every

@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgl-dev libxlsxwriter-dev libzstd-dev libxcb1-dev unzip
   fonts-liberation2 fonts-noto-color-emoji
-  espeak-ng sox
+  # the voices (English, French) and the effects, made at build time
+  festival festvox-us-slt-hts espeak-ng sox
   # the sound tests' own sound server, and its recorder
   pulseaudio pulseaudio-utils
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -290,16 +290,17 @@ int main(int argc, char** argv) {
     const QCommandLineOption outOpt("out", "The program folder to fill.", "dir");
     const QCommandLineOption stageOpt("stage", "Work folder for the design resource.", "dir");
     const QCommandLineOption rccOpt("rcc", "Qt's resource compiler.", "path", "rcc");
+    const QCommandLineOption festivalOpt("festival", "Festival.", "path", "festival");
     const QCommandLineOption espeakOpt("espeak", "espeak-ng.", "path", "espeak-ng");
     const QCommandLineOption soxOpt("sox", "sox.", "path", "sox");
     const QCommandLineOption checkOpt("check", "Only check the manifest.");
     const QCommandLineOption sheetOpt("sheet", "After making the folder, draw the pictures named as arguments into a contact sheet.", "png");
-    parser.addOptions({manifestOpt, dataOpt, outOpt, stageOpt, rccOpt, espeakOpt, soxOpt, checkOpt, sheetOpt});
+    parser.addOptions({manifestOpt, dataOpt, outOpt, stageOpt, rccOpt, festivalOpt, espeakOpt, soxOpt, checkOpt, sheetOpt});
     parser.addPositionalArgument("pictures", "With --sheet: paths of made pictures (ResourceFiles/... or :/design/...).");
     parser.process(app);
 
     const Options o{parser.value(manifestOpt), parser.value(dataOpt), parser.value(outOpt), parser.value(stageOpt),
-                    parser.value(rccOpt), {parser.value(espeakOpt), parser.value(soxOpt)}};
+                    parser.value(rccOpt), {parser.value(festivalOpt), parser.value(espeakOpt), parser.value(soxOpt)}};
     if (o.manifest.isEmpty() || (!parser.isSet(checkOpt) && (o.out.isEmpty() || o.stage.isEmpty()))) {
         say(QStringLiteral("--manifest, --out and --stage are needed"));
         return 2;
@@ -325,17 +326,27 @@ int main(int argc, char** argv) {
         if (isStale(a, targetOf(a, o), generatorTime)) stale << a;
     }
 
+    QList<Asset> pictures;
+    QList<SoundJob> sounds;
+    for (const Asset& a : stale) {
+        if (a.kind == Kind::Picture || a.kind == Kind::Design)
+            pictures << a;
+        else
+            sounds << SoundJob{a, targetOf(a, o)};
+    }
     QMutex lock;
     QStringList failures;
-    QtConcurrent::blockingMap(stale, [&](const Asset& a) {
-        const QString target = targetOf(a, o);
-        const bool picture = a.kind == Kind::Picture || a.kind == Kind::Design;
-        const QString error = picture ? savePicture(a, target) : makeSound(a, target, o.tools);
+    // The pictures are drawn while the voices speak: most of a voice's time is spent waiting.
+    QFuture<void> drawn = QtConcurrent::map(pictures, [&](const Asset& a) {
+        const QString error = savePicture(a, targetOf(a, o));
         if (!error.isEmpty()) {
             QMutexLocker hold(&lock);
             failures << QStringLiteral("%1: %2").arg(a.source, error);
         }
     });
+    const QStringList unspoken = makeSounds(sounds, o.tools);
+    drawn.waitForFinished();
+    failures << unspoken;
     for (const QString& f : failures) say(f);
 
     const QString qrcFile = QDir(o.stage).filePath(QStringLiteral("design.qrc"));

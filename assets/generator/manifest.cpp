@@ -71,6 +71,14 @@ QSize parseSize(const QString& text) {
     return (w > 0 && h > 0) ? QSize(w, h) : QSize();
 }
 
+std::optional<double> parseLongest(const QString& text) {
+    if (text == QLatin1String("-")) return 0.0;
+    static const QRegularExpression form(QStringLiteral("^(\\d+(\\.\\d+)?)s$"));
+    const auto m = form.match(text);
+    if (!m.hasMatch() || m.captured(1).toDouble() <= 0) return std::nullopt;
+    return m.captured(1).toDouble();
+}
+
 Lists readLists(const QString& file, QStringList& errors) {
     Lists lists;
     const QStringList lines = readLines(file, errors);
@@ -163,6 +171,11 @@ Manifest readManifest(const QString& folder) {
                     a.pixels = parseSize(row[2]);
                     if (!a.pixels.isValid())
                         manifest.errors << QStringLiteral("%1: size '%2' is not WxHtw or WxHpx").arg(where, row[2]);
+                }
+                if (a.kind == Kind::Sound) {
+                    const std::optional<double> longest = parseLongest(row[2]);
+                    a.longest = longest.value_or(0);
+                    if (!longest) manifest.errors << QStringLiteral("%1: size '%2' is not - or seconds (0.9s)").arg(where, row[2]);
                 }
                 if ((a.kind == Kind::Design) != a.inDesignResource() && a.kind != Kind::Effect)
                     manifest.errors << QStringLiteral("%1: design pictures and only they live under :/design/").arg(where);

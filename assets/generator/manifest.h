@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace assetgen {
 
@@ -16,6 +17,7 @@ struct Asset {
     QString path;        // relative to the program folder ("ResourceFiles/...") or ":/design/..."
     Kind kind = Kind::Picture;
     QSize pixels;        // pictures only
+    double longest = 0;  // phrases only: the most seconds it may last, 0 for no limit
     QString style;       // how to draw it, or which effect to make
     QString colour;      // colour family or #rrggbb (a+b for two colours)
     QString icon;        // emoji or shape word, "" for none
@@ -48,5 +50,8 @@ QList<QStringList> expandRow(const QStringList& cells, const Lists& lists, QStri
 
 // "915x720tw" or "61x48px" in pixels (15 twips = 1 pixel); an invalid size on error.
 QSize parseSize(const QString& text);
+
+// A phrase's size: "-" for no limit (0) or the most it may last, "0.9s"; nothing on error.
+std::optional<double> parseLongest(const QString& text);
 
 }  // namespace assetgen

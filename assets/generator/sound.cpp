@@ -5,20 +5,32 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QThread>
+#include <QtConcurrent/QtConcurrent>
+
+#include <algorithm>
 
 namespace assetgen {
 
 namespace {
 
-QString run(const QString& program, const QStringList& args, const QByteArray& input = {}) {
+struct Ran {
+    QString error;  // empty on success
+    QByteArray out = {}, err = {};
+};
+
+// Runs the program to its end, `input` on its standard input.
+Ran run(const QString& program, const QStringList& args, const QByteArray& input = {}) {
     QProcess process;
     process.start(program, args);
-    if (!process.waitForStarted(10000)) return QStringLiteral("cannot start %1").arg(program);
+    if (!process.waitForStarted(10000)) return {QStringLiteral("cannot start %1").arg(program)};
     if (!input.isEmpty()) process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
-    return {};
+    const bool finished = process.waitForFinished(120000);
+    Ran ran{{}, process.readAllStandardOutput(), process.readAllStandardError()};
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        ran.error = QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(ran.err).trimmed());
+    return ran;
 }
 
 // sox arguments after "sox -r 44100 -c 1 -n -r 22050 -c 1 -b 16 <out>": the synth chains of each effect.
@@ -71,24 +83,137 @@ const QStringList& effectStyles() {
     return names;
 }
 
-QString makeSound(const Asset& asset, const QString& target, const SoundTools& tools) {
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    const QString partial = target + QStringLiteral(".part.wav");
-    QString error;
-    if (asset.kind == Kind::Sound) {
-        // The phrase goes on standard input, so no text is ever taken for an option.
-        const QString voice = asset.lang == QLatin1String("FR") ? QStringLiteral("fr") : QStringLiteral("en-us");
-        error = run(tools.espeak, {"-v", voice, "-s", "150", "-w", partial, "--stdin"}, asset.text.toUtf8());
-    } else {
-        const QStringList recipe = asset.style == QLatin1String("tune") ? birthdayTune() : effectRecipes().value(asset.style);
-        error = run(tools.sox, QStringList{"-r", "44100", "-c", "1", "-n", "-r", "22050", "-c", "1", "-b", "16", partial} + recipe);
+namespace {
+
+// Festival's HTS voice a little slower than it speaks by itself, so that a class can follow it;
+// espeak-ng's French voice at 150 words a minute.
+constexpr double kEnglishRate = 0.85;
+constexpr double kEnglishLeadIn = 0.05, kEnglishSilence = 0.15;
+constexpr int kFrenchWordsPerMinute = 150;
+// A phrase too long for its row is spoken again faster, so many times at most.
+constexpr int kAttempts = 5;
+
+// One file on its way: written to `partial`, put in place once whole.
+struct Making {
+    const SoundJob* job;
+    QString partial;
+    double faster = 1;  // than the voice's rate
+    QString error = {};
+};
+
+bool isFrench(const Making* m) { return m->job->asset.lang == QLatin1String("FR"); }
+
+QString spokenFile(const Making* m) { return m->partial + QStringLiteral(".voice.wav"); }
+
+// Festival takes half a second to start and a few hundredths to speak a phrase: one process
+// speaks a whole share of the phrases, each into its voice file, a share per processor at most.
+void festivalSpeaks(const QList<Making*>& share, const SoundTools& tools) {
+    auto quoted = [](QString text) {
+        return QLatin1Char('"') + text.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\"")) +
+               QLatin1Char('"');
+    };
+    QString script = QStringLiteral("(voice_cmu_us_slt_arctic_hts)\n");
+    for (const Making* m : share)
+        script += QStringLiteral("(set! hts_engine_params (append cmu_us_slt_arctic_hts::hts_engine_params '((\"-r\" %1))))\n"
+                                 "(utt.save.wave (utt.synth (Utterance Text %2)) %3 'riff)\n")
+                      .arg(kEnglishRate * m->faster)
+                      .arg(quoted(m->job->asset.text), quoted(spokenFile(m)));
+    // Festival reads on after a failed step, a missing voice included, and still ends well.
+    const Ran ran = run(tools.festival, {"--pipe"}, script.toLatin1());
+    const QString error = ran.error.isEmpty() && ran.err.contains("SIOD ERROR")
+                              ? QStringLiteral("%1 failed: %2").arg(tools.festival, QString::fromLocal8Bit(ran.err).trimmed())
+                              : ran.error;
+    for (Making* m : share) m->error = error;
+}
+
+// The English phrase's silences trimmed to a short lead-in and tail, so it starts when asked and
+// lasts as long as its speech, as loud as the effects.
+void finishEnglish(Making* m, const SoundTools& tools) {
+    const QString spoken = spokenFile(m);
+    if (m->error.isEmpty() && !QFileInfo::exists(spoken))
+        m->error = QStringLiteral("%1 spoke nothing (is festvox-us-slt-hts installed?)").arg(tools.festival);
+    if (m->error.isEmpty())
+        m->error = run(tools.sox, {spoken, "-r", "22050", "-c", "1", "-b", "16", m->partial, "silence", "1", "0.01", "0.1%",
+                                   "reverse", "silence", "1", "0.01", "0.1%", "reverse", "pad", QString::number(kEnglishLeadIn),
+                                   QString::number(kEnglishSilence - kEnglishLeadIn), "gain", "-n", "-3"})
+                       .error;
+    QFile::remove(spoken);
+}
+
+void speakEnglish(const QList<Making*>& phrases, const SoundTools& tools) {
+    if (phrases.isEmpty()) return;
+    constexpr int kFewestInAShare = 8;
+    const int wanted = int(phrases.size() + kFewestInAShare - 1) / kFewestInAShare;
+    QList<QList<Making*>> shares(std::clamp(wanted, 1, QThread::idealThreadCount()));
+    for (int i = 0; i < phrases.size(); ++i) shares[i % shares.size()] << phrases[i];
+    QtConcurrent::blockingMap(shares, [&](const QList<Making*>& share) { festivalSpeaks(share, tools); });
+    QtConcurrent::blockingMap(phrases, [&](Making* m) { finishEnglish(m, tools); });
+}
+
+// The phrase goes on standard input, so no text is ever taken for an option.
+void speakFrench(Making* m, const SoundTools& tools) {
+    const QString rate = QString::number(qRound(kFrenchWordsPerMinute * m->faster));
+    m->error = run(tools.espeak, {"-v", "fr", "-s", rate, "-w", m->partial, "--stdin"}, m->job->asset.text.toUtf8()).error;
+}
+
+// Whether the phrase lasts no longer than its row allows; when not, it is to be spoken faster.
+bool fits(Making* m, const SoundTools& tools) {
+    const double longest = m->job->asset.longest;
+    if (!m->error.isEmpty() || longest == 0) return true;
+    const Ran said = run(tools.sox, {"--i", "-D", m->partial});
+    const double seconds = said.out.trimmed().toDouble();
+    if (!said.error.isEmpty() || seconds <= longest) {
+        m->error = said.error;
+        return true;
     }
-    if (error.isEmpty()) {
+    // The lead-in and tail stay as they are at any rate.
+    const double silence = isFrench(m) ? 0 : kEnglishSilence;
+    m->faster *= (seconds - silence) / (longest - silence) * 1.05;
+    m->error = QStringLiteral("lasts %1 s, more than %2 s").arg(seconds).arg(longest);
+    return false;
+}
+
+void makeEffect(Making* m, const SoundTools& tools) {
+    const Asset& a = m->job->asset;
+    const QStringList recipe = a.style == QLatin1String("tune") ? birthdayTune() : effectRecipes().value(a.style);
+    m->error = run(tools.sox, QStringList{"-r", "44100", "-c", "1", "-n", "-r", "22050", "-c", "1", "-b", "16", m->partial} + recipe).error;
+}
+
+void putInPlace(Making* m) {
+    const QString& target = m->job->target;
+    if (m->error.isEmpty()) {
         QFile::remove(target);
-        if (!QFile::rename(partial, target)) error = QStringLiteral("cannot write %1").arg(target);
+        if (!QFile::rename(m->partial, target)) m->error = QStringLiteral("cannot write %1").arg(target);
     }
-    QFile::remove(partial);
-    return error;
+    QFile::remove(m->partial);
+}
+
+}  // namespace
+
+QStringList makeSounds(const QList<SoundJob>& jobs, const SoundTools& tools) {
+    std::vector<Making> making;
+    for (const SoundJob& job : jobs) {
+        QDir().mkpath(QFileInfo(job.target).absolutePath());
+        making.push_back({&job, job.target + QStringLiteral(".part.wav")});
+    }
+    QList<Making*> effects, phrases;
+    for (Making& m : making) (m.job->asset.kind == Kind::Sound ? phrases : effects) << &m;
+    QFuture<void> effectsMade = QtConcurrent::map(effects, [&](Making* m) { makeEffect(m, tools); });
+    for (int attempt = 0; attempt < kAttempts && !phrases.isEmpty(); ++attempt) {
+        QList<Making*> french, english;
+        for (Making* m : phrases) (isFrench(m) ? french : english) << m;
+        QFuture<void> frenchSpoken = QtConcurrent::map(french, [&](Making* m) { speakFrench(m, tools); });
+        speakEnglish(english, tools);
+        frenchSpoken.waitForFinished();
+        phrases = QtConcurrent::blockingFiltered(phrases, [&](Making* m) { return !fits(m, tools); });
+    }
+    effectsMade.waitForFinished();
+    QStringList failures;
+    for (Making& m : making) {
+        putInPlace(&m);
+        if (!m.error.isEmpty()) failures << QStringLiteral("%1: %2").arg(m.job->asset.source, m.error);
+    }
+    return failures;
 }
 
 }  // namespace assetgen

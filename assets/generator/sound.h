@@ -1,4 +1,5 @@
-// Speech with espeak-ng and effects with sox, written as mono 22050 Hz WAV files.
+// Speech and effects, written as mono 22050 Hz WAV files: English phrases spoken by Festival's
+// HTS voice, French ones by espeak-ng, effects made by sox.
 #pragma once
 
 #include <QString>
@@ -9,14 +10,21 @@
 namespace assetgen {
 
 struct SoundTools {
-    QString espeak;  // espeak-ng
+    QString festival;
+    QString espeak;    // espeak-ng
     QString sox;
 };
 
 // The effect styles that makeSound() knows (kind "effect").
 const QStringList& effectStyles();
 
-// Makes the WAV file at target; returns an error text, empty on success.
-QString makeSound(const Asset& asset, const QString& target, const SoundTools& tools);
+// One file to make: its manifest row and where it goes.
+struct SoundJob {
+    Asset asset;
+    QString target;
+};
+
+// Makes the WAV files of sound and effect rows, many at once: the failures, one line each.
+QStringList makeSounds(const QList<SoundJob>& jobs, const SoundTools& tools);
 
 }  // namespace assetgen
