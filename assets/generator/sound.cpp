@@ -127,13 +127,14 @@ void festivalSpeaks(const QList<Making*>& share, const SoundTools& tools) {
 }
 
 // The English phrase's silences trimmed to a short lead-in and tail, so it starts when asked and
-// lasts as long as its speech, as loud as the effects.
+// lasts as long as its speech, as loud as the effects; undithered, so a phrase comes out the same
+// at every build.
 void finishEnglish(Making* m, const SoundTools& tools) {
     const QString spoken = spokenFile(m);
     if (m->error.isEmpty() && !QFileInfo::exists(spoken))
         m->error = QStringLiteral("%1 spoke nothing (is festvox-us-slt-hts installed?)").arg(tools.festival);
     if (m->error.isEmpty())
-        m->error = run(tools.sox, {spoken, "-r", "22050", "-c", "1", "-b", "16", m->partial, "silence", "1", "0.01", "0.1%",
+        m->error = run(tools.sox, {"--no-dither", spoken, "-r", "22050", "-c", "1", "-b", "16", m->partial, "silence", "1", "0.01", "0.1%",
                                    "reverse", "silence", "1", "0.01", "0.1%", "reverse", "pad", QString::number(kEnglishLeadIn),
                                    QString::number(kEnglishSilence - kEnglishLeadIn), "gain", "-n", "-3"})
                        .error;
