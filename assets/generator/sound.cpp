@@ -119,7 +119,7 @@ void festivalSpeaks(const QList<Making*>& share, const SoundTools& tools) {
                       .arg(kEnglishRate * m->faster)
                       .arg(quoted(m->job->asset.text), quoted(spokenFile(m)));
     // Festival reads on after a failed step, a missing voice included, and still ends well.
-    const Ran ran = run(tools.festival, {"--pipe"}, script.toLatin1());
+    const Ran ran = run(tools.festival, {"--pipe"}, script.toUtf8());
     const QString error = ran.error.isEmpty() && ran.err.contains("SIOD ERROR")
                               ? QStringLiteral("%1 failed: %2").arg(tools.festival, QString::fromLocal8Bit(ran.err).trimmed())
                               : ran.error;
