@@ -9,8 +9,8 @@ packages=(
   fonts-liberation2 fonts-noto-color-emoji
   # the voices (English, French) and the effects, made at build time
   festival festvox-us-slt-hts espeak-ng sox
-  # the sound tests' own sound server, and its recorder
-  pulseaudio pulseaudio-utils
+  # the sound tests' recorder (their own sound server: below)
+  pulseaudio-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   # to look at the program as a person does: a window manager, clicks, screenshots, the launcher check
@@ -19,11 +19,22 @@ packages=(
   libxcb-damage0-dev libxcb-xtest0-dev
 )
 
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+# The sound tests start a PulseAudio server of their own. A desktop whose sound server is
+# PipeWire's keeps it: installing pulseaudio would remove pipewire-audio, so there the sound
+# tests say that pulseaudio is missing.
+if installed pipewire-audio; then
+  installed pulseaudio || echo "pipewire-audio is installed: pulseaudio, for the sound tests, is left out"
+else
+  packages+=(pulseaudio)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
