@@ -178,6 +178,13 @@ TEST_F(Controls, ACaptionShrinksToShowWholeAndGrowsBackWhenThereIsRoom)
     EXPECT_TRUE(ShowsWhole(caption));
     EXPECT_EQ(shownText().count(QLatin1Char('\n')), 1);
 
+    // Words that take more lines than the box holds at the smallest size are broken after a
+    // letter; a hyphen stays with the letter before it.
+    caption.setCaption(QStringLiteral("Maximilian Bartholomew-Richardson"));
+    EXPECT_TRUE(ShowsWhole(caption));
+    EXPECT_EQ(shownText().count(QLatin1Char('\n')), 1);
+    EXPECT_FALSE(shownText().contains(QStringLiteral("\n-"))) << shownText().toStdString();
+
     caption.setCaption(QStringLiteral("Anne-Sophie Beauregard"));
     caption.setWidth(4000);
     EXPECT_EQ(shownPixels(), designPixels);

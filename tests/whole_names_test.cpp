@@ -24,7 +24,7 @@
 namespace quillon::test {
 namespace {
 
-// Names of 21 to 25 characters.
+// Names of 21 to 33 characters.
 const QString kLongNames[] = {
     QStringLiteral("Anne-Sophie Beauregard"),
     QStringLiteral("Maximilian Oberholzer"),
@@ -33,7 +33,11 @@ const QString kLongNames[] = {
     QStringLiteral("Marie-\u00c8ve Lef\u00e8bvre-Gagnon"),
     QStringLiteral("\u00c9lo\u00efse C\u00f4t\u00e9-Desrosiers"),
     QStringLiteral("ANNE-SOPHIE BEAUREGARD-LI"),
+    QStringLiteral("Maximilian Bartholomew-Richardson"),
 };
+
+// The common classroom screen and the smallest, on which the windows are drawn smaller.
+const QSize kScreens[] = {{1366, 768}, {800, 600}};
 
 struct NamePlace {
     const char* place;
@@ -68,11 +72,18 @@ class WholeNames : public ProgramFixture, public testing::WithParamInterface<Nam
 TEST_P(WholeNames, ShowWholeInTypeAClassCanRead)
 {
     WriteRoster(1, {.names = ClassOf(3)});
-    forms::Label& label = GetParam().label();
-    for (const QString& name : kLongNames) {
-        label.setCaption(name);
-        EXPECT_TRUE(ShowsWhole(label, GetParam().smallestPoints));
-        EXPECT_EQ(label.caption(), name);
+    for (const QSize screen : kScreens) {
+        SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+        forms::SetScreenSizeOverride(screen);
+        forms::Label& label = GetParam().label();
+        label.form()->Show();
+        settle();
+        for (const QString& name : kLongNames) {
+            label.setCaption(name);
+            EXPECT_TRUE(ShowsWhole(label, GetParam().smallestPoints));
+            EXPECT_EQ(label.caption(), name);
+        }
+        forms::Registry::instance().reset();
     }
 }
 

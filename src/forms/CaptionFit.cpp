@@ -50,21 +50,47 @@ QStringList fill(const QStringList& pieces, const QFontMetricsF& metrics, int wi
     return lines;
 }
 
-// The caption in lines for a box `width` wide: between words and after hyphens, and inside a
-// word too long for a line when `inWords`. Nothing when a line is still too wide.
-std::optional<QString> wrapped(const QString& caption, const QFontMetricsF& metrics, int width, bool inWords)
+// The letters of a text, each with the marks after it: a hyphen or an apostrophe never
+// begins a line.
+QStringList lettersOf(const QString& text)
+{
+    QStringList letters;
+    for (const QString& piece : piecesOf(text, QTextBoundaryFinder::Grapheme)) {
+        const bool mark = !piece.front().isLetterOrNumber() && !piece.front().isSpace();
+        if (mark && !letters.isEmpty())
+            letters.back() += piece;
+        else
+            letters.append(piece);
+    }
+    return letters;
+}
+
+// Where a caption's lines may break: between words and after hyphens; inside a word too long
+// for a line as well; or after any letter, for the fewest lines.
+enum class Breaks { Words, LongWords, Letters };
+
+// The pieces of a paragraph that lines break between.
+QStringList piecesToFill(const QString& paragraph, const QFontMetricsF& metrics, int width, Breaks breaks)
+{
+    if (breaks == Breaks::Letters)
+        return lettersOf(paragraph);
+    QStringList pieces;
+    for (const QString& piece : piecesOf(paragraph, QTextBoundaryFinder::Line)) {
+        if (breaks == Breaks::LongWords && widthOf(piece.trimmed(), metrics) > width)
+            pieces += fill(lettersOf(piece), metrics, width);
+        else
+            pieces.append(piece);
+    }
+    return pieces;
+}
+
+// The caption in lines for a box `width` wide, broken at `breaks`. Nothing when a line is still
+// too wide.
+std::optional<QString> wrapped(const QString& caption, const QFontMetricsF& metrics, int width, Breaks breaks)
 {
     QStringList lines;
-    for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
-        QStringList pieces;
-        for (const QString& piece : piecesOf(paragraph.trimmed(), QTextBoundaryFinder::Line)) {
-            if (inWords && widthOf(piece.trimmed(), metrics) > width)
-                pieces += fill(piecesOf(piece, QTextBoundaryFinder::Grapheme), metrics, width);
-            else
-                pieces.append(piece);
-        }
-        lines += fill(pieces, metrics, width);
-    }
+    for (const QString& paragraph : caption.split(QLatin1Char('\n')))
+        lines += fill(piecesToFill(paragraph.trimmed(), metrics, width, breaks), metrics, width);
     for (const QString& line : lines) {
         if (widthOf(line, metrics) > width)
             return std::nullopt;
@@ -99,12 +125,12 @@ public:
     }
 
     // The caption's lines at `pixels` where they fit the box.
-    std::optional<QString> at(int pixels, bool inWords = false) const
+    std::optional<QString> at(int pixels, Breaks breaks = Breaks::Words) const
     {
         const QFontMetricsF metrics(fontAt(pixels));
         std::optional<QString> lines = request_.caption;
         if (request_.wrap) {
-            lines = wrapped(request_.caption, metrics, request_.box.width(), inWords);
+            lines = wrapped(request_.caption, metrics, request_.box.width(), breaks);
         } else {
             for (const QString& line : request_.caption.split(QLatin1Char('\n')))
                 if (widthOf(line, metrics) > request_.box.width())
@@ -120,7 +146,8 @@ public:
 
     // The largest size from the font's own down to the smallest at which the caption fits
     // (a caption never needs more room in smaller type, so the sizes are halved); at the
-    // smallest, with a word too long for a line broken inside.
+    // smallest, with a word too long for a line broken inside, or else broken after any letter
+    // where whole words take more lines than the box holds.
     FittedCaption fit(int largest) const
     {
         const int smallest = std::min(request_.smallestPixels, largest);
@@ -140,7 +167,11 @@ public:
         }
         if (fitted)
             return {fontAt(fits), *fitted};
-        return {fontAt(smallest), at(smallest, true).value_or(request_.caption)};
+        for (const Breaks breaks : {Breaks::LongWords, Breaks::Letters}) {
+            if (std::optional<QString> lines = at(smallest, breaks))
+                return {fontAt(smallest), *lines};
+        }
+        return {fontAt(smallest), request_.caption};
     }
 
 private:
