@@ -140,11 +140,13 @@ TEST_F(CalendarActivities, YesterdayInFrenchAsksWeekdayNumberThenMonth)
     EXPECT_TRUE(failures.empty());
 }
 
-// Each activity in French, its sentence filled: every word lies inside the panel, clear of the
-// panel's drawn frame.
-TEST_F(CalendarActivities, FrenchSentencesStayInsideTheirPanels)
+// Each activity in each language, its sentence filled: every word lies inside the panel, clear
+// of the panel's drawn frame.
+class CalendarSentences : public CalendarActivities, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CalendarSentences, StayInsideTheirPanels)
 {
-    TheCalendar& c = openOn(QDate(2026, 12, 18), "FR\r\n"); // "vendredi", "décembre"
+    TheCalendar& c = openOn(QDate(2026, 12, 18), QByteArray(GetParam()) + "\r\n"); // "vendredi", "décembre"
     const struct {
         const char* activity;
         forms::Image& start;
@@ -174,6 +176,9 @@ TEST_F(CalendarActivities, FrenchSentencesStayInsideTheirPanels)
     }
     EXPECT_TRUE(failures.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CalendarSentences, testing::Values("EN", "FR"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(CalendarActivities, TheRevealMarksTheDayAskedAbout)
 {

@@ -254,6 +254,8 @@ TEST_F(CalendarWindow, SwitchingToFrenchAndBackRedressesTheWindowAndSavesOnlyOnE
 TEST_F(CalendarWindow, ASwitchRedressesTheOpenSentencePanel)
 {
     TheCalendar& calendar = openOn(QDate(2026, 12, 17));
+    const int englishComma = calendar.CommaTOMORROW.left(); // the design is the English layout
+    constexpr int innerRight = TheCalendar::kPanelWidth - TheCalendar::kPanelMargin;
 
     calendar.TomorrowActivityBack.setVisible(true);
     calendar.CommaTOMORROW.setVisible(true);
@@ -268,12 +270,12 @@ TEST_F(CalendarWindow, ASwitchRedressesTheOpenSentencePanel)
     EXPECT_FALSE(calendar.CommaTOMORROW.visible());
     // A closed panel is left as it was.
     EXPECT_TRUE(calendar.TodayBanner.picture().isNull());
-    EXPECT_EQ(calendar.DayNumber.left(), 20);
+    EXPECT_EQ(calendar.DayNumber.left(), TheCalendar::kPanelMargin);
 
     calendar.FR_Click();
-    EXPECT_EQ(calendar.TomorrowIsBanner.left(), 3210);
+    EXPECT_EQ(calendar.TomorrowIsBanner.left() + calendar.TomorrowIsBanner.width(), innerRight);
     EXPECT_FALSE(calendar.LeBannerFRTOMORROW.visible());
-    EXPECT_EQ(calendar.CommaTOMORROW.left(), 1100);
+    EXPECT_EQ(calendar.CommaTOMORROW.left(), englishComma);
     EXPECT_FALSE(calendar.CommaTOMORROW.visible()); // the English layout never shows the comma
     EXPECT_EQ(calendar.MonthBannerTOMORROW.picture().path, art(QStringLiteral("MonthBanners\\December_EN.bmp")));
 
@@ -284,7 +286,7 @@ TEST_F(CalendarWindow, ASwitchRedressesTheOpenSentencePanel)
     EXPECT_FALSE(calendar.WasBanner.visible());
     EXPECT_TRUE(calendar.LeBannerFRYESTERDAY.visible());
     calendar.FR_Click();
-    EXPECT_EQ(calendar.YesterdayBanner.left(), 0);
+    EXPECT_EQ(calendar.YesterdayBanner.left(), TheCalendar::kPanelMargin);
     EXPECT_TRUE(calendar.WasBanner.visible());
     EXPECT_TRUE(failures.empty());
 }

@@ -72,21 +72,32 @@ struct SentenceLayout {
     int weekdayLeft;
     int articleLeft;
 };
-// French words stand clear of the panel's frame: "Demain", "le" and the day number at its inner
-// edge, the weekday and month words after them, drawn smaller where the rest of the panel is
-// narrower than they are.
-constexpr int kPanelMargin = 120;
+// Words stand clear of the panel's frame, from its inner left edge to its inner right edge.
+constexpr int kPanelMargin = TheCalendar::kPanelMargin;
+constexpr int kPanelRight = TheCalendar::kPanelWidth - kPanelMargin;
 constexpr int kWordGap = 60;
 constexpr int kArticleWidth = 690;
 constexpr int kNumberWidth = 1110;
-constexpr SentenceLayout kEnglishSentence{{20, 2640}, {345, 1800}, {3840, 3240}, {1320, 2655}, 360, 0};
+constexpr int kStopWidth = 180;
+// English: the weekday, the month word below it, and below that the day number, the comma and
+// the year, the full stop at the inner right edge; the year is drawn smaller where it would
+// reach the stop.
+constexpr SentenceLayout kEnglishSentence{
+    {kPanelMargin, 2640}, {345, 1800}, {kPanelRight - kStopWidth, 3240}, {1420, 2655}, 360, 0};
+// The comma's picture begins with a blank edge, laid over the number's.
+constexpr Spot kEnglishComma{kPanelMargin + kNumberWidth - 30, 3240};
+// French: "Demain", "le" and the day number at the inner left edge, the weekday and month words
+// after them, drawn smaller where the rest of the panel is narrower than they are.
 constexpr SentenceLayout kFrenchSentence{{kPanelMargin, 1680},
                                          {kPanelMargin + kNumberWidth + kWordGap, 1850},
                                          {3240, 3360},
                                          {720, 2760},
                                          kPanelMargin + kArticleWidth + kWordGap,
                                          kPanelMargin};
-constexpr Spot kEnglishComma{1100, 3240};
+// The English verbs end at the inner right edge; "Hier" follows the article, "c'est" stands
+// further in.
+constexpr int kFrenchYesterdayLeft = 720;
+constexpr int kFrenchTomorrowIsLeft = 3000;
 
 } // namespace
 
@@ -168,16 +179,14 @@ void TheCalendar::dressPanelForLanguage(Panel panel)
         break;
     case Panel::Yesterday:
         YesterdayBanner.setPicture(LoadPictureFile(art(QStringLiteral("YesterdayBanner") + end + QStringLiteral(".bmp"))));
-        YesterdayBanner.setLeft(french ? 720 : 0);
         WasBanner.setVisible(!french);
         break;
     case Panel::Tomorrow:
         TomorrowBanner.setPicture(LoadPictureFile(art(QStringLiteral("TomorrowBanner") + end + QStringLiteral(".bmp"))));
         TomorrowIsBanner.setPicture(LoadPictureFile(art(QStringLiteral("isbanner") + end + QStringLiteral(".bmp"))));
-        TomorrowIsBanner.setLeft(french ? 3000 : 3210);
-        TomorrowBanner.setLeft(french ? kPanelMargin : 0);
         break;
     }
+    placeFixedWords(panel, french);
     const bool showsPick = panel != Panel::Today && s.pickedWeekday >= 0;
     const QString weekday = showsPick ? calendar::EnglishWeekdayName(s.pickedWeekday) : WeekDaylbl.text();
     s.weekday.setPicture(LoadPictureFile(art(QStringLiteral("Weekday\\") + weekday + end + QStringLiteral(".bmp"))));
@@ -288,33 +297,56 @@ void TheCalendar::ChangePositionForActivitiesFRENCH()
     layOutOpenPanels(true);
 }
 
-// Every open panel in the language's word order; French has no comma.
+// Every open panel in the language's word order.
 void TheCalendar::layOutOpenPanels(bool french)
 {
-    const SentenceLayout& layout = french ? kFrenchSentence : kEnglishSentence;
     for (Panel panel : {Panel::Today, Panel::Yesterday, Panel::Tomorrow}) {
-        Sentence& s = sentence(panel);
-        if (!s.back.visible())
-            continue;
-        s.number.move(layout.number.left, layout.number.top);
-        placeWord(s.month, layout.month.left, layout.month.top, kMonthWordSize);
-        s.period.move(layout.period.left, layout.period.top);
-        s.year.move(layout.year.left, layout.year.top);
-        if (french)
-            s.comma.setVisible(false);
-        else
-            s.comma.move(kEnglishComma.left, kEnglishComma.top);
-        placeWord(s.weekday, layout.weekdayLeft, kWeekdayWordTop, kWeekdayWordSize);
-        s.article.setLeft(layout.articleLeft);
+        if (sentence(panel).back.visible())
+            layOutPanel(sentence(panel), french);
     }
 }
 
-void TheCalendar::placeWord(forms::Image& word, int left, int top, QSize design)
+// French has no comma.
+void TheCalendar::layOutPanel(Sentence& s, bool french)
 {
-    const int room = kPanelWidth - kPanelMargin - left;
+    const SentenceLayout& layout = french ? kFrenchSentence : kEnglishSentence;
+    s.number.move(layout.number.left, layout.number.top);
+    placeWord(s.month, layout.month.left, layout.month.top, kMonthWordSize);
+    s.period.move(layout.period.left, layout.period.top);
+    placeWord(s.year, layout.year.left, layout.year.top, kYearSize, layout.period.left);
+    if (french)
+        s.comma.setVisible(false);
+    else
+        s.comma.move(kEnglishComma.left, kEnglishComma.top);
+    placeWord(s.weekday, layout.weekdayLeft, kWeekdayWordTop, kWeekdayWordSize);
+    s.article.setLeft(layout.articleLeft);
+}
+
+void TheCalendar::placeFixedWords(Panel panel, bool french)
+{
+    switch (panel) {
+    case Panel::Today:
+        break;
+    case Panel::Yesterday:
+        WasBanner.setLeft(kPanelRight - WasBanner.width());
+        if (french)
+            placeWord(YesterdayBanner, kFrenchYesterdayLeft, kFixedWordTop, kDayWordSize);
+        else
+            placeWord(YesterdayBanner, kPanelMargin, kFixedWordTop, kDayWordSize, WasBanner.left() - kWordGap);
+        break;
+    case Panel::Tomorrow:
+        TomorrowBanner.setLeft(kPanelMargin);
+        TomorrowIsBanner.setLeft(french ? kFrenchTomorrowIsLeft : kPanelRight - TomorrowIsBanner.width());
+        break;
+    }
+}
+
+void TheCalendar::placeWord(forms::Image& word, int left, int top, QSize design, int right)
+{
+    const int room = right - left;
     if (design.width() <= room) {
         word.setStretch(false);
-        word.move(left, top);
+        word.move(left, top, design.width(), design.height());
         return;
     }
     const int height = design.height() * room / design.width();

@@ -139,24 +139,29 @@ void TheCalendar::designPanel(Panel panel)
     case Panel::Yesterday:
         tail = QStringLiteral("YESTERDAY");
         yearName += tail;
-        YesterdayBanner.place(back, QStringLiteral("YesterdayBanner"), 0, 120, 2775, 690);
-        WasBanner.placeDesigned(back, QStringLiteral("WasBanner"), 3040, 120, 1035, 690);
+        YesterdayBanner.place(back, QStringLiteral("YesterdayBanner"), 0, kFixedWordTop, kDayWordSize.width(),
+                              kDayWordSize.height());
+        WasBanner.placeDesigned(back, QStringLiteral("WasBanner"), 0, kFixedWordTop, 1035, 690);
         break;
     case Panel::Tomorrow:
         tail = QStringLiteral("TOMORROW");
         yearName += QStringLiteral("TOMMORROW"); // as the design spells it
-        TomorrowBanner.place(back, QStringLiteral("TomorrowBanner"), 0, 120, 2775, 690);
-        TomorrowIsBanner.place(back, QStringLiteral("TomorrowIsBanner"), 3120, 120, 870, 690);
+        TomorrowBanner.place(back, QStringLiteral("TomorrowBanner"), 0, kFixedWordTop, kDayWordSize.width(),
+                             kDayWordSize.height());
+        TomorrowIsBanner.place(back, QStringLiteral("TomorrowIsBanner"), 0, kFixedWordTop, 870, 690);
         break;
     }
+    // Sized here, placed by the English layout.
     s.article.placeDesigned(back, QStringLiteral("LeBannerFR") + tail, 0, 960, 690, 690);
-    s.weekday.place(back, QStringLiteral("WeekdayBanner") + tail, 360, kWeekdayWordTop, kWeekdayWordSize.width(),
+    s.weekday.place(back, QStringLiteral("WeekdayBanner") + tail, 0, kWeekdayWordTop, kWeekdayWordSize.width(),
                     kWeekdayWordSize.height());
-    s.month.place(back, QStringLiteral("MonthBanner") + tail, 345, 1800, kMonthWordSize.width(), kMonthWordSize.height());
-    s.number.place(back, QStringLiteral("DayNumber") + tail, 20, 2640, 1110, 1005);
-    s.comma.placeDesigned(back, QStringLiteral("Comma") + tail, 1100, 3240, 180, 300);
-    s.year.place(back, yearName, 1320, 2655, 2475, 915);
-    s.period.placeDesigned(back, QStringLiteral("Period") + tail, 3840, 3240, 180, 300);
+    s.month.place(back, QStringLiteral("MonthBanner") + tail, 0, 0, kMonthWordSize.width(), kMonthWordSize.height());
+    s.number.place(back, QStringLiteral("DayNumber") + tail, 0, 0, 1110, 1005);
+    s.comma.placeDesigned(back, QStringLiteral("Comma") + tail, 0, 0, 180, 300);
+    s.year.place(back, yearName, 0, 0, kYearSize.width(), kYearSize.height());
+    s.period.placeDesigned(back, QStringLiteral("Period") + tail, 0, 0, 180, 300);
+    placeFixedWords(panel, false);
+    layOutPanel(s, false);
 }
 
 TheCalendar::Sentence& TheCalendar::sentence(Panel panel)

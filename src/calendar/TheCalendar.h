@@ -14,6 +14,10 @@ namespace quillon {
 class TheCalendar : public forms::Form {
 public:
     static constexpr int kCells = calendar::kDayCells;
+    // A sentence panel, and the room its words keep from the panel's drawn frame.
+    static constexpr int kPanelWidth = 4080;
+    static constexpr int kPanelHeight = 3800;
+    static constexpr int kPanelMargin = 120;
 
     TheCalendar();
 
@@ -110,12 +114,13 @@ public:
     void setPickedWeekday(const forms::PictureBox& panel, int weekday);
 
 private:
-    // A sentence panel and the design places of the words its layouts move or size.
-    static constexpr int kPanelWidth = 4080;
-    static constexpr int kPanelHeight = 3800;
+    // The design places and sizes of the words a panel's layouts move or size.
+    static constexpr int kFixedWordTop = 120;
     static constexpr int kWeekdayWordTop = 960;
+    static constexpr QSize kDayWordSize{2775, 690}; // "Yesterday", "Tomorrow"
     static constexpr QSize kWeekdayWordSize{3330, 690};
     static constexpr QSize kMonthWordSize{3420, 645};
+    static constexpr QSize kYearSize{2475, 915};
 
     // One sentence panel, its words by role.
     struct Sentence {
@@ -152,9 +157,13 @@ private:
     void dressQuestionBanners(bool french);
     void layOutGrid(bool french);
     void layOutOpenPanels(bool french);
-    // Places a sentence word at `left`, drawn smaller in its own proportions where the rest of
-    // the panel is narrower than its picture, on the middle of its line.
-    static void placeWord(forms::Image& word, int left, int top, QSize design);
+    void layOutPanel(Sentence& s, bool french);
+    // The places of a panel's day word and verb in the language.
+    void placeFixedWords(Panel panel, bool french);
+    // Places a sentence word at `left`, drawn smaller in its own proportions where the room up
+    // to `right` (the panel's inner edge unless given) is narrower than its picture, on the
+    // middle of its line.
+    static void placeWord(forms::Image& word, int left, int top, QSize design, int right = kPanelWidth - kPanelMargin);
     Sentence& sentence(Panel panel);
     // A panel's weekday question and the number question of its activity.
     struct Questions {
