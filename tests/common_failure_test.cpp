@@ -57,6 +57,11 @@ TEST_F(FailureWords, LongTextsAndControlCharactersAreKeptOutOfTheMessage)
                                            huge);
     EXPECT_LT(message.size(), 600);
     EXPECT_TRUE(message.contains(QStringLiteral("x.txt"))) << "a long path keeps its end, which names the file";
+    const QString chart = ShownPath(QStringLiteral("\\TrackerSettings\\Roster1\\SavedTrackerCharts\\Literacy Station Picks For "
+                                                   "Monday 12-21-26 to Friday 12-25-26 - Saved On 27-12-2026 - 14-05-09.xlsx"));
+    EXPECT_TRUE(chart.startsWith(QStringLiteral("TrackerSettings\\Roster1\\SavedTrackerCharts\\Literacy")))
+        << "and its front, the folder it is in: " << chart.toStdString();
+    EXPECT_TRUE(chart.endsWith(QStringLiteral("14-05-09.xlsx"))) << chart.toStdString();
     const QString withNul = FailureMessage(Failure(Action::Read, QStringLiteral("\\A\\b") + QChar(0) + QStringLiteral(".txt"),
                                                    QStringLiteral("it is\x01 missing")),
                                            QStringLiteral("open"));
@@ -77,6 +82,20 @@ TEST_F(FailureWords, CharactersNoOneCanReadAreMarkedAndNoCharacterIsCutInTwo)
     EXPECT_TRUE(forms::FitMessageText(emoji.repeated(600)).isValidUtf16()) << "breaks and the cut fall between characters";
     EXPECT_EQ(ReadableText(QStringLiteral("a") + emoji.at(0) + QStringLiteral("b\tc\nd")),
               QStringLiteral("a\uFFFDb\tc\nd"));
+}
+
+// A path too long for a line breaks after one of its separators, never inside a folder's name.
+TEST_F(FailureWords, ABoxBreaksALongPathOnlyAfterItsSeparators)
+{
+    constexpr QChar breakPlace(0x200B);
+    for (const QString path : {QStringLiteral("/home/teacher/Quillon/TrackerSettings/Roster1/SavedTrackerCharts"),
+                               QStringLiteral("TrackerSettings\\Roster1\\SavedTrackerCharts\\Literacy")}) {
+        const QString text = QStringLiteral("Saved in the folder ") + path + QLatin1Char('.');
+        const QString fitted = forms::FitMessageText(text);
+        EXPECT_EQ(QString(fitted).remove(breakPlace), text);
+        for (qsizetype at = fitted.indexOf(breakPlace); at >= 0; at = fitted.indexOf(breakPlace, at + 1))
+            EXPECT_TRUE(fitted[at - 1] == QLatin1Char('/') || fitted[at - 1] == QLatin1Char('\\')) << fitted.left(at).toStdString();
+    }
 }
 
 TEST_F(FailureWords, ARepeatedMissingPictureIsToldOnceButAFailedOpeningOrSaveEveryTime)

@@ -541,6 +541,37 @@ TEST_F(LiteracyChart, TheWholeWeekExportTakesAllThirtyOneColumnsUnderTheMondayAn
     EXPECT_TRUE(failures.empty());
 }
 
+// On a computer without a spreadsheet program the teacher is told where each workbook is: its
+// whole name and its whole folder, in the box as in the message.
+TEST_F(LiteracyChart, WithoutASpreadsheetProgramTheMessageNamesTheWholeFileAndItsWholeFolder)
+{
+    ChooseLiteracyStationWEEKDAY& days = chooser();
+    const struct {
+        forms::Image& choose;
+        forms::Image LiteracyStationWeekView::*save;
+        const char* file;
+    } exports[] = {
+        {days.ChooseDay[kWednesday], &LiteracyStationWeekView::SaveToExcelONEDAY,
+         "Literacy Station Picks For Wednesday 3-18-26 - Saved On 18-03-2026 - 10-30-05.xlsx"},
+        {days.ChooseAllWeek, &LiteracyStationWeekView::SaveToExcelWHOLEWEEK,
+         "Literacy Station Picks For Monday 3-16-26 to Friday 3-13-26 - Saved On 18-03-2026 - 10-30-05.xlsx"},
+    };
+    SetDesktopOpensFiles(false);
+    for (const auto& e : exports) {
+        messages.clear();
+        Click(e.choose);
+        Click(chart().*e.save);
+        ASSERT_EQ(messages.size(), 1U) << e.file;
+        EXPECT_EQ(messages[0].title, QStringLiteral("Spreadsheet saved"));
+        const QString told = QStringLiteral("The chart was saved as \"%1\" in the folder %2.")
+                                 .arg(QString::fromUtf8(e.file), pathOf(kCharts));
+        EXPECT_EQ(messages[0].text, told);
+        EXPECT_EQ(forms::FitMessageText(messages[0].text).remove(QChar(0x200B)), told);
+        Click(chart().GoBackButton);
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(LiteracyChart, AnExportThatCannotBeSavedIsReportedAndLeavesTheWindowAndPointerAsTheyWere)
 {
     Click(chooser().ChooseDay[kMonday]);

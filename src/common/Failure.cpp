@@ -140,9 +140,17 @@ QString ShownPath(const QString& file)
     shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
     const QStringList parts = shown.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     shown = parts.join(QLatin1Char('\\'));
-    // The end of a long path names the file; keep it.
-    if (shown.size() > kLongestPath)
-        shown = QChar(0x2026) + shown.right(kLongestPath - 1);
+    // A long path keeps its front, the folder it is in, and its end, which names the file.
+    if (shown.size() > kLongestPath) {
+        QString front = shown.left(kLongestPath / 2);
+        QString end = shown.right(kLongestPath - front.size() - 1);
+        // An emoji is two halves; a cut between them would leave half a character.
+        if (front.back().isHighSurrogate())
+            front.chop(1);
+        if (end.front().isLowSurrogate())
+            end.remove(0, 1);
+        shown = front + QChar(0x2026) + end;
+    }
     return readableLine(shown);
 }
 

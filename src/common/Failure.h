@@ -80,7 +80,8 @@ FailureSink SetFailureSink(FailureSink sink);
 FailureSink RedirectFailures(FailureSink sink);
 
 // A file as a teacher reads it: relative to the program folder, backslashes between its parts,
-// no leading backslash, a long path cut at its start.
+// no leading backslash, a long path cut in its middle: the front of its folder and the end of
+// its file's name kept.
 QString ShownPath(const QString& file);
 // The text, cut to at most `longest` characters with "…" at the end, never inside a character
 // written as two (an emoji).

@@ -10,6 +10,7 @@ namespace {
 
 constexpr qsizetype kLongestMessage = 1000;
 constexpr qsizetype kLongestWord = 40;
+constexpr QChar kBreakPlace(0x200B); // an invisible space
 
 void showBox(const Message& message)
 {
@@ -24,6 +25,30 @@ void showBox(const Message& message)
     box->show();
 }
 
+// A word too long for a line, given places where the box may break it: after each separator
+// of a path, and inside a run of letters without one. Nothing comes between the two halves of a
+// character written as two (an emoji).
+QString breakable(const QString& word)
+{
+    if (word.size() <= kLongestWord)
+        return word;
+    QString broken;
+    qsizetype run = 0;
+    for (const QChar c : word) {
+        if (run >= kLongestWord && !c.isLowSurrogate()) {
+            broken += kBreakPlace;
+            run = 0;
+        }
+        broken += c;
+        ++run;
+        if (c == QLatin1Char('\\') || c == QLatin1Char('/')) {
+            broken += kBreakPlace;
+            run = 0;
+        }
+    }
+    return broken;
+}
+
 MessageSink& sink()
 {
     static MessageSink current = showBox;
@@ -34,25 +59,19 @@ MessageSink& sink()
 
 QString FitMessageText(const QString& text)
 {
-    const QString readable = quillon::ReadableText(text);
     QString fitted;
-    qsizetype word = 0;
-    for (const QChar c : readable) {
-        // Nothing comes between the two halves of a character written as two (an emoji).
-        const bool secondHalf = c.isLowSurrogate();
-        if (fitted.size() >= kLongestMessage && !secondHalf) {
-            fitted += QChar(0x2026);
-            break;
+    QString word;
+    for (const QChar c : quillon::ReadableText(text)) {
+        if (!c.isSpace()) {
+            word += c;
+            continue;
         }
-        word = c.isSpace() ? 0 : word + 1;
-        // A line can break at the invisible space, so no word is wider than the box.
-        if (word > kLongestWord && !secondHalf) {
-            fitted += QChar(0x200B);
-            word = 1;
-        }
-        fitted += c;
+        fitted += breakable(word) + c;
+        word.clear();
     }
-    return fitted;
+    fitted += breakable(word);
+    // The cut leaves room for the mark that shows it.
+    return fitted.size() > kLongestMessage ? quillon::CutShort(fitted, kLongestMessage + 1) : fitted;
 }
 
 void ShowMessage(const QString& title, const QString& text, MessageKind kind)

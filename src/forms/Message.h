@@ -13,8 +13,9 @@ struct Message {
     MessageKind kind = MessageKind::Information;
 };
 
-// The text as a box shows it: cut short when long, a very long word given places to break, so
-// the box always fits the screen, and characters no one can read shown as a replacement mark.
+// The text as a box shows it: cut short when long, a very long word given places to break (a
+// path after its separators), so the box always fits the screen, and characters no one can read
+// shown as a replacement mark.
 QString FitMessageText(const QString& text);
 
 // Shows the message in a box of its own, above the other windows, and returns at once.

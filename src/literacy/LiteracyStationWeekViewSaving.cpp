@@ -104,11 +104,12 @@ void LiteracyStationWeekView::exportAs(const QString& relative, const QList<QStr
 {
     SaveWorkbook(relative, rows, kFittedColumns);
     // The workbook comes into view in the spreadsheet program; without one, the teacher is told
-    // where it is.
+    // where to find it: its whole name and its whole folder, on this computer.
     const QString saved = ResolvePath(relative);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(saved)))
-        forms::ShowMessage(QStringLiteral("Spreadsheet saved"),
-                           QStringLiteral("The chart was saved as ") + ShownPath(relative) + QLatin1Char('.'));
+        forms::ShowMessage(QStringLiteral("Spreadsheet saved"), QStringLiteral("The chart was saved as \"%1\" in the folder %2.")
+                                                                    .arg(saved.section(QLatin1Char('/'), -1),
+                                                                         saved.section(QLatin1Char('/'), 0, -2)));
 }
 
 void LiteracyStationWeekView::SaveToExcelONEDAY_Click()

@@ -6,6 +6,7 @@
 #include "forms/Toolkit.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,11 +15,20 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QTest>
+#include <QUrl>
 
 #include <filesystem>
 
 namespace quillon::test {
 namespace {
+
+class DesktopStandIn : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+public Q_SLOTS:
+    void open(const QUrl&) {}
+};
 
 bool isDataFile(const QString& name)
 {
@@ -108,6 +118,7 @@ ProgramFixture::ProgramFixture() : dir_(temporaryTemplate())
     setNow(QDateTime(QDate(2026, 3, 15), QTime(9, 0)));
     SeedRandom(1234);
     forms::SetScreenSizeOverride(QSize(1920, 1080));
+    SetDesktopOpensFiles(true);
 }
 
 ProgramFixture::~ProgramFixture()
@@ -305,6 +316,15 @@ testing::AssertionResult ShowsWhole(const forms::Label& label, double smallestPo
     return testing::AssertionSuccess();
 }
 
+void SetDesktopOpensFiles(bool opens)
+{
+    static auto* standIn = new DesktopStandIn(QCoreApplication::instance());
+    if (opens)
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), standIn, "open");
+    else
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
 std::string TestNameOf(const QString& text)
 {
     std::string name;
@@ -326,3 +346,5 @@ std::string TestNameOf(const char* text)
 }
 
 } // namespace quillon::test
+
+#include "TestProgram.moc"

@@ -93,6 +93,11 @@ private:
     QTemporaryDir dir_;
 };
 
+// Files the program hands to the desktop (a saved workbook) are taken by a stand-in, so no test
+// starts another program on a machine that has one; with `opens` false the desktop refuses them,
+// as a computer without a program for them does. Every test starts with the stand-in.
+void SetDesktopOpensFiles(bool opens);
+
 // Shows the window and lets it paint: its client area as a person sees it.
 QImage PaintedWindow(forms::Form& form);
 

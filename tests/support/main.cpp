@@ -2,21 +2,7 @@
 #include "support/TestProgram.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Files the program hands to the desktop (a saved workbook) are taken here, so no test starts
-// another program on a machine that has one.
-class DesktopStandIn : public QObject {
-    Q_OBJECT
-public Q_SLOTS:
-    void open(const QUrl&) {}
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -24,13 +10,10 @@ int main(int argc, char* argv[])
     quillon::PrepareToolkit(); // the event loop the program runs on
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    DesktopStandIn desktop;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    quillon::test::SetDesktopOpensFiles(true);
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new quillon::test::ToolkitEnvironment);
     const int result = RUN_ALL_TESTS();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    quillon::test::SetDesktopOpensFiles(false);
     return result;
 }
-
-#include "main.moc"
