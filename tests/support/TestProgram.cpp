@@ -131,6 +131,7 @@ ProgramFixture::~ProgramFixture()
     SetClock(nullptr);
     forms::SetScreenSizeOverride(QSize());
     forms::SetReservedStripPixels(0);
+    SetDesktopOpensFiles(false);
 }
 
 QString ProgramFixture::pathOf(const QString& relative) const

@@ -95,7 +95,8 @@ private:
 
 // Files the program hands to the desktop (a saved workbook) are taken by a stand-in, so no test
 // starts another program on a machine that has one; with `opens` false the desktop refuses them,
-// as a computer without a program for them does. Every test starts with the stand-in.
+// as a computer without a program for them does. Every test of a program folder starts with
+// the stand-in, and leaves none behind.
 void SetDesktopOpensFiles(bool opens);
 
 // Shows the window and lets it paint: its client area as a person sees it.

@@ -10,10 +10,7 @@ int main(int argc, char* argv[])
     quillon::PrepareToolkit(); // the event loop the program runs on
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    quillon::test::SetDesktopOpensFiles(true);
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new quillon::test::ToolkitEnvironment);
-    const int result = RUN_ALL_TESTS();
-    quillon::test::SetDesktopOpensFiles(false);
-    return result;
+    return RUN_ALL_TESTS();
 }
