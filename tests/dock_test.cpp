@@ -147,9 +147,30 @@ TEST_F(Dock, StartsAtTheRightEdgeCentredInTheNormalLayoutOnEveryScreen)
         dock.Close();
         settle();
     }
-    // A screen lower than the dock: it overhangs the top and bottom edges alike.
-    forms::SetScreenSizeOverride(QSize(800, 500));
-    EXPECT_LT(forms::the<DockBar>().top(), 0);
+}
+
+// On a screen lower than the dock (a small one, or a large one at a scale factor of 2) the dock
+// is drawn smaller and stands whole on the screen, by its size as shown, its right edge on the
+// screen's right edge.
+TEST_F(Dock, StandsWholeOnAScreenLowerThanItselfByItsSizeAsShown)
+{
+    const QSize screens[] = {{800, 500}, {683, 384}, {640, 480}, {1920, 1080}};
+    for (const QSize& screen : screens) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        forms::SetScreenSizeOverride(screen);
+        DockBar& dock = forms::the<DockBar>();
+        dock.Show();
+        const QRect shown = dock.widget()->geometry();
+        EXPECT_EQ(shown.right() + 1, screen.width());
+        EXPECT_GE(shown.top(), 0);
+        EXPECT_LE(shown.bottom() + 1, screen.height());
+        EXPECT_LE(qAbs(shown.top() - (screen.height() - shown.bottom() - 1)), 1) << "in the middle of the height";
+        EXPECT_EQ(forms::ReservedStripPixels(), shown.width()) << "the strip is as wide as the dock shown";
+        dock.SoundsButton_Click();
+        EXPECT_EQ(dock.widget()->geometry().right() + 1, screen.width()) << "the sounds sub-bar too";
+        dock.Close();
+        settle();
+    }
 }
 
 TEST_F(Dock, CountIsTheLastItemOfItsFile)

@@ -275,15 +275,17 @@ QSize Form::outerPixels() const
 
 void Form::fitToArea()
 {
-    // The dock is fitted to the whole screen and stands where it puts itself.
+    // The dock is fitted to the whole screen and stands at its right edge.
     const QRect area = keepsStrip_ ? QRect(QPoint(0, 0), ScreenSizePixels()) : AvailableAreaPixels();
     const QSize client(TwipsToPixels(clientWidth_), TwipsToPixels(clientHeight_));
     const QSize frame(TwipsToPixels(frameWidth()), TwipsToPixels(frameHeight()));
     setScale(DrawScale(FitFactor(client, frame, area.size())));
     const bool centred = !placed_ && startUpPosition_ == StartUpPosition::CenterScreen;
     placed_ = true;
-    if (keepsStrip_)
+    if (keepsStrip_) {
+        keepStripToRightEdge();
         return;
+    }
     const QSize outer = outerPixels();
     if (centred) {
         const auto middle = [](int start, int room, int length) { return PixelsToTwips(start) + PixelsToTwips(room - length) / 2; };
@@ -311,12 +313,24 @@ void Form::keepStripToRightEdge()
         if (QScreen* screen = QGuiApplication::primaryScreen())
             QObject::connect(screen, &QScreen::availableGeometryChanged, widget_, [this] { fitOtherShownWindows(); });
     }
+    standAtRightEdge();
     const int strip = std::max(0, ScreenSizePixels().width() - TwipsToPixels(left_));
     const bool changed = strip != ReservedStripPixels();
     SetReservedStripPixels(strip);
     announceStrip();
     if (changed)
         fitOtherShownWindows();
+}
+
+void Form::standAtRightEdge()
+{
+    // By its size as shown, which is smaller than designed on a screen too small for it.
+    const QSize screen = ScreenSizePixels();
+    const QSize outer = outerPixels();
+    const QPoint at(screen.width() - outer.width(), (screen.height() - outer.height()) / 2);
+    left_ = PixelsToTwips(at.x());
+    top_ = PixelsToTwips(at.y());
+    widget_->move(at);
 }
 
 void Form::fitOtherShownWindows()

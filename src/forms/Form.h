@@ -115,6 +115,9 @@ private:
     void setScale(DrawScale scale);
     // The scale that fits the area, a place wholly inside it (centred at the first showing).
     void fitToArea();
+    // The window keeping the strip stands with its right edge on the screen's right edge, in
+    // the middle of the screen's height.
+    void standAtRightEdge();
     void announceStrip();
     void fitOtherShownWindows();
     QSize outerPixels() const;
