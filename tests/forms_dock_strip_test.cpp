@@ -63,14 +63,10 @@ QString sizeName(QSize size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-// The window's outer rectangle on the screen, with the frame the forms layer allows for.
+// The window's outer rectangle on the screen, with the frame it has.
 QRect outerRect(const forms::Form& window)
 {
-    const QWidget* client = window.widget();
-    const bool framed = window.borderStyle() != forms::BorderStyle::None;
-    const QSize frame = framed ? QSize(forms::TwipsToPixels(forms::kFrameWidthTwips), forms::TwipsToPixels(forms::kFrameHeightTwips))
-                               : QSize(0, 0);
-    return QRect(client->pos(), client->size() + frame);
+    return window.widget()->frameGeometry();
 }
 
 QString describe(QRect r)
@@ -239,6 +235,7 @@ TEST_F(DockStrip, TheWindowsShownFollowTheDocksWidthShrinkingAndGrowingBack)
     BankV3& board = *forms::find<BankV3>();
     forms::the<AttendanceSaved>().Show(); // small: fits in every layout
     const forms::Form& small = *forms::find<AttendanceSaved>();
+    settle(); // the windows framed by the window manager
 
     const struct {
         const char* layout;
@@ -261,7 +258,7 @@ TEST_F(DockStrip, TheWindowsShownFollowTheDocksWidthShrinkingAndGrowingBack)
         expectLeftOf(dock, small);
         EXPECT_TRUE(small.drawScale().isOne());
         factor[i] = board.drawScale().factor();
-        smallAt[i] = small.widget()->pos();
+        smallAt[i] = outerRect(small).topLeft();
     }
     EXPECT_LT(factor[1], factor[0]) << "shrunk to clear the sub-bar";
     EXPECT_GT(factor[2], factor[0]) << "grown into the room the hidden dock leaves";

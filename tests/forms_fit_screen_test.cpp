@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace quillon::test {
 namespace {
 
@@ -74,18 +76,27 @@ Picture redPicture(int width, int height)
 }
 
 
+// What the window manager's frame adds to a window shown.
+QSize frameOf(const forms::Form& form)
+{
+    return form.widget()->frameGeometry().size() - form.widget()->size();
+}
+
 TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
 {
     forms::SetScreenSizeOverride(kSmallScreen);
     Poster& poster = forms::the<Poster>();
     poster.Show();
-    const double factor = (600.0 - 31) / 1150;
+    settle(); // framed by the window manager
+    const QSize frame = frameOf(poster);
+    const double factor = std::min((800.0 - frame.width()) / 1600, (600.0 - frame.height()) / 1150);
     ASSERT_DOUBLE_EQ(poster.drawScale().factor(), factor);
     const auto px = [factor](int twips) { return static_cast<int>(std::lround(twips * factor / 15)); };
 
     // Geometry, nested boxes included; the design values stay as they were given.
     EXPECT_EQ(poster.widget()->size(), QSize(px(24000), px(17250)));
-    EXPECT_EQ(poster.Go.widget()->geometry(), QRect(px(15000), px(15000), px(3000), px(1500)));
+    // Rounded at its edges.
+    EXPECT_EQ(poster.Go.widget()->geometry(), QRect(QPoint(px(15000), px(15000)), QPoint(px(18000) - 1, px(16500) - 1)));
     EXPECT_EQ(poster.Go.left(), 15000);
     EXPECT_EQ(poster.Faces.view()->columnWidth(0), px(3000));
     // Fonts: the design font is kept, the drawn one scaled.
@@ -117,7 +128,8 @@ TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
     poster.setClientSize(30000, 20000);
     EXPECT_DOUBLE_EQ(poster.drawScale().factor(), factor);
     poster.Show();
-    EXPECT_DOUBLE_EQ(poster.drawScale().factor(), (800.0 - 6) / 2000);
+    settle();
+    EXPECT_DOUBLE_EQ(poster.drawScale().factor(), (800.0 - frameOf(poster).width()) / 2000);
 }
 
 TEST_F(FitScreen, AWindowIsBuiltAsDesignedAndFittedOnceWhenShown)
@@ -144,15 +156,38 @@ TEST_F(FitScreen, WindowsAreFittedAndCentredLeftOfTheDocksStrip)
     forms::SetReservedStripPixels(200);
     Poster& poster = forms::the<Poster>();
     poster.Show();
+    settle();
     // 600 pixels are left, frame included: the width decides now.
-    EXPECT_DOUBLE_EQ(poster.drawScale().factor(), (600.0 - 6) / 1600);
-    const QRect outer(poster.widget()->pos(), poster.widget()->size() + QSize(6, 31));
+    EXPECT_DOUBLE_EQ(poster.drawScale().factor(), (600.0 - frameOf(poster).width()) / 1600);
+    const QRect outer = poster.widget()->frameGeometry();
     EXPECT_TRUE(QRect(0, 0, 600, 600).contains(outer));
     EXPECT_LE(outer.left(), 1) << "the room left over is shared out evenly";
 }
 
 // A window of fixed size asks for no maximise box, and its fixed size tells window managers
 // that maximising it means nothing; the minimise box is there only where the design has one.
+// A window is placed by the frame the window manager gives it, not by one assumed: a window
+// that fits the screen with its own frame keeps its size, and its frame lies wholly on the
+// screen.
+TEST_F(FitScreen, AWindowIsPlacedByTheFrameItHas)
+{
+    forms::SetScreenSizeOverride(kSmallScreen);
+    Poster& poster = forms::the<Poster>();
+    poster.Show();
+    settle();
+    const QSize frame = frameOf(poster);
+    ASSERT_LT(frame.height(), forms::TwipsToPixels(forms::kFrameHeightTwips)) << "a frame unlike the one assumed";
+    poster.Close();
+    settle();
+
+    Poster& fitting = forms::the<Poster>();
+    fitting.setClientSize(forms::PixelsToTwips(800 - frame.width()), forms::PixelsToTwips(600 - frame.height()));
+    fitting.Show();
+    settle();
+    EXPECT_TRUE(fitting.drawScale().isOne()) << fitting.drawScale().factor();
+    EXPECT_TRUE(QRect(QPoint(0, 0), kSmallScreen).contains(fitting.widget()->frameGeometry()));
+}
+
 TEST_F(FitScreen, AFixedWindowAsksForNoMaximiseBox)
 {
     Poster& poster = forms::the<Poster>();
@@ -202,8 +237,7 @@ TEST_P(WindowsOnScreens, OnASmallScreenEveryControlShownLiesWithinTheAvailableAr
     forms::SetScreenSizeOverride(kSmallScreen);
     forms::Form& window = openWindow(GetParam());
     QWidget* client = window.widget();
-    const QSize frame(forms::TwipsToPixels(forms::kFrameWidthTwips), forms::TwipsToPixels(forms::kFrameHeightTwips));
-    const QRect outer(client->pos(), client->size() + frame);
+    const QRect outer = client->frameGeometry();
     EXPECT_TRUE(QRect(QPoint(0, 0), kSmallScreen).contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
     int shown = 0;
     for (const forms::Control* control : window.controls()) {
@@ -211,7 +245,7 @@ TEST_P(WindowsOnScreens, OnASmallScreenEveryControlShownLiesWithinTheAvailableAr
             continue;
         ++shown;
         const QRect drawn(control->shownOn()->mapTo(client, control->shownRect().topLeft()), control->shownRect().size());
-        EXPECT_TRUE(client->rect().contains(drawn)) << qPrintable(control->name());
+        EXPECT_TRUE(client->rect().contains(drawn)) << qPrintable(control->name()) << " " << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height() << " in " << client->width() << "x" << client->height() << " at " << window.drawScale().factor();
     }
     EXPECT_GT(shown, 10);
 }

@@ -132,7 +132,13 @@ bool Control::showing() const
 QRect Control::pixelRect() const
 {
     const DrawScale scale = drawScale();
-    return QRect(scale.pixels(left_), scale.pixels(top_), scale.pixels(width_), scale.pixels(height_));
+    const int left = scale.pixels(left_);
+    const int top = scale.pixels(top_);
+    if (scale.isOne())
+        return QRect(left, top, scale.pixels(width_), scale.pixels(height_));
+    // Drawn smaller, a control is rounded at its edges: one that ends at its box's edge still
+    // does.
+    return QRect(left, top, scale.pixels(left_ + width_) - left, scale.pixels(top_ + height_) - top);
 }
 
 DrawScale Control::drawScale() const

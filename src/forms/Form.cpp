@@ -14,6 +14,7 @@
 
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -91,8 +92,11 @@ protected:
     void moveEvent(QMoveEvent* event) override
     {
         QWidget::moveEvent(event);
-        if (isVisible())
-            owner_->frameMovedTo(frameGeometry().x(), frameGeometry().y());
+        if (!isVisible())
+            return;
+        owner_->frameMovedTo(frameGeometry().x(), frameGeometry().y());
+        // The window manager has put its frame round the window by now.
+        owner_->frameShown();
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -267,10 +271,41 @@ void Form::applyGeometry()
         widget_->setFixedSize(size);
 }
 
+namespace {
+
+// The frame the window manager gives a window with a border: known once one such window is on
+// the screen (the system tells it), the same for every other.
+std::optional<QSize>& knownFrame()
+{
+    static std::optional<QSize> frame;
+    return frame;
+}
+
+} // namespace
+
+QSize Form::framePixels() const
+{
+    if (borderStyle_ == BorderStyle::None)
+        return QSize(0, 0);
+    return knownFrame().value_or(QSize(TwipsToPixels(frameWidth()), TwipsToPixels(frameHeight())));
+}
+
+void Form::frameShown()
+{
+    if (borderStyle_ == BorderStyle::None)
+        return;
+    const QRect frame = widget_->frameGeometry();
+    const QSize extent = frame.size() - widget_->size();
+    if (extent.isEmpty() || extent == framePixels())
+        return;
+    // Fitted by the frame it was thought to have, it is fitted again by its own.
+    knownFrame() = extent;
+    fitToArea();
+}
+
 QSize Form::outerPixels() const
 {
-    return QSize(scale_.pixels(clientWidth_) + TwipsToPixels(frameWidth()),
-                 scale_.pixels(clientHeight_) + TwipsToPixels(frameHeight()));
+    return QSize(scale_.pixels(clientWidth_), scale_.pixels(clientHeight_)) + framePixels();
 }
 
 void Form::fitToArea()
@@ -278,8 +313,7 @@ void Form::fitToArea()
     // The dock is fitted to the whole screen and stands at its right edge.
     const QRect area = keepsStrip_ ? QRect(QPoint(0, 0), ScreenSizePixels()) : AvailableAreaPixels();
     const QSize client(TwipsToPixels(clientWidth_), TwipsToPixels(clientHeight_));
-    const QSize frame(TwipsToPixels(frameWidth()), TwipsToPixels(frameHeight()));
-    setScale(DrawScale(FitFactor(client, frame, area.size())));
+    setScale(DrawScale(FitFactor(client, framePixels(), area.size())));
     const bool centred = !placed_ && startUpPosition_ == StartUpPosition::CenterScreen;
     placed_ = true;
     if (keepsStrip_) {
@@ -440,6 +474,8 @@ void Form::Show()
         announceStrip();
     }
     widget_->show();
+    // Where the system knows the frame at once; a window manager tells it later (moveEvent).
+    frameShown();
     widget_->focusFirstSeen();
     widget_->raise();
     widget_->activateWindow();

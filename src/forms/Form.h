@@ -121,6 +121,10 @@ private:
     void announceStrip();
     void fitOtherShownWindows();
     QSize outerPixels() const;
+    // What the frame adds to the client area, in pixels: the window manager's, once known.
+    QSize framePixels() const;
+    // The window's frame is on the screen: a window fitted by another frame is fitted again.
+    void frameShown();
     void applyFlags();
     void applyGeometry();
     void frameMovedTo(int leftPixels, int topPixels);
