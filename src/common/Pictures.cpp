@@ -106,7 +106,9 @@ QImage decodeFile(const QString& file, const QString& shownPath)
     if (bitmapCutShort(*bytes))
         throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (the bitmap is cut short)"));
     QBuffer buffer(const_cast<QByteArray*>(&*bytes));
-    QImageReader reader(&buffer);
+    // Named, a bitmap is read by the toolkit's own reader at once, without a look through
+    // every picture format the system has.
+    QImageReader reader(&buffer, bytes->startsWith("BM") ? QByteArray("bmp") : QByteArray());
     QImage image = reader.read();
     if (image.isNull())
         throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (%1)").arg(reader.errorString()));
@@ -200,8 +202,32 @@ QString Picture::words() const
     return path.isEmpty() ? QString() : table.value(wordsKey(path));
 }
 
-Picture LoadPictureFile(const QString& relative)
+namespace {
+
+// Where a picture file was found, and its key in the cache: the file with its modification
+// time, so a picture replaced on disk is read afresh.
+struct FileLookup {
+    QString file;
+    QString key;
+};
+
+// The files looked up in this action, by the path asked for, while lookups are shared.
+struct SharedLookups {
+    bool on = false;
+    QHash<QString, FileLookup> byPath;
+};
+
+SharedLookups& sharedLookups()
 {
+    static SharedLookups lookups;
+    return lookups;
+}
+
+FileLookup lookUp(const QString& relative)
+{
+    SharedLookups& shared = sharedLookups();
+    if (const auto known = shared.byPath.constFind(relative); known != shared.byPath.constEnd())
+        return *known;
     // The path as spelled first: a file that has a time is there, and needs no other look.
     // Otherwise the walk through letter cases finds it, or says why it cannot.
     QString file;
@@ -215,10 +241,24 @@ Picture LoadPictureFile(const QString& relative)
         file = ResolvePathFor(Failure::Action::LoadPicture, relative);
         time = modificationTime(file);
     }
-    // Kept by file and modification time: boards show the same number pictures over and over,
-    // and a picture replaced on disk is read afresh.
-    const QString key = file + QLatin1Char('@') + QString::number(time.value_or(-1));
-    return Picture(cachedPicture(key, [&] { return decodeFile(file, relative); }), relative);
+    const FileLookup lookup{file, file + QLatin1Char('@') + QString::number(time.value_or(-1))};
+    if (shared.on)
+        shared.byPath.insert(relative, lookup);
+    return lookup;
+}
+
+} // namespace
+
+Picture LoadPictureFile(const QString& relative)
+{
+    const FileLookup lookup = lookUp(relative);
+    return Picture(cachedPicture(lookup.key, [&] { return decodeFile(lookup.file, relative); }), relative);
+}
+
+void SharePictureLookups(bool on)
+{
+    sharedLookups().on = on;
+    sharedLookups().byPath.clear();
 }
 
 std::optional<Picture> LoadStudentPicture(const QString& relative, const QString& shownInstead)
@@ -240,19 +280,29 @@ void SaveBitmapFile(const QString& relative, const QImage& image)
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
         throw Failure(Failure::Action::Write, relative, QStringLiteral("the picture could not be made"));
     SaveFileBytes(relative, bitmap);
+    sharedLookups().byPath.clear();
 }
 
 Picture DesignPicture(const QString& window, const QString& name)
 {
+    // Built into the program, a design picture never changes: one record of it, found once,
+    // serves every control that shows it (a board's panels show the same few a hundred times).
+    static QHash<QString, std::shared_ptr<const Picture::Design>> designs;
     const QString path = QStringLiteral(":/design/%1/%2").arg(window, name) + QLatin1String(packed::kSuffix);
-    const QResource resource(path);
-    const std::optional<packed::Header> header =
-        resource.isValid() ? packed::ReadHeader(resource.data(), std::size_t(resource.size())) : std::nullopt;
-    if (!header)
-        throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
+    std::shared_ptr<const Picture::Design>& design = designs[path];
+    if (!design) {
+        const QResource resource(path);
+        const std::optional<packed::Header> header =
+            resource.isValid() ? packed::ReadHeader(resource.data(), std::size_t(resource.size())) : std::nullopt;
+        if (!header) {
+            designs.remove(path);
+            throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
+        }
+        design = std::make_shared<const Picture::Design>(Picture::Design{path, QSize(int(header->width), int(header->height))});
+    }
     Picture picture;
     picture.path = path;
-    picture.design_ = std::make_shared<const Picture::Design>(Picture::Design{path, QSize(int(header->width), int(header->height))});
+    picture.design_ = design;
     return picture;
 }
 

@@ -41,6 +41,10 @@ private:
 // The BMP or JPG at ProgramFolder + relative path. Throws Failure when it is missing or is
 // no picture.
 Picture LoadPictureFile(const QString& relative);
+// While on (through one teacher action: the outermost event handler), each file is looked up
+// in the folder once, however many controls load it (a board shows the same pictures over
+// and over); turned off, the lookups are forgotten, so the next action sees a file replaced.
+void SharePictureLookups(bool on);
 // A picture of one student (an avatar, a name banner, a look, a count) at the relative program
 // path, or nothing when it is missing or no picture. Then the teacher is told once which file it
 // is, with `shownInstead` ("the default picture") saying what the window shows in its place (the

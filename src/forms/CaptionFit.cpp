@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -34,19 +35,44 @@ int widthOf(const QString& line, const QFontMetricsF& metrics)
     return int(std::ceil(metrics.horizontalAdvance(line) + overhang));
 }
 
-// `pieces` put on lines no wider than `width`, each as full as it can be.
-QStringList fill(const QStringList& pieces, const QFontMetricsF& metrics, int width)
+// The height `lines` lines take: the toolkit sets each line below the last by the line
+// spacing rounded up to whole pixels.
+int heightOf(qsizetype lines, const QFontMetricsF& metrics)
 {
-    QStringList lines;
+    return int(std::ceil(metrics.height() + double(lines - 1) * std::ceil(metrics.height() + metrics.leading())));
+}
+
+// A line of a caption and the pixels it covers.
+struct Line {
+    QString text;
+    int width = 0;
+};
+
+// `pieces` put on lines no wider than `width`, each as full as it can be; each line measured
+// once (a line of one piece may still be wider).
+std::vector<Line> fill(const QStringList& pieces, const QFontMetricsF& metrics, int width)
+{
+    std::vector<Line> lines;
     QString line;
+    std::optional<int> lineWidth;
+    const auto close = [&] {
+        const QString text = line.trimmed();
+        lines.push_back({text, lineWidth ? *lineWidth : widthOf(text, metrics)});
+    };
     for (const QString& piece : pieces) {
-        if (!line.isEmpty() && widthOf((line + piece).trimmed(), metrics) > width) {
-            lines.append(line.trimmed());
-            line.clear();
+        if (!line.isEmpty()) {
+            const int longer = widthOf((line + piece).trimmed(), metrics);
+            if (longer > width) {
+                close();
+                line.clear();
+                lineWidth.reset();
+            } else {
+                lineWidth = longer;
+            }
         }
         line += piece;
     }
-    lines.append(line.trimmed());
+    close();
     return lines;
 }
 
@@ -76,26 +102,14 @@ QStringList piecesToFill(const QString& paragraph, const QFontMetricsF& metrics,
         return lettersOf(paragraph);
     QStringList pieces;
     for (const QString& piece : piecesOf(paragraph, QTextBoundaryFinder::Line)) {
-        if (breaks == Breaks::LongWords && widthOf(piece.trimmed(), metrics) > width)
-            pieces += fill(lettersOf(piece), metrics, width);
-        else
+        if (breaks == Breaks::LongWords && widthOf(piece.trimmed(), metrics) > width) {
+            for (const Line& part : fill(lettersOf(piece), metrics, width))
+                pieces.append(part.text);
+        } else {
             pieces.append(piece);
+        }
     }
     return pieces;
-}
-
-// The caption in lines for a box `width` wide, broken at `breaks`. Nothing when a line is still
-// too wide.
-std::optional<QString> wrapped(const QString& caption, const QFontMetricsF& metrics, int width, Breaks breaks)
-{
-    QStringList lines;
-    for (const QString& paragraph : caption.split(QLatin1Char('\n')))
-        lines += fill(piecesToFill(paragraph.trimmed(), metrics, width, breaks), metrics, width);
-    for (const QString& line : lines) {
-        if (widthOf(line, metrics) > width)
-            return std::nullopt;
-    }
-    return lines.join(QLatin1Char('\n'));
 }
 
 struct FitRequest {
@@ -113,9 +127,20 @@ size_t qHash(const FitRequest& request, size_t seed = 0)
                       request.box.height(), int(request.wrap));
 }
 
+// The caption at one size: its lines where they fit, and the factor by which they could grow
+// (below 1: must shrink) to just fit the box.
+struct Trial {
+    std::optional<QString> lines;
+    double scale = 1;
+};
+
 class Fitter {
 public:
-    explicit Fitter(const FitRequest& request) : request_(request) {}
+    explicit Fitter(const FitRequest& request) : request_(request), paragraphs_(request.caption.split(QLatin1Char('\n')))
+    {
+        for (QString& paragraph : paragraphs_)
+            paragraph = paragraph.trimmed();
+    }
 
     QFont fontAt(int pixels) const
     {
@@ -124,51 +149,66 @@ public:
         return font;
     }
 
-    // The caption's lines at `pixels` where they fit the box.
-    std::optional<QString> at(int pixels, Breaks breaks = Breaks::Words) const
+    Trial at(int pixels, Breaks breaks = Breaks::Words) const
     {
         const QFontMetricsF metrics(fontAt(pixels));
-        std::optional<QString> lines = request_.caption;
-        if (request_.wrap) {
-            lines = wrapped(request_.caption, metrics, request_.box.width(), breaks);
-        } else {
-            for (const QString& line : request_.caption.split(QLatin1Char('\n')))
-                if (widthOf(line, metrics) > request_.box.width())
-                    lines.reset();
+        const QSize& box = request_.box;
+        std::vector<Line> lines;
+        for (const QString& paragraph : paragraphs_) {
+            // A paragraph with room on one line is that line: a name that fits, the common case.
+            const int width = widthOf(paragraph, metrics);
+            if (width <= box.width() || !request_.wrap) {
+                lines.push_back({paragraph, width});
+                continue;
+            }
+            for (Line& line : fill(piecesToFill(paragraph, metrics, box.width(), breaks), metrics, box.width()))
+                lines.push_back(std::move(line));
         }
-        if (!lines)
-            return std::nullopt;
-        const QRectF room(QPointF(0, 0), QSizeF(request_.box));
-        if (metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, *lines).height() > request_.box.height())
-            return std::nullopt;
-        return lines;
+        int widest = 0;
+        QStringList texts;
+        for (const Line& line : lines) {
+            widest = std::max(widest, line.width);
+            texts.append(line.text);
+        }
+        const int high = heightOf(qsizetype(lines.size()), metrics);
+        const double scale = std::min(widest > 0 ? double(box.width()) / widest : 1.0, double(box.height()) / high);
+        const bool fits = widest <= box.width() && high <= box.height();
+        return {fits ? std::optional(texts.join(QLatin1Char('\n'))) : std::nullopt, scale};
     }
 
-    // The largest size from the font's own down to the smallest at which the caption fits
-    // (a caption never needs more room in smaller type, so the sizes are halved); at the
-    // smallest, with a word too long for a line broken inside, or else broken after any letter
-    // where whole words take more lines than the box holds.
+    // The largest size from the font's own down to the smallest at which the caption fits. Most
+    // fit at their own size; otherwise what their lines needed there points where to look, and
+    // as a caption never needs more room in smaller type, the sizes between are halved. At the
+    // smallest, a word too long for a line is broken inside, or else the caption after any
+    // letter where whole words take more lines than the box holds.
     FittedCaption fit(int largest) const
     {
         const int smallest = std::min(request_.smallestPixels, largest);
-        if (std::optional<QString> lines = at(largest))
-            return {fontAt(largest), *lines};
+        const Trial first = at(largest);
+        if (first.lines)
+            return {fontAt(largest), *first.lines};
         int fits = smallest - 1;
         int tooLarge = largest;
         std::optional<QString> fitted;
-        while (tooLarge - fits > 1) {
-            const int pixels = fits + (tooLarge - fits) / 2;
-            if (std::optional<QString> lines = at(pixels)) {
+        const auto tryAt = [&](int pixels) {
+            if (pixels <= fits || pixels >= tooLarge)
+                return;
+            if (std::optional<QString> lines = at(pixels).lines) {
                 fits = pixels;
                 fitted = std::move(lines);
             } else {
                 tooLarge = pixels;
             }
-        }
+        };
+        const int guess = std::clamp(int(largest * first.scale), smallest, largest - 1);
+        tryAt(guess);
+        tryAt(fits == guess ? guess + 1 : guess - 1);
+        while (tooLarge - fits > 1)
+            tryAt(fits + (tooLarge - fits) / 2);
         if (fitted)
             return {fontAt(fits), *fitted};
         for (const Breaks breaks : {Breaks::LongWords, Breaks::Letters}) {
-            if (std::optional<QString> lines = at(smallest, breaks))
+            if (std::optional<QString> lines = at(smallest, breaks).lines)
                 return {fontAt(smallest), *lines};
         }
         return {fontAt(smallest), request_.caption};
@@ -176,6 +216,7 @@ public:
 
 private:
     const FitRequest& request_;
+    QStringList paragraphs_;
 };
 
 int pixelSizeOf(const QFont& font)

@@ -542,8 +542,10 @@ void CommandButton::setPicture(const Picture& picture)
     button_->setIcon(QIcon(drawn));
     button_->setIconSize(drawn.size());
     button_->setFlat(!picture.isNull());
-    // A button of a picture alone says the words drawn on it.
-    button_->setAccessibleName(picture.words());
+    // A button of a picture alone says the words drawn on it. (Setting a name tells screen
+    // readers of it, at a cost: only a new one is set.)
+    if (const QString words = picture.words(); words != button_->accessibleName())
+        button_->setAccessibleName(words);
 }
 
 void CommandButton::applyScale()

@@ -1,5 +1,6 @@
 #include "forms/Dispatch.h"
 
+#include "common/Pictures.h"
 #include "forms/Form.h"
 
 #include <array>
@@ -73,6 +74,16 @@ namespace detail {
 int eventDepth = 0;
 
 // Within one action a board's 31 panels look up the same few picture files once.
+void beginAction()
+{
+    quillon::SharePictureLookups(true);
+}
+
+void endAction()
+{
+    quillon::SharePictureLookups(false);
+}
+
 quillon::TeacherStep stepOf(const EventSource& source)
 {
     return {QString(), source.form ? source.form->teacherName() : QString(), QString::fromLatin1(source.event)};

@@ -24,6 +24,9 @@ struct EventSource {
 
 namespace detail {
 extern int eventDepth;
+// The outermost event's start and end: one teacher action.
+void beginAction();
+void endAction();
 quillon::TeacherStep stepOf(const EventSource& source);
 void reportFailure(const EventSource& source, const quillon::Failure& failure);
 void reportUnexpected(const EventSource& source, const char* what);
@@ -43,8 +46,16 @@ void Dispatch(const EventSource& source, Handler&& handler)
         return;
     }
     struct Depth {
-        Depth() { ++detail::eventDepth; }
-        ~Depth() { --detail::eventDepth; }
+        Depth()
+        {
+            ++detail::eventDepth;
+            detail::beginAction();
+        }
+        ~Depth()
+        {
+            detail::endAction();
+            --detail::eventDepth;
+        }
     } depth;
     try {
         handler();
