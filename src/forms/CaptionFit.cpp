@@ -153,11 +153,15 @@ public:
     {
         const QFontMetricsF metrics(fontAt(pixels));
         const QSize& box = request_.box;
+        // A box too low for more lines than the caption's own holds it on those or not at all.
+        const bool breaksHelp = request_.wrap && heightOf(paragraphs_.size() + 1, metrics) <= box.height();
         std::vector<Line> lines;
+        int widestOwn = 0;
         for (const QString& paragraph : paragraphs_) {
             // A paragraph with room on one line is that line: a name that fits, the common case.
             const int width = widthOf(paragraph, metrics);
-            if (width <= box.width() || !request_.wrap) {
+            widestOwn = std::max(widestOwn, width);
+            if (width <= box.width() || !breaksHelp) {
                 lines.push_back({paragraph, width});
                 continue;
             }
@@ -171,8 +175,11 @@ public:
             texts.append(line.text);
         }
         const int high = heightOf(qsizetype(lines.size()), metrics);
-        const double scale = std::min(widest > 0 ? double(box.width()) / widest : 1.0, double(box.height()) / high);
         const bool fits = widest <= box.width() && high <= box.height();
+        // What the caption on its own lines, and in the lines it broke into, could grow by: it
+        // fits where either would.
+        const auto scaleFor = [&](int wide, int tall) { return std::min(wide > 0 ? double(box.width()) / wide : 1.0, double(box.height()) / tall); };
+        const double scale = std::max(scaleFor(widestOwn, heightOf(paragraphs_.size(), metrics)), scaleFor(widest, high));
         return {fits ? std::optional(texts.join(QLatin1Char('\n'))) : std::nullopt, scale};
     }
 
