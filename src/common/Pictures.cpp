@@ -77,23 +77,57 @@ QImage decodeDesign(const QString& path)
     return image;
 }
 
-// Whether the bytes are a bitmap whose pixels the file does not hold whole: the toolkit's reader
-// would give what it has of it, the rest black.
-bool bitmapCutShort(const QByteArray& bytes)
+// What a bitmap's header says of it: its size, and whether a file of `bytes` holds its pixels.
+struct BitmapHeader {
+    QSize size;
+    bool whole = true;
+};
+
+// The header of the bitmap whose first bytes are `data`; nothing for any other file, and for
+// a bitmap the toolkit's reader must look at itself (a compressed one).
+std::optional<BitmapHeader> bitmapHeaderOf(const QByteArray& data, qint64 bytes)
 {
     constexpr qsizetype kHeaders = 14 + 40;
-    if (bytes.size() < kHeaders || !bytes.startsWith("BM"))
-        return false;
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const quint32 offset = qFromLittleEndian<quint32>(data + 10);
-    const qint64 width = qFromLittleEndian<qint32>(data + 18);
-    const qint64 height = qAbs(qint64(qFromLittleEndian<qint32>(data + 22)));
-    const quint16 bits = qFromLittleEndian<quint16>(data + 28);
-    const quint32 compression = qFromLittleEndian<quint32>(data + 30);
-    if (compression != 0 || width <= 0)
-        return false;
+    if (data.size() < kHeaders || !data.startsWith("BM"))
+        return std::nullopt;
+    const auto* at = reinterpret_cast<const uchar*>(data.constData());
+    const quint32 offset = qFromLittleEndian<quint32>(at + 10);
+    const qint64 width = qFromLittleEndian<qint32>(at + 18);
+    const qint64 height = qAbs(qint64(qFromLittleEndian<qint32>(at + 22)));
+    const quint16 bits = qFromLittleEndian<quint16>(at + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(at + 30);
+    if (compression != 0 || width <= 0 || width > packed::kLargestSide || height > packed::kLargestSide)
+        return std::nullopt;
+    // The toolkit's reader would give what a file cut short holds of it, the rest black.
     const qint64 stride = (width * bits + 31) / 32 * 4;
-    return offset + stride * height > bytes.size();
+    return BitmapHeader{QSize(int(width), int(height)), offset + stride * height <= bytes};
+}
+
+Failure cutShort(const QString& shownPath)
+{
+    return Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (the bitmap is cut short)"));
+}
+
+Failure unreadable(const QString& shownPath)
+{
+    return Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it cannot be read (%1)").arg(systemfiles::LastReason()));
+}
+
+// The size of the bitmap file, from its header and its length, without reading its pixels;
+// nothing for any other picture. Throws Failure when it cannot be read or is cut short.
+std::optional<QSize> bitmapLookedAt(const QString& file, const QString& shownPath)
+{
+    const systemfiles::Descriptor source(systemfiles::OpenToRead(file));
+    QByteArray header(14 + 40, Qt::Uninitialized);
+    const std::optional<qsizetype> got = source.fd < 0 ? std::nullopt : systemfiles::ReadUpTo(source.fd, header.data(), header.size());
+    const std::optional<qint64> bytes = source.fd < 0 ? std::nullopt : systemfiles::SizeOf(source.fd);
+    if (!got || !bytes)
+        throw unreadable(shownPath);
+    header.resize(*got);
+    const std::optional<BitmapHeader> bitmap = bitmapHeaderOf(header, *bytes);
+    if (bitmap && !bitmap->whole)
+        throw cutShort(shownPath);
+    return bitmap ? std::optional(bitmap->size) : std::nullopt;
 }
 
 // The picture in a file's bytes; throws Failure naming `shownPath` when they are none.
@@ -102,9 +136,9 @@ QImage decodeFile(const QString& file, const QString& shownPath)
     const systemfiles::Descriptor source(systemfiles::OpenToRead(file));
     const std::optional<QByteArray> bytes = source.fd < 0 ? std::nullopt : systemfiles::ReadToEnd(source.fd);
     if (!bytes)
-        throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it cannot be read (%1)").arg(systemfiles::LastReason()));
-    if (bitmapCutShort(*bytes))
-        throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (the bitmap is cut short)"));
+        throw unreadable(shownPath);
+    if (const std::optional<BitmapHeader> header = bitmapHeaderOf(*bytes, bytes->size()); header && !header->whole)
+        throw cutShort(shownPath);
     QBuffer buffer(const_cast<QByteArray*>(&*bytes));
     // Named, a bitmap is read by the toolkit's own reader at once, without a look through
     // every picture format the system has.
@@ -164,23 +198,28 @@ QHash<QString, QString> loadPictureWords()
 
 } // namespace
 
-// A design picture: its path, which is its key in the cache, and its size from its header.
-struct Picture::Design {
+// A picture read when first drawn: its key in the cache (a design picture's path, or a file
+// with its modification time), its size from its header, and the file it is read from (none for
+// a design picture).
+struct Picture::Source {
     QString key;
     QSize size;
+    QString file;
 };
 
 QSize Picture::size() const
 {
-    return design_ ? design_->size : pixmap_.size();
+    return source_ ? source_->size : pixmap_.size();
 }
 
 QPixmap Picture::pixmap() const
 {
-    if (!design_)
+    if (!source_)
         return pixmap_;
     try {
-        return cachedPicture(design_->key, [this] { return decodeDesign(design_->key); });
+        return cachedPicture(source_->key, [this] {
+            return source_->file.isEmpty() ? decodeDesign(source_->key) : decodeFile(source_->file, path);
+        });
     } catch (const Failure& failure) {
         std::fprintf(stderr, "quillon: %s is drawn as nothing: %s\n", qPrintable(failure.file()), qPrintable(failure.reason()));
         return {};
@@ -191,8 +230,8 @@ bool Picture::sameAs(const Picture& other) const
 {
     if (path != other.path)
         return false;
-    if (design_ || other.design_)
-        return design_ && other.design_ && design_->key == other.design_->key;
+    if (source_ || other.source_)
+        return source_ && other.source_ && source_->key == other.source_->key;
     return pixmap_.cacheKey() == other.pixmap_.cacheKey();
 }
 
@@ -252,6 +291,16 @@ FileLookup lookUp(const QString& relative)
 Picture LoadPictureFile(const QString& relative)
 {
     const FileLookup lookup = lookUp(relative);
+    QPixmap kept;
+    if (QPixmapCache::find(lookup.key, &kept))
+        return Picture(kept, relative);
+    // A bitmap (every one the program folder ships) is read when first drawn.
+    if (const std::optional<QSize> size = bitmapLookedAt(lookup.file, relative)) {
+        Picture picture;
+        picture.path = relative;
+        picture.source_ = std::make_shared<const Picture::Source>(Picture::Source{lookup.key, *size, lookup.file});
+        return picture;
+    }
     return Picture(cachedPicture(lookup.key, [&] { return decodeFile(lookup.file, relative); }), relative);
 }
 
@@ -287,9 +336,9 @@ Picture DesignPicture(const QString& window, const QString& name)
 {
     // Built into the program, a design picture never changes: one record of it, found once,
     // serves every control that shows it (a board's panels show the same few a hundred times).
-    static QHash<QString, std::shared_ptr<const Picture::Design>> designs;
+    static QHash<QString, std::shared_ptr<const Picture::Source>> designs;
     const QString path = QStringLiteral(":/design/%1/%2").arg(window, name) + QLatin1String(packed::kSuffix);
-    std::shared_ptr<const Picture::Design>& design = designs[path];
+    std::shared_ptr<const Picture::Source>& design = designs[path];
     if (!design) {
         const QResource resource(path);
         const std::optional<packed::Header> header =
@@ -298,11 +347,11 @@ Picture DesignPicture(const QString& window, const QString& name)
             designs.remove(path);
             throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
         }
-        design = std::make_shared<const Picture::Design>(Picture::Design{path, QSize(int(header->width), int(header->height))});
+        design = std::make_shared<const Picture::Source>(Picture::Source{path, QSize(int(header->width), int(header->height)), QString()});
     }
     Picture picture;
     picture.path = path;
-    picture.design_ = design;
+    picture.source_ = design;
     return picture;
 }
 

@@ -11,8 +11,8 @@
 namespace quillon {
 
 // A picture with the path it came from: several steps copy "the picture shown" and later
-// compare or store its path. A design picture is unpacked the first time its pixels are needed
-// (a control of a window never shown, or hidden, never unpacks it).
+// compare or store its path. A design picture, or a bitmap file, is unpacked or read the first
+// time its pixels are needed: a control of a window never shown, or hidden, never reads it.
 class Picture {
 public:
     Picture() = default;
@@ -21,25 +21,27 @@ public:
 
     QString path; // relative program path, or ":/design/..." for a design picture; empty for none
 
-    bool isNull() const { return !design_ && pixmap_.isNull(); }
+    bool isNull() const { return !source_ && pixmap_.isNull(); }
     // Its own size, known without unpacking.
     QSize size() const;
-    // Its pixels (a design picture that cannot be unpacked is drawn as nothing).
+    // Its pixels (a design picture that cannot be unpacked, or a file changed since it was
+    // looked at into one that cannot be read, is drawn as nothing).
     QPixmap pixmap() const;
-    // The same picture: the same design picture, or the same pixels.
+    // The same picture: the same design picture or file, or the same pixels.
     bool sameAs(const Picture& other) const;
     // The words drawn on it, as a screen reader says them; empty for a picture without words.
     QString words() const;
 
 private:
     friend Picture DesignPicture(const QString& window, const QString& name);
-    struct Design;
-    std::shared_ptr<const Design> design_;
+    friend Picture LoadPictureFile(const QString& relative);
+    struct Source;
+    std::shared_ptr<const Source> source_;
     QPixmap pixmap_;
 };
 
 // The BMP or JPG at ProgramFolder + relative path. Throws Failure when it is missing or is
-// no picture.
+// no picture: a bitmap is then only looked at, its header and its length.
 Picture LoadPictureFile(const QString& relative);
 // While on (through one teacher action: the outermost event handler), each file is looked up
 // in the folder once, however many controls load it (a board shows the same pictures over
