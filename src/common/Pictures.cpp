@@ -140,9 +140,11 @@ QImage decodeFile(const QString& file, const QString& shownPath)
     if (const std::optional<BitmapHeader> header = bitmapHeaderOf(*bytes, bytes->size()); header && !header->whole)
         throw cutShort(shownPath);
     QBuffer buffer(const_cast<QByteArray*>(&*bytes));
-    // Named, a bitmap is read by the toolkit's own reader at once, without a look through
-    // every picture format the system has.
-    QImageReader reader(&buffer, bytes->startsWith("BM") ? QByteArray("bmp") : QByteArray());
+    // Named, and nothing else tried, a bitmap is read by the toolkit's own reader at once,
+    // without loading every picture format the system has to ask it first.
+    const bool bitmap = bytes->startsWith("BM");
+    QImageReader reader(&buffer, bitmap ? QByteArray("bmp") : QByteArray());
+    reader.setAutoDetectImageFormat(!bitmap);
     QImage image = reader.read();
     if (image.isNull())
         throw Failure(Failure::Action::LoadPicture, shownPath, QStringLiteral("it is not a picture (%1)").arg(reader.errorString()));
@@ -250,10 +252,10 @@ struct FileLookup {
     QString key;
 };
 
-// The files looked up in this action, by the path asked for, while lookups are shared.
+// The pictures loaded in this action, by the path asked for, while lookups are shared.
 struct SharedLookups {
     bool on = false;
-    QHash<QString, FileLookup> byPath;
+    QHash<QString, Picture> byPath;
 };
 
 SharedLookups& sharedLookups()
@@ -264,9 +266,6 @@ SharedLookups& sharedLookups()
 
 FileLookup lookUp(const QString& relative)
 {
-    SharedLookups& shared = sharedLookups();
-    if (const auto known = shared.byPath.constFind(relative); known != shared.byPath.constEnd())
-        return *known;
     // The path as spelled first: a file that has a time is there, and needs no other look.
     // Otherwise the walk through letter cases finds it, or says why it cannot.
     QString file;
@@ -280,28 +279,35 @@ FileLookup lookUp(const QString& relative)
         file = ResolvePathFor(Failure::Action::LoadPicture, relative);
         time = modificationTime(file);
     }
-    const FileLookup lookup{file, file + QLatin1Char('@') + QString::number(time.value_or(-1))};
-    if (shared.on)
-        shared.byPath.insert(relative, lookup);
-    return lookup;
+    return FileLookup{file, file + QLatin1Char('@') + QString::number(time.value_or(-1))};
 }
 
 } // namespace
 
 Picture LoadPictureFile(const QString& relative)
 {
-    const FileLookup lookup = lookUp(relative);
-    QPixmap kept;
-    if (QPixmapCache::find(lookup.key, &kept))
-        return Picture(kept, relative);
-    // A bitmap (every one the program folder ships) is read when first drawn.
-    if (const std::optional<QSize> size = bitmapLookedAt(lookup.file, relative)) {
-        Picture picture;
-        picture.path = relative;
-        picture.source_ = std::make_shared<const Picture::Source>(Picture::Source{lookup.key, *size, lookup.file});
-        return picture;
-    }
-    return Picture(cachedPicture(lookup.key, [&] { return decodeFile(lookup.file, relative); }), relative);
+    const auto load = [&relative]() -> Picture {
+        const FileLookup lookup = lookUp(relative);
+        QPixmap kept;
+        if (QPixmapCache::find(lookup.key, &kept))
+            return Picture(kept, relative);
+        // A bitmap (every one the program folder ships) is read when first drawn.
+        if (const std::optional<QSize> size = bitmapLookedAt(lookup.file, relative)) {
+            Picture picture;
+            picture.path = relative;
+            picture.source_ = std::make_shared<const Picture::Source>(Picture::Source{lookup.key, *size, lookup.file});
+            return picture;
+        }
+        return Picture(cachedPicture(lookup.key, [&] { return decodeFile(lookup.file, relative); }), relative);
+    };
+    SharedLookups& shared = sharedLookups();
+    if (!shared.on)
+        return load();
+    if (const auto known = shared.byPath.constFind(relative); known != shared.byPath.constEnd())
+        return *known;
+    const Picture picture = load();
+    shared.byPath.insert(relative, picture);
+    return picture;
 }
 
 void SharePictureLookups(bool on)
