@@ -88,7 +88,7 @@ TEST_F(FailureWords, CharactersNoOneCanReadAreMarkedAndNoCharacterIsCutInTwo)
 TEST_F(FailureWords, ABoxBreaksALongPathOnlyAfterItsSeparators)
 {
     constexpr QChar breakPlace(0x200B);
-    for (const QString path : {QStringLiteral("/home/teacher/Quillon/TrackerSettings/Roster1/SavedTrackerCharts"),
+    for (const QString& path : {QStringLiteral("/home/teacher/Quillon/TrackerSettings/Roster1/SavedTrackerCharts"),
                                QStringLiteral("TrackerSettings\\Roster1\\SavedTrackerCharts\\Literacy")}) {
         const QString text = QStringLiteral("Saved in the folder ") + path + QLatin1Char('.');
         const QString fitted = forms::FitMessageText(text);

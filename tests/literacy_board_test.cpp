@@ -9,6 +9,8 @@
 #include "literacy/TrackerFiles.h"
 
 #include <QCoreApplication>
+#include <QListWidget>
+#include <QTest>
 
 namespace quillon::test {
 namespace {
@@ -246,6 +248,49 @@ TEST_F(LiteracyBoard, PickTakeBackAndPickAgainKeepTheRightStudentsFileLineByLine
     EXPECT_EQ(fileLines(7), (QStringList{QStringLiteral("Read On Your Own"), kWriting}));
     EXPECT_EQ(fileLines(3), QStringList{kWordWork});
     EXPECT_EQ(board.StudentChoices[6], (QStringList{QStringLiteral("Read On Your Own"), kWriting}));
+    EXPECT_TRUE(failures.empty());
+}
+
+// A child's hand on a station's list: a press that slips a pixel takes back the name it fell on
+// and no other, a drag down the list takes back none, and a double-click takes back one name
+// (not also the one that slid up under the second press). The pick files keep every other pick.
+TEST_F(LiteracyBoard, ASlipADragAndADoubleClickOnAStationListTakeBackOneNameAtMost)
+{
+    LiteracyStation& board = boardOn(10);
+    for (int index : {0, 1, 2, 3})
+        pick(board, index, kReadToSomeone);
+    settle();
+    const forms::ListBox& list = board.Station[kReadToSomeone].List;
+    const QStringList picked = list.items();
+    ASSERT_EQ(picked.size(), 4);
+    auto& view = *static_cast<QListWidget*>(list.widget());
+    QWidget* viewport = view.viewport();
+    const auto lineAt = [&](int row) { return view.visualItemRect(view.item(row)).center(); };
+    const auto dragTo = [&](QPoint at) {
+        QMouseEvent drag(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drag);
+    };
+
+    const QPoint first = lineAt(0);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, first);
+    dragTo(first + QPoint(1, 1));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, first + QPoint(1, 1));
+    EXPECT_EQ(list.items(), picked.mid(1));
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, lineAt(0));
+    for (int row = 0; row < 3; ++row)
+        dragTo(lineAt(row));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, lineAt(2));
+    EXPECT_EQ(list.items(), picked.mid(1));
+
+    DoubleClickAt(viewport, lineAt(0));
+    EXPECT_EQ(list.items(), picked.mid(2));
+
+    const QString classmate = literacy::StationNumber(kReadToSomeone).pickText;
+    EXPECT_EQ(fileLines(1), QStringList{});
+    EXPECT_EQ(fileLines(2), QStringList{});
+    EXPECT_EQ(fileLines(3), QStringList{classmate});
+    EXPECT_EQ(fileLines(4), QStringList{classmate});
     EXPECT_TRUE(failures.empty());
 }
 
