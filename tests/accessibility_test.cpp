@@ -16,7 +16,7 @@ using Accessibility = RewardsFixture;
 
 QAccessibleInterface* describe(const forms::Control& control)
 {
-    return QAccessible::queryAccessibleInterface(control.widget());
+    return control.accessible();
 }
 
 TEST_F(Accessibility, TheRosterEditorsBoxesHoldTheNamesAsEditableText)

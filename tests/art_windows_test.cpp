@@ -41,8 +41,8 @@
 #include "painter.h"
 
 #include <QHash>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 namespace quillon::test {
@@ -137,9 +137,16 @@ QRect shownRect(const forms::Form& form, const forms::Control* control)
     return shown & form.widget()->rect();
 }
 
-// Within one box or window: a later widget over an earlier one.
+// Within one box or window: a widget over what the box draws, and a later one over an earlier
+// one of its sort.
 bool stackedOver(const forms::Control* upper, const forms::Control* lower)
 {
+    if (!upper->widget() || !lower->widget()) {
+        if (upper->widget() || lower->widget())
+            return upper->widget() != nullptr;
+        const std::vector<forms::Control*>& order = upper->container()->drawnControls();
+        return std::find(order.begin(), order.end(), upper) > std::find(order.begin(), order.end(), lower);
+    }
     const QObjectList& order = upper->widget()->parentWidget()->children();
     return order.indexOf(upper->widget()) > order.indexOf(lower->widget());
 }

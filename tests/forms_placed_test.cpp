@@ -115,14 +115,28 @@ TEST_F(PlacedControls, TheInnermostControlUnderThePointerTakesThePressAndKeepsIt
     EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Ground 2550,750")}));
 }
 
+// A picture disabled lets the mouse through to the box beneath it, and takes it again once
+// enabled.
+TEST_F(PlacedControls, ADisabledPictureLetsTheMouseThroughToItsBox)
+{
+    Board& board = forms::the<Board>();
+    board.Show();
+    board.Face.setEnabled(false);
+    SendMouse(board.Face, QEvent::MouseButtonPress, {10, 5});
+    SendMouse(board.Face, QEvent::MouseButtonRelease, {10, 5}, Qt::LeftButton, Qt::NoButton);
+    board.Face.setEnabled(true);
+    SendMouse(board.Face, QEvent::MouseButtonPress, {10, 5});
+    EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Tile 150,75"), QStringLiteral("Face 150,75")}));
+}
+
 // A double click on a label or a picture clicks it once, then raises its DblClick: the second
 // press is never a second click. The press of each reaches its handler.
 TEST_F(PlacedControls, ADoubleClickClicksOnceThenRaisesDoubleClick)
 {
     Board& board = forms::the<Board>();
     board.Show();
-    DoubleClickAt(board.Name.widget(), QPoint(3, 2));
-    DoubleClickAt(board.Face.widget(), QPoint(10, 5));
+    DoubleClickAt(board.Name.shownOn(), board.Name.shownRect().topLeft() + QPoint(3, 2));
+    DoubleClickAt(board.Face.shownOn(), board.Face.shownRect().topLeft() + QPoint(10, 5));
     EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Name 45,30"), QStringLiteral("Name click"),
                                           QStringLiteral("Name 45,30"), QStringLiteral("Name double click"),
                                           QStringLiteral("Face 150,75"), QStringLiteral("Face click"),

@@ -54,10 +54,11 @@ std::vector<Line> fill(const QStringList& pieces, const QFontMetricsF& metrics, 
 {
     std::vector<Line> lines;
     QString line;
-    std::optional<int> lineWidth;
+    // Known once the line holds two pieces or more.
+    int lineWidth = -1;
     const auto close = [&] {
         const QString text = line.trimmed();
-        lines.push_back({text, lineWidth ? *lineWidth : widthOf(text, metrics)});
+        lines.push_back({text, lineWidth >= 0 ? lineWidth : widthOf(text, metrics)});
     };
     for (const QString& piece : pieces) {
         if (!line.isEmpty()) {
@@ -65,7 +66,7 @@ std::vector<Line> fill(const QStringList& pieces, const QFontMetricsF& metrics, 
             if (longer > width) {
                 close();
                 line.clear();
-                lineWidth.reset();
+                lineWidth = -1;
             } else {
                 lineWidth = longer;
             }

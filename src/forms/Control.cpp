@@ -2,7 +2,9 @@
 
 #include "forms/Form.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace forms {
 namespace {
@@ -49,7 +51,7 @@ Control* ControlOf(const QObject* widget)
     return hook ? hook->owner() : nullptr;
 }
 
-Control::Control(QWidget* widget, Clicks clicks, Layer layer) : widget_(widget), clicks_(clicks), layer_(layer)
+Control::Control(QWidget* widget, Clicks clicks) : widget_(widget), clicks_(clicks), layer_(Layer::Windowed)
 {
     if (auto* hook = dynamic_cast<WidgetHook*>(widget))
         hook->setOwner(this);
@@ -57,19 +59,98 @@ Control::Control(QWidget* widget, Clicks clicks, Layer layer) : widget_(widget),
     widget->setAttribute(Qt::WA_NoMousePropagation);
 }
 
+Control::Control() : clicks_(Clicks::Own), layer_(Layer::Lightweight) {}
+
 Control::~Control()
 {
+    if (accessible_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible_));
     if (form_)
         form_->forgetControl(this);
+    leaveContainer();
     if (auto* hook = dynamic_cast<WidgetHook*>(widget_.data()))
         hook->setOwner(nullptr);
     delete widget_.data();
 }
 
+void Control::leaveContainer()
+{
+    if (windowed() || !parent_)
+        return;
+    redraw();
+    std::erase(parent_->drawn_, this);
+    if (parent_->holder_ == this)
+        parent_->holder_ = nullptr;
+}
+
+Container::~Container()
+{
+    for (Control* control : drawn_)
+        control->parent_ = nullptr;
+}
+
+void Container::paintDrawn(QPainter& painter, const QRect& area) const
+{
+    for (Control* control : drawn_) {
+        const QRect place = control->drawnRect_;
+        if (!control->visible() || !place.intersects(area))
+            continue;
+        // Each at its place, cut at its edge (the toolkit keeps the drawing to the area asked).
+        painter.setTransform(QTransform::fromTranslate(place.x(), place.y()));
+        painter.setClipRect(QRect(QPoint(0, 0), place.size()));
+        control->paint(painter);
+    }
+}
+
+void Container::fontChanged()
+{
+    for (Control* control : drawn_)
+        control->resized();
+}
+
+Control* Container::drawnAt(QPoint at) const
+{
+    // The front one first; a disabled one lets the mouse through to what lies beneath it.
+    for (auto control = drawn_.rbegin(); control != drawn_.rend(); ++control) {
+        if ((*control)->visible() && (*control)->enabled() && (*control)->drawnRect_.contains(at))
+            return *control;
+    }
+    return nullptr;
+}
+
+bool Container::routeMouse(const QMouseEvent& mouse)
+{
+    const QPoint at = mouse.position().toPoint();
+    Control* target = holder_;
+    switch (mouse.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        target = drawnAt(at);
+        holder_ = target;
+        break;
+    case QEvent::MouseMove:
+        if (!target || mouse.buttons() == Qt::NoButton)
+            target = drawnAt(at);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (mouse.buttons() == Qt::NoButton)
+            holder_ = nullptr;
+        break;
+    default:
+        return false;
+    }
+    if (!target)
+        return false;
+    // Handlers may close the window, and this box with it: nothing of it is touched after.
+    target->takeMouse(mouse.type(), mouse, mouse.position() - QPointF(target->drawnRect_.topLeft()));
+    return true;
+}
+
 void Control::place(Container& parent, const QString& name, int left, int top, int width, int height)
 {
     name_ = name;
-    widget_->setObjectName(name);
+    if (widget_)
+        widget_->setObjectName(name);
     Form* form = parent.form();
     if (form != form_) {
         if (form_)
@@ -77,6 +158,10 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         if (form)
             form->adoptControl(this);
         form_ = form;
+    }
+    if (!windowed() && parent_ != &parent) {
+        leaveContainer();
+        parent.drawn_.push_back(this);
     }
     parent_ = &parent;
     left_ = left;
@@ -86,32 +171,26 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         height_ = height;
         sizeFixed_ = true;
     }
-    if (QWidget* host = parent.host(); host && widget_->parentWidget() != host) {
+    if (QWidget* host = parent.host(); widget_ && host && widget_->parentWidget() != host) {
         widget_->setParent(host);
-        restack();
+        widget_->raise();
     }
     // What was set before the control had a window is drawn at that window's scale now.
     applyScale();
-    widget_->setVisible(visible_);
+    if (widget_)
+        widget_->setVisible(visible_);
+    accessibleNameChanged();
 }
 
 void Control::restack()
 {
-    QWidget* host = widget_->parentWidget();
-    if (!host)
-        return;
-    if (windowed()) {
+    if (widget_) {
         widget_->raise();
-        return;
+    } else if (parent_) {
+        std::erase(parent_->drawn_, this);
+        parent_->drawn_.push_back(this);
+        redraw();
     }
-    for (QObject* child : host->children()) {
-        const Control* sibling = ControlOf(child);
-        if (sibling && sibling != this && sibling->windowed()) {
-            widget_->stackUnder(sibling->widget_);
-            return;
-        }
-    }
-    widget_->raise();
 }
 
 void Control::bringToFront()
@@ -119,26 +198,60 @@ void Control::bringToFront()
     restack();
 }
 
+QWidget* Control::shownOn() const
+{
+    if (widget_ || windowed())
+        return widget_;
+    return parent_ ? parent_->host() : nullptr;
+}
+
 QRect Control::shownRect() const
 {
-    return widget_->rect();
+    return widget_ ? widget_->rect() : drawnRect_;
 }
 
 bool Control::showing() const
 {
-    return widget_->isVisible();
+    if (widget_)
+        return widget_->isVisible();
+    const QWidget* host = shownOn();
+    return visible_ && host && host->isVisible();
+}
+
+bool Control::enabledShown() const
+{
+    if (widget_)
+        return widget_->isEnabled();
+    const QWidget* host = shownOn();
+    return enabled_ && (!host || host->isEnabled());
+}
+
+QFont Control::drawingFont() const
+{
+    if (designFont_)
+        return drawScale().font(*designFont_);
+    const QWidget* host = shownOn();
+    return host ? host->font() : QFont();
 }
 
 QRect Control::pixelRect() const
 {
     const DrawScale scale = drawScale();
-    const int left = scale.pixels(left_);
-    const int top = scale.pixels(top_);
     if (scale.isOne())
-        return QRect(left, top, scale.pixels(width_), scale.pixels(height_));
-    // Drawn smaller, a control is rounded at its edges: one that ends at its box's edge still
-    // does.
-    return QRect(left, top, scale.pixels(left_ + width_) - left, scale.pixels(top_ + height_) - top);
+        return QRect(scale.pixels(left_), scale.pixels(top_), scale.pixels(width_), scale.pixels(height_));
+    // Drawn smaller, a control is rounded at its edges where they lie in the window: one that
+    // ends at its box's edge still does, however deep the box.
+    const QPoint box = boxCorner();
+    const auto pixelsFrom = [&](int corner, int twips) { return scale.pixels(corner + twips) - scale.pixels(corner); };
+    const int x = pixelsFrom(box.x(), left_);
+    const int y = pixelsFrom(box.y(), top_);
+    return QRect(x, y, pixelsFrom(box.x(), left_ + width_) - x, pixelsFrom(box.y(), top_ + height_) - y);
+}
+
+QPoint Control::boxCorner() const
+{
+    const Control* box = parent_ ? parent_->asControl() : nullptr;
+    return box ? box->boxCorner() + QPoint(box->left_, box->top_) : QPoint();
 }
 
 DrawScale Control::drawScale() const
@@ -148,13 +261,24 @@ DrawScale Control::drawScale() const
 
 void Control::applyScale()
 {
-    if (designFont_)
+    if (designFont_ && widget_)
         widget_->setFont(drawScale().font(*designFont_));
     applyGeometry();
 }
 
 void Control::applyGeometry()
 {
+    if (!widget_) {
+        const QRect before = drawnRect_;
+        if (pixelRect() == before)
+            return;
+        redraw();
+        drawnRect_ = pixelRect();
+        redraw();
+        if (drawnRect_.size() != before.size())
+            resized();
+        return;
+    }
     const QSize before = widget_->size();
     widget_->setGeometry(pixelRect());
     if (widget_->size() != before)
@@ -163,7 +287,11 @@ void Control::applyGeometry()
 
 void Control::redraw()
 {
-    widget_->update();
+    if (widget_) {
+        widget_->update();
+    } else if (QWidget* host = shownOn()) {
+        host->update(drawnRect_);
+    }
 }
 
 void Control::setLeft(int twips)
@@ -190,7 +318,10 @@ void Control::move(int left, int top)
 {
     left_ = left;
     top_ = top;
-    widget_->move(pixelRect().topLeft());
+    if (widget_)
+        widget_->move(pixelRect().topLeft());
+    else
+        applyGeometry();
 }
 
 void Control::move(int left, int top, int width, int height)
@@ -213,6 +344,10 @@ void Control::setNaturalSize(int width, int height)
 void Control::setVisible(bool visible)
 {
     visible_ = visible;
+    if (!widget_) {
+        redraw();
+        return;
+    }
     // Until it is placed the widget has no window to be shown in.
     if (widget_->parentWidget())
         widget_->setVisible(visible);
@@ -221,8 +356,12 @@ void Control::setVisible(bool visible)
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
+    if (!widget_) {
+        redraw();
+        return;
+    }
     widget_->setEnabled(enabled);
-    // A disabled label or picture lets the mouse through to what lies beneath it.
+    // A disabled picture box lets the mouse through to what lies beneath it.
     if (clicks_ == Clicks::Own)
         widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
 }
@@ -230,20 +369,30 @@ void Control::setEnabled(bool enabled)
 void Control::setFont(const QFont& font)
 {
     designFont_ = font;
-    widget_->setFont(drawScale().font(font));
+    if (widget_)
+        widget_->setFont(drawScale().font(font));
+    else
+        resized();
 }
 
 QFont Control::font() const
 {
-    return designFont_ ? *designFont_ : widget_->font();
+    if (designFont_)
+        return *designFont_;
+    return widget_ ? widget_->font() : drawingFont();
 }
 
 void Control::accessibleNameChanged()
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent event(widget_.data(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    if (widget_) {
+        QAccessibleEvent event(widget_.data(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    } else if (QAccessibleInterface* self = accessible()) {
+        QAccessibleEvent event(self, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Control::fire(const char* event, const std::function<void()>& handler)
@@ -264,23 +413,30 @@ bool Control::handleWidgetEvent(QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        takeMouse(event->type(), *static_cast<const QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease: {
+        const auto& mouse = *static_cast<const QMouseEvent*>(event);
+        // A box's labels and images take what falls on them.
+        if (Container* box = dynamic_cast<Container*>(this); box && box->routeMouse(mouse))
+            return true;
+        takeMouse(event->type(), mouse, mouse.position());
         return clicks_ == Clicks::Own;
+    }
     case QEvent::FontChange:
-        // A caption in the type of its window follows that type.
+        // A caption in the type of its box follows that type.
         resized();
+        if (Container* box = dynamic_cast<Container*>(this))
+            box->fontChanged();
         return false;
     default:
         return false;
     }
 }
 
-bool Control::takeMouse(QEvent::Type type, const QMouseEvent& mouse)
+bool Control::takeMouse(QEvent::Type type, const QMouseEvent& mouse, QPointF at)
 {
     // Handlers may close the window and take the control with it.
-    const QPointer<QWidget> widget = widget_;
-    const MouseEvent e = MakeMouseEvent(mouse, mouse.position(), drawScale());
+    const QPointer<QObject> alive = widget_ ? static_cast<QObject*>(widget_.data()) : shownOn();
+    const MouseEvent e = MakeMouseEvent(mouse, at, drawScale());
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -295,12 +451,12 @@ bool Control::takeMouse(QEvent::Type type, const QMouseEvent& mouse)
         break;
     case QEvent::MouseButtonRelease: {
         const bool clicked = clicks_ == Clicks::Own && pressed_ && e.button == LeftButton &&
-                             widget_->rect().contains(mouse.position().toPoint());
+                             QRect(QPoint(0, 0), shownRect().size()).contains(at.toPoint());
         const bool doubled = inDoubleClick_;
         pressed_ = false;
         inDoubleClick_ = false;
         fireMouse("mouse up", onMouseUp, e);
-        if (clicked && widget)
+        if (clicked && alive)
             fire(doubled ? "double click" : "click", doubled ? onDblClick : onClick);
         break;
     }

@@ -1,10 +1,12 @@
 #pragma once
-// The base of every control: one toolkit widget with a name, a position and size in twips, its
-// own Visible and Enabled flags and font, and mouse events that stay with the control (they
-// never reach the window or box beneath, unlike the toolkit's default).
+// The base of every control: a name, a position and size in twips, its own Visible and Enabled
+// flags and font, and mouse events that stay with the control (they never reach the window or
+// box beneath, unlike the toolkit's default).
 //
-// Labels and images lie under the windowed controls (picture boxes, text boxes, lists, buttons)
-// of the same window or box, as the designs stack them; among controls of one sort the one
+// A windowed control (picture box, text box, list, button) is a toolkit widget of its own. A
+// label or an image is drawn by the widget of its window or box, as the designs' lightweight
+// controls are: a board of 31 panels would otherwise be some two hundred widgets. So they lie
+// under the windowed controls of the same window or box; among controls of one sort the one
 // placed later lies in front.
 #include "common/Pictures.h"
 #include "forms/Dispatch.h"
@@ -16,7 +18,9 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
+class QAccessibleInterface;
 class QMouseEvent;
 class QPainter;
 
@@ -30,12 +34,32 @@ class Control;
 // A window or a picture box: something controls are placed on.
 class Container {
 public:
-    virtual ~Container() = default;
-    // The widget the controls placed on it are children of.
+    Container() = default;
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+    virtual ~Container();
+    // The widget the controls placed on it are children of, and the labels and images on it
+    // are drawn by.
     virtual QWidget* host() = 0;
     virtual Form* form() = 0;
     // The picture box it is, or none for a window.
     virtual Control* asControl() { return nullptr; }
+
+    // The labels and images on it, back to front.
+    const std::vector<Control*>& drawnControls() const { return drawn_; }
+    // Draws them where `area` (in the host's pixels) needs it.
+    void paintDrawn(QPainter& painter, const QRect& area) const;
+    // A mouse event on the host goes to the label or image under it, and while a button is held
+    // to the one its press went to; true when one took it.
+    bool routeMouse(const QMouseEvent& mouse);
+    // The host's type changed: captions drawn in it are fitted again.
+    void fontChanged();
+
+private:
+    friend class Control;
+    Control* drawnAt(QPoint at) const;
+    std::vector<Control*> drawn_;
+    Control* holder_ = nullptr;
 };
 
 class Control {
@@ -52,9 +76,11 @@ public:
     Form* form() const { return form_; }
     // The window or picture box it is placed on.
     Container* container() const { return parent_; }
+    // Its own widget; none for a label or an image.
     QWidget* widget() const { return widget_; }
-    // The widget it is seen on and the pixels it covers there: its own, whole.
-    QWidget* shownOn() const { return widget_; }
+    // The widget it is seen on and the pixels it covers there: its own, whole, or for a label
+    // or an image its box's (or window's) and its place on it.
+    QWidget* shownOn() const;
     QRect shownRect() const;
     // Whether it can be seen: its own flag, and its box and window shown.
     bool showing() const;
@@ -94,6 +120,9 @@ public:
 
     // Called by the control's widget for each of its events; true when the event is used up.
     bool handleWidgetEvent(QEvent* event);
+    // What a screen reader is given for it: its widget's, or one of its own for a label or an
+    // image, a child of its box's.
+    QAccessibleInterface* accessible() const;
     // Draws a control that draws itself (a label, an image, a box's picture).
     virtual void paint(QPainter& painter) { (void)painter; }
 
@@ -109,7 +138,10 @@ protected:
     enum class Clicks { Toolkit, Own };
     // Where it stacks: labels and images lie under the windowed controls.
     enum class Layer { Lightweight, Windowed };
-    Control(QWidget* widget, Clicks clicks, Layer layer);
+    // A windowed control with its widget.
+    Control(QWidget* widget, Clicks clicks);
+    // A lightweight control, drawn by its box.
+    Control();
 
     void applyGeometry();
     void fire(const char* event, const std::function<void()>& handler);
@@ -119,6 +151,10 @@ protected:
     bool sizeFixed() const { return sizeFixed_; }
     // A control that draws itself shows its box afresh.
     void redraw();
+    // Whether it and its box are enabled: a disabled one is drawn greyed.
+    bool enabledShown() const;
+    // The type it is drawn in: its own at its window's scale, else its box's.
+    QFont drawingFont() const;
     // Its box changed size (or its window's scale): a label fits its caption again.
     virtual void resized() {}
     // Its words changed: a screen reader is told.
@@ -126,12 +162,19 @@ protected:
 
 private:
     friend class Form;
-    bool takeMouse(QEvent::Type type, const QMouseEvent& event);
+    friend class Container;
+    bool takeMouse(QEvent::Type type, const QMouseEvent& event, QPointF at);
     QRect pixelRect() const;
+    // Where its box's corner lies in its window, in twips.
+    QPoint boxCorner() const;
     void restack();
     bool windowed() const { return layer_ == Layer::Windowed; }
+    void leaveContainer();
 
     QPointer<QWidget> widget_;
+    // Where a drawn control was last drawn, to draw that place afresh when it moves.
+    QRect drawnRect_;
+    mutable QAccessibleInterface* accessible_ = nullptr;
     Container* parent_ = nullptr;
     QString name_;
     Form* form_ = nullptr;
@@ -144,6 +187,13 @@ private:
     Layer layer_;
     bool pressed_ = false;
     bool inDoubleClick_ = false;
+};
+
+// A widget that labels and images are drawn on: a window's, or a picture box's.
+class DrawingHost {
+public:
+    virtual ~DrawingHost() = default;
+    virtual Container* drawingContainer() const = 0;
 };
 
 // The link from a control's widget back to the control, set once the control is built and

@@ -66,20 +66,12 @@ protected:
     }
 };
 
-// The widget a label or an image draws itself on.
-class Canvas : public Hooked<QWidget> {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!owner_)
-            return;
-        QPainter painter(this);
-        owner_->paint(painter);
-    }
-};
+// A picture box: its frame when it has a border, its picture over it, and its labels and
+// images over that.
+class BoxFace : public Hooked<QFrame>, public DrawingHost {
+public:
+    Container* drawingContainer() const override { return static_cast<PictureBox*>(owner_); }
 
-// A picture box: its frame when it has a border, and its picture over it.
-class BoxFace : public Hooked<QFrame> {
 protected:
     void paintEvent(QPaintEvent* event) override
     {
@@ -88,6 +80,7 @@ protected:
             return;
         QPainter painter(this);
         owner_->paint(painter);
+        static_cast<PictureBox*>(owner_)->paintDrawn(painter, event->rect());
     }
 };
 
@@ -257,7 +250,7 @@ void Field::setText(const QString& text)
 
 // ---- Label
 
-Label::Label() : Control(new Canvas(), Clicks::Own, Layer::Lightweight) {}
+Label::Label() = default;
 
 QString Label::caption() const
 {
@@ -287,11 +280,11 @@ void Label::resized()
 const FittedCaption& Label::shown() const
 {
     if (!shown_) {
-        const QSize box = widget()->size();
+        const QSize box = shownRect().size();
         if (smallestPoints_ && !box.isEmpty())
-            shown_ = FitCaption(caption_, widget()->font(), SmallestCaptionPixels(drawScale(), *smallestPoints_), box, wordWrap_);
+            shown_ = FitCaption(caption_, drawingFont(), SmallestCaptionPixels(drawScale(), *smallestPoints_), box, wordWrap_);
         else
-            shown_ = FittedCaption{widget()->font(), caption_};
+            shown_ = FittedCaption{drawingFont(), caption_};
     }
     return *shown_;
 }
@@ -320,7 +313,7 @@ int Label::textFlags() const
 QRect Label::shownTextRect() const
 {
     const FittedCaption& caption = shown();
-    return QFontMetrics(caption.font).boundingRect(widget()->rect(), textFlags(), caption.text);
+    return QFontMetrics(caption.font).boundingRect(QRect(QPoint(0, 0), shownRect().size()), textFlags(), caption.text);
 }
 
 void Label::paint(QPainter& painter)
@@ -328,11 +321,11 @@ void Label::paint(QPainter& painter)
     const FittedCaption& caption = shown();
     if (caption.text.isEmpty())
         return;
-    QPalette palette = widget()->palette();
+    QPalette palette = QApplication::palette();
     palette.setColor(QPalette::WindowText, foreColor());
     painter.setFont(caption.font);
-    widget()->style()->drawItemText(&painter, widget()->rect(), textFlags(), palette, widget()->isEnabled(), caption.text,
-                                    QPalette::WindowText);
+    QApplication::style()->drawItemText(&painter, QRect(QPoint(0, 0), shownRect().size()), textFlags(), palette,
+                                        enabledShown(), caption.text, QPalette::WindowText);
 }
 
 void Label::setShrinkToFit(double smallestPoints)
@@ -349,7 +342,10 @@ void Label::setFont(const QFont& font)
 
 QColor Label::foreColor() const
 {
-    return foreColor_ ? *foreColor_ : widget()->palette().color(QPalette::WindowText);
+    if (foreColor_)
+        return *foreColor_;
+    const QWidget* host = shownOn();
+    return (host ? host->palette() : QApplication::palette()).color(QPalette::WindowText);
 }
 
 void Label::setForeColor(const QColor& color)
@@ -387,7 +383,7 @@ void Label::setStyle(const LabelStyle& style)
 
 // A picture is decoded only when the image is first drawn: a window's hidden variants never
 // decode theirs. Drawn at the left, in the middle of the height, greyed when disabled.
-Image::Image() : Control(new Canvas(), Clicks::Own, Layer::Lightweight) {}
+Image::Image() = default;
 
 QPixmap Image::shownPixmap() const
 {
@@ -442,12 +438,13 @@ void Image::paint(QPainter& painter)
 {
     if (shown_.isNull())
         return;
-    const QRect box = widget()->rect();
+    const QRect box(QPoint(0, 0), shownRect().size());
     QPixmap pixmap = stretch_ ? quillon::ScaledPixmap(shown_.drawn(), box.size()) : shown_.drawn();
-    if (!widget()->isEnabled()) {
+    if (!enabledShown()) {
         QStyleOption option;
-        option.initFrom(widget());
-        pixmap = widget()->style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+        option.palette = QApplication::palette();
+        option.state = QStyle::State_None;
+        pixmap = QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
     }
     const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, pixmap.size(), box);
     painter.drawPixmap(place.topLeft(), pixmap);
@@ -455,7 +452,7 @@ void Image::paint(QPainter& painter)
 
 // ---- PictureBox
 
-PictureBox::PictureBox() : Control(new BoxFace(), Clicks::Own, Layer::Windowed) {}
+PictureBox::PictureBox() : Control(new BoxFace(), Clicks::Own) {}
 
 void PictureBox::paint(QPainter& painter)
 {
@@ -514,7 +511,7 @@ void PictureBox::setMousePointer(Qt::CursorShape shape)
 // ---- CommandButton
 
 CommandButton::CommandButton()
-    : Control(new Hooked<QPushButton>(), Clicks::Toolkit, Layer::Windowed), button_(static_cast<QPushButton*>(widget()))
+    : Control(new Hooked<QPushButton>(), Clicks::Toolkit), button_(static_cast<QPushButton*>(widget()))
 {
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { fire("click", onClick); });
 }
@@ -560,7 +557,7 @@ void CommandButton::applyScale()
 // The most letters a text box holds.
 constexpr int kMostLetters = 32767;
 
-TextBox::TextBox() : Control(new LineEdit(), Clicks::Toolkit, Layer::Windowed), edit_(static_cast<QLineEdit*>(widget()))
+TextBox::TextBox() : Control(new LineEdit(), Clicks::Toolkit), edit_(static_cast<QLineEdit*>(widget()))
 {
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { fire("change", onChange); });
     static_cast<LineEdit*>(edit_)->keyPress = [this](int key) {
@@ -604,7 +601,7 @@ void TextBox::setFocus()
 
 // ---- TextArea
 
-TextArea::TextArea() : Control(new PlainTextEdit(), Clicks::Toolkit, Layer::Windowed), edit_(static_cast<QTextEdit*>(widget()))
+TextArea::TextArea() : Control(new PlainTextEdit(), Clicks::Toolkit), edit_(static_cast<QTextEdit*>(widget()))
 {
     edit_->setAcceptRichText(false);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -652,7 +649,7 @@ void TextArea::setLocked(bool locked)
 
 // ---- CheckBox
 
-CheckBox::CheckBox() : Control(new Hooked<QCheckBox>(), Clicks::Toolkit, Layer::Windowed), box_(static_cast<QCheckBox*>(widget()))
+CheckBox::CheckBox() : Control(new Hooked<QCheckBox>(), Clicks::Toolkit), box_(static_cast<QCheckBox*>(widget()))
 {
     QObject::connect(box_, &QCheckBox::toggled, box_, [this] { fire("click", onClick); });
 }
@@ -679,7 +676,7 @@ void CheckBox::setValue(int value)
 
 // ---- ListBox
 
-ListBox::ListBox() : Control(new LineList(), Clicks::Toolkit, Layer::Windowed), list_(static_cast<QListWidget*>(widget()))
+ListBox::ListBox() : Control(new LineList(), Clicks::Toolkit), list_(static_cast<QListWidget*>(widget()))
 {
     auto* lines = static_cast<LineList*>(list_);
     lines->clicked = [this] { fire("click", onClick); };
@@ -804,7 +801,7 @@ void ListBox::fitItems()
 
 // ---- ComboBox
 
-ComboBox::ComboBox() : Control(new Hooked<QComboBox>(), Clicks::Toolkit, Layer::Windowed), combo_(static_cast<QComboBox*>(widget()))
+ComboBox::ComboBox() : Control(new Hooked<QComboBox>(), Clicks::Toolkit), combo_(static_cast<QComboBox*>(widget()))
 {
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -868,7 +865,7 @@ void ComboBox::setText(const QString& text)
 
 // ---- ListView
 
-ListView::ListView() : Control(new Hooked<QTreeWidget>(), Clicks::Toolkit, Layer::Windowed), view_(static_cast<QTreeWidget*>(widget()))
+ListView::ListView() : Control(new Hooked<QTreeWidget>(), Clicks::Toolkit), view_(static_cast<QTreeWidget*>(widget()))
 {
     view_->setRootIsDecorated(false);
     view_->setColumnCount(0);

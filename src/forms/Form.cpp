@@ -23,8 +23,10 @@ namespace forms {
 // The Qt window behind a Form: paints the background picture, passes mouse events (placed by
 // their screen position) to the form's handlers, keeps the keyboard on controls a person can
 // see, and turns the close box into a close with the user's reason.
-class FormWidget : public QWidget {
+class FormWidget : public QWidget, public DrawingHost {
 public:
+    Container* drawingContainer() const override { return owner_; }
+
     explicit FormWidget(Form* owner) : owner_(owner)
     {
         setMouseTracking(true);
@@ -75,6 +77,14 @@ protected:
             painter.fillRect(part, palette().brush(backgroundRole()));
         if (picture)
             painter.drawPixmap(0, 0, *picture);
+        owner_->paintDrawn(painter, event->rect());
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            owner_->fontChanged();
     }
 
     void showEvent(QShowEvent* event) override
@@ -116,6 +126,11 @@ private:
     {
         event->accept();
         Form* form = owner_;
+        // Its labels and images take what falls on them; the window only what falls beside them.
+        if (form->routeMouse(*event)) {
+            pressed_ = false;
+            return;
+        }
         const MouseEvent e = MakeMouseEvent(*event, event->position(), form->drawScale());
         switch (event->type()) {
         case QEvent::MouseButtonPress:
