@@ -179,7 +179,6 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
     applyScale();
     if (widget_)
         widget_->setVisible(visible_);
-    accessibleNameChanged();
 }
 
 void Control::restack()

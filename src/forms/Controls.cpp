@@ -75,10 +75,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QFrame::paintEvent(event);
+        QPainter painter(this);
+        if (frameStyle() != QFrame::NoFrame)
+            drawFrame(&painter);
         if (!owner_)
             return;
-        QPainter painter(this);
         owner_->paint(painter);
         static_cast<PictureBox*>(owner_)->paintDrawn(painter, event->rect());
     }
