@@ -268,13 +268,15 @@ void Control::applyScale()
 void Control::applyGeometry()
 {
     if (!widget_) {
-        const QRect before = drawnRect_;
-        if (pixelRect() == before)
+        const QRect place = pixelRect();
+        if (place == drawnRect_)
             return;
+        // The place it leaves and the place it takes are drawn afresh.
         redraw();
-        drawnRect_ = pixelRect();
+        const bool sized = place.size() != drawnRect_.size();
+        drawnRect_ = place;
         redraw();
-        if (drawnRect_.size() != before.size())
+        if (sized)
             resized();
         return;
     }
