@@ -52,11 +52,14 @@ TrafficLightsV3::TrafficLightsV3() : forms::Form(QStringLiteral("TrafficLightsV3
     ResetButton.onClick = [this] { ResetButton_Click(); };
     DoneButton.onClick = [this] { DoneButton_Click(); };
 
+    // Every box shows the same blue bar.
+    const Picture bar = design(QStringLiteral("Container"));
     for (int box : kBackToFront) {
         const QString number = QString::number(box);
         forms::PictureBox& container = Container[box];
         const TrayPlace home = TrayPlaceOf(box);
-        container.placeDesigned(*this, QStringLiteral("Container") + number, home.left, home.top, kBoxWidth, kBoxHeight);
+        container.place(*this, QStringLiteral("Container") + number, home.left, home.top, kBoxWidth, kBoxHeight);
+        container.setPicture(bar);
         places_[box - 1] = {float(home.left), float(home.top)};
 
         forms::Label& name = nameOf(box);
