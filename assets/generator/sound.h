@@ -15,7 +15,7 @@ struct SoundTools {
     QString sox;
 };
 
-// The effect styles that makeSound() knows (kind "effect").
+// The effect styles that makeSounds() knows (kind "effect").
 const QStringList& effectStyles();
 
 // One file to make: its manifest row and where it goes.

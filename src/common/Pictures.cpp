@@ -133,8 +133,7 @@ std::optional<QSize> bitmapLookedAt(const QString& file, const QString& shownPat
 // The picture in a file's bytes; throws Failure naming `shownPath` when they are none.
 QImage decodeFile(const QString& file, const QString& shownPath)
 {
-    const systemfiles::Descriptor source(systemfiles::OpenToRead(file));
-    const std::optional<QByteArray> bytes = source.fd < 0 ? std::nullopt : systemfiles::ReadToEnd(source.fd);
+    const std::optional<QByteArray> bytes = systemfiles::ReadFile(file);
     if (!bytes)
         throw unreadable(shownPath);
     if (const std::optional<BitmapHeader> header = bitmapHeaderOf(*bytes, bytes->size()); header && !header->whole)

@@ -32,8 +32,7 @@ std::optional<QByteArray> soundFileBytes(const QString& file)
         const QResource resource(file);
         return resource.isValid() ? std::optional<QByteArray>(resource.uncompressedData()) : std::nullopt;
     }
-    const systemfiles::Descriptor opened(systemfiles::OpenToRead(file));
-    return opened.fd >= 0 ? systemfiles::ReadToEnd(opened.fd) : std::nullopt;
+    return systemfiles::ReadFile(file);
 }
 
 std::optional<WavSound> readSound(const QString& file)

@@ -89,6 +89,12 @@ std::optional<QByteArray> ReadToEnd(int fd)
     }
 }
 
+std::optional<QByteArray> ReadFile(const QString& path)
+{
+    const Descriptor file(OpenToRead(path));
+    return file.fd < 0 ? std::nullopt : ReadToEnd(file.fd);
+}
+
 namespace {
 
 SaveCallFault& saveCallFault()

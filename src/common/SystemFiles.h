@@ -36,6 +36,9 @@ std::optional<qint64> SizeOf(int fd);
 // The rest of the open file, read to its end in pieces that double from 16 KiB; nothing when a
 // read fails (LastReason says why: "Is a directory" for a folder).
 std::optional<QByteArray> ReadToEnd(int fd);
+// The whole file at the full `path`; nothing when it cannot be opened or read (LastReason says
+// why).
+std::optional<QByteArray> ReadFile(const QString& path);
 
 // The calls that make a save last, each false with the system's reason (LastReason) when it
 // fails: the open file's bytes onto the disk, a folder's entries onto the disk, and one name put
