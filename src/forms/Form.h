@@ -118,6 +118,10 @@ private:
     // The window keeping the strip stands with its right edge on the screen's right edge, in
     // the middle of the screen's height.
     void standAtRightEdge();
+    QPoint rightEdgePlace() const;
+    // Moved from outside (the window manager, a person dragging it), the window keeping the
+    // strip goes back to the right edge once the move is done.
+    void returnToRightEdge();
     void announceStrip();
     void fitOtherShownWindows();
     QSize outerPixels() const;
@@ -147,6 +151,7 @@ private:
     DrawScale scale_;
     // The dock: placed by itself at the screen's edge, outside the area the others are fitted to.
     bool keepsStrip_ = false;
+    bool returning_ = false;
     // Every control placed on the window or its boxes, drawn afresh when the scale changes.
     std::vector<Control*> controls_;
 };
