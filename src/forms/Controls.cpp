@@ -605,6 +605,9 @@ void TextBox::setFocus()
 TextArea::TextArea() : Control(new PlainTextEdit(), Clicks::Toolkit), edit_(static_cast<QTextEdit*>(widget()))
 {
     edit_->setAcceptRichText(false);
+    // Tab moves on to the next control, as in a one-line box: no meal, price or answer ever
+    // holds a tab, and the keyboard never stays caught in the box.
+    edit_->setTabChangesFocus(true);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { fire("change", onChange); });
 }

@@ -193,7 +193,7 @@ private:
     QLineEdit* edit_;
 };
 
-// Multi-line text box with a vertical scroll bar.
+// Multi-line text box with a vertical scroll bar; Tab and Shift+Tab move the keyboard on.
 class TextArea : public Control {
 public:
     TextArea();
