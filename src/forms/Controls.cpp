@@ -88,12 +88,20 @@ protected:
 // A typed character passes `keyPress` first, which may change it or keep it out (0).
 class LineEdit : public Hooked<QLineEdit> {
 public:
+    LineEdit()
+    {
+        connect(this, &QLineEdit::textEdited, this, [this] { holdsPlaceholder = false; });
+    }
     std::function<int(int)> keyPress;
+    // The text was put there as a placeholder and nobody has edited it since.
+    bool holdsPlaceholder = false;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const QString typed = event->text();
+        if (holdsPlaceholder && !isReadOnly() && editsText(*event))
+            selectAll();
         if (!keyPress || typed.size() != 1 || !typed.front().isPrint() || isReadOnly()) {
             QLineEdit::keyPressEvent(event);
             return;
@@ -106,6 +114,12 @@ protected:
             QLineEdit::keyPressEvent(&changed);
         }
         event->accept();
+    }
+    static bool editsText(const QKeyEvent& event)
+    {
+        const QString typed = event.text();
+        return (!typed.isEmpty() && typed.front().isPrint()) || event.key() == Qt::Key_Backspace ||
+               event.key() == Qt::Key_Delete || event.matches(QKeySequence::Paste);
     }
     void dragEnterEvent(QDragEnterEvent* event) override
     {
@@ -577,6 +591,13 @@ void TextBox::setText(const QString& text)
 {
     if (text != edit_->text())
         edit_->setText(text);
+    static_cast<LineEdit*>(edit_)->holdsPlaceholder = isPlaceholder_ && isPlaceholder_(text);
+}
+
+void TextBox::setPlaceholderRule(std::function<bool(const QString&)> isPlaceholder)
+{
+    isPlaceholder_ = std::move(isPlaceholder);
+    static_cast<LineEdit*>(edit_)->holdsPlaceholder = isPlaceholder_ && isPlaceholder_(edit_->text());
 }
 
 void TextBox::setAlignment(Alignment alignment)

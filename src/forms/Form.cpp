@@ -428,6 +428,15 @@ void Form::frameMovedTo(int leftPixels, int topPixels)
     top_ = PixelsToTwips(topPixels);
 }
 
+void Form::takeKeyboardFrom(const Control& control)
+{
+    // The window's own focus child, so a window in the background keeps none either.
+    const QWidget* focused = widget_->focusWidget();
+    const QWidget* box = control.widget();
+    if (focused && box && (focused == box || box->isAncestorOf(focused)))
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
 void Form::setBorderStyle(BorderStyle style)
 {
     borderStyle_ = style;

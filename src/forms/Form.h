@@ -102,6 +102,9 @@ public:
     // again whenever the window's width or place changes; the strip is given back when the
     // window goes.
     void keepStripToRightEdge();
+    // When the keyboard is in `control` or a control inside it, the window itself takes it:
+    // hiding the control then hands it to no other box (the next one in turn, its text chosen).
+    void takeKeyboardFrom(const Control& control);
     // The controls placed on the window or its boxes, in placing order.
     const std::vector<Control*>& controls() const { return controls_; }
 

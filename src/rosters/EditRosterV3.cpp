@@ -92,6 +92,9 @@ EditRosterV3::EditRosterV3() : forms::Form(QStringLiteral("EditRosterV3"))
     GoBackButton.placeDesigned(*this, QStringLiteral("GoBackButton"), 12510, 7760);
 
     ClassName.onKeyPress = [this](int& keyAscii) { ClassName_KeyPress(keyAscii); };
+    // The name a roster not in use holds asks for the class name: the first typing replaces it.
+    // Left as it is, it is saved as it is.
+    ClassName.setPlaceholderRule([](const QString& text) { return !text.trimmed().isEmpty() && !rosters::IsRosterInUse(text); });
     StudentNum.onChange = [this] { StudentNum_Change(); };
     EraseRosterNameButton.onClick = [this] { EraseRosterNameButton_Click(); };
     Add1StudentButton.onClick = [this] { Add1StudentButton_Click(); };
@@ -147,8 +150,13 @@ void EditRosterV3::LoadClassName()
 
 void EditRosterV3::HideAllStudentNames()
 {
-    for (forms::PictureBox& panel : NameBack)
+    // A name box that had the keyboard leaves it with the window, not with the class-name box
+    // with its text chosen: after a delete its row holds another student or none, so the keys
+    // typed next change nothing until the teacher clicks the box meant.
+    for (forms::PictureBox& panel : NameBack) {
+        takeKeyboardFrom(panel);
         panel.setVisible(false);
+    }
 }
 
 void EditRosterV3::StudentNum_Change()
