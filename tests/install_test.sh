@@ -17,6 +17,8 @@ if [ "$(id -u)" -eq 0 ]; then
   work=$(mktemp -d /tmp/quillon-install-test.XXXXXX)
   trap 'rm -rf "$work"' EXIT
   chown "$tester:" "$work"
+  setpriv --reuid="$tester" --regid="$tester" --init-groups test -r "$build/cmake_install.cmake" -a -x "$checkout/run.sh" \
+    || { echo "FAIL: $tester cannot read $build and $checkout" >&2; exit 1; }
   # The install lists what it wrote in the build folder, which is root's.
   touch "$build/install_manifest.txt"
   chown "$tester" "$build/install_manifest.txt"
