@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds Quillon with AddressSanitizer and UBSan into build-test/ and runs every test offscreen.
+# Builds Quillon with AddressSanitizer and UBSan into build-test/ and runs every test offscreen,
+# then builds the teacher's program as released into build-release/, warnings as errors, and
+# starts it once to see its dock.
 # QUILLON_JOBS caps the parallel jobs of the build and the run (the machine's processors unless set).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,3 +16,7 @@ TMPDIR=$(mktemp -d)
 export TMPDIR
 trap 'rm -rf "$TMPDIR"' EXIT
 ctest --test-dir build-test --output-on-failure -j"${QUILLON_JOBS:-$(nproc)}"
+
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DQUILLON_TESTS=OFF -DQUILLON_BENCH=OFF -DQUILLON_WERROR=ON
+cmake --build build-release -j"${QUILLON_JOBS:-$(nproc)}"
+tools/dock-check.sh build-release

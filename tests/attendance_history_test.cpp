@@ -124,17 +124,29 @@ TEST_F(AttendanceHistory, EraseDeletesOnlyTheDayFilesAndEmptiesTheIndex)
     EXPECT_TRUE(messages.empty());
 }
 
-// A file the system will not delete, as long as the guard lives: immutable, which even the
-// superuser cannot delete. Not every file system has the mark.
+// A day the system will not delete, as long as the guard lives. Marked immutable, which even the
+// superuser cannot delete; a user who may not set the mark takes write permission from its folder
+// instead, and then no day there can be deleted.
 class Undeletable {
 public:
-    explicit Undeletable(QString path) : path_(std::move(path)) { marked_ = setImmutable(true); }
+    explicit Undeletable(QString path) : path_(std::move(path))
+    {
+        marked_ = setImmutable(true);
+        if (!marked_ && ::geteuid() != 0) {
+            folder_ = QFileInfo(path_).absolutePath();
+            folderPermissions_ = QFile::permissions(folder_);
+            lockedFolder_ = QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+    }
     ~Undeletable()
     {
         if (marked_)
             setImmutable(false);
+        if (lockedFolder_)
+            QFile::setPermissions(folder_, folderPermissions_);
     }
-    bool marked() const { return marked_; }
+    bool held() const { return marked_ || lockedFolder_; }
+    bool wholeFolder() const { return lockedFolder_; }
 
 private:
     bool setImmutable(bool on)
@@ -151,6 +163,9 @@ private:
     }
     QString path_;
     bool marked_ = false;
+    QString folder_;
+    QFileDevice::Permissions folderPermissions_;
+    bool lockedFolder_ = false;
 };
 
 TEST_F(AttendanceHistory, EraseGoesOnPastADayItCannotDeleteAndKeepsItListed)
@@ -159,21 +174,28 @@ TEST_F(AttendanceHistory, EraseGoesOnPastADayItCannotDeleteAndKeepsItListed)
                            QStringLiteral("3-12-2026.txt")};
     for (const QString& day : days)
         writeDay(kRoster1, day);
-    SaveListFile(AttendanceDatesFile(kRoster1), days + QStringList{QStringLiteral("3-11-2026.txt")});
+    const QStringList listed = days + QStringList{QStringLiteral("3-11-2026.txt")};
+    SaveListFile(AttendanceDatesFile(kRoster1), listed);
     const Undeletable stuck(pathOf(AbsentListsFile(kRoster1, days[1])));
-    if (!stuck.marked())
-        GTEST_SKIP() << "this file system cannot keep a file from being deleted";
+    if (!stuck.held())
+        GTEST_SKIP() << "the superuser cannot set the immutable mark on this file system";
+    const QStringList kept = stuck.wholeFolder() ? days : QStringList{days[1]};
 
     erase(openHistory(kRoster1));
 
-    EXPECT_FALSE(exists(kRoster1, days[0]));
-    EXPECT_TRUE(exists(kRoster1, days[1]));
-    EXPECT_FALSE(exists(kRoster1, days[2]));
-    const QStringList left(2, days[1]);
+    for (const QString& day : days)
+        EXPECT_EQ(exists(kRoster1, day), kept.contains(day)) << day.toStdString();
+    QStringList left;
+    for (const QString& entry : listed) {
+        if (kept.contains(entry))
+            left.append(entry);
+    }
     EXPECT_EQ(index(kRoster1), left);
     EXPECT_EQ(forms::the<AbsentReport>().DateList.items(), left);
+    EXPECT_TRUE(failures.empty());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains(days[1])) << messages[0].text.toStdString();
+    for (const QString& day : kept)
+        EXPECT_TRUE(messages[0].text.contains(day)) << messages[0].text.toStdString();
 }
 
 TEST_F(AttendanceHistory, NoChangesNothing)
