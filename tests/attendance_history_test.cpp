@@ -214,8 +214,10 @@ TEST_F(AttendanceHistory, EraseWaitsOnADaySaveThatCouldNotFinish)
         erase(report);
 
         ASSERT_EQ(failures.size(), 1u) << "the erase is refused";
-        EXPECT_TRUE(failures[0].failure.reason().contains(QStringLiteral("its last save could not be finished")))
-            << failures[0].message().toStdString();
+        const QString told = failures[0].message();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Quillon could not erase the saved attendance days: ")))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("its last save could not be finished"))) << told.toStdString();
         failures.clear();
         EXPECT_TRUE(exists(kRoster1, earlier));
         EXPECT_EQ(savedBefore ? bytesOf(AbsentListsFile(kRoster1, today)) : QByteArray(), dayOnFile);
