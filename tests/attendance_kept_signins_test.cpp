@@ -137,10 +137,10 @@ TEST_F(ClassDayModel, SavingWritesTheDayAndListsItOnceOrNothingAtAll)
 {
     WriteRoster(1, {.names = {name("Zed"), name("Bo"), name("Cy"), name("Al")}});
     ClassDay day = signedInDay();
-    EXPECT_EQ(day.save(), QStringList{kToday});
+    EXPECT_EQ(day.saveTheDay(), QStringList{kToday});
     EXPECT_FALSE(day.unsaved());
     day.signIn(4);
-    EXPECT_EQ(day.save(), QStringList{kToday}) << "a day saved again is listed once";
+    EXPECT_EQ(day.saveTheDay(), QStringList{kToday}) << "a day saved again is listed once";
     EXPECT_EQ(CrLfLines(bytesOf(AbsentListsFile(kOne, kToday))),
               DayFile({name("Bo")}, {name("Cy"), name("Zed"), name("Al")}));
 
@@ -148,7 +148,7 @@ TEST_F(ClassDayModel, SavingWritesTheDayAndListsItOnceOrNothingAtAll)
     removeFile(AbsentListsFile(kOne, kToday));
     removeFile(AttendanceDatesFile(kOne));
     ASSERT_TRUE(QDir(pathOf(AbsentListsFolder(kOne))).removeRecursively());
-    EXPECT_THROW(day.save(), Failure);
+    EXPECT_THROW(day.saveTheDay(), Failure);
     EXPECT_TRUE(day.unsaved()) << "a save that failed leaves them to be saved";
 }
 

@@ -36,7 +36,7 @@ void AttendanceV3::SaveAttendanceButton_Click()
 
 void AttendanceV3::saveTheDay()
 {
-    DateList = day().save();
+    DateList = day().saveTheDay();
 }
 
 void AttendanceV3::ResetListButton_Click()
@@ -65,7 +65,7 @@ std::optional<AttendanceV3::EarlierDay> AttendanceV3::takeTodaysDay(const QStrin
         // Saved under its own date before it goes, so nothing is recorded under another.
         const bool save = kept->unsaved();
         if (save)
-            kept->save();
+            kept->saveTheDay();
         if (save || kept->day() == fieldsDate_)
             earlier = EarlierDay{kept->day(), save};
     }

@@ -115,7 +115,7 @@ void ClassDay::moveStudents(const rosters::Slots& names, const std::array<int, r
     status_ = status;
 }
 
-QStringList ClassDay::save()
+QStringList ClassDay::saveTheDay()
 {
     // The day the students signed in on, even when saved after midnight.
     const QString day = DayFileName(day_);
@@ -173,7 +173,7 @@ void SaveUnsavedSignIns()
 {
     for (ClassDay* day : TheSignInBook().unsavedDays()) {
         try {
-            day->save();
+            day->saveTheDay();
         } catch (const Failure& failure) {
             ReportFailure(failure, QStringLiteral("save the attendance of %1").arg(day->className().trimmed()),
                           QStringLiteral("Those sign-ins were not saved."));

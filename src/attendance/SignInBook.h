@@ -56,7 +56,7 @@ public:
     // Writes the day file and the index of saved days as the Save button does, the index
     // listing the day once, and returns the index as written. Throws Failure, having written
     // nothing and left the day unsaved.
-    QStringList save();
+    QStringList saveTheDay();
 
 private:
     // The students of `names`, each slot's student being the old slot's `cameFrom` says (-1: a
