@@ -3,8 +3,6 @@
 #include "attendance/AttendanceSaved.h"
 #include "attendance/AttendanceV3.h"
 
-#include "common/SaveBatch.h"
-
 #include <QLocale>
 
 namespace quillon {
