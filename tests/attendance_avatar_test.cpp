@@ -72,7 +72,7 @@ TEST_F(AvatarChooser, TheChoiceLandsOnTheStudentTheMenuOpenedOnThoughAnotherTile
     QStringList expected = before;
     expected[2] = wolf;
     EXPECT_EQ(avatarFile(1), expected); // written at Done, only the student's line
-    EXPECT_EQ(screen.StudentAvatarPathTXT[2].text(), wolf);
+    EXPECT_EQ(screen.theClass().StudentAvatarPathTXT[2], wolf);
     EXPECT_EQ(screen.Avatar[3].picture().path, wolf);
     EXPECT_EQ(screen.Avatar[5].picture().path, before[4]);
     EXPECT_TRUE(chooser.isClosed());
@@ -99,7 +99,7 @@ TEST_F(AvatarChooser, DoneWithoutAClickOrTheCloseBoxStoresNothing)
     chooser->Close(forms::CloseReason::User);
     EXPECT_TRUE(screen.SideBarMenu.visible());
     EXPECT_EQ(bytesOf(rosters::RosterFile(rosters::stem::Avatars, 1)), before);
-    EXPECT_EQ(screen.StudentAvatarPathTXT[1].text(), rosters::kDefaultAvatar);
+    EXPECT_EQ(screen.theClass().StudentAvatarPathTXT[1], rosters::kDefaultAvatar);
 }
 
 TEST_F(AvatarChooser, AChoiceMadeAfterTheScreenTookAnotherClassGoesToTheFirstClassOnly)
@@ -114,7 +114,7 @@ TEST_F(AvatarChooser, AChoiceMadeAfterTheScreenTookAnotherClassGoesToTheFirstCla
     Click(chooser.DoneButton);
     EXPECT_EQ(avatarFile(1).value(2), kAvatars + QStringLiteral("DogAvatar.bmp"));
     EXPECT_EQ(avatarFile(2), roster2);
-    EXPECT_EQ(screen.StudentAvatarPathTXT[2].text(), roster2[2]);
+    EXPECT_EQ(screen.theClass().StudentAvatarPathTXT[2], roster2[2]);
 }
 
 TEST_F(AvatarChooser, AMissingPreviewKeepsTheEarlierChoice)

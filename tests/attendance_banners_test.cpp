@@ -46,9 +46,9 @@ TEST_F(AttendanceBanners, TheDateFieldsAndPicturesFollowTheClockInEnglish)
     for (const Day& day : kDays) {
         SCOPED_TRACE(qPrintable(day.fileName));
         AttendanceV3& screen = screenOn(day.date);
-        EXPECT_EQ(screen.TXTFileName.text(), day.fileName);
-        EXPECT_EQ(screen.WeekDaylbl.text(), day.weekdayNumber);
-        EXPECT_EQ(screen.StudentsBirthdayDAY.text(), day.birthdayKey);
+        EXPECT_EQ(screen.shownDate().TXTFileName, day.fileName);
+        EXPECT_EQ(screen.shownDate().WeekDaylbl, day.weekdayNumber);
+        EXPECT_EQ(screen.shownDate().StudentsBirthdayDAY, day.birthdayKey);
         EXPECT_EQ(screen.WeekdayBanner.picture().path, art(day.weekday + QStringLiteral("_EN.bmp")));
         EXPECT_EQ(screen.MonthBanner.picture().path, art(day.month + QStringLiteral("_EN.bmp")));
         EXPECT_EQ(screen.DateBanner.picture().path, art(QString::number(day.date.day()) + QStringLiteral(".bmp")));
@@ -115,7 +115,7 @@ TEST_F(AttendanceBanners, SwitchingLanguageWritesTheFileAndSwapsThePictures)
 
     Click(screen.EnglishButton);
     EXPECT_EQ(bytesOf(kLanguageFile), QByteArray("FR\r\n"));
-    EXPECT_EQ(screen.LanguageLBL.text(), QStringLiteral("FR"));
+    EXPECT_EQ(screen.LanguageLBL(), QStringLiteral("FR"));
     EXPECT_EQ(screen.WeekdayBanner.picture().path, art(QStringLiteral("TUESDAY_FR.bmp")));
     EXPECT_EQ(screen.MonthBanner.picture().path, art(QStringLiteral("March_FR.bmp")));
     EXPECT_TRUE(screen.Le.visible());
@@ -151,7 +151,7 @@ TEST_F(AttendanceBanners, TheLanguageFileAsStored)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.constData());
         AttendanceV3& screen = screenOn(QDate(2012, 3, 6), c.file);
-        EXPECT_EQ(screen.LanguageLBL.text(), c.language);
+        EXPECT_EQ(screen.LanguageLBL(), c.language);
         EXPECT_EQ(screen.Le.visible(), c.le);
         EXPECT_EQ(screen.EnglishButton.visible(), c.englishButton);
         EXPECT_EQ(screen.FrenchButton.visible(), c.frenchButton);
@@ -181,8 +181,8 @@ TEST_F(AttendanceBanners, ASetUpOnALaterDayShowsThatDay)
 
     screen.SetupTheClass();
 
-    EXPECT_EQ(screen.TXTFileName.text(), QStringLiteral("3-16-2026"));
-    EXPECT_EQ(screen.StudentsBirthdayDAY.text(), QStringLiteral("316"));
+    EXPECT_EQ(screen.shownDate().TXTFileName, QStringLiteral("3-16-2026"));
+    EXPECT_EQ(screen.shownDate().StudentsBirthdayDAY, QStringLiteral("316"));
     EXPECT_EQ(screen.WeekdayBanner.picture().path, art(QStringLiteral("Monday_EN.bmp")));
     EXPECT_EQ(screen.DateBanner.picture().path, art(QStringLiteral("16.bmp")));
 }

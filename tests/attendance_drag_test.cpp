@@ -49,7 +49,7 @@ TEST_F(AttendanceDrag, TheDropRuleAtAndAroundItsBounds)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "class " << qPrintable(c.classSize) << " at " << c.left << ", " << c.top);
         screen.ResetListButton_Click();
-        screen.StudentNum.setText(c.classSize);
+        screen.theClass().StudentNum = c.classSize;
         dragTile(screen, 1, c.left, c.top);
         EXPECT_EQ(screen.tileLeft(1), c.left);
         EXPECT_EQ(screen.tileTop(1), c.top);
@@ -88,7 +88,7 @@ TEST_F(AttendanceDrag, AnAcceptedDropHandsTheStudentToTheSignIn)
     EXPECT_EQ(screen.PresentList().names(), QStringList{QStringLiteral("Sam Lee")});
     // The other Sam Lee is still absent.
     EXPECT_EQ(slotsOf(screen.AbsentList()), (QList<int>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
-    EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("10"));
+    EXPECT_EQ(screen.theClass().StudentNum, QStringLiteral("10"));
 }
 
 TEST_F(AttendanceDrag, ARejectedReleaseLeavesTheTileWhereItLandsAndWritesNothing)

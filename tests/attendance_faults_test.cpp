@@ -71,9 +71,9 @@ TEST_F(AttendanceFaults, ShortFilesGiveTheClearedValuesNeverThePlaceholders)
     OpenAttendanceOnRoster(QStringLiteral("1"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
 
-    EXPECT_EQ(screen.StudentAvatarPathTXT[0].text(), rosters::kDefaultAvatar);
-    EXPECT_EQ(screen.StudentBdayLBL[0].text(), QStringLiteral("315"));
-    EXPECT_EQ(screen.StudentBdayLBL[1].text(), rosters::kDefaultBirthday);
+    EXPECT_EQ(screen.theClass().StudentAvatarPathTXT[0], rosters::kDefaultAvatar);
+    EXPECT_EQ(screen.theClass().StudentBdayLBL[0], QStringLiteral("315"));
+    EXPECT_EQ(screen.theClass().StudentBdayLBL[1], rosters::kDefaultBirthday);
     screen.GoBackButton_Click();
     EXPECT_FALSE(bytesOf(rosters::RosterFile(rosters::stem::Avatars, 1)).contains("Student Avatar Path"));
     EXPECT_TRUE(failures.empty());

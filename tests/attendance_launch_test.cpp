@@ -41,7 +41,7 @@ TEST_F(AttendanceLaunch, TheSameRosterAndClassKeepTheSignIns)
     EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 7"));
     EXPECT_EQ(screen.ClassName.text(), kRoom7);
     EXPECT_EQ(screen.PrevClassNameTXT.text(), kRoom7);
-    EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("22"));
+    EXPECT_EQ(screen.theClass().StudentNum, QStringLiteral("22"));
     dragTile(screen, 4, 5000, 4000);
     screen.GoBackButton_Click();
 
@@ -81,7 +81,7 @@ TEST_F(AttendanceLaunch, AnythingElseSetsUpAfreshOnTheRostersOwnDay)
         EXPECT_EQ(screen.Container[4].visible(), !c.keepsTheSignIn);
         EXPECT_EQ(screen.RosterNumTXT.text(), c.roster);
         EXPECT_EQ(screen.PrevClassNameTXT.text(), c.className);
-        EXPECT_EQ(screen.TXTFileName.text(), QStringLiteral("%1-%2-2026").arg(c.day.month()).arg(c.day.day()));
+        EXPECT_EQ(screen.shownDate().TXTFileName, QStringLiteral("%1-%2-2026").arg(c.day.month()).arg(c.day.day()));
         forms::Registry::instance().reset();
     }
 }
@@ -117,13 +117,13 @@ TEST_F(AttendanceLaunch, ShownAgainTheClassKeepsTheSizeItWasSetUpWith)
 {
     WriteRoster(1, {.names = ClassOf(20), .className = kRoom12});
     AttendanceV3& screen = open(QStringLiteral("1"), kRoom12);
-    ASSERT_EQ(screen.StudentNum.text(), QStringLiteral("20"));
+    ASSERT_EQ(screen.theClass().StudentNum, QStringLiteral("20"));
     // The count file changed by hand meanwhile: the screen shown again keeps its set-up.
     SaveListFile(rosters::RosterFile(rosters::stem::StudentNumber, 1), {QStringLiteral("12")});
 
     open(QStringLiteral("1"), kRoom12);
 
-    EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("20"));
+    EXPECT_EQ(screen.theClass().StudentNum, QStringLiteral("20"));
     dragTile(screen, 3, 8000, 4000); // the small box's window, where a class of 20 drops
     EXPECT_FALSE(screen.Container[3].visible());
 }
@@ -148,7 +148,7 @@ TEST_F(AttendanceLaunch, AfterTheEditorWroteTheRosterTheScreenSetsUpAfreshAtOnce
 TEST_F(AttendanceLaunch, BeforeTheEditorLoadsTheRosterTheScreenSavesItsAvatars)
 {
     AttendanceV3& screen = open(QStringLiteral("2"), kRoom7);
-    screen.StudentAvatarPathTXT[0].setText(QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
+    screen.theClass().StudentAvatarPathTXT[0] = QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp");
     const QString avatars = rosters::RosterFile(rosters::stem::Avatars, QStringLiteral("2"));
 
     AttendanceV3::SaveIfHoldingRoster(QStringLiteral("1"));

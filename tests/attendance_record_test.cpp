@@ -210,7 +210,7 @@ TEST_P(AttendanceMidnight, NoSignInIsRecordedUnderAnotherDay)
                   DayLines(kThursday, absentOf(*c.presentOnThursday), *c.presentOnThursday));
         days.append(kThursday + QStringLiteral(".txt"));
         // The screen reads the day it now records.
-        EXPECT_EQ(screen.TXTFileName.text(), kThursday);
+        EXPECT_EQ(screen.shownDate().TXTFileName, kThursday);
         EXPECT_TRUE(screen.WeekdayBanner.picture().path.endsWith(QStringLiteral("Thursday_EN.bmp")));
     } else {
         EXPECT_FALSE(QFile::exists(pathOf(AbsentListsFile(QStringLiteral("1"), kThursday + QStringLiteral(".txt")))));

@@ -62,7 +62,7 @@ TEST_F(AttendanceSetup, EachClassSizeGetsItsTilesBoxSidebarAndDateRow)
         SCOPED_TRACE(c.size);
 
         EXPECT_EQ(shownTiles(screen), Slots(1, c.size));
-        EXPECT_EQ(screen.StudentNum.text(), QString::number(c.size));
+        EXPECT_EQ(screen.theClass().StudentNum, QString::number(c.size));
         EXPECT_EQ(screen.AbsentList().names(), ClassOf(c.size));
         EXPECT_EQ(screen.PresentList().count(), 0);
         EXPECT_EQ(screen.SignInBox.left(), c.boxLeft);
@@ -112,7 +112,7 @@ TEST_F(AttendanceSetup, NamesLeftPastTheStoredCountAreNoStudents)
     // The editor lowered the count to 12 and left names in slots 13 to 20.
     WriteRoster(1, {.names = ClassOf(20), .count = QStringLiteral("12")});
     AttendanceV3& screen = forms::the<AttendanceV3>();
-    EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("12"));
+    EXPECT_EQ(screen.theClass().StudentNum, QStringLiteral("12"));
     EXPECT_EQ(shownTiles(screen), Slots(1, 12));
     EXPECT_EQ(slotsOf(screen.AbsentList()), Slots(1, 12));
     EXPECT_EQ(screen.SignInBox.left(), 3370);
@@ -125,7 +125,7 @@ TEST_F(AttendanceSetup, ARosterWithAGapShowsItsStudentsTilesAndLeavesTheBadgeGap
     WriteRoster(1, {.names = names});
     AttendanceV3& screen = forms::the<AttendanceV3>();
 
-    EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("5"));
+    EXPECT_EQ(screen.theClass().StudentNum, QStringLiteral("5"));
     EXPECT_EQ(shownTiles(screen), (QList<int>{1, 2, 3, 4, 6}));
     EXPECT_EQ(slotsOf(screen.AbsentList()), (QList<int>{1, 2, 3, 4, 6}));
     EXPECT_FALSE(screen.NameBackContainer[4].visible());
@@ -157,7 +157,7 @@ TEST_F(AttendanceSetup, ASetUpAfterSignInsPutsEveryTileBackAndClosesTheSideMenu)
     dragTile(screen, 5, 6000, 4000);
     dragTile(screen, 9, 700, 500); // let go outside the box
     screen.SideBarMenu.setVisible(true);
-    screen.StudentNum.setText(QStringLiteral("20"));
+    screen.theClass().StudentNum = QStringLiteral("20");
 
     screen.ResetListButton_Click();
 
@@ -251,7 +251,7 @@ TEST_F(AttendanceSetup, GoBackSavesTheAvatarPathsAndHidesTheScreen)
     WriteRoster(1, {.names = ClassOf(3)});
     OpenAttendanceOnRoster(QStringLiteral("1"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
-    screen.StudentAvatarPathTXT[1].setText(QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
+    screen.theClass().StudentAvatarPathTXT[1] = QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp");
 
     screen.GoBackButton_Click();
 

@@ -139,8 +139,8 @@ TEST_F(AttendanceSideMenu, TheBirthdayIsSavedForTheStudentTheMenuWasOpenedOn)
     const QStringList lines = CrLfLines(bytesOf(rosters::RosterFile(rosters::stem::Birthdays, 1)));
     EXPECT_EQ(lines.value(3), key);
     EXPECT_EQ(lines.value(8), rosters::kDefaultBirthday);
-    EXPECT_EQ(screen.StudentBdayLBL[3].text(), key);
-    EXPECT_EQ(screen.StudentBdayLBL[8].text(), rosters::kDefaultBirthday);
+    EXPECT_EQ(screen.theClass().StudentBdayLBL[3], key);
+    EXPECT_EQ(screen.theClass().StudentBdayLBL[8], rosters::kDefaultBirthday);
 }
 
 TEST_F(AttendanceSideMenu, ABirthdaySavedAfterTheScreenTookAnotherClassStaysOffThatClass)
@@ -156,7 +156,7 @@ TEST_F(AttendanceSideMenu, ABirthdaySavedAfterTheScreenTookAnotherClassStaysOffT
     Click(picker.SaveBirthdayButton);
     EXPECT_EQ(CrLfLines(bytesOf(rosters::RosterFile(rosters::stem::Birthdays, 1))).value(3), picker.choice().key());
     EXPECT_EQ(CrLfLines(bytesOf(rosters::RosterFile(rosters::stem::Birthdays, 2))).value(3), rosters::kDefaultBirthday);
-    EXPECT_EQ(screen.StudentBdayLBL[3].text(), rosters::kDefaultBirthday);
+    EXPECT_EQ(screen.theClass().StudentBdayLBL[3], rosters::kDefaultBirthday);
 }
 
 TEST_F(AttendanceSideMenu, AClassRewrittenByTheEditorClosesTheWindowsOnItsStudents)

@@ -329,8 +329,8 @@ TEST_F(BirthdayPicker, TheSavedBirthdayIsTodaysKeyOnTheDay)
     AttendanceV3& screen = forms::the<AttendanceV3>();
     screen.RosterNumTXT.setText(QStringLiteral("2"));
     screen.SetupTheClass();
-    EXPECT_EQ(screen.StudentBdayLBL[2].text(), screen.StudentsBirthdayDAY.text());
-    EXPECT_EQ(screen.StudentBdayLBL[2].text(), QStringLiteral("35"));
+    EXPECT_EQ(screen.theClass().StudentBdayLBL[2], screen.shownDate().StudentsBirthdayDAY);
+    EXPECT_EQ(screen.theClass().StudentBdayLBL[2], QStringLiteral("35"));
 }
 
 } // namespace

@@ -24,13 +24,13 @@ struct DefaultCase {
 
 const DefaultCase kCases[] = {
     {"AttendanceLanguage", QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"), QStringLiteral("EN"),
-     [] { return forms::the<AttendanceV3>().LanguageLBL.text(); }, [] { return static_cast<forms::Form*>(forms::find<AttendanceV3>()); }},
+     [] { return forms::the<AttendanceV3>().LanguageLBL(); }, [] { return static_cast<forms::Form*>(forms::find<AttendanceV3>()); }},
     {"CalendarLanguage", QStringLiteral("\\ResourceFiles\\Calendar\\LanguageSelect.txt"), QStringLiteral("EN"),
      [] { return forms::the<TheCalendar>().LanguageLBL.text(); }, [] { return static_cast<forms::Form*>(forms::find<TheCalendar>()); }},
     {"WeatherLanguage", QStringLiteral("\\ResourceFiles\\TheWeather\\LanguageChoiceTXT.txt"), QStringLiteral("EN"),
      [] { return forms::the<TheWeatherV3>().LanguageTXT.text(); }, [] { return static_cast<forms::Form*>(forms::find<TheWeatherV3>()); }},
     {"Birthdays", QStringLiteral("\\StudentRosters\\Roster1\\StudentBdays1.txt"), QStringLiteral("None"),
-     [] { return forms::the<AttendanceV3>().StudentBdayLBL[0].text(); }, [] { return static_cast<forms::Form*>(forms::find<AttendanceV3>()); }},
+     [] { return forms::the<AttendanceV3>().theClass().StudentBdayLBL[0]; }, [] { return static_cast<forms::Form*>(forms::find<AttendanceV3>()); }},
 };
 
 class MissingDefaults : public ProgramFixture, public testing::WithParamInterface<DefaultCase> {

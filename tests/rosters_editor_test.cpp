@@ -804,7 +804,7 @@ TEST_F(RosterEditorTest, TheAttendanceScreenSavesBeforeTheEditorLoadsAndSetsUpAf
     OpenAttendanceOnRoster(QStringLiteral("2"));
     AttendanceV3& screen = forms::the<AttendanceV3>();
     const QString chosen = QStringLiteral("\\ResourceFiles\\Avatars\\BearAvatar.bmp");
-    screen.StudentAvatarPathTXT[1].setText(chosen); // as the avatar chooser leaves it
+    screen.theClass().StudentAvatarPathTXT[1] = chosen; // as the avatar chooser leaves it
 
     EditRosterV3& editor = open(2);
     EXPECT_EQ(editor.StudentAvatarPathTXT[1].text(), chosen);
@@ -812,7 +812,7 @@ TEST_F(RosterEditorTest, TheAttendanceScreenSavesBeforeTheEditorLoadsAndSetsUpAf
 
     Click(editor.SaveRosterButton);
     EXPECT_EQ(screen.lastSetUp.rosterNum(), QStringLiteral("2"));
-    EXPECT_EQ(screen.StudentAvatarPathTXT[1].text(), chosen);
+    EXPECT_EQ(screen.theClass().StudentAvatarPathTXT[1], chosen);
     EXPECT_EQ(lines(stem::Avatars, 2).value(1), chosen);
     EXPECT_TRUE(failures.empty());
 }

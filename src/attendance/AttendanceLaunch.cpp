@@ -1,7 +1,8 @@
 #include "attendance/AttendanceLaunch.h"
 
-#include "attendance/ChooseRosterQuick.h"
+#include "attendance/AttendanceDays.h"
 #include "attendance/AttendanceV3.h"
+#include "attendance/ChooseRosterQuick.h"
 #include "rosters/DockLink.h"
 #include "rosters/RosterFiles.h"
 
@@ -21,7 +22,7 @@ void OpenAttendanceOnRoster(const QString& rosterNum)
     }
     // Everything is read before the screen changes: a class that cannot be read leaves the
     // screen, its record and every file as they were, and the next choice tries again.
-    const AttendanceClass onFile = ReadAttendanceClass(rosterNum);
+    const AttendanceOnFile onFile = ReadAttendanceClass(rosterNum);
     screen.Show();
     // A screen hidden overnight starts the day afresh, so it never saves over the day before.
     if (sameClass)

@@ -19,7 +19,7 @@ void showSavedBirthday(const BirthdayStudent& student, const QString& key)
 {
     AttendanceV3* screen = forms::find<AttendanceV3>();
     if (screen && screen->holdsCurrentSetUp() && screen->RosterNumTXT.text() == student.rosterNum)
-        screen->StudentBdayLBL[student.slot - 1].setText(key);
+        screen->theClass().StudentBdayLBL[static_cast<std::size_t>(student.slot - 1)] = key;
 }
 
 } // namespace
@@ -98,7 +98,7 @@ void AttendanceV3::SignOutButton_Click()
         // The badge first: a badge that cannot be shown leaves the tile and the lists as they were.
         showSignInStatus(slot, SignInStatus::Absent);
         Position1Student(slot);
-        RemoveStudentFromPresentList(slot);
+        day().signOut(slot);
     }
     ExitButton_Click();
 }
@@ -144,8 +144,8 @@ void AttendanceV3::avatarChosen(const QString& rosterNum, int slot, const QStrin
 {
     if (holdsCurrentSetUp() && RosterNumTXT.text() == rosterNum) {
         // The path is on file already: the screen takes it even if its picture cannot be shown.
-        StudentAvatarPathTXT[slot - 1].setText(path);
-        Avatar[slot].setPicture(LoadStudentPicture(path).value_or(design(QStringLiteral("Avatar"))));
+        class_.setAvatar(slot, path);
+        Avatar[slot].setPicture(class_.avatars[static_cast<std::size_t>(slot - 1)].value_or(design(QStringLiteral("Avatar"))));
     }
 }
 

@@ -1,40 +1,19 @@
 #pragma once
 // The attendance screen: each student of the class drags his or her own name tile into the
-// sign-in box. The window shows the class (names, badges, birthdays, avatars) and the day's
-// sign-ins the program keeps for it (SignInBook), today's date as banner pictures in English or
-// French, and the sidebar with the sign-in status list.
+// sign-in box. The screen shows the class read from its roster (AttendanceClass), the day's
+// sign-ins the program keeps for it (SignInBook), today's date as banner pictures in English
+// or French (DateBanners), laid out as AttendanceLayout says, and the sidebar's status list.
+#include "attendance/AttendanceClass.h"
 #include "attendance/AttendanceDays.h"
+#include "attendance/AttendanceLayout.h"
+#include "attendance/DateBanners.h"
 #include "attendance/SignInBook.h"
-#include "attendance/SignInStatus.h"
-#include "attendance/StudentList.h"
 #include "forms/Forms.h"
 #include "rosters/LastSetUp.h"
-#include "rosters/RosterFiles.h"
 
-#include <QDate>
-#include <array>
 #include <optional>
 
 namespace quillon {
-
-// What a set-up of one roster reads: all of it, before the screen changes at all.
-struct AttendanceClass {
-    QString studentCount;
-    rosters::Slots names;
-    rosters::Slots birthdays;
-    rosters::Slots avatarPaths;
-    // Nothing for an avatar that cannot be shown: its tile shows the design's in its place.
-    std::array<std::optional<Picture>, rosters::kSlotCount> avatars;
-    Picture absentBadge;
-    Picture presentBadge;
-    Picture busNoteBadge;
-    Picture bigSignInBox;
-    Picture smallSignInBox;
-    QStringList dates;
-};
-// Throws Failure, having changed nothing, when any file or picture is missing, but for a
-// student's avatar: one that cannot be shown is told once and the class opens all the same.
-AttendanceClass ReadAttendanceClass(const QString& rosterNum);
 
 class AttendanceV3 : public forms::Form {
 public:
@@ -65,26 +44,21 @@ public:
     forms::Image ReturnSideBarButton;
     forms::Timer CheckDateTimer;
 
-    // ---- Fields
+    // ---- What the launches and the prompts write and read
     forms::Field RosterNumTXT{QStringLiteral("1")};
-    forms::Field StudentNum{QStringLiteral("Number Of Students In Class")};
     forms::Field ClassName{QStringLiteral("Class Name ")};
     forms::Field PrevClassNameTXT{QStringLiteral("Previous Class")};
     forms::Field StudentChosenTXT{QStringLiteral("StudentChosen Number")};
     forms::Field StudentNameTXT{QStringLiteral("Student Name")};
-    forms::ControlArray<forms::Field, kSlots, 0> StudentAvatarPathTXT;
-    forms::ControlArray<forms::Field, kSlots, 0> StudentBdayLBL;
-    forms::Field StudentsBirthdayDAY{QStringLiteral("Student Birthday")};
-    forms::Field MonthNames{QStringLiteral("Month")};
-    forms::Field DayNum{QStringLiteral("Day")};
-    forms::Field Yearlbl{QStringLiteral("Year")};
-    forms::Field WeekDaylbl{QStringLiteral("Week Day")};
-    forms::Field TXTFileName{QStringLiteral("Attendance File Name")};
-    forms::Field LanguageLBL{QStringLiteral("EN")};
     forms::Field LanguageTXT{QStringLiteral("EN")};
     forms::Field HotLunchTXT{QStringLiteral("Hot Lunch?")};
     forms::Field AvatarChosenTXT{QStringLiteral("Avatar Chosen")};
-    // The absent and present lists of the day shown.
+    // The class on screen, the date of its set-up, and the date row's language.
+    AttendanceClass& theClass() { return class_; }
+    const AttendanceClass& theClass() const { return class_; }
+    const ShownDate& shownDate() const { return date_; }
+    const QString& LanguageLBL() const { return language_; }
+    // The absent and present lists of the day shown, and the roster's saved days.
     const StudentList& AbsentList() const { return shownDay().absent(); }
     const StudentList& PresentList() const { return shownDay().present(); }
     QStringList DateList;
@@ -94,86 +68,57 @@ public:
     qint16 GrabX = 0;
     qint16 GrabY = 0;
 
-    // ---- Creation and set-up
+    // ---- Set-up
     void Form_Load() override;
     // Sets the screen up for roster RosterNumTXT, read whole first.
     void SetupTheClass();
-    void SetupTheClass(const AttendanceClass& onFile);
+    void SetupTheClass(const AttendanceOnFile& onFile);
     // Every road's set-up, once the class is read whole: the screen takes roster n, its class
     // name and its files, and records the set-up.
-    void SetUpOnRoster(const QString& rosterNum, const QString& className, const AttendanceClass& onFile);
+    void SetUpOnRoster(const QString& rosterNum, const QString& className, const AttendanceOnFile& onFile);
     // A launch recorded a set-up that the roster editor has not overwritten since.
     bool holdsCurrentSetUp() const { return lastSetUp.rosterNum() == RosterNumTXT.text(); }
-    // The day the date fields hold, that of the last set-up, is not today: the screen was left
-    // open or hidden past midnight.
-    bool holdsAnotherDay() const { return fieldsDate_ != Today(); }
-    // Sets the screen up for today on its class read whole, once the day it held has its
-    // sign-ins not saved yet saved under that day's own date, and tells the teacher the new day
-    // began: nothing of one day is lost or recorded under another. Every set-up does so for a
-    // day the program kept from an earlier date.
-    void startTheNewDay(const AttendanceClass& onFile);
+    // The day of the last set-up is not today: the screen was left open or hidden past midnight.
+    bool holdsAnotherDay() const { return date_.day != Today(); }
+    // Sets the screen up for today, once the day it held has its sign-ins not saved yet saved
+    // under that day's own date, and tells the teacher the new day began.
+    void startTheNewDay(const AttendanceOnFile& onFile) { SetupTheClass(onFile); }
     // The day of the roster on screen, as the program keeps it.
     const ClassDay& shownDay() const;
-
-    // ---- Class data
-    void LoadStudentNumber();
-    void LoadClassRoster();
-    void AddAllStudentsToAbsent();
-    void LoadClassBIRTHDAYS();
-    void LoadClassAvatarPathWays();
-    void LoadClassAvatars();
-    void ResetStudentSignInStatusToRED();
-    void SaveStudentAvatarPaths();
     void GoBackButton_Click();
     // In step with the roster editor: before it loads a roster, the screen holding that roster
     // saves its avatar paths; after it wrote one, the screen sets itself up afresh from the
-    // files (the students still on the roster keep their sign-ins), or, when they cannot be
-    // read, closes without saving (the failure is thrown to be told). The avatar chooser and birthday picker open on
-    // one of its students close.
+    // files, or, when they cannot be read, closes without saving (the failure is thrown to be
+    // told). The avatar chooser and birthday picker open on one of its students close.
     static void SaveIfHoldingRoster(const QString& rosterNum);
     static void SetUpAfreshIfHolding(const QString& rosterNum);
 
-    // ---- The day's record: saving it, starting it over, the birthday greeting at sign-in
-    // (AttendanceSave.cpp, AttendanceBirthday.cpp). The record is of the day on screen: a save
-    // after midnight still saves that day.
+    // ---- The day's record (AttendanceSave.cpp): of the day on screen, even after midnight.
     void SaveAttendanceButton_Click();
     void ResetListButton_Click();
     // Greets the student of StudentChosenTXT when today is his or her birthday.
     void CheckForBIRTHDAY();
 
-    // ---- Tiles and the sign-in box
-    void CheckStudentNumber();
-    void SetupDefaultStudentPlacement();
-    void OVER21Students();
-    void Command1_Click();
+    // ---- Tiles, dragging and the sign-in drop (any of a tile's three surfaces)
     void Position1Student();
     void Position1Student(int slot);
     // A tile's top-left corner in twips; the widget follows it.
     float tileLeft(int slot) const { return tiles_[slot - 1].left; }
     float tileTop(int slot) const { return tiles_[slot - 1].top; }
     void moveTile(int slot, float left, float top);
-
-    // ---- Dragging and the sign-in drop (any of a tile's three surfaces)
     void Tile_MouseDown(int slot, const forms::MouseEvent& e);
     void Tile_MouseMove(int slot, const forms::MouseEvent& e);
     void Tile_MouseUp(int slot, const forms::MouseEvent& e);
     // The student of the slot is handed to the sign-in record and the tile hidden.
     void SignInHandOff(int slot);
-    void WhenStudentSignsInEN(int slot);
-    void WhenStudentSignsInFR(int slot);
-    void RemoveStudentFromAbsentList(int slot);
-    // Signs the slot's student out of the present list and back onto the absent list's end.
-    void RemoveStudentFromPresentList(int slot);
     // The sidebar badge of the slot shows the status.
     void showSignInStatus(int slot, SignInStatus status);
 
-    // ---- Sidebar
-    void DefaultPositionSignInStatusOnSideBar();
-    void HideBlankStudentStatus();
+    // ---- Sidebar and date row
     void HideSidebarButton_Click();
     void ReturnSideBarButton_Click();
-    void ResizeFormForNetbookRes();
-    void CloseSideBarMenu();
+    void EnglishButton_Click() { switchLanguage(kFrenchBanners); }
+    void FrenchButton_Click() { switchLanguage(kEnglishBanners); }
 
     // ---- The student side menu (AttendanceSideMenu.cpp). It acts on the student it was
     // opened on, and so do the birthday picker and the avatar chooser it opens: a tile dropped
@@ -201,16 +146,6 @@ public:
     // when the screen still holds that roster's set-up.
     void avatarChosen(const QString& rosterNum, int slot, const QString& path);
 
-    // ---- Date banners and their language
-    void GetDate();
-    void CheckForDateBanners();
-    void PutDAteInMiddleOfScreenDEFAULTSIZE();
-    void PutDateInMiddleOFScreenBIGSCREEN();
-    void LoadLanguage();
-    void SaveLanguage();
-    void EnglishButton_Click();
-    void FrenchButton_Click();
-
 private:
     struct TilePlace {
         float left;
@@ -219,39 +154,30 @@ private:
     void designTiles();
     void designSideBar();
     void designSideMenu();
+    void CloseSideBarMenu();
+    // Tiles in the places of a class of `size`: 1 to 19 or 21 of a small class, all of a big one.
+    void layTiles(double size);
+    void placeTile(int slot, const attendancelayout::Place& place);
+    void layBanners(bool bigScreen);
+    void showBanners();
+    void switchLanguage(const QString& language);
     // The menu's slot, 0 before any opening. Birthdays and avatars are stored only while the
     // screen holds a current set-up (the roster editor has not rewritten the class since).
     int menuSlot() const;
     int menuSlotToStore() const;
-    void designBanners();
-    void layBanners(bool bigScreen);
-    void switchLanguage(const QString& language);
-    // The day file and the index of the day on screen.
-    void saveTheDay();
     ClassDay& day();
-    // Roster n's day becomes today's on the class read: the one kept when it is
-    // today's, else a new one with every student absent (one kept from an earlier date has its
-    // sign-ins saved first). A class name given is the one the day is saved under; without one
-    // a kept day keeps its own, and a new one takes ClassName's. Returns the earlier day to tell of, when the screen showed it or
-    // its sign-ins were saved. Throws Failure (the save) having changed nothing.
-    struct EarlierDay {
-        QDate day;
-        bool saved;
-    };
-    std::optional<EarlierDay> takeTodaysDay(const QString& rosterNum, const std::optional<QString>& className,
-                                            const AttendanceClass& onFile);
-    void tellTheNewDay(const EarlierDay& earlier);
+    double classSize() const { return TextToNumber(class_.StudentNum); }
     // A sign-in or sign-out on another day than the screen's starts the new day first; true
     // when it did.
     bool startTodayIfTheDayChanged();
-    QString rosterFile(const QString& stem) const;
-    // The snapshot the set-up in progress takes its values from.
-    const AttendanceClass* onFile_ = nullptr;
 
+    AttendanceClass class_;
+    SignInArt art_;
+    ShownDate date_;
+    QDate bannersDate_;
+    QString language_ = kEnglishBanners;
     std::array<TilePlace, kSlots> tiles_{};
     MenuStudent menuStudent_;
-    QDate fieldsDate_;
-    QDate bannersDate_;
 };
 
 // The screen's caption before the class name.
@@ -259,9 +185,6 @@ inline const QString kAttendanceTitle = QStringLiteral("Attendance For ");
 
 // The slot named by a text that is exactly "1" to "31"; 0 for any other text.
 int SlotOfText(const QString& text);
-
-// The drop rule: a tile let go with its top-left corner strictly inside the drop window of
-// the class size signs the student in.
-bool InSignInWindow(double classSize, double left, double top);
+using attendancelayout::InSignInWindow;
 
 } // namespace quillon

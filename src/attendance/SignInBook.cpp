@@ -4,6 +4,8 @@
 #include "common/Failure.h"
 #include "common/SaveBatch.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace quillon {
@@ -161,6 +163,44 @@ void SignInBook::studentsWritten(const QString& rosterNum, const QString& classN
 {
     if (ClassDay* day = find(rosterNum))
         day->studentsWritten(className, rows);
+}
+
+std::optional<EarlierDay> TakeTodaysDay(SignInBook& book, const QString& rosterNum, const QDate& today,
+                                        const QDate& shown, const std::optional<QString>& className,
+                                        const QString& newClassName, const rosters::Slots& names)
+{
+    ClassDay* kept = book.find(rosterNum);
+    if (kept && kept->day() == today) {
+        kept->takeRoster(names);
+        if (className)
+            kept->setClassName(*className);
+        return std::nullopt;
+    }
+    std::optional<EarlierDay> earlier;
+    if (kept) {
+        // Saved under its own date before it goes, so nothing is recorded under another.
+        const bool save = kept->unsaved();
+        if (save)
+            kept->saveTheDay();
+        if (save || kept->day() == shown)
+            earlier = EarlierDay{kept->day(), save};
+    }
+    book.keep(ClassDay(rosterNum, today, className.value_or(newClassName), names));
+    return earlier;
+}
+
+QString NewDayMessage(const EarlierDay& earlier, const QDate& now)
+{
+    // "Wednesday, March 1, 2028", whatever the system's language.
+    const auto inWords = [](const QDate& day) {
+        return QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("dddd, MMMM d, yyyy"));
+    };
+    const QString opening = earlier.saved
+        ? QStringLiteral("The sign-ins of %1 were saved for that day, and the").arg(inWords(earlier.day))
+        : QStringLiteral("The");
+    return QStringLiteral("A new day has begun. %1 attendance screen now shows %2, with every student absent until they "
+                          "sign in.")
+        .arg(opening, inWords(now));
 }
 
 SignInBook& TheSignInBook()

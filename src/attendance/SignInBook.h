@@ -14,6 +14,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace quillon {
@@ -88,6 +89,22 @@ public:
 private:
     std::map<QString, ClassDay> days_;
 };
+
+// Roster n's day becomes `today`'s on the roster's names: the one kept when it is today's (a
+// class name given is then the one it is saved under), else a new one with every student
+// absent under the class name given or `newClassName`, once a day kept from an earlier date has
+// its sign-ins not saved yet saved under its own date. Returns that earlier day when its
+// sign-ins were saved or it is `shown`, the day the screen showed, to tell the teacher of.
+// Throws Failure (the save) having changed nothing.
+struct EarlierDay {
+    QDate day;
+    bool saved;
+};
+std::optional<EarlierDay> TakeTodaysDay(SignInBook& book, const QString& rosterNum, const QDate& today,
+                                        const QDate& shown, const std::optional<QString>& className,
+                                        const QString& newClassName, const rosters::Slots& names);
+// What the teacher is told when the screen moves on to `now`.
+QString NewDayMessage(const EarlierDay& earlier, const QDate& now);
 
 // The program's one book.
 SignInBook& TheSignInBook();
