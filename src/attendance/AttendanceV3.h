@@ -76,20 +76,18 @@ public:
     // Every road's set-up, once the class is read whole: the screen takes roster n, its class
     // name and its files, and records the set-up.
     void SetUpOnRoster(const QString& rosterNum, const QString& className, const AttendanceOnFile& onFile);
-    // A launch recorded a set-up that the roster editor has not overwritten since.
+    // A launch's set-up that the roster editor has not overwritten since.
     bool holdsCurrentSetUp() const { return lastSetUp.rosterNum() == RosterNumTXT.text(); }
     // The day of the last set-up is not today: the screen was left open or hidden past midnight.
     bool holdsAnotherDay() const { return date_.day != Today(); }
-    // Sets the screen up for today, once the day it held has its sign-ins not saved yet saved
-    // under that day's own date, and tells the teacher the new day began.
+    // Today's set-up; the day held has its unsaved sign-ins saved under its own date first.
     void startTheNewDay(const AttendanceOnFile& onFile) { SetupTheClass(onFile); }
     // The day of the roster on screen, as the program keeps it.
     const ClassDay& shownDay() const;
     void GoBackButton_Click();
-    // In step with the roster editor: before it loads a roster, the screen holding that roster
-    // saves its avatar paths; after it wrote one, the screen sets itself up afresh from the
-    // files, or, when they cannot be read, closes without saving (the failure is thrown to be
-    // told). The avatar chooser and birthday picker open on one of its students close.
+    // In step with the roster editor: the screen holding a roster saves its avatar paths before
+    // the editor loads it, and sets up afresh after it wrote it (or closes, the failure thrown);
+    // the avatar chooser and birthday picker open on one of its students close.
     static void SaveIfHoldingRoster(const QString& rosterNum);
     static void SetUpAfreshIfHolding(const QString& rosterNum);
 
@@ -120,9 +118,8 @@ public:
     void EnglishButton_Click() { switchLanguage(kFrenchBanners); }
     void FrenchButton_Click() { switchLanguage(kEnglishBanners); }
 
-    // ---- The student side menu (AttendanceSideMenu.cpp). It acts on the student it was
-    // opened on, and so do the birthday picker and the avatar chooser it opens: a tile dropped
-    // meanwhile changes none of them.
+    // ---- The student side menu (AttendanceSideMenu.cpp): it, and the birthday picker and
+    // avatar chooser it opens, act on the student it was opened on.
     struct MenuStudent {
         QString rosterNum;
         int slot = 0; // 0 until the menu is first opened
@@ -142,8 +139,7 @@ public:
     void EnterBirthdayButton_Click();
     void ChangeAvatarButton_Click();
     void ExitButton_Click();
-    // An avatar chosen for a roster's slot, already in the roster's file: the tile shows it
-    // when the screen still holds that roster's set-up.
+    // An avatar chosen for a roster's slot, already on file: shown while the set-up is current.
     void avatarChosen(const QString& rosterNum, int slot, const QString& path);
 
 private:
@@ -161,14 +157,12 @@ private:
     void layBanners(bool bigScreen);
     void showBanners();
     void switchLanguage(const QString& language);
-    // The menu's slot, 0 before any opening. Birthdays and avatars are stored only while the
-    // screen holds a current set-up (the roster editor has not rewritten the class since).
+    // The menu's slot, 0 before any opening; to store birthdays and avatars, a current set-up.
     int menuSlot() const;
     int menuSlotToStore() const;
     ClassDay& day();
     double classSize() const { return TextToNumber(class_.StudentNum); }
-    // A sign-in or sign-out on another day than the screen's starts the new day first; true
-    // when it did.
+    // A sign-in or sign-out on another day starts the new day first; true when it did.
     bool startTodayIfTheDayChanged();
 
     AttendanceClass class_;
