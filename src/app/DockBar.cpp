@@ -2,6 +2,8 @@
 
 #include "app/FirstTime.h"
 #include "app/Wendle.h"
+#include "attendance/SignInBook.h"
+#include "attendance/SignInsNotSaved.h"
 #include "calendar/TheCalendar.h"
 #include "hotlunch/HotLunchOrder.h"
 #include "rosters/ChooseClassRoster.h"
@@ -315,9 +317,24 @@ void DockBar::UnloadAllForms(const forms::Form& keep)
 
 void DockBar::ExitButton_Click()
 {
+    // A class's sign-ins are never dropped without the teacher's word: with some not saved, the
+    // program ends on the answer to the question.
+    if (!TheSignInBook().unsavedDays().empty()) {
+        SignInsNotSaved& question = forms::the<SignInsNotSaved>();
+        question.answered = [this](bool save) { ExitTheProgram(save); };
+        question.Show();
+        return;
+    }
+    ExitTheProgram(false);
+}
+
+void DockBar::ExitTheProgram(bool saveSignIns)
+{
     // Exit always ends the program. A save that fails on the way is told in one message, with
     // the rest, and the program ends once the teacher has read it.
     const NotSavedOnTheWayOut notSaved;
+    if (saveSignIns)
+        SaveUnsavedSignIns();
     try {
         SAVENumberOfRosters();
     } catch (const Failure& failure) {
