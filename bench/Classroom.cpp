@@ -4,7 +4,9 @@
 #include "bank/BankV3.h"
 #include "common/SaveBatch.h"
 #include "forms/Toolkit.h"
+#include "literacy/ChooseLiteracyStationWEEKDAY.h"
 #include "literacy/LiteracyStation.h"
+#include "literacy/LiteracyStationOptions.h"
 #include "literacy/TrackerFiles.h"
 #include "rewards/RewardsMenu.h"
 #include "rosters/ChooseClassRoster.h"
@@ -87,17 +89,33 @@ forms::Control& firstRoster()
     return forms::the<ChooseClassRoster>().Roster[1];
 }
 
+// Every student picked every station on every school day: the week chart's every cell marked.
+void everyStationPickedAllWeek()
+{
+    QStringList all;
+    for (const literacy::StationChoice& station : literacy::kStations)
+        all << station.pickText;
+    for (int slot = 1; slot <= ClassOf31Folder::kStudents; ++slot) {
+        for (const QString& day : literacy::kWeekdaysSundayFirst)
+            literacy::SavePicks(QStringLiteral("1"), slot, day, all);
+    }
+}
+
 } // namespace
 
 const std::vector<Opening>& Openings()
 {
     const Button bank = on(&DockBar::BankButton);
     const Button rewards = on(&BankV3::TicketDrawButton);
+    const std::vector<Button> toWeekdays{on(&DockBar::LiteracyStations), on(&LiteracyStation::OptionsButton),
+                                         on(&LiteracyStationOptions::ViewTrackerChartButton)};
     static const std::vector<Opening> openings{
         {"Attendance", {}, on(&DockBar::TakeAttendanceButton)},
         {"BankBoard", {}, bank},
         {"LiteracyBoard", {}, on(&DockBar::LiteracyStations)},
         {"TrackerOptions", {on(&DockBar::LiteracyStations)}, on(&LiteracyStation::OptionsButton)},
+        {"WeekChart", toWeekdays, on(&ChooseLiteracyStationWEEKDAY::ChooseAllWeek)},
+        {"WeekChartFull", toWeekdays, on(&ChooseLiteracyStationWEEKDAY::ChooseAllWeek), everyStationPickedAllWeek},
         {"TrafficLight", {}, on(&DockBar::TrafficLightsButton)},
         {"RosterPicker", {}, on(&DockBar::EditRosterButton)},
         {"RosterEditor", {on(&DockBar::EditRosterButton)}, firstRoster},
@@ -140,6 +158,8 @@ forms::Form* ClickOpen(forms::Control& button)
 
 void OpenThrough(const Opening& opening)
 {
+    if (opening.prepare)
+        opening.prepare();
     for (const Button& button : opening.through)
         ClickOpen(button());
 }

@@ -371,22 +371,15 @@ void DockBar::LaunchRosterTool(RosterTool tool)
     const NamedStep opening(QStringLiteral("open the ") + row.toolName);
     if (row.rereadsCount)
         LoadUpNumberOfRosters();
-    const auto open = [](const std::function<void()>& action, const QString& what) {
-        if (action)
-            action();
-        else
-            forms::ShowNotInThisBuild(what);
-    };
     switch (ToolLaunchRule(tool, RosNumTXT.text())) {
     case Launch::FirstTime:
         forms::the<FirstTime>().Show();
         break;
     case Launch::RosterInUse:
-        open(row.rosterInUse ? [&row] { row.rosterInUse(rosters::TheRosterInUse()); } : std::function<void()>(),
-             QStringLiteral("The ") + row.toolName);
+        row.rosterInUse(rosters::TheRosterInUse());
         break;
     case Launch::Picker:
-        open(row.picker, QStringLiteral("The roster picker for the ") + row.toolName);
+        row.picker();
         break;
     case Launch::Nothing:
         break;

@@ -3,6 +3,7 @@
 #include "common/Modules.h"
 #include "common/ProgramFolder.h"
 #include "common/SystemFiles.h"
+#include "common/modules/SoundModule.h"
 
 #include <QResource>
 #include <QtEndian>
@@ -71,8 +72,7 @@ private:
     {
         if (!tried_) {
             tried_ = true;
-            using Make = SoundOutput* (*)();
-            if (const auto make = reinterpret_cast<Make>(ModuleFunction("sound", "quillon_make_sound_output")))
+            if (const auto make = QUILLON_MODULE_FUNCTION("sound", quillon_make_sound_output))
                 output_.reset(make());
         }
         return output_.get();
