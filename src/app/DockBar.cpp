@@ -356,9 +356,11 @@ bool DockBar::leftAMessageAtExit()
 void DockBar::Form_QueryUnload(forms::CloseReason reason)
 {
     // Closed from outside (the window manager, the session ending) rather than by Exit: the
-    // program ends all the same, so no hidden window is left running without a dock.
+    // program ends all the same, so no hidden window is left running without a dock. There is
+    // no asking on this road, so the day's sign-ins are saved rather than dropped.
     if (reason == forms::CloseReason::Program)
         return;
+    SaveUnsavedSignIns();
     StopAllSound();
     UnloadAllForms(*this);
 }
