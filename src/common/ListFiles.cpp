@@ -15,7 +15,7 @@ namespace {
 using systemfiles::Descriptor;
 
 // Opens the file of a relative path; a negative descriptor when it is missing or the path is
-// refused. The path as spelled is tried first: nearly every file is stored that way, so the walk
+// refused. A file that is there but lies outside the program folder throws. The path as spelled is tried first: nearly every file is stored that way, so the walk
 // through letter cases is only taken when that open fails.
 int openExisting(const QString& relative)
 {
@@ -25,8 +25,12 @@ int openExisting(const QString& relative)
     } catch (const Failure&) {
         return -1;
     }
-    if (const int fd = systemfiles::OpenToRead(spelled); fd >= 0)
+    if (const int fd = systemfiles::OpenToRead(spelled); fd >= 0) {
+        Descriptor opened(fd);
+        RefuseDataFileOutsideProgramFolder(spelled, relative);
+        opened.fd = -1; // the caller's now
         return fd;
+    }
     const std::optional<QString> found = FindPath(relative);
     if (!found)
         return -1;
