@@ -144,7 +144,7 @@ bool isDataFileName(const QString& path)
 Failure outsideFailure(const QString& relative)
 {
     return Failure(Failure::Action::ResolvePath, relative,
-                   QStringLiteral("only paths inside the program folder are allowed (a link leads it outside)"));
+                   QStringLiteral("only paths inside the program folder are allowed: a link leads it outside"));
 }
 
 // A data file or a folder must lie inside; so must the folder a file is written into.
