@@ -14,17 +14,39 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
 namespace quillon::bench {
+namespace {
+
+// The build's resources in folders of the class's own: pictures linked, the data files among
+// them (the language choices, the help texts) copied, since a data file must lie in the folder.
+void mirrorResources(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir())
+            mirrorResources(entry.filePath(), target);
+        else if (entry.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+            QFile::copy(entry.filePath(), target);
+        else
+            QFile::link(entry.filePath(), target);
+    }
+}
+
+} // namespace
+
 
 ClassOf31Folder::ClassOf31Folder(bool initialiseToolkit)
 {
     static_assert(kStudents == rosters::kSlotCount);
     const QString built = QStringLiteral(QUILLON_BUILT_PROGRAM_DIR);
-    for (const char* shared : {"ResourceFiles", "SoundEffects", "design.rcc"})
+    for (const char* shared : {"SoundEffects", "design.rcc"})
         QFile::link(built + QLatin1Char('/') + QLatin1String(shared), dir_.path() + QLatin1Char('/') + QLatin1String(shared));
+    mirrorResources(built + QStringLiteral("/ResourceFiles"), dir_.path() + QStringLiteral("/ResourceFiles"));
     SetProgramFolder(dir_.path());
     if (initialiseToolkit)
         forms::InitialiseToolkit(dir_.path());

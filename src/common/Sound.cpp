@@ -8,6 +8,7 @@
 #include <QResource>
 #include <QtEndian>
 
+#include <limits>
 #include <optional>
 
 namespace quillon {
@@ -132,7 +133,8 @@ std::optional<WavSound> ReadWav(const QByteArray& file)
         } else if (id == "data") {
             // A data chunk cut short (a recorder that never wrote its size) plays what it holds.
             const std::optional<WavSound::Sample> sample = form ? sampleOf(*form) : std::nullopt;
-            if (!sample || form->channels == 0 || form->rate == 0)
+            // A rate that no int holds would reach the sound module negative.
+            if (!sample || form->channels == 0 || form->rate == 0 || form->rate > quint32(std::numeric_limits<int>::max()))
                 return std::nullopt;
             const qsizetype frame = qsizetype(form->channels) * form->bits / 8;
             return WavSound{*sample, form->channels, int(form->rate), file.mid(at + 8, held - held % frame)};
