@@ -125,6 +125,46 @@ TEST_F(GeneratedArt, EveryButtonStandsOutFromItsGroundAndItsWordsFromItsFace)
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
 }
 
+// A button in a colour near its ground's takes a shade that stands out at 3:1 and keeps its
+// colour: lighter and still of its hue where that stands out (the dock's tiles on slate, lit, not
+// near-black); deeper where nothing lighter does; and one the window lays white words over, only
+// a shade on which white still reads.
+TEST(ButtonWords, AButtonNearItsGroundsColourTakesAShadeThatKeepsItsColour)
+{
+    struct Case {
+        const char* what;
+        const char* colour;
+        QColor ground;
+        const char* text;
+        bool lighter;
+    };
+    const Case cases[] = {
+        {"green tile on the slate dock", "green", QColor("#546e7a"), "Bank", true},
+        {"blue tile on the slate dock", "blue", QColor("#546e7a"), "Attendance", true},
+        {"red tile on the slate dock", "red", QColor("#546e7a"), "Exit", true},
+        {"cyan button on cyan", "cyan", QColor("#00acc1"), "60 Seconds", false},
+        {"red roster button without words on teal", "red", QColor("#00796b"), "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        assetgen::Asset button;
+        button.path = QStringLiteral(":/design/Test/Button.png");
+        button.kind = assetgen::Kind::Design;
+        button.style = QStringLiteral("button");
+        button.colour = QLatin1String(c.colour);
+        button.text = QLatin1String(c.text);
+        button.sitsOn = {c.ground};
+        const QColor face = assetgen::faceOf(button), own = assetgen::family(button.colour).base;
+        EXPECT_GE(assetgen::contrast(face, c.ground), 3.0) << face.name().toStdString();
+        EXPECT_EQ(assetgen::luminanceOf(face) > assetgen::luminanceOf(c.ground), c.lighter) << face.name().toStdString();
+        const int hueApart = std::abs(face.hsvHue() - own.hsvHue());
+        EXPECT_LE(std::min(hueApart, 360 - hueApart), 12) << face.name().toStdString() << " keeps the hue of " << own.name().toStdString();
+        if (!*c.text) {
+            EXPECT_GE(assetgen::contrast(face, Qt::white), 4.5) << face.name().toStdString();
+        }
+    }
+}
+
 // The check sees words and icons that melt into their face: pale grey on near white, a yellow
 // sun on gold; and passes the ones that stand out.
 TEST(ButtonWords, WordsAndIconsThatMeltIntoTheirFaceAreFound)

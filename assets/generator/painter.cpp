@@ -273,28 +273,40 @@ bool takesAShade(const QString& style) {
 }
 
 // A button in its family, its face the family's colour when that stands out from the ground
-// beneath it, or else the nearest shade of it, deeper or lighter, that does: a child tells a
-// green OK from a green ground. Its words take white or near-black when the ink no longer reads.
-Family standingOut(const Family& f, const QList<QColor>& ground) {
+// beneath it, or else a shade of it that does: a child tells a green OK from a green ground. A
+// lighter shade where one stands out, as a lit button looks, first brighter in its own hue and
+// only then paler; a deeper one only where none does. Either is the first that stands out, so
+// it keeps as much of its colour as it can. Its own words take white or near-black when the ink
+// no longer reads; a button without words of its own (`keepsInk`: the window lays its words over
+// it, in the family's ink) takes only a shade on which that ink still reads.
+Family standingOut(const Family& f, const QList<QColor>& ground, bool keepsInk) {
     auto worst = [&ground](const QColor& face) {
         double c = 21;
         for (const QColor& g : ground) c = qMin(c, contrast(face, g));
         return c;
     };
     if (ground.isEmpty() || worst(f.base) >= kStandsOutContrast) return f;
-    QColor deeper = f.base, lighter = f.base;
-    int deeperSteps = 0, lighterSteps = 0;
-    while (worst(deeper) < kStandsOutContrast && deeperSteps < 60) deeper = deeper.darker(106), ++deeperSteps;
-    while (worst(lighter) < kStandsOutContrast && lighterSteps < 20) {
-        ++lighterSteps;
-        const qreal t = lighterSteps / 20.0;
-        lighter = QColor::fromRgbF(f.base.redF() + (1 - f.base.redF()) * t, f.base.greenF() + (1 - f.base.greenF()) * t,
-                                   f.base.blueF() + (1 - f.base.blueF()) * t);
-    }
-    const bool deep = worst(deeper) >= kStandsOutContrast &&
-                      (worst(lighter) < kStandsOutContrast || deeperSteps * 20 / 60 <= lighterSteps);
+    float h = 0, s = 0, v = 0;
+    f.base.getHsvF(&h, &s, &v);
+    if (h < 0) h = 0;  // a grey has no hue
+    constexpr int kSteps = 400;
+    auto lighter = [&](int step) {  // 0 the base, kSteps / 2 its hue at full brightness, kSteps white
+        const float t = float(step) / (kSteps / 2);
+        return t <= 1 ? QColor::fromHsvF(h, s, v + (1 - v) * t) : QColor::fromHsvF(h, s * (2 - t), 1);
+    };
+    auto deeper = [&](int step) { return QColor::fromHsvF(h, s, v * (1 - float(step) / kSteps)); };
+    auto fits = [&](const QColor& face) {
+        return worst(face) >= kStandsOutContrast && (!keepsInk || contrast(f.ink, face) >= kReadableContrast + 0.2);
+    };
+    QColor face;
+    for (int step = 1; step <= kSteps && !face.isValid(); ++step)
+        if (fits(lighter(step))) face = lighter(step);
+    const bool deep = !face.isValid();
+    for (int step = 1; step <= kSteps && !face.isValid(); ++step)
+        if (fits(deeper(step))) face = deeper(step);
+    if (!face.isValid()) return f;  // nothing of its colour stands out: the check tells
     Family shade = f;
-    shade.base = deep ? deeper : lighter;
+    shade.base = face.toRgb();
     shade.dark = deep ? shade.base.darker(160) : f.dark;
     if (contrast(f.ink, shade.base) < kReadableContrast)
         shade.ink = contrast(Qt::white, shade.base) >= contrast(QColor("#121212"), shade.base) ? QColor(Qt::white) : QColor("#121212");
@@ -883,7 +895,7 @@ QImage paint(const Asset& asset, QList<Words>* words, QList<Icon>* icons) {
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         Canvas c{p, asset, family(colour.section(QLatin1Char('+'), 0, 0)), QRectF(QPointF(0, 0), QSizeF(asset.pixels)),
                  QString(asset.text).replace(QLatin1String("\\n"), QLatin1String("\n"))};
-        if (takesAShade(asset.style)) c.f = standingOut(c.f, asset.sitsOn);
+        if (takesAShade(asset.style)) c.f = standingOut(c.f, asset.sitsOn, asset.text.isEmpty());
         if (const auto it = styleTable().find(asset.style); it != styleTable().end()) it->draw(c);
     }
     if (squared) squareCorners(image);
@@ -931,7 +943,7 @@ QColor faceOf(const Asset& asset) {
     static const QStringList pale = {"card", "picture", "panel", "bankpanel", "avatar", "blank", "signinbox", "split"};
     static const QStringList deepened = {"plate", "badge", "rosterbar"};
     const Family f = family(asset.colour.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('+'), 0, 0));
-    if (takesAShade(asset.style)) return standingOut(f, asset.sitsOn).base;
+    if (takesAShade(asset.style)) return standingOut(f, asset.sitsOn, asset.text.isEmpty()).base;
     if (base.contains(asset.style)) return f.base;
     if (pale.contains(asset.style)) return f.pale;
     if (deepened.contains(asset.style)) return groundForWhiteWords(f.base);
