@@ -358,6 +358,20 @@ TEST_F(KeptSignIns, ExitAsksNothingOnceTheyAreSaved)
     EXPECT_EQ(forms::find<SignInsNotSaved>(), nullptr);
 }
 
+TEST_F(KeptSignIns, TheDockClosedFromOutsideSavesThemAsSaveWould)
+{
+    AttendanceV3& screen = openFromTheDock();
+    signIn(screen, 3);
+    screen.widget()->close();
+
+    dock().widget()->close(); // the window manager's close, where nobody can be asked
+    settle();
+
+    EXPECT_TRUE(dayFileWritten());
+    EXPECT_EQ(dayFile(), DayFile({name("Zed"), name("Bo"), name("Al")}, {name("Cy")}));
+    EXPECT_TRUE(TheSignInBook().unsavedDays().empty());
+}
+
 TEST_F(KeptSignIns, ASaveAtExitThatFailsIsToldInTheExitMessage)
 {
     AttendanceV3& screen = openFromTheDock();

@@ -356,9 +356,11 @@ bool DockBar::leftAMessageAtExit()
 void DockBar::Form_QueryUnload(forms::CloseReason reason)
 {
     // Closed from outside (the window manager, the session ending) rather than by Exit: the
-    // program ends all the same, so no hidden window is left running without a dock.
+    // program ends all the same, so no hidden window is left running without a dock. There is
+    // no asking on this road, so the day's sign-ins are saved rather than dropped.
     if (reason == forms::CloseReason::Program)
         return;
+    SaveUnsavedSignIns();
     StopAllSound();
     UnloadAllForms(*this);
 }
@@ -371,22 +373,15 @@ void DockBar::LaunchRosterTool(RosterTool tool)
     const NamedStep opening(QStringLiteral("open the ") + row.toolName);
     if (row.rereadsCount)
         LoadUpNumberOfRosters();
-    const auto open = [](const std::function<void()>& action, const QString& what) {
-        if (action)
-            action();
-        else
-            forms::ShowNotInThisBuild(what);
-    };
     switch (ToolLaunchRule(tool, RosNumTXT.text())) {
     case Launch::FirstTime:
         forms::the<FirstTime>().Show();
         break;
     case Launch::RosterInUse:
-        open(row.rosterInUse ? [&row] { row.rosterInUse(rosters::TheRosterInUse()); } : std::function<void()>(),
-             QStringLiteral("The ") + row.toolName);
+        row.rosterInUse(rosters::TheRosterInUse());
         break;
     case Launch::Picker:
-        open(row.picker, QStringLiteral("The roster picker for the ") + row.toolName);
+        row.picker();
         break;
     case Launch::Nothing:
         break;
