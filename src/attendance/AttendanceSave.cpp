@@ -35,10 +35,7 @@ void AttendanceV3::CheckForBIRTHDAY()
     const int slot = SlotOfText(StudentChosenTXT.text());
     if (slot == 0)
         return;
-    // Today's key is taken now, so a screen left open overnight greets on the right day.
-    const QDate today = Today();
-    date_.StudentsBirthdayDAY = ShownDateOf(today).StudentsBirthdayDAY;
-    if (!class_.hasBirthdayOn(slot, today))
+    if (!sheet_.birthdayToday(slot))
         return;
     HappyBirthday& greeting = forms::the<HappyBirthday>();
     greeting.Show();

@@ -58,11 +58,6 @@ void AttendanceV3::designSideMenu()
         SignInNameLBL[i].onClick = [this, i] { SignInNameLBL_Click(i); };
 }
 
-int AttendanceV3::menuSlot() const
-{
-    return menuStudent_.rosterNum == RosterNumTXT.text() ? menuStudent_.slot : 0;
-}
-
 int AttendanceV3::menuSlotToStore() const
 {
     if (!holdsCurrentSetUp()) {
@@ -86,7 +81,7 @@ void AttendanceV3::SignInNameLBL_Click(int index)
     StudentNameTXT.setText(name);
     StudentChosenTXT.setText(NumberToText(slot));
     StudentAvatar.setPicture(Avatar[slot].picture());
-    menuStudent_ = {RosterNumTXT.text(), slot, name};
+    sheet_.menuStudent = {RosterNumTXT.text(), slot, name};
 }
 
 void AttendanceV3::SignOutButton_Click()
@@ -120,19 +115,19 @@ void AttendanceV3::NoBusNoteButton_Click()
 void AttendanceV3::AbsentHistoryButton_Click()
 {
     // The history of the class the menu was opened on; the menu stays open.
-    OpenAttendanceHistory(menuSlot() ? menuStudent_.rosterNum : RosterNumTXT.text());
+    OpenAttendanceHistory(menuSlot() ? sheet_.menuStudent.rosterNum : RosterNumTXT.text());
 }
 
 void AttendanceV3::EnterBirthdayButton_Click()
 {
     if (const int slot = menuSlotToStore())
-        OpenBirthdayPicker({menuStudent_.rosterNum, slot, menuStudent_.name}, showSavedBirthday);
+        OpenBirthdayPicker({sheet_.menuStudent.rosterNum, slot, sheet_.menuStudent.name}, showSavedBirthday);
 }
 
 void AttendanceV3::ChangeAvatarButton_Click()
 {
     if (const int slot = menuSlotToStore())
-        OpenAvatarChooser({menuStudent_.rosterNum, slot}, StudentAvatar.picture());
+        OpenAvatarChooser({sheet_.menuStudent.rosterNum, slot}, StudentAvatar.picture());
 }
 
 void AttendanceV3::ExitButton_Click()
@@ -144,8 +139,8 @@ void AttendanceV3::avatarChosen(const QString& rosterNum, int slot, const QStrin
 {
     if (holdsCurrentSetUp() && RosterNumTXT.text() == rosterNum) {
         // The path is on file already: the screen takes it even if its picture cannot be shown.
-        class_.setAvatar(slot, path);
-        Avatar[slot].setPicture(class_.avatars[static_cast<std::size_t>(slot - 1)].value_or(design(QStringLiteral("Avatar"))));
+        sheet_.theClass.setAvatar(slot, path);
+        showAvatar(slot);
     }
 }
 

@@ -84,7 +84,9 @@ void AttendanceV3::designTiles()
         Container[slot].place(*this, QStringLiteral("Container") + k, 0, 0, eighteen ? 2000 : al::kTileWidth,
                               eighteen ? 1460 : al::kTileHeight);
         Container[slot].setBorder(false);
-        moveTile(slot, eighteen ? 6360 : al::Over21Place(slot).left, al::Over21Place(slot).top);
+        sheet_.tiles[static_cast<std::size_t>(slot - 1)] = {eighteen ? 6360.0F : static_cast<float>(al::Over21Place(slot).left),
+                                                            static_cast<float>(al::Over21Place(slot).top)};
+        showTile(slot);
 
         Studentimg[slot].place(Container[slot], QStringLiteral("Student") + k + QStringLiteral("img"), 0, 0,
                                al::kTileWidth, al::kTileHeight);
@@ -143,12 +145,12 @@ void AttendanceV3::designSideBar()
 void AttendanceV3::Form_Load()
 {
     setWidth(kNarrowedWidth);
-    class_.StudentNum = QStringLiteral("0");
+    sheet_.theClass.StudentNum = QStringLiteral("0");
     SetupTheClass();
     // The date row in the saved language; the button shown names the language in force.
-    language_ = ReadBannerLanguage();
-    EnglishButton.setVisible(language_ == kEnglishBanners);
-    FrenchButton.setVisible(language_ == kFrenchBanners);
+    sheet_.language = ReadBannerLanguage();
+    EnglishButton.setVisible(sheet_.language == kEnglishBanners);
+    FrenchButton.setVisible(sheet_.language == kFrenchBanners);
     showBanners();
 }
 
@@ -161,62 +163,38 @@ void AttendanceV3::SetUpOnRoster(const QString& rosterNum, const QString& classN
 {
     // The roster's day first: a day kept from an earlier date that cannot be saved leaves the
     // screen as it was.
-    const std::optional<EarlierDay> earlier = TakeTodaysDay(TheSignInBook(), rosterNum, Today(), date_.day, className,
-                                                            ClassName.text(), onFile.theClass.names);
+    const std::optional<EarlierDay> earlier =
+        sheet_.takeToday(rosterNum, className, ClassName.text(), onFile.theClass.names);
     RosterNumTXT.setText(rosterNum);
     setCaption(kAttendanceTitle + className);
-    class_.StudentNum = onFile.theClass.StudentNum;
+    sheet_.theClass.StudentNum = onFile.theClass.StudentNum;
     ClassName.setText(className);
     DateList = onFile.dates;
     SetupTheClass(onFile);
     lastSetUp.record(rosterNum, className);
     if (earlier)
-        forms::ShowMessage(QStringLiteral("Quillon"), NewDayMessage(*earlier, date_.day));
-}
-
-const ClassDay& AttendanceV3::shownDay() const
-{
-    static const ClassDay none;
-    const ClassDay* shown = TheSignInBook().find(RosterNumTXT.text());
-    return shown ? *shown : none;
-}
-
-ClassDay& AttendanceV3::day()
-{
-    ClassDay* shown = TheSignInBook().find(RosterNumTXT.text());
-    if (!shown)
-        throw Failure(Failure::Action::Internal, QString(), QStringLiteral("the attendance screen holds no class"));
-    return *shown;
+        forms::ShowMessage(QStringLiteral("Quillon"), NewDayMessage(*earlier, sheet_.date.day));
 }
 
 void AttendanceV3::SetupTheClass(const AttendanceOnFile& onFile)
 {
-    const std::optional<EarlierDay> earlier = TakeTodaysDay(TheSignInBook(), RosterNumTXT.text(), Today(), date_.day,
-                                                            std::nullopt, ClassName.text(), onFile.theClass.names);
-    date_ = ShownDateOf(Today());
-    if (bannersDate_.isValid() && bannersDate_ != date_.day)
+    const std::optional<EarlierDay> earlier =
+        sheet_.takeToday(RosterNumTXT.text(), std::nullopt, ClassName.text(), onFile.theClass.names);
+    sheet_.date = ShownDateOf(Today());
+    if (bannersDate_.isValid() && bannersDate_ != sheet_.date.day)
         showBanners(); // a set-up on a later day shows that day
     CheckDateTimer.setEnabled(true);
     ReturnSideBarButton.setVisible(false);
     HideSideBarButton.setVisible(true);
-    // A first layout by the class size the caller expects, then the class and its own size:
-    // the number of names.
-    if (classsize::ShowsSideBar(classSize()))
-        layTiles(0);
-    else
-        layTiles(classsize::kSmallestBigClass);
     CloseSideBarMenu();
-    class_ = onFile.theClass;
-    art_ = onFile.art;
-    class_.StudentNum = NumberToText(class_.namesCounted());
-    const double size = classSize();
-    layTiles(size);
-
-    SignInBox.setPicture(classsize::UsesSmallSignInBox(size) ? art_.smallSignInBox : art_.bigSignInBox);
+    sheet_.takeClass(onFile);
+    const double size = sheet_.classSize();
+    SignInBox.setPicture(classsize::UsesSmallSignInBox(size) ? sheet_.art.smallSignInBox : sheet_.art.bigSignInBox);
     SignInBox.setLeft(classsize::UsesSmallSignInBox(size) ? al::kSmallBoxLeft : al::kBigBoxLeft);
     for (int slot : Container.indexes()) {
-        const QString& name = class_.names[static_cast<std::size_t>(slot - 1)];
+        const QString& name = sheet_.theClass.names[static_cast<std::size_t>(slot - 1)];
         const int i = slot - 1;
+        showTile(slot);
         SignInNameLBL[i].setCaption(name);
         // A tile without a name keeps its caption; a roster with an empty slot between its
         // names shows exactly the tiles of its students not signed in.
@@ -227,8 +205,8 @@ void AttendanceV3::SetupTheClass(const AttendanceOnFile& onFile)
         NameBackContainer[i].setVisible(!name.isEmpty());
         // Every badge absent, but those of the students the day holds signed in.
         NameBackContainer[i].setPicture(
-            art_.badge(PresentList().contains(slot) ? shownDay().status(slot) : SignInStatus::Absent));
-        Avatar[slot].setPicture(class_.avatars[static_cast<std::size_t>(i)].value_or(design(QStringLiteral("Avatar"))));
+            sheet_.art.badge(PresentList().contains(slot) ? shownDay().status(slot) : SignInStatus::Absent));
+        showAvatar(slot);
     }
     SideBar.setVisible(classsize::ShowsSideBar(size));
     SideBar.setLeft(al::kSideBarLeft);
@@ -242,14 +220,20 @@ void AttendanceV3::SetupTheClass(const AttendanceOnFile& onFile)
         HideSideBarButton.setVisible(false);
     }
     if (earlier)
-        forms::ShowMessage(QStringLiteral("Quillon"), NewDayMessage(*earlier, date_.day));
+        forms::ShowMessage(QStringLiteral("Quillon"), NewDayMessage(*earlier, sheet_.date.day));
+}
+
+void AttendanceV3::showAvatar(int slot)
+{
+    Avatar[slot].setPicture(
+        sheet_.theClass.avatars[static_cast<std::size_t>(slot - 1)].value_or(design(QStringLiteral("Avatar"))));
 }
 
 void AttendanceV3::GoBackButton_Click()
 {
     // A screen whose roster the editor has rewritten since holds nothing to write back.
     if (holdsCurrentSetUp())
-        class_.SaveStudentAvatarPaths(RosterNumTXT.text());
+        sheet_.theClass.SaveStudentAvatarPaths(RosterNumTXT.text());
     Hide();
 }
 
@@ -279,28 +263,9 @@ void AttendanceV3::SetUpAfreshIfHolding(const QString& rosterNum)
 
 // ======================================================================== Tiles and the drop
 
-void AttendanceV3::moveTile(int slot, float left, float top)
+void AttendanceV3::showTile(int slot)
 {
-    tiles_[slot - 1] = {left, top};
-    Container[slot].move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
-}
-
-void AttendanceV3::placeTile(int slot, const al::Place& place)
-{
-    moveTile(slot, static_cast<float>(place.left), static_cast<float>(place.top));
-}
-
-void AttendanceV3::layTiles(double size)
-{
-    // Up to 19 the tiles around the big box, 20 and 21 beside them too, from 22 every tile in
-    // its place of a big class.
-    const int small = classsize::UsesBigSignInBox(size) ? al::kDefaultPlacementTiles
-        : classsize::PlacesTilesTwentyAndTwentyOne(size) ? 21
-                                                          : 0;
-    for (int slot = 1; slot <= small; ++slot)
-        placeTile(slot, al::SmallClassPlace(slot));
-    for (int slot = 1; classsize::IsBigClass(size) && slot <= kSlots; ++slot)
-        placeTile(slot, al::Over21Place(slot));
+    Container[slot].move(static_cast<int>(std::lround(tileLeft(slot))), static_cast<int>(std::lround(tileTop(slot))));
 }
 
 void AttendanceV3::Position1Student()
@@ -310,13 +275,9 @@ void AttendanceV3::Position1Student()
 
 void AttendanceV3::Position1Student(int slot)
 {
-    const double size = classSize();
-    if (classsize::ShowsSideBar(size) && slot >= 1 && slot <= classsize::kLargestWithSideBar)
-        placeTile(slot, al::SmallClassPlace(slot));
-    else if (classsize::IsBigClass(size) && slot >= 1)
-        placeTile(slot, al::Over21Place(slot));
-    else
+    if (!sheet_.placeTile(slot))
         return;
+    showTile(slot);
     Container[slot].setVisible(true);
 }
 
@@ -336,18 +297,15 @@ void AttendanceV3::Tile_MouseMove(int slot, const forms::MouseEvent& e)
     // The grabbed spot comes back under the pointer: X and Y are measured from the surface,
     // which moves with its tile. A tile stays whole inside the window, so none is ever dragged
     // out of reach.
-    const TilePlace& tile = tiles_[slot - 1];
-    const double left = std::clamp(tile.left - (GrabX - static_cast<double>(e.x)), 0.0,
-                                   static_cast<double>(std::max(0, clientWidth() - Container[slot].width())));
-    const double top = std::clamp(tile.top - (GrabY - static_cast<double>(e.y)), 0.0,
-                                  static_cast<double>(std::max(0, clientHeight() - Container[slot].height())));
-    moveTile(slot, static_cast<float>(left), static_cast<float>(top));
+    sheet_.dragTile(slot, static_cast<double>(e.x) - GrabX, static_cast<double>(e.y) - GrabY,
+                    clientWidth() - Container[slot].width(), clientHeight() - Container[slot].height());
+    showTile(slot);
 }
 
 void AttendanceV3::Tile_MouseUp(int slot, const forms::MouseEvent& e)
 {
     Container[slot].setMousePointer(Qt::ArrowCursor);
-    if (InSignInWindow(classSize(), tileLeft(slot), tileTop(slot)))
+    if (sheet_.dropsIn(slot))
         SignInHandOff(slot);
 }
 
@@ -395,7 +353,7 @@ void AttendanceV3::HideSidebarButton_Click()
 
 void AttendanceV3::ReturnSideBarButton_Click()
 {
-    if (classsize::UsesSmallSignInBox(classSize()))
+    if (classsize::UsesSmallSignInBox(sheet_.classSize()))
         SignInBox.setLeft(al::kSmallBoxLeft);
     SideBar.setVisible(true);
     ReturnSideBarButton.setVisible(false);
@@ -411,7 +369,7 @@ void AttendanceV3::CloseSideBarMenu()
 
 void AttendanceV3::showBanners()
 {
-    const BannerFiles files = BannerFilesOf(date_, language_);
+    const BannerFiles files = BannerFilesOf(sheet_.date, sheet_.language);
     if (!files.weekday.isEmpty())
         WeekdayBanner.setPicture(LoadPictureFile(files.weekday));
     if (!files.month.isEmpty())
@@ -419,13 +377,13 @@ void AttendanceV3::showBanners()
     DateBanner.setPicture(LoadPictureFile(files.date));
     if (!files.year.isEmpty())
         YearBanner.setPicture(LoadPictureFile(files.year));
-    Le.setVisible(language_ == kFrenchBanners);
-    bannersDate_ = date_.day;
+    Le.setVisible(sheet_.language == kFrenchBanners);
+    bannersDate_ = sheet_.date.day;
 }
 
 void AttendanceV3::layBanners(bool bigScreen)
 {
-    const al::BannerLefts lefts = al::BannerRow(bigScreen, language_ == kFrenchBanners);
+    const al::BannerLefts lefts = al::BannerRow(bigScreen, sheet_.language == kFrenchBanners);
     AttendanceHeader.setLeft(lefts.header);
     Le.setLeft(lefts.le);
     WeekdayBanner.setLeft(lefts.weekday);
@@ -436,7 +394,7 @@ void AttendanceV3::layBanners(bool bigScreen)
 
 void AttendanceV3::switchLanguage(const QString& language)
 {
-    language_ = language;
+    sheet_.language = language;
     showBanners();
     SaveBannerLanguage(language);
     // The button shown names the language in force; a click on it switches to the other.

@@ -1,17 +1,14 @@
 #pragma once
 // The attendance screen: each student of the class drags his or her own name tile into the
-// sign-in box. The screen shows the class read from its roster (AttendanceClass), the day's
-// sign-ins the program keeps for it (SignInBook), today's date as banner pictures in English
-// or French (DateBanners), laid out as AttendanceLayout says, and the sidebar's status list.
-#include "attendance/AttendanceClass.h"
+// sign-in box. It shows what its sheet holds (AttendanceSheet: the class read from its roster,
+// the date and its banner language, the tiles' places, the roster's day of sign-ins), laid out
+// as AttendanceLayout says, and the sidebar's status list.
 #include "attendance/AttendanceDays.h"
 #include "attendance/AttendanceLayout.h"
-#include "attendance/DateBanners.h"
-#include "attendance/SignInBook.h"
+#include "attendance/AttendanceSheet.h"
+#include "common/Clock.h"
 #include "forms/Forms.h"
 #include "rosters/LastSetUp.h"
-
-#include <optional>
 
 namespace quillon {
 
@@ -53,12 +50,12 @@ public:
     forms::Field LanguageTXT{QStringLiteral("EN")};
     forms::Field HotLunchTXT{QStringLiteral("Hot Lunch?")};
     forms::Field AvatarChosenTXT{QStringLiteral("Avatar Chosen")};
-    // The class on screen, the date of its set-up, and the date row's language.
-    AttendanceClass& theClass() { return class_; }
-    const AttendanceClass& theClass() const { return class_; }
-    const ShownDate& shownDate() const { return date_; }
-    const QString& LanguageLBL() const { return language_; }
-    // The absent and present lists of the day shown, and the roster's saved days.
+    // The class on screen, the date of its set-up, the date row's language, and the absent and
+    // present lists of the day shown; the roster's saved days.
+    AttendanceClass& theClass() { return sheet_.theClass; }
+    const AttendanceClass& theClass() const { return sheet_.theClass; }
+    const ShownDate& shownDate() const { return sheet_.date; }
+    const QString& LanguageLBL() const { return sheet_.language; }
     const StudentList& AbsentList() const { return shownDay().absent(); }
     const StudentList& PresentList() const { return shownDay().present(); }
     QStringList DateList;
@@ -79,11 +76,10 @@ public:
     // A launch's set-up that the roster editor has not overwritten since.
     bool holdsCurrentSetUp() const { return lastSetUp.rosterNum() == RosterNumTXT.text(); }
     // The day of the last set-up is not today: the screen was left open or hidden past midnight.
-    bool holdsAnotherDay() const { return date_.day != Today(); }
+    bool holdsAnotherDay() const { return sheet_.date.day != Today(); }
     // Today's set-up; the day held has its unsaved sign-ins saved under its own date first.
     void startTheNewDay(const AttendanceOnFile& onFile) { SetupTheClass(onFile); }
-    // The day of the roster on screen, as the program keeps it.
-    const ClassDay& shownDay() const;
+    const ClassDay& shownDay() const { return AttendanceSheet::shownDay(RosterNumTXT.text()); }
     void GoBackButton_Click();
     // In step with the roster editor: the screen holding a roster saves its avatar paths before
     // the editor loads it, and sets up afresh after it wrote it (or closes, the failure thrown);
@@ -91,7 +87,7 @@ public:
     static void SaveIfHoldingRoster(const QString& rosterNum);
     static void SetUpAfreshIfHolding(const QString& rosterNum);
 
-    // ---- The day's record (AttendanceSave.cpp): of the day on screen, even after midnight.
+    // ---- The day's record: of the day on screen, even after midnight.
     void SaveAttendanceButton_Click();
     void ResetListButton_Click();
     // Greets the student of StudentChosenTXT when today is his or her birthday.
@@ -101,9 +97,8 @@ public:
     void Position1Student();
     void Position1Student(int slot);
     // A tile's top-left corner in twips; the widget follows it.
-    float tileLeft(int slot) const { return tiles_[slot - 1].left; }
-    float tileTop(int slot) const { return tiles_[slot - 1].top; }
-    void moveTile(int slot, float left, float top);
+    float tileLeft(int slot) const { return sheet_.tiles[static_cast<std::size_t>(slot - 1)].left; }
+    float tileTop(int slot) const { return sheet_.tiles[static_cast<std::size_t>(slot - 1)].top; }
     void Tile_MouseDown(int slot, const forms::MouseEvent& e);
     void Tile_MouseMove(int slot, const forms::MouseEvent& e);
     void Tile_MouseUp(int slot, const forms::MouseEvent& e);
@@ -120,18 +115,12 @@ public:
 
     // ---- The student side menu (AttendanceSideMenu.cpp): it, and the birthday picker and
     // avatar chooser it opens, act on the student it was opened on.
-    struct MenuStudent {
-        QString rosterNum;
-        int slot = 0; // 0 until the menu is first opened
-        QString name;
-    };
     forms::PictureBox SidebarStudentHeader;
     forms::Label StudentMenuNameLBL;
     forms::Image StudentAvatar;
     forms::PictureBox SignOutButton, HasAButtonNoteButton, NoBusNoteButton, AbsentHistoryButton, EnterBirthdayButton,
         ChangeAvatarButton, ExitButton;
-    const MenuStudent& menuStudent() const { return menuStudent_; }
-    void SignInNameLBL_Click(int index);
+        void SignInNameLBL_Click(int index);
     void SignOutButton_Click();
     void HasAButtonNoteButton_Click();
     void NoBusNoteButton_Click();
@@ -143,35 +132,24 @@ public:
     void avatarChosen(const QString& rosterNum, int slot, const QString& path);
 
 private:
-    struct TilePlace {
-        float left;
-        float top;
-    };
     void designTiles();
     void designSideBar();
     void designSideMenu();
     void CloseSideBarMenu();
-    // Tiles in the places of a class of `size`: 1 to 19 or 21 of a small class, all of a big one.
-    void layTiles(double size);
-    void placeTile(int slot, const attendancelayout::Place& place);
+    void showTile(int slot);
     void layBanners(bool bigScreen);
     void showBanners();
     void switchLanguage(const QString& language);
+    void showAvatar(int slot);
     // The menu's slot, 0 before any opening; to store birthdays and avatars, a current set-up.
-    int menuSlot() const;
+    int menuSlot() const { return sheet_.menuSlot(RosterNumTXT.text()); }
     int menuSlotToStore() const;
-    ClassDay& day();
-    double classSize() const { return TextToNumber(class_.StudentNum); }
+    ClassDay& day() { return AttendanceSheet::day(RosterNumTXT.text()); }
     // A sign-in or sign-out on another day starts the new day first; true when it did.
     bool startTodayIfTheDayChanged();
 
-    AttendanceClass class_;
-    SignInArt art_;
-    ShownDate date_;
+    AttendanceSheet sheet_;
     QDate bannersDate_;
-    QString language_ = kEnglishBanners;
-    std::array<TilePlace, kSlots> tiles_{};
-    MenuStudent menuStudent_;
 };
 
 // The screen's caption before the class name.

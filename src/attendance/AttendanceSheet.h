@@ -1,0 +1,68 @@
+#pragma once
+// What the attendance screen holds beneath its window: the class read from its roster, the
+// date of its set-up and the date row's language, where each name tile stands, the student the
+// side menu was opened on, and the roster's day of sign-ins in the program's book. Nothing here
+// is a window; the screen shows it and changes it through these steps.
+#include "attendance/AttendanceClass.h"
+#include "attendance/DateBanners.h"
+#include "attendance/SignInBook.h"
+
+#include <array>
+#include <optional>
+
+namespace quillon {
+
+class AttendanceSheet {
+public:
+    // A tile's top-left corner in twips.
+    struct TilePlace {
+        float left;
+        float top;
+    };
+    struct MenuStudent {
+        QString rosterNum;
+        int slot = 0; // 0 until the menu is first opened
+        QString name;
+    };
+
+    AttendanceClass theClass;
+    SignInArt art;
+    ShownDate date;
+    QString language = kEnglishBanners;
+    std::array<TilePlace, rosters::kSlotCount> tiles{};
+    MenuStudent menuStudent;
+
+    double classSize() const;
+    // Roster n's day as the book keeps it: an empty one before the roster was first set up;
+    // day() throws Failure then.
+    static const ClassDay& shownDay(const QString& rosterNum);
+    static ClassDay& day(const QString& rosterNum);
+
+    // Roster n's day becomes today's on the names read, as TakeTodaysDay says, from the date
+    // last set up; the earlier day to tell the teacher of, if any.
+    std::optional<EarlierDay> takeToday(const QString& rosterNum, const std::optional<QString>& className,
+                                        const QString& classNameShown, const rosters::Slots& names) const;
+    // The class read takes the screen's places: the tiles laid first by the size the caller
+    // expects, then by the number of names, which becomes the class size.
+    void takeClass(const AttendanceOnFile& onFile);
+
+    // Tiles in the places of a class of `size`: 1 to 19 or 21 of a small class, all of a big one.
+    void layTiles(double size);
+    // The slot's tile back in its place of the class size; false when the slot has none.
+    bool placeTile(int slot);
+    // The tile dragged by (dx, dy) twips, its corner kept within (0, 0) and (maxLeft, maxTop).
+    void dragTile(int slot, double dx, double dy, double maxLeft, double maxTop);
+    // The tile stands where its student signs in.
+    bool dropsIn(int slot) const;
+
+    // Today's birthday key taken afresh (a screen left open overnight greets on the right day);
+    // true when it is the slot's student's birthday.
+    bool birthdayToday(int slot);
+    // The menu's slot when it was opened on roster n; 0 before, or on another roster.
+    int menuSlot(const QString& rosterNum) const;
+
+private:
+    void setTile(int slot, int left, int top);
+};
+
+} // namespace quillon
