@@ -61,7 +61,7 @@ TEST_F(AvatarChooser, TheChoiceLandsOnTheStudentTheMenuOpenedOnThoughAnotherTile
     ChooseAvatar& chooser = chooserFor(screen, 3);
     EXPECT_EQ(chooser.OldAvatar.picture().path, screen.Avatar[3].picture().path);
     dragTile(screen, 5, 5000, 4000); // meanwhile
-    ASSERT_EQ(screen.StudentChosenTXT.text(), QStringLiteral("5"));
+    ASSERT_EQ(screen.sheet().StudentChosenTXT, QStringLiteral("5"));
 
     Click(chooser.button(QStringLiteral("CatAvatar")));
     Click(chooser.button(QStringLiteral("OwlAvatar")));

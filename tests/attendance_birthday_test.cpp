@@ -93,11 +93,11 @@ TEST_F(AttendanceBirthday, AnyOtherSlotTextGreetsNobody)
     AttendanceV3& screen = openClass(5, {{1, QStringLiteral("315")}});
     for (const QString& text : {QStringLiteral("01"), QStringLiteral(" 1"), QString(), QStringLiteral("32"),
                                 QStringLiteral("StudentChosen Number")}) {
-        screen.StudentChosenTXT.setText(text);
+        screen.sheet().StudentChosenTXT = text;
         screen.CheckForBIRTHDAY();
         EXPECT_EQ(forms::find<HappyBirthday>(), nullptr) << text.toStdString();
     }
-    screen.StudentChosenTXT.setText(QStringLiteral("1"));
+    screen.sheet().StudentChosenTXT = QStringLiteral("1");
     screen.CheckForBIRTHDAY();
     EXPECT_NE(forms::find<HappyBirthday>(), nullptr);
 }

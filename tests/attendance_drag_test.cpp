@@ -80,8 +80,8 @@ TEST_F(AttendanceDrag, AnAcceptedDropHandsTheStudentToTheSignIn)
 
     dragTile(screen, 7, 5000, 4000);
 
-    EXPECT_EQ(screen.StudentChosenTXT.text(), QStringLiteral("7"));
-    EXPECT_EQ(screen.StudentNameTXT.text(), QStringLiteral("Sam Lee"));
+    EXPECT_EQ(screen.sheet().StudentChosenTXT, QStringLiteral("7"));
+    EXPECT_EQ(screen.sheet().StudentNameTXT, QStringLiteral("Sam Lee"));
     EXPECT_FALSE(screen.Container[7].visible());
     EXPECT_EQ(screen.tileLeft(7), 5000); // hidden where it was dropped
     EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{7});
@@ -99,8 +99,8 @@ TEST_F(AttendanceDrag, ARejectedReleaseLeavesTheTileWhereItLandsAndWritesNothing
     EXPECT_TRUE(screen.Container[4].visible());
     EXPECT_EQ(screen.Container[4].left(), 9000);
     EXPECT_EQ(screen.Container[4].top(), 500);
-    EXPECT_EQ(screen.StudentChosenTXT.text(), QStringLiteral("StudentChosen Number"));
-    EXPECT_EQ(screen.StudentNameTXT.text(), QStringLiteral("Student Name"));
+    EXPECT_EQ(screen.sheet().StudentChosenTXT, QStringLiteral("StudentChosen Number"));
+    EXPECT_EQ(screen.sheet().StudentNameTXT, QStringLiteral("Student Name"));
     EXPECT_EQ(screen.AbsentList().count(), 10);
     EXPECT_EQ(pointerOf(screen, 4), Qt::ArrowCursor);
 }

@@ -43,10 +43,10 @@ TEST_P(HalfASetUp, LeavesTheScreenItsRecordAndTheFilesAsTheyWere)
     });
 
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(screen.RosterNumTXT.text(), QStringLiteral("1"));
+    EXPECT_EQ(screen.sheet().RosterNumTXT, QStringLiteral("1"));
     EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 1"));
     EXPECT_EQ(shownTiles(screen), Slots(1, 3));
-    EXPECT_EQ(screen.lastSetUp.rosterNum(), QStringLiteral("1"));
+    EXPECT_EQ(screen.sheet().lastSetUp.rosterNum(), QStringLiteral("1"));
     screen.GoBackButton_Click();
     EXPECT_EQ(bytesOf(rosters::RosterFile(rosters::stem::Avatars, 1)), avatarFile1);
     if (!missing.contains(QLatin1String("AvatarFileNames2"))) {
@@ -56,7 +56,7 @@ TEST_P(HalfASetUp, LeavesTheScreenItsRecordAndTheFilesAsTheyWere)
     // Put back, the same choice sets the screen up.
     writeBytes(missing, kept);
     OpenAttendanceOnRoster(QStringLiteral("2"));
-    EXPECT_EQ(screen.RosterNumTXT.text(), QStringLiteral("2"));
+    EXPECT_EQ(screen.sheet().RosterNumTXT, QStringLiteral("2"));
     EXPECT_EQ(shownTiles(screen), Slots(1, 5));
 }
 

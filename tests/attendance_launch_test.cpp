@@ -39,8 +39,8 @@ TEST_F(AttendanceLaunch, TheSameRosterAndClassKeepTheSignIns)
     AttendanceV3& screen = open(QStringLiteral("2"), kRoom7);
     EXPECT_TRUE(screen.visible());
     EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 7"));
-    EXPECT_EQ(screen.ClassName.text(), kRoom7);
-    EXPECT_EQ(screen.PrevClassNameTXT.text(), kRoom7);
+    EXPECT_EQ(screen.sheet().ClassName, kRoom7);
+    EXPECT_EQ(screen.sheet().PrevClassNameTXT.text(), kRoom7);
     EXPECT_EQ(screen.theClass().StudentNum, QStringLiteral("22"));
     dragTile(screen, 4, 5000, 4000);
     screen.GoBackButton_Click();
@@ -79,8 +79,8 @@ TEST_F(AttendanceLaunch, AnythingElseSetsUpAfreshOnTheRostersOwnDay)
 
         EXPECT_EQ(slotsOf(screen.PresentList()), c.keepsTheSignIn ? QList<int>{4} : QList<int>{});
         EXPECT_EQ(screen.Container[4].visible(), !c.keepsTheSignIn);
-        EXPECT_EQ(screen.RosterNumTXT.text(), c.roster);
-        EXPECT_EQ(screen.PrevClassNameTXT.text(), c.className);
+        EXPECT_EQ(screen.sheet().RosterNumTXT, c.roster);
+        EXPECT_EQ(screen.sheet().PrevClassNameTXT.text(), c.className);
         EXPECT_EQ(screen.shownDate().TXTFileName, QStringLiteral("%1-%2-2026").arg(c.day.month()).arg(c.day.day()));
         forms::Registry::instance().reset();
     }
@@ -107,10 +107,10 @@ TEST_F(AttendanceLaunch, TheSavedDaysAreThoseOfTheChosenRosterOnly)
 
     open(QStringLiteral("1"), kRoom12);
     open(QStringLiteral("1"), kRoom12);
-    EXPECT_EQ(forms::the<AttendanceV3>().DateList,
+    EXPECT_EQ(forms::the<AttendanceV3>().sheet().DateList,
               (QStringList{QStringLiteral("3-13-2026.txt"), QStringLiteral("3-14-2026.txt")}));
     open(QStringLiteral("2"), kRoom7);
-    EXPECT_EQ(forms::the<AttendanceV3>().DateList, QStringList{QStringLiteral("3-12-2026.txt")});
+    EXPECT_EQ(forms::the<AttendanceV3>().sheet().DateList, QStringList{QStringLiteral("3-12-2026.txt")});
 }
 
 TEST_F(AttendanceLaunch, ShownAgainTheClassKeepsTheSizeItWasSetUpWith)
@@ -163,7 +163,7 @@ TEST_F(AttendanceLaunch, TheDocksOneRosterPathOpensRoster1)
     AttendanceV3& screen = forms::the<AttendanceV3>();
     EXPECT_TRUE(screen.visible());
     EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 12"));
-    EXPECT_EQ(screen.lastSetUp.rosterNum(), QStringLiteral("1"));
+    EXPECT_EQ(screen.sheet().lastSetUp.rosterNum(), QStringLiteral("1"));
     dragTile(screen, 1, 4000, 4000);
     screen.GoBackButton_Click();
 

@@ -24,7 +24,7 @@ protected:
     AttendanceV3& classOfFive(const QString& language = QStringLiteral("EN"))
     {
         AttendanceV3& screen = screenWithClassOf(5);
-        screen.LanguageTXT.setText(language);
+        screen.sheet().LanguageTXT = language;
         return screen;
     }
     static void signIn(AttendanceV3& screen, int slot) { dragTile(screen, slot, 5000, 4000); }
@@ -233,7 +233,7 @@ TEST_P(HotLunchStep, OffersTheQuestionOnlyWhenSwitchedOn)
 {
     const HotLunchCase& c = GetParam();
     AttendanceV3& screen = classOfFive(QString::fromLatin1(c.language));
-    screen.HotLunchTXT.setText(QString::fromLatin1(c.hotLunch));
+    screen.sheet().HotLunchTXT = QString::fromLatin1(c.hotLunch);
     signIn(screen, 3);
     const bool english = QLatin1String(c.language) == QLatin1String("EN");
     forms::YesNoPrompt& question = english ? static_cast<forms::YesNoPrompt&>(*forms::find<Message2>()) : *forms::find<MessageFR>();
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AttendancePrompts, AHotLunchAnswerClosesTheQuestionAndLetsItPlayOut)
 {
     AttendanceV3& screen = classOfFive();
-    screen.HotLunchTXT.setText(QStringLiteral("ON"));
+    screen.sheet().HotLunchTXT = QStringLiteral("ON");
     for (const bool yes : {true, false}) {
         signIn(screen, yes ? 1 : 2);
         Click(forms::find<Message2>()->NoButton);

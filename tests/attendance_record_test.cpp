@@ -76,7 +76,7 @@ TEST_F(AttendanceRecord, ADayFromTheFirstSignInToTheSave)
     // The day is listed once however often it is saved; the screen holds the same list.
     const QStringList saved{QStringLiteral("3-15-2026.txt")};
     EXPECT_EQ(index(1), saved);
-    EXPECT_EQ(screen.DateList, saved);
+    EXPECT_EQ(screen.sheet().DateList, saved);
     EXPECT_TRUE(failures.empty());
 }
 
@@ -264,7 +264,7 @@ TEST_F(AttendanceRecord, AMissingIndexReadsAsEmptyAndTheSaveMakesIt)
 {
     removeFile(AttendanceDatesFile(QStringLiteral("1")));
     AttendanceV3& screen = openClass(1, kFive);
-    EXPECT_TRUE(screen.DateList.isEmpty());
+    EXPECT_TRUE(screen.sheet().DateList.isEmpty());
 
     Click(screen.SaveAttendanceButton);
 

@@ -140,7 +140,7 @@ TEST_F(AttendanceSetup, AnotherClassStartsWithEveryStudentAbsent)
     ASSERT_EQ(screen.PresentList().count(), 1);
 
     WriteRoster(2, {.names = {QStringLiteral("Ada"), QStringLiteral("Ben")}, .className = QStringLiteral("Room 7")});
-    screen.RosterNumTXT.setText(QStringLiteral("2"));
+    screen.sheet().RosterNumTXT = QStringLiteral("2");
     screen.SetupTheClass();
 
     EXPECT_EQ(screen.PresentList().count(), 0);
@@ -224,7 +224,7 @@ TEST_F(AttendanceSetup, ASignedOutTileGoesBackToItsPlace)
         SCOPED_TRACE(testing::Message() << "slot " << c.slot << " of " << c.size);
         dragTile(screen, c.slot, 500, 600);
         screen.Container[c.slot].setVisible(false);
-        screen.StudentChosenTXT.setText(QString::number(c.slot));
+        screen.sheet().StudentChosenTXT = QString::number(c.slot);
         screen.Position1Student();
         EXPECT_EQ(cornerOf(screen, c.slot).left, c.left);
         EXPECT_EQ(cornerOf(screen, c.slot).top, c.top);
@@ -237,7 +237,7 @@ TEST_F(AttendanceSetup, APutBackOutsideTheLayoutChangesNothing)
 {
     AttendanceV3& screen = screenWithClassOf(21);
     for (const QString& chosen : {QStringLiteral("22"), QStringLiteral("05"), QStringLiteral("")}) {
-        screen.StudentChosenTXT.setText(chosen);
+        screen.sheet().StudentChosenTXT = chosen;
         screen.Container[22].setVisible(false);
         screen.Position1Student();
         EXPECT_FALSE(screen.Container[22].visible()) << qPrintable(chosen);

@@ -26,8 +26,8 @@ TEST_F(AttendanceSideMenu, ANameOpensTheMenuOnItsStudent)
     EXPECT_TRUE(menuOpen(screen));
     EXPECT_EQ(screen.SideBarMenu.left(), 480);
     EXPECT_EQ(screen.StudentMenuNameLBL.caption(), QStringLiteral("Student 7"));
-    EXPECT_EQ(screen.StudentNameTXT.text(), QStringLiteral("Student 7"));
-    EXPECT_EQ(screen.StudentChosenTXT.text(), QStringLiteral("7"));
+    EXPECT_EQ(screen.sheet().StudentNameTXT, QStringLiteral("Student 7"));
+    EXPECT_EQ(screen.sheet().StudentChosenTXT, QStringLiteral("7"));
     EXPECT_EQ(screen.StudentAvatar.picture().path, screen.Avatar[7].picture().path);
 
     Click(screen.ExitButton);
@@ -68,7 +68,7 @@ TEST_F(AttendanceSideMenu, ADropWhileTheMenuIsOpenDoesNotMoveItToAnotherStudent)
     signIn(screen, 2);
     openMenuOn(screen, 2);
     signIn(screen, 5); // the drop writes the screen's chosen student
-    EXPECT_EQ(screen.StudentChosenTXT.text(), QStringLiteral("5"));
+    EXPECT_EQ(screen.sheet().StudentChosenTXT, QStringLiteral("5"));
 
     Click(screen.SignOutButton);
     EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{5});

@@ -327,7 +327,7 @@ TEST_F(BirthdayPicker, TheSavedBirthdayIsTodaysKeyOnTheDay)
 
     setNow(QDateTime(QDate(2027, 3, 5), QTime(8, 0)));
     AttendanceV3& screen = forms::the<AttendanceV3>();
-    screen.RosterNumTXT.setText(QStringLiteral("2"));
+    screen.sheet().RosterNumTXT = QStringLiteral("2");
     screen.SetupTheClass();
     EXPECT_EQ(screen.theClass().StudentBdayLBL[2], screen.shownDate().StudentsBirthdayDAY);
     EXPECT_EQ(screen.theClass().StudentBdayLBL[2], QStringLiteral("35"));

@@ -146,7 +146,7 @@ TEST_F(RosterPickers, ARowOpensTheAttendanceScreenOnItsRosterAndCloses)
     EXPECT_EQ(forms::find<ChooseRosterQuick>(), nullptr);
     AttendanceV3& screen = forms::the<AttendanceV3>();
     EXPECT_TRUE(screen.visible());
-    EXPECT_EQ(screen.RosterNumTXT.text(), QStringLiteral("3"));
+    EXPECT_EQ(screen.sheet().RosterNumTXT, QStringLiteral("3"));
     EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 3"));
     EXPECT_EQ(screen.AbsentList().count(), 22);
     EXPECT_FALSE(screen.SideBar.visible());

@@ -808,10 +808,10 @@ TEST_F(RosterEditorTest, TheAttendanceScreenSavesBeforeTheEditorLoadsAndSetsUpAf
 
     EditRosterV3& editor = open(2);
     EXPECT_EQ(editor.StudentAvatarPathTXT[1].text(), chosen);
-    ASSERT_TRUE(screen.lastSetUp.rosterNum().has_value());
+    ASSERT_TRUE(screen.sheet().lastSetUp.rosterNum().has_value());
 
     Click(editor.SaveRosterButton);
-    EXPECT_EQ(screen.lastSetUp.rosterNum(), QStringLiteral("2"));
+    EXPECT_EQ(screen.sheet().lastSetUp.rosterNum(), QStringLiteral("2"));
     EXPECT_EQ(screen.theClass().StudentAvatarPathTXT[1], chosen);
     EXPECT_EQ(lines(stem::Avatars, 2).value(1), chosen);
     EXPECT_TRUE(failures.empty());

@@ -30,12 +30,17 @@ struct ToolRow {
     QStringList ownStems;
 };
 
+// The roster number each window holds: the attendance screen's beneath it, the others' in a field.
+QString rosterOn(const AttendanceV3& window) { return window.sheet().RosterNumTXT; }
+template <class Window>
+QString rosterOn(const Window& window) { return window.RosterNumTXT.text(); }
+
 template <class Window>
 ToolRow rowOf(const char* name, forms::Image DockBar::*button, std::function<RosterPicker*()> picker,
               QStringList ownStems)
 {
     return {name, button, [] { return static_cast<forms::Form*>(forms::find<Window>()); }, std::move(picker),
-            [](forms::Form& window) { return static_cast<Window&>(window).RosterNumTXT.text(); }, std::move(ownStems)};
+            [](forms::Form& window) { return rosterOn(static_cast<Window&>(window)); }, std::move(ownStems)};
 }
 
 const std::vector<ToolRow>& toolRows()

@@ -11,13 +11,13 @@ void OpenAttendanceOnRoster(const QString& rosterNum)
 {
     const QString className = rosters::ReadClassName(rosterNum);
     AttendanceV3& screen = forms::the<AttendanceV3>();
-    const bool sameClass = screen.lastSetUp.sameClass(rosterNum, className);
+    const bool sameClass = screen.sheet().lastSetUp.sameClass(rosterNum, className);
     if (sameClass && !screen.holdsAnotherDay()) {
         QStringList dates = LoadAttendanceDates(rosterNum);
         screen.Show();
         screen.setCaption(kAttendanceTitle + className);
-        screen.ClassName.setText(className);
-        screen.DateList = std::move(dates);
+        screen.sheet().ClassName = className;
+        screen.sheet().DateList = std::move(dates);
         return;
     }
     // Everything is read before the screen changes: a class that cannot be read leaves the
@@ -41,7 +41,7 @@ void ShowAttendancePicker()
 void TitleAttendanceScreen()
 {
     AttendanceV3& screen = forms::the<AttendanceV3>();
-    screen.setCaption(kAttendanceTitle + screen.ClassName.text());
+    screen.setCaption(kAttendanceTitle + screen.sheet().ClassName);
 }
 
 } // namespace quillon

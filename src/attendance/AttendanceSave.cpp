@@ -8,7 +8,7 @@ namespace quillon {
 
 void AttendanceV3::SaveAttendanceButton_Click()
 {
-    DateList = day().saveTheDay();
+    sheet_.DateList = day().saveTheDay();
     forms::the<AttendanceSaved>().Show();
 }
 
@@ -16,8 +16,8 @@ void AttendanceV3::ResetListButton_Click()
 {
     // Every student back, absent, on a new day's lists: the one step that drops the day's
     // sign-ins. One that cannot read the class changes nothing.
-    const AttendanceOnFile onFile = ReadAttendanceClass(RosterNumTXT.text());
-    TheSignInBook().keep(ClassDay(RosterNumTXT.text(), Today(), ClassName.text(), onFile.theClass.names));
+    const AttendanceOnFile onFile = ReadAttendanceClass(sheet_.RosterNumTXT);
+    TheSignInBook().keep(ClassDay(sheet_.RosterNumTXT, Today(), sheet_.ClassName, onFile.theClass.names));
     SetupTheClass(onFile);
 }
 
@@ -26,13 +26,13 @@ bool AttendanceV3::startTodayIfTheDayChanged()
     if (!holdsAnotherDay())
         return false;
     // Read whole first: a class that cannot be read changes nothing, and the step is not taken.
-    startTheNewDay(ReadAttendanceClass(RosterNumTXT.text()));
+    startTheNewDay(ReadAttendanceClass(sheet_.RosterNumTXT));
     return true;
 }
 
 void AttendanceV3::CheckForBIRTHDAY()
 {
-    const int slot = SlotOfText(StudentChosenTXT.text());
+    const int slot = SlotOfText(sheet_.StudentChosenTXT);
     if (slot == 0)
         return;
     if (!sheet_.birthdayToday(slot))

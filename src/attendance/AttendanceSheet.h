@@ -6,6 +6,7 @@
 #include "attendance/AttendanceClass.h"
 #include "attendance/DateBanners.h"
 #include "attendance/SignInBook.h"
+#include "rosters/LastSetUp.h"
 
 #include <array>
 #include <optional>
@@ -24,6 +25,24 @@ public:
         int slot = 0; // 0 until the menu is first opened
         QString name;
     };
+
+    AttendanceSheet() = default;
+    AttendanceSheet(const AttendanceSheet&) = delete;
+    AttendanceSheet& operator=(const AttendanceSheet&) = delete;
+
+    // The design's fields: the roster set up and its class name; the record of the last set-up
+    // by a launch; the student last chosen, by slot number and name; the prompts' language and
+    // hot-lunch switch, which the launches and the prompts write; the roster's saved days.
+    QString RosterNumTXT = QStringLiteral("1");
+    QString ClassName = QStringLiteral("Class Name ");
+    forms::Field PrevClassNameTXT{QStringLiteral("Previous Class")};
+    LastSetUp lastSetUp{PrevClassNameTXT};
+    QString StudentChosenTXT = QStringLiteral("StudentChosen Number");
+    QString StudentNameTXT = QStringLiteral("Student Name");
+    QString LanguageTXT = QStringLiteral("EN");
+    QString HotLunchTXT = QStringLiteral("Hot Lunch?");
+    QString AvatarChosenTXT = QStringLiteral("Avatar Chosen");
+    QStringList DateList;
 
     AttendanceClass theClass;
     SignInArt art;

@@ -18,7 +18,7 @@ constexpr int kButtonHeight = 570;
 void showSavedBirthday(const BirthdayStudent& student, const QString& key)
 {
     AttendanceV3* screen = forms::find<AttendanceV3>();
-    if (screen && screen->holdsCurrentSetUp() && screen->RosterNumTXT.text() == student.rosterNum)
+    if (screen && screen->holdsCurrentSetUp() && screen->sheet().RosterNumTXT == student.rosterNum)
         screen->theClass().StudentBdayLBL[static_cast<std::size_t>(student.slot - 1)] = key;
 }
 
@@ -78,10 +78,10 @@ void AttendanceV3::SignInNameLBL_Click(int index)
     const int slot = index + 1;
     const QString name = SignInNameLBL[index].caption();
     StudentMenuNameLBL.setCaption(name);
-    StudentNameTXT.setText(name);
-    StudentChosenTXT.setText(NumberToText(slot));
+    sheet_.StudentNameTXT = name;
+    sheet_.StudentChosenTXT = NumberToText(slot);
     StudentAvatar.setPicture(Avatar[slot].picture());
-    sheet_.menuStudent = {RosterNumTXT.text(), slot, name};
+    sheet_.menuStudent = {sheet_.RosterNumTXT, slot, name};
 }
 
 void AttendanceV3::SignOutButton_Click()
@@ -115,7 +115,7 @@ void AttendanceV3::NoBusNoteButton_Click()
 void AttendanceV3::AbsentHistoryButton_Click()
 {
     // The history of the class the menu was opened on; the menu stays open.
-    OpenAttendanceHistory(menuSlot() ? sheet_.menuStudent.rosterNum : RosterNumTXT.text());
+    OpenAttendanceHistory(menuSlot() ? sheet_.menuStudent.rosterNum : sheet_.RosterNumTXT);
 }
 
 void AttendanceV3::EnterBirthdayButton_Click()
@@ -137,7 +137,7 @@ void AttendanceV3::ExitButton_Click()
 
 void AttendanceV3::avatarChosen(const QString& rosterNum, int slot, const QString& path)
 {
-    if (holdsCurrentSetUp() && RosterNumTXT.text() == rosterNum) {
+    if (holdsCurrentSetUp() && sheet_.RosterNumTXT == rosterNum) {
         // The path is on file already: the screen takes it even if its picture cannot be shown.
         sheet_.theClass.setAvatar(slot, path);
         showAvatar(slot);

@@ -32,7 +32,7 @@ void closeIfOnRoster(const QString& rosterNum)
 AttendanceV3* screenHolding(const QString& rosterNum)
 {
     AttendanceV3* screen = forms::find<AttendanceV3>();
-    return screen && screen->holdsCurrentSetUp() && screen->RosterNumTXT.text() == rosterNum ? screen : nullptr;
+    return screen && screen->holdsCurrentSetUp() && screen->sheet().RosterNumTXT == rosterNum ? screen : nullptr;
 }
 
 } // namespace
@@ -156,7 +156,7 @@ void AttendanceV3::Form_Load()
 
 void AttendanceV3::SetupTheClass()
 {
-    SetupTheClass(ReadAttendanceClass(RosterNumTXT.text()));
+    SetupTheClass(ReadAttendanceClass(sheet_.RosterNumTXT));
 }
 
 void AttendanceV3::SetUpOnRoster(const QString& rosterNum, const QString& className, const AttendanceOnFile& onFile)
@@ -164,14 +164,14 @@ void AttendanceV3::SetUpOnRoster(const QString& rosterNum, const QString& classN
     // The roster's day first: a day kept from an earlier date that cannot be saved leaves the
     // screen as it was.
     const std::optional<EarlierDay> earlier =
-        sheet_.takeToday(rosterNum, className, ClassName.text(), onFile.theClass.names);
-    RosterNumTXT.setText(rosterNum);
+        sheet_.takeToday(rosterNum, className, sheet_.ClassName, onFile.theClass.names);
+    sheet_.RosterNumTXT = rosterNum;
     setCaption(kAttendanceTitle + className);
     sheet_.theClass.StudentNum = onFile.theClass.StudentNum;
-    ClassName.setText(className);
-    DateList = onFile.dates;
+    sheet_.ClassName = className;
+    sheet_.DateList = onFile.dates;
     SetupTheClass(onFile);
-    lastSetUp.record(rosterNum, className);
+    sheet_.lastSetUp.record(rosterNum, className);
     if (earlier)
         forms::ShowMessage(QStringLiteral("Quillon"), NewDayMessage(*earlier, sheet_.date.day));
 }
@@ -179,7 +179,7 @@ void AttendanceV3::SetUpOnRoster(const QString& rosterNum, const QString& classN
 void AttendanceV3::SetupTheClass(const AttendanceOnFile& onFile)
 {
     const std::optional<EarlierDay> earlier =
-        sheet_.takeToday(RosterNumTXT.text(), std::nullopt, ClassName.text(), onFile.theClass.names);
+        sheet_.takeToday(sheet_.RosterNumTXT, std::nullopt, sheet_.ClassName, onFile.theClass.names);
     sheet_.date = ShownDateOf(Today());
     if (bannersDate_.isValid() && bannersDate_ != sheet_.date.day)
         showBanners(); // a set-up on a later day shows that day
@@ -233,7 +233,7 @@ void AttendanceV3::GoBackButton_Click()
 {
     // A screen whose roster the editor has rewritten since holds nothing to write back.
     if (holdsCurrentSetUp())
-        sheet_.theClass.SaveStudentAvatarPaths(RosterNumTXT.text());
+        sheet_.theClass.SaveStudentAvatarPaths(sheet_.RosterNumTXT);
     Hide();
 }
 
@@ -255,7 +255,7 @@ void AttendanceV3::SetUpAfreshIfHolding(const QString& rosterNum)
         screen->SetUpOnRoster(rosterNum, className, ReadAttendanceClass(rosterNum));
     } catch (const Failure&) {
         // The old set-up is never saved over the new files.
-        screen->lastSetUp.forget();
+        screen->sheet().lastSetUp.forget();
         screen->Close(forms::CloseReason::Program);
         throw;
     }
@@ -270,7 +270,7 @@ void AttendanceV3::showTile(int slot)
 
 void AttendanceV3::Position1Student()
 {
-    Position1Student(SlotOfText(StudentChosenTXT.text()));
+    Position1Student(SlotOfText(sheet_.StudentChosenTXT));
 }
 
 void AttendanceV3::Position1Student(int slot)
@@ -311,7 +311,7 @@ void AttendanceV3::Tile_MouseUp(int slot, const forms::MouseEvent& e)
 
 void AttendanceV3::SignInHandOff(int slot)
 {
-    const QString& language = LanguageTXT.text();
+    const QString& language = sheet_.LanguageTXT;
     const bool english = language == kEnglishPrompts;
     if (!english && language != kFrenchPrompts)
         return;
@@ -322,10 +322,10 @@ void AttendanceV3::SignInHandOff(int slot)
     BusNotesQuestion& question = english ? static_cast<BusNotesQuestion&>(forms::the<Message2>()) : forms::the<MessageFR>();
     question.Show();
     question.StudentChosenTXT.setText(NumberToText(slot));
-    StudentChosenTXT.setText(NumberToText(slot));
-    StudentNameTXT.setText(StudentNameLBL[slot].caption());
+    sheet_.StudentChosenTXT = NumberToText(slot);
+    sheet_.StudentNameTXT = StudentNameLBL[slot].caption();
     // The question shows the name of the tile its slot names (the French one's own slot).
-    const int named = SlotOfText(english ? StudentChosenTXT.text() : question.StudentChosenTXT.text());
+    const int named = SlotOfText(english ? sheet_.StudentChosenTXT : question.StudentChosenTXT.text());
     if (named)
         question.NameLBL.setCaption(StudentNameLBL[named].caption());
     // Signed in shows at once; a Yes to the bus-notes question makes it a bus note.

@@ -8,7 +8,6 @@
 #include "attendance/AttendanceSheet.h"
 #include "common/Clock.h"
 #include "forms/Forms.h"
-#include "rosters/LastSetUp.h"
 
 namespace quillon {
 
@@ -41,26 +40,16 @@ public:
     forms::Image ReturnSideBarButton;
     forms::Timer CheckDateTimer;
 
-    // ---- What the launches and the prompts write and read
-    forms::Field RosterNumTXT{QStringLiteral("1")};
-    forms::Field ClassName{QStringLiteral("Class Name ")};
-    forms::Field PrevClassNameTXT{QStringLiteral("Previous Class")};
-    forms::Field StudentChosenTXT{QStringLiteral("StudentChosen Number")};
-    forms::Field StudentNameTXT{QStringLiteral("Student Name")};
-    forms::Field LanguageTXT{QStringLiteral("EN")};
-    forms::Field HotLunchTXT{QStringLiteral("Hot Lunch?")};
-    forms::Field AvatarChosenTXT{QStringLiteral("Avatar Chosen")};
-    // The class on screen, the date of its set-up, the date row's language, and the absent and
-    // present lists of the day shown; the roster's saved days.
+    // ---- What the screen shows, beneath it: the design's fields, the class, the date of its
+    // set-up, the date row's language, and the absent and present lists of the day shown.
+    AttendanceSheet& sheet() { return sheet_; }
+    const AttendanceSheet& sheet() const { return sheet_; }
     AttendanceClass& theClass() { return sheet_.theClass; }
     const AttendanceClass& theClass() const { return sheet_.theClass; }
     const ShownDate& shownDate() const { return sheet_.date; }
     const QString& LanguageLBL() const { return sheet_.language; }
     const StudentList& AbsentList() const { return shownDay().absent(); }
     const StudentList& PresentList() const { return shownDay().present(); }
-    QStringList DateList;
-    // The roster and class of the last set-up by a launch (with PrevClassNameTXT).
-    LastSetUp lastSetUp{PrevClassNameTXT};
     // The grab point of the last left-button press on a tile, in twips from the surface.
     qint16 GrabX = 0;
     qint16 GrabY = 0;
@@ -74,12 +63,12 @@ public:
     // name and its files, and records the set-up.
     void SetUpOnRoster(const QString& rosterNum, const QString& className, const AttendanceOnFile& onFile);
     // A launch's set-up that the roster editor has not overwritten since.
-    bool holdsCurrentSetUp() const { return lastSetUp.rosterNum() == RosterNumTXT.text(); }
+    bool holdsCurrentSetUp() const { return sheet_.lastSetUp.rosterNum() == sheet_.RosterNumTXT; }
     // The day of the last set-up is not today: the screen was left open or hidden past midnight.
     bool holdsAnotherDay() const { return sheet_.date.day != Today(); }
     // Today's set-up; the day held has its unsaved sign-ins saved under its own date first.
     void startTheNewDay(const AttendanceOnFile& onFile) { SetupTheClass(onFile); }
-    const ClassDay& shownDay() const { return AttendanceSheet::shownDay(RosterNumTXT.text()); }
+    const ClassDay& shownDay() const { return AttendanceSheet::shownDay(sheet_.RosterNumTXT); }
     void GoBackButton_Click();
     // In step with the roster editor: the screen holding a roster saves its avatar paths before
     // the editor loads it, and sets up afresh after it wrote it (or closes, the failure thrown);
@@ -142,9 +131,9 @@ private:
     void switchLanguage(const QString& language);
     void showAvatar(int slot);
     // The menu's slot, 0 before any opening; to store birthdays and avatars, a current set-up.
-    int menuSlot() const { return sheet_.menuSlot(RosterNumTXT.text()); }
+    int menuSlot() const { return sheet_.menuSlot(sheet_.RosterNumTXT); }
     int menuSlotToStore() const;
-    ClassDay& day() { return AttendanceSheet::day(RosterNumTXT.text()); }
+    ClassDay& day() { return AttendanceSheet::day(sheet_.RosterNumTXT); }
     // A sign-in or sign-out on another day starts the new day first; true when it did.
     bool startTodayIfTheDayChanged();
 

@@ -25,13 +25,13 @@ void askHotLunch(const std::optional<QString>& slot)
 QString SignInLanguage()
 {
     const AttendanceV3* screen = forms::find<AttendanceV3>();
-    return screen ? screen->LanguageTXT.text() : kEnglishPrompts;
+    return screen ? screen->sheet().LanguageTXT : kEnglishPrompts;
 }
 
 bool HotLunchOffered()
 {
     const AttendanceV3* screen = forms::find<AttendanceV3>();
-    return screen && screen->HotLunchTXT.text() == kHotLunchOn;
+    return screen && screen->sheet().HotLunchTXT == kHotLunchOn;
 }
 
 void OfferHotLunch(const QString& askedIn, const std::optional<QString>& slot)
