@@ -2,8 +2,11 @@
 // without a window.
 #include "attendance/AttendanceClass.h"
 #include "attendance/AttendanceDays.h"
+#include "attendance/AttendanceLayout.h"
+#include "attendance/AttendanceSheet.h"
 #include "attendance/DateBanners.h"
 #include "attendance/SignInBook.h"
+#include "common/Clock.h"
 #include "common/ListFiles.h"
 #include "support/Rosters.h"
 #include "support/TestProgram.h"
@@ -139,6 +142,55 @@ TEST_F(AttendanceModel, TheDateIsHeldInTheScreensTextsAndShownByItsBanners)
     EXPECT_EQ(ReadBannerLanguage(), kEnglishBanners);
     SaveBannerLanguage(kFrenchBanners);
     EXPECT_EQ(ReadBannerLanguage(), kFrenchBanners);
+}
+
+TEST_F(AttendanceModel, TheSheetLaysTheClassOutAndSignsInATileLetGoInTheBox)
+{
+    namespace al = attendancelayout;
+    const auto at = [](const AttendanceSheet& sheet, int slot) {
+        const AttendanceSheet::TilePlace& tile = sheet.tiles[static_cast<std::size_t>(slot - 1)];
+        return QPoint(qRound(tile.left), qRound(tile.top));
+    };
+    WriteRoster(1, {.names = ClassOf(25), .className = QStringLiteral("Room 12")});
+    write(rosters::stem::Birthdays, {QStringLiteral("None"), ShownDateOf(Today()).StudentsBirthdayDAY});
+    TheSignInBook() = {};
+    AttendanceSheet sheet;
+    const AttendanceOnFile onFile = ReadAttendanceClass(kOne);
+    EXPECT_FALSE(sheet.takeToday(kOne, QStringLiteral("Room 12"), QString(), onFile.theClass.names));
+    sheet.takeClass(onFile);
+    EXPECT_EQ(sheet.theClass.StudentNum, QStringLiteral("25"));
+    EXPECT_EQ(at(sheet, 22), QPoint(al::Over21Place(22).left, al::Over21Place(22).top));
+
+    // Dragged past the window's corner the tile stops at it; let go there, nobody signs in.
+    sheet.dragTile(2, -1e6, 1e6, 12000, 8000);
+    EXPECT_EQ(at(sheet, 2), QPoint(0, 8000));
+    EXPECT_FALSE(sheet.dropsIn(2));
+    sheet.dragTile(2, 6000, -4000, 12000, 8000);
+    ASSERT_TRUE(sheet.dropsIn(2));
+    AttendanceSheet::day(kOne).signIn(2);
+    EXPECT_EQ(AttendanceSheet::shownDay(kOne).present().names(), QStringList{onFile.theClass.names[1]});
+    EXPECT_TRUE(sheet.birthdayToday(2));
+    EXPECT_FALSE(sheet.birthdayToday(1));
+    // Signed out, the tile goes back to its place; a slot past the class's places has none.
+    EXPECT_TRUE(sheet.placeTile(2));
+    EXPECT_EQ(at(sheet, 2), QPoint(al::Over21Place(2).left, al::Over21Place(2).top));
+    EXPECT_FALSE(sheet.placeTile(0));
+
+    // A class of three read next takes the small class's places.
+    WriteRoster(1, {.names = ClassOf(3)});
+    sheet.takeClass(ReadAttendanceClass(kOne));
+    EXPECT_EQ(at(sheet, 2), QPoint(al::SmallClassPlace(2).left, al::SmallClassPlace(2).top));
+    EXPECT_TRUE(sheet.placeTile(21));
+    EXPECT_FALSE(sheet.placeTile(22));
+}
+
+TEST_F(AttendanceModel, TheSideMenusStudentCountsOnlyOnTheRosterItWasOpenedOn)
+{
+    AttendanceSheet sheet;
+    EXPECT_EQ(sheet.menuSlot(kOne), 0);
+    sheet.menuStudent = {kOne, 7, QStringLiteral("Student 7")};
+    EXPECT_EQ(sheet.menuSlot(kOne), 7);
+    EXPECT_EQ(sheet.menuSlot(QStringLiteral("2")), 0);
 }
 
 } // namespace
