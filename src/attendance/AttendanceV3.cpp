@@ -292,9 +292,7 @@ bool AttendanceV3::startTodayIfTheDayChanged()
 void AttendanceV3::CheckForBIRTHDAY()
 {
     const int slot = SlotOfText(sheet_.StudentChosenTXT);
-    if (slot == 0)
-        return;
-    if (!sheet_.birthdayToday(slot))
+    if (slot == 0 || !sheet_.birthdayToday(slot))
         return;
     HappyBirthday& greeting = forms::the<HappyBirthday>();
     greeting.Show();

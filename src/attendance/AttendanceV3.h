@@ -109,7 +109,7 @@ public:
     forms::Image StudentAvatar;
     forms::PictureBox SignOutButton, HasAButtonNoteButton, NoBusNoteButton, AbsentHistoryButton, EnterBirthdayButton,
         ChangeAvatarButton, ExitButton;
-        void SignInNameLBL_Click(int index);
+    void SignInNameLBL_Click(int index);
     void SignOutButton_Click();
     void HasAButtonNoteButton_Click();
     void NoBusNoteButton_Click();
