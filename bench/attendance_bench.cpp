@@ -321,7 +321,7 @@ void BM_AttendanceSaveDayOfClassOf31(benchmark::State& state)
     for (auto _ : state) {
         screen.SaveAttendanceButton_Click();
         state.PauseTiming();
-        SaveListFile(AttendanceDatesFile(QStringLiteral("1")), screen.DateList.mid(0, 180));
+        SaveListFile(AttendanceDatesFile(QStringLiteral("1")), screen.sheet().DateList.mid(0, 180));
         state.ResumeTiming();
     }
 }

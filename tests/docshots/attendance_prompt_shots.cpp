@@ -42,7 +42,7 @@ TEST_F(AttendancePromptShots, TheBusNotesQuestionInBothLanguagesAndItsReminder)
     Click(question.YesButton);
     shoot(*forms::find<Result>(), QStringLiteral("notes-reminder"));
 
-    screen().LanguageTXT.setText(QStringLiteral("FR"));
+    screen().sheet().LanguageTXT = QStringLiteral("FR");
     dragTile(screen(), 5, 5000, 4000);
     MessageFR& french = *forms::find<MessageFR>();
     driveBus(french, 9);
@@ -51,7 +51,7 @@ TEST_F(AttendancePromptShots, TheBusNotesQuestionInBothLanguagesAndItsReminder)
 
 TEST_F(AttendancePromptShots, TheHotLunchQuestion)
 {
-    screen().HotLunchTXT.setText(QStringLiteral("ON"));
+    screen().sheet().HotLunchTXT = QStringLiteral("ON");
     dragTile(screen(), 2, 5000, 4000);
     Click(forms::find<Message2>()->NoButton);
     shoot(*forms::find<HotLunchAsk>(), QStringLiteral("hot-lunch"));
