@@ -133,11 +133,11 @@ TEST_F(AttendanceLaunch, AfterTheEditorWroteTheRosterTheScreenSetsUpAfreshAtOnce
     AttendanceV3& screen = open(QStringLiteral("2"), kRoom7);
     dragTile(screen, 4, 5000, 4000);
 
-    AttendanceV3::SetUpAfreshIfHolding(QStringLiteral("1")); // another roster: no effect
+    SetUpAttendanceAfreshIfHolding(QStringLiteral("1")); // another roster: no effect
     EXPECT_EQ(screen.PresentList().count(), 1);
 
     WriteRoster(2, {.names = ClassOf(5), .className = QStringLiteral("Room 8")});
-    AttendanceV3::SetUpAfreshIfHolding(QStringLiteral("2"));
+    SetUpAttendanceAfreshIfHolding(QStringLiteral("2"));
     EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{4}) << "still on the roster, still signed in";
     EXPECT_EQ(screen.AbsentList().count(), 4);
     EXPECT_FALSE(screen.Container[4].visible());
@@ -151,9 +151,9 @@ TEST_F(AttendanceLaunch, BeforeTheEditorLoadsTheRosterTheScreenSavesItsAvatars)
     screen.theClass().StudentAvatarPathTXT[0] = QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp");
     const QString avatars = rosters::RosterFile(rosters::stem::Avatars, QStringLiteral("2"));
 
-    AttendanceV3::SaveIfHoldingRoster(QStringLiteral("1"));
+    SaveAttendanceIfHolding(QStringLiteral("1"));
     EXPECT_EQ(CrLfLines(bytesOf(avatars)).value(0), QStringLiteral("\\ResourceFiles\\Avatars\\BLANKAVATARSm.bmp"));
-    AttendanceV3::SaveIfHoldingRoster(QStringLiteral("2"));
+    SaveAttendanceIfHolding(QStringLiteral("2"));
     EXPECT_EQ(CrLfLines(bytesOf(avatars)).value(0), QStringLiteral("\\ResourceFiles\\Avatars\\StarStudentAvatar.bmp"));
 }
 

@@ -1,6 +1,7 @@
 // The student side menu: opening it on a name, signing out and in again, the bus-note buttons,
 // and the birthday picker it opens, all on the student the menu was opened on.
 #include "attendance/AbsentReport.h"
+#include "attendance/AttendanceLaunch.h"
 #include "attendance/ChooseAvatar.h"
 #include "attendance/Message2.h"
 #include "attendance_fixture.h"
@@ -168,7 +169,7 @@ TEST_F(AttendanceSideMenu, AClassRewrittenByTheEditorClosesTheWindowsOnItsStuden
     ASSERT_NE(forms::find<NewBDay>(), nullptr);
     ASSERT_NE(forms::find<ChooseAvatar>(), nullptr);
 
-    AttendanceV3::SetUpAfreshIfHolding(QStringLiteral("1"));
+    SetUpAttendanceAfreshIfHolding(QStringLiteral("1"));
 
     EXPECT_EQ(forms::find<NewBDay>(), nullptr);
     EXPECT_EQ(forms::find<ChooseAvatar>(), nullptr);

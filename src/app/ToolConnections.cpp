@@ -1,7 +1,8 @@
 #include "app/ToolConnections.h"
 
 #include "app/DockBar.h"
-#include "attendance/AttendanceV3.h"
+#include "attendance/AttendanceLaunch.h"
+#include "attendance/SignInBook.h"
 #include "bank/BankV3.h"
 #include "literacy/LiteracyStation.h"
 #include "rewards/RewardsMenu.h"
@@ -13,8 +14,8 @@ void ConnectTools()
 {
     SetDockProvider([]() -> DockLink& { return forms::the<DockBar>(); });
     // The windows holding a roster, in step with the roster editor.
-    rosters::SignUpRosterHolder({QStringLiteral("attendance"), AttendanceV3::SaveIfHoldingRoster,
-                                 AttendanceV3::SetUpAfreshIfHolding,
+    rosters::SignUpRosterHolder({QStringLiteral("attendance"), SaveAttendanceIfHolding,
+                                 SetUpAttendanceAfreshIfHolding,
                                  [](const QString& rosterNum, const QString& className, const rosters::StudentRows& rows) {
                                      TheSignInBook().studentsWritten(rosterNum, className, rows);
                                  }});

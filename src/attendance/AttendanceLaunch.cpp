@@ -2,11 +2,32 @@
 
 #include "attendance/AttendanceDays.h"
 #include "attendance/AttendanceV3.h"
+#include "attendance/ChooseAvatar.h"
 #include "attendance/ChooseRosterQuick.h"
+#include "birthdays/NewBDay.h"
 #include "rosters/DockLink.h"
 #include "rosters/RosterFiles.h"
 
 namespace quillon {
+namespace {
+
+// Closes a window acting on one student of roster n.
+template <class Window>
+void closeIfOnRoster(const QString& rosterNum)
+{
+    if (Window* window = forms::find<Window>(); window && window->student().rosterNum == rosterNum)
+        window->Close(forms::CloseReason::Program);
+}
+
+// The screen, when it holds a current set-up of roster n.
+AttendanceV3* screenHolding(const QString& rosterNum)
+{
+    AttendanceV3* screen = forms::find<AttendanceV3>();
+    return screen && screen->sheet().holdsCurrentSetUpOf(rosterNum) ? screen : nullptr;
+}
+
+} // namespace
+
 void OpenAttendanceOnRoster(const QString& rosterNum)
 {
     const QString className = rosters::ReadClassName(rosterNum);
@@ -29,6 +50,30 @@ void OpenAttendanceOnRoster(const QString& rosterNum)
         screen.startTheNewDay(onFile);
     else
         screen.SetUpOnRoster(rosterNum, className, onFile);
+}
+
+void SaveAttendanceIfHolding(const QString& rosterNum)
+{
+    if (AttendanceV3* screen = screenHolding(rosterNum))
+        screen->theClass().SaveStudentAvatarPaths(rosterNum);
+}
+
+void SetUpAttendanceAfreshIfHolding(const QString& rosterNum)
+{
+    AttendanceV3* screen = screenHolding(rosterNum);
+    if (!screen)
+        return;
+    closeIfOnRoster<ChooseAvatar>(rosterNum);
+    closeIfOnRoster<NewBDay>(rosterNum);
+    try {
+        const QString className = rosters::ReadClassName(rosterNum);
+        screen->SetUpOnRoster(rosterNum, className, ReadAttendanceClass(rosterNum));
+    } catch (const Failure&) {
+        // The old set-up is never saved over the new files.
+        screen->sheet().lastSetUp.forget();
+        screen->Close(forms::CloseReason::Program);
+        throw;
+    }
 }
 
 void ShowAttendancePicker()

@@ -1,6 +1,7 @@
 #pragma once
-// The ways the attendance screen opens on a class: from the dock's attendance button with one
-// roster in use, from a row of the attendance roster picker, and the button's last step.
+// The ways to the attendance screen: opening it on a class from the dock's attendance button
+// with one roster in use or from a row of the attendance roster picker, the button's last step,
+// and the roster editor's, before it loads a roster and after it wrote one.
 #include <QString>
 
 namespace quillon {
@@ -12,6 +13,13 @@ namespace quillon {
 // its day before kept). A class that cannot be
 // read throws, leaving the screen, its record and every file as they were.
 void OpenAttendanceOnRoster(const QString& rosterNum);
+
+// In step with the roster editor: the screen holding a current set-up of roster n saves its
+// avatar paths before the editor loads the roster, and sets itself up afresh after the editor
+// wrote it (or closes, the failure thrown); the avatar chooser and birthday picker open on one
+// of its students close.
+void SaveAttendanceIfHolding(const QString& rosterNum);
+void SetUpAttendanceAfreshIfHolding(const QString& rosterNum);
 
 // The dock's attendance button with several rosters in use: the attendance roster picker,
 // holding the dock's count.

@@ -12,6 +12,11 @@
 namespace quillon {
 namespace al = attendancelayout;
 
+int SlotOfText(const QString& text)
+{
+    return ExactNumberUpTo(text, rosters::kSlotCount);
+}
+
 double AttendanceSheet::classSize() const
 {
     return TextToNumber(theClass.StudentNum);

@@ -52,6 +52,9 @@ public:
     MenuStudent menuStudent;
 
     double classSize() const;
+    // A launch's set-up that the roster editor has not overwritten since; of roster n.
+    bool holdsCurrentSetUp() const { return lastSetUp.rosterNum() == RosterNumTXT; }
+    bool holdsCurrentSetUpOf(const QString& rosterNum) const { return holdsCurrentSetUp() && RosterNumTXT == rosterNum; }
     // Roster n's day as the book keeps it: an empty one before the roster was first set up;
     // day() throws Failure then.
     static const ClassDay& shownDay(const QString& rosterNum);
@@ -83,5 +86,8 @@ public:
 private:
     void setTile(int slot, int left, int top);
 };
+
+// The slot named by a text that is exactly "1" to "31"; 0 for any other text.
+int SlotOfText(const QString& text);
 
 } // namespace quillon

@@ -18,7 +18,7 @@ constexpr int kButtonHeight = 570;
 void showSavedBirthday(const BirthdayStudent& student, const QString& key)
 {
     AttendanceV3* screen = forms::find<AttendanceV3>();
-    if (screen && screen->holdsCurrentSetUp() && screen->sheet().RosterNumTXT == student.rosterNum)
+    if (screen && screen->sheet().holdsCurrentSetUpOf(student.rosterNum))
         screen->theClass().StudentBdayLBL[static_cast<std::size_t>(student.slot - 1)] = key;
 }
 
@@ -137,7 +137,7 @@ void AttendanceV3::ExitButton_Click()
 
 void AttendanceV3::avatarChosen(const QString& rosterNum, int slot, const QString& path)
 {
-    if (holdsCurrentSetUp() && sheet_.RosterNumTXT == rosterNum) {
+    if (sheet_.holdsCurrentSetUpOf(rosterNum)) {
         // The path is on file already: the screen takes it even if its picture cannot be shown.
         sheet_.theClass.setAvatar(slot, path);
         showAvatar(slot);

@@ -1,12 +1,10 @@
 #include "attendance/AttendanceV3.h"
 
 #include "attendance/AttendanceSaved.h"
-#include "attendance/ChooseAvatar.h"
 #include "attendance/ClassSize.h"
 #include "attendance/HappyBirthday.h"
 #include "attendance/Message2.h"
 #include "attendance/MessageFR.h"
-#include "birthdays/NewBDay.h"
 #include "rosters/DockLink.h"
 
 #include <algorithm>
@@ -22,27 +20,7 @@ constexpr int kNarrowedWidth = 14865; // outer
 constexpr int kNetbookScreenHeight = 600;
 constexpr int kSideBarMenuClosedLeft = 12000;
 
-// Closes a window acting on one student of roster n.
-template <class Window>
-void closeIfOnRoster(const QString& rosterNum)
-{
-    if (Window* window = forms::find<Window>(); window && window->student().rosterNum == rosterNum)
-        window->Close(forms::CloseReason::Program);
-}
-
-// The screen, when it holds a current set-up of roster n.
-AttendanceV3* screenHolding(const QString& rosterNum)
-{
-    AttendanceV3* screen = forms::find<AttendanceV3>();
-    return screen && screen->holdsCurrentSetUp() && screen->sheet().RosterNumTXT == rosterNum ? screen : nullptr;
-}
-
 } // namespace
-
-int SlotOfText(const QString& text)
-{
-    return ExactNumberUpTo(text, AttendanceV3::kSlots);
-}
 
 AttendanceV3::AttendanceV3() : forms::Form(QStringLiteral("AttendanceV3"))
 {
@@ -237,30 +215,6 @@ void AttendanceV3::GoBackButton_Click()
     if (holdsCurrentSetUp())
         sheet_.theClass.SaveStudentAvatarPaths(sheet_.RosterNumTXT);
     Hide();
-}
-
-void AttendanceV3::SaveIfHoldingRoster(const QString& rosterNum)
-{
-    if (AttendanceV3* screen = screenHolding(rosterNum))
-        screen->theClass().SaveStudentAvatarPaths(rosterNum);
-}
-
-void AttendanceV3::SetUpAfreshIfHolding(const QString& rosterNum)
-{
-    AttendanceV3* screen = screenHolding(rosterNum);
-    if (!screen)
-        return;
-    closeIfOnRoster<ChooseAvatar>(rosterNum);
-    closeIfOnRoster<NewBDay>(rosterNum);
-    try {
-        const QString className = rosters::ReadClassName(rosterNum);
-        screen->SetUpOnRoster(rosterNum, className, ReadAttendanceClass(rosterNum));
-    } catch (const Failure&) {
-        // The old set-up is never saved over the new files.
-        screen->sheet().lastSetUp.forget();
-        screen->Close(forms::CloseReason::Program);
-        throw;
-    }
 }
 
 // ======================================================================== The day's record

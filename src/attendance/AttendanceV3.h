@@ -62,19 +62,13 @@ public:
     // Every road's set-up, once the class is read whole: the screen takes roster n, its class
     // name and its files, and records the set-up.
     void SetUpOnRoster(const QString& rosterNum, const QString& className, const AttendanceOnFile& onFile);
-    // A launch's set-up that the roster editor has not overwritten since.
-    bool holdsCurrentSetUp() const { return sheet_.lastSetUp.rosterNum() == sheet_.RosterNumTXT; }
+    bool holdsCurrentSetUp() const { return sheet_.holdsCurrentSetUp(); }
     // The day of the last set-up is not today: the screen was left open or hidden past midnight.
     bool holdsAnotherDay() const { return sheet_.date.day != Today(); }
     // Today's set-up; the day held has its unsaved sign-ins saved under its own date first.
     void startTheNewDay(const AttendanceOnFile& onFile) { SetupTheClass(onFile); }
     const ClassDay& shownDay() const { return AttendanceSheet::shownDay(sheet_.RosterNumTXT); }
     void GoBackButton_Click();
-    // In step with the roster editor: the screen holding a roster saves its avatar paths before
-    // the editor loads it, and sets up afresh after it wrote it (or closes, the failure thrown);
-    // the avatar chooser and birthday picker open on one of its students close.
-    static void SaveIfHoldingRoster(const QString& rosterNum);
-    static void SetUpAfreshIfHolding(const QString& rosterNum);
 
     // ---- The day's record: of the day on screen, even after midnight.
     void SaveAttendanceButton_Click();
@@ -144,8 +138,6 @@ private:
 // The screen's caption before the class name.
 inline const QString kAttendanceTitle = QStringLiteral("Attendance For ");
 
-// The slot named by a text that is exactly "1" to "31"; 0 for any other text.
-int SlotOfText(const QString& text);
 using attendancelayout::InSignInWindow;
 
 } // namespace quillon
