@@ -35,7 +35,13 @@ ToolRow rowOf(const char* name, forms::Image DockBar::*button, std::function<Ros
               QStringList ownStems)
 {
     return {name, button, [] { return static_cast<forms::Form*>(forms::find<Window>()); }, std::move(picker),
-            [](forms::Form& window) { return static_cast<Window&>(window).RosterNumTXT.text(); }, std::move(ownStems)};
+            [](forms::Form& window) {
+                if constexpr (std::is_same_v<Window, BankV3>)
+                    return static_cast<Window&>(window).bank.RosterNumTXT;
+                else
+                    return static_cast<Window&>(window).RosterNumTXT.text();
+            },
+            std::move(ownStems)};
 }
 
 const std::vector<ToolRow>& toolRows()

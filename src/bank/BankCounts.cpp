@@ -17,31 +17,26 @@ void BankV3::ConvertPointsToGraphics()
 
 void BankV3::CheckPointNumbers(int slot)
 {
-    const int index = slot - 1;
-    if (index < 0 || index >= kSlots || questionMarkMode())
-        return;
-    showCount(index);
+    if (bank::BankModel::isSlot(slot) && !questionMarkMode())
+        showCount(slot - 1);
 }
 
 void BankV3::showCount(int index)
 {
-    bank::ShowCount(Panel[index].QuestionMark, Panel[index].StudentPointsLBL, PointCountLBL[index].text());
-}
-
-void BankV3::showAbsentMark(int index)
-{
-    StudentPanel& panel = Panel[index];
-    // Without its picture the mark shows as its text, where the picture would be seen.
-    if (!bank::PutCountPicture(panel.QuestionMark, bank::kAbsentPicture) && panel.QuestionMark.visible())
-        bank::ShowCountText(panel.StudentPointsLBL, panel.QuestionMark, bank::kAbsentMark);
+    Panel[index].showCount(bank.countText(index));
 }
 
 void BankV3::CheckForStudentAbsent()
 {
     for (int i = 0; i < kSlots; ++i) {
-        if (isMarkedAbsent(i))
-            showAbsentMark(i);
+        if (bank.AbsentText[i])
+            Panel[i].showAbsentMark();
     }
+}
+
+bool BankV3::isMarkedAbsent(int index) const
+{
+    return bank.AbsentText[index] || Panel[index].StudentPointsLBL.caption() == bank::kAbsentMark;
 }
 
 void BankV3::HidePointsButton_Click()
@@ -49,12 +44,12 @@ void BankV3::HidePointsButton_Click()
     // Every count is hidden, those shown as text too.
     for (StudentPanel& panel : Panel) {
         panel.QuestionMark.setVisible(true);
-        putPicture(panel.QuestionMark, bank::kQuestionPicture, QStringLiteral("QuestionMark"));
+        panel.showQuestionMark();
         panel.StudentPointsLBL.setVisible(false);
     }
     HidePointsButton.setVisible(false);
     ShowPointsButton.setVisible(true);
-    ShowPointsTXT.setText(bank::kOff);
+    bank.ShowPointsTXT = bank::kOff;
     SaveWhetherPointsAREQuestions();
 }
 
@@ -64,23 +59,14 @@ void BankV3::ShowPointsButton_Click()
         showCount(i);
     HidePointsButton.setVisible(true);
     ShowPointsButton.setVisible(false);
-    ShowPointsTXT.setText(bank::kOn);
+    bank.ShowPointsTXT = bank::kOn;
     SaveWhetherPointsAREQuestions();
-}
-
-void BankV3::LoadWhetherPointsAREQuestions()
-{
-    // The set-up has read the roster's switch into ShowPointsTXT; any other text changes nothing.
-    if (ShowPointsTXT.text() == bank::kOn)
-        ShowPointsButton_Click();
-    else if (ShowPointsTXT.text() == bank::kOff)
-        HidePointsButton_Click();
 }
 
 void BankV3::SaveWhetherPointsAREQuestions()
 {
     if (holdsSetUp())
-        bank::SaveShowPoints(RosterNumTXT.text(), ShowPointsTXT.text());
+        bank.saveShowPoints();
 }
 
 } // namespace quillon

@@ -5,7 +5,6 @@
 
 #include "bank/AreyousureBANK.h"
 #include "bank/CountDisplay.h"
-#include "bank/PointRules.h"
 #include "bank/PointsDialog.h"
 
 namespace quillon {
@@ -40,11 +39,11 @@ void BankV3::fillOptionsPanel(int slot)
 {
     const int index = slot - 1;
     optionsSlot_ = slot;
-    optionsRoster_ = RosterNumTXT.text();
+    optionsRoster_ = bank.RosterNumTXT;
     // The picture the student's panel shows now, whatever look it wears.
     StudentAvatarBIG.setPicture(Panel[index].Avatar.picture());
     StudentNameLBL.setCaption(Panel[index].StudentLBL.caption());
-    PointsLBL.setCaption(bank::PointsLine(PointCountLBL[index].text()));
+    PointsLBL.setCaption(bank.pointsLine(index));
 }
 
 void BankV3::selectStudent(int slot)
@@ -59,12 +58,12 @@ void BankV3::DoneButton_Click()
 
 void BankV3::closeWindowsOfOtherRosters()
 {
-    if (optionsRoster_ != RosterNumTXT.text() || !holdsSetUp()) {
+    if (!holds(optionsRoster_)) {
         StudentOptionsBANK.setVisible(false);
         optionsSlot_ = 0;
     }
     if (AreyousureBANK* prompt = forms::find<AreyousureBANK>()) {
-        if (prompt->roster() != RosterNumTXT.text() || !holdsSetUp())
+        if (!holds(prompt->roster()))
             prompt->Close();
     }
     ClosePointWindowsOffTheBoard();
@@ -74,42 +73,29 @@ void BankV3::closeWindowsOfOtherRosters()
 
 void BankV3::dressPanel(int index, const bank::PanelLook& look)
 {
-    StudentPanel& panel = Panel[index];
-    putPicture(panel.Avatar, look.avatar.isEmpty() ? StudentAvatarPathTXT[index].text() : look.avatar,
-               QStringLiteral("Avatar"));
-    putPicture(panel.StudentNameBack, look.nameBack.isEmpty() ? StudentNameBackPATHTxt[index].text() : look.nameBack,
-               QStringLiteral("StudentNameBack"));
-    putPicture(panel.Add1GREEN, look.plus, QStringLiteral("Add1GREEN"));
-    putPicture(panel.Minus1RED, look.minus, QStringLiteral("Minus1RED"));
-    if (!look.background.isEmpty())
-        putPicture(panel.StudentBankBack, look.background, QStringLiteral("StudentBankBack"));
+    Panel[index].dress(look, bank.StudentAvatarPathTXT[index], bank.StudentNameBackPATHTxt[index]);
 }
 
 void BankV3::MakeSTARStudentButton_Click()
 {
-    wearLook(bank::kStarLook);
+    wearLook(bank::Look::Star);
 }
 
 void BankV3::BirthdayStatusButton_Click()
 {
-    wearLook(bank::kBirthdayLook);
+    wearLook(bank::Look::Birthday);
 }
 
-void BankV3::wearLook(const bank::PanelLook& look)
+void BankV3::wearLook(bank::Look look)
 {
     if (!optionsSlot_)
         return;
-    dressPanel(optionsSlot_ - 1, look);
+    bank.looks[optionsSlot_ - 1] = look;
+    dressPanel(optionsSlot_ - 1, look == bank::Look::Star ? bank::kStarLook : bank::kBirthdayLook);
     CheckPointNumbers(optionsSlot_);
 }
 
 // ---- Absent and present
-
-bool BankV3::isMarkedAbsent(int index) const
-{
-    return AbsentText[index].text() == bank::kAbsentMark
-        || Panel[index].StudentPointsLBL.caption() == bank::kAbsentMark;
-}
 
 void BankV3::MarkasAbsentButton_Click()
 {
@@ -126,8 +112,9 @@ void BankV3::SignInButton_Click()
 void BankV3::MarkSingleStudentABSENT(int slot)
 {
     const int index = slot - 1;
-    AbsentText[index].setText(bank::kAbsentMark);
-    showAbsentMark(index);
+    bank.AbsentText[index] = true;
+    bank.looks[index] = bank::Look::Own;
+    Panel[index].showAbsentMark();
     dressPanel(index, bank::kAbsentLook);
     // The count stays; its text shows the mark where no picture shows.
     Panel[index].StudentPointsLBL.setCaption(bank::kAbsentMark);
@@ -138,12 +125,13 @@ void BankV3::MarkSingleStudentABSENT(int slot)
 void BankV3::MarkSingleStudentPRESENT(int slot)
 {
     const int index = slot - 1;
-    AbsentText[index].setText(QString());
+    bank.AbsentText[index] = false;
+    bank.looks[index] = bank::Look::Own;
     dressPanel(index, bank::kPresentLook);
-    Panel[index].StudentPointsLBL.setCaption(PointCountLBL[index].text());
+    Panel[index].StudentPointsLBL.setCaption(bank.countText(index));
     // Hidden points: the panel shows the question mark like every other, not the absent picture.
     if (questionMarkMode())
-        putPicture(Panel[index].QuestionMark, bank::kQuestionPicture, QStringLiteral("QuestionMark"));
+        Panel[index].showQuestionMark();
     else
         showCount(index);
     StudentStatusLBL.setCaption(QStringLiteral("Student is present."));

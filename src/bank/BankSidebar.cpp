@@ -17,28 +17,23 @@ constexpr int kLastTick = 500;
 
 void BankV3::CheckForPointMenu()
 {
-    // The set-up has read the roster's switch; only "ON" and "OFF" choose an image.
-    if (GivePointsONorOFFTXT.text() == bank::kOn) {
-        PointMenuOff.setVisible(true);
-        PointMenuOn.setVisible(false);
-    } else if (GivePointsONorOFFTXT.text() == bank::kOff) {
-        PointMenuOff.setVisible(false);
-        PointMenuOn.setVisible(true);
+    // Only "ON" and "OFF" choose an image.
+    if (bank.GivePointsONorOFFTXT == bank::kOn || bank.GivePointsONorOFFTXT == bank::kOff) {
+        PointMenuOff.setVisible(pointMenuOn());
+        PointMenuOn.setVisible(!pointMenuOn());
     }
 }
 
 void BankV3::PointMenuOff_Click()
 {
-    GivePointsONorOFFTXT.setText(bank::kOff);
-    PointMenuOn.setVisible(true);
-    PointMenuOff.setVisible(false);
+    bank.GivePointsONorOFFTXT = bank::kOff;
+    CheckForPointMenu();
 }
 
 void BankV3::PointMenuOn_Click()
 {
-    GivePointsONorOFFTXT.setText(bank::kOn);
-    PointMenuOn.setVisible(false);
-    PointMenuOff.setVisible(true);
+    bank.GivePointsONorOFFTXT = bank::kOn;
+    CheckForPointMenu();
 }
 
 void BankV3::MuteOffButton_Click()

@@ -1,6 +1,5 @@
 #include "bank/BankV3.h"
 
-#include "bank/CountDisplay.h"
 #include "common/Numbers.h"
 
 namespace quillon {
@@ -13,33 +12,6 @@ constexpr int kDesignHeight = 9750;
 constexpr int kNarrowedWidth = 14700;
 
 constexpr int kSidebarLeft = 12360;
-
-// Panels 0 to 29 stand six across and five down; panel 30 on the sidebar's upper part.
-constexpr int kPanelWidth = 1965;
-constexpr int kPanelHeight = 1850;
-constexpr int kPanelsAcross = 6;
-
-struct Place {
-    int left;
-    int top;
-};
-
-Place panelPlace(int index)
-{
-    if (index == BankV3::kSlots - 1)
-        return {12525, 120};
-    return {120 + 2040 * (index % kPanelsAcross), 120 + 1920 * (index / kPanelsAcross)};
-}
-
-// The +1 button of panels 0 and 5 sits a little off the others'.
-Place plusPlace(int index)
-{
-    if (index == 0)
-        return {15, 1185};
-    if (index == 5)
-        return {15, 1190};
-    return {10, 1190};
-}
 
 // Bold Arial, centred, over the art beneath, in the colour given.
 forms::LabelStyle boldCentred(double points, const QColor& colour)
@@ -61,35 +33,6 @@ struct DesignedImage {
 QString BankTitle(const QString& className)
 {
     return QStringLiteral("Student Bank -  ") + className;
-}
-
-void StudentPanel::design(BankV3& board, int index)
-{
-    const QString at = QStringLiteral("(%1)").arg(index);
-    const Place place = panelPlace(index);
-    StudentBankBack.place(board, QStringLiteral("StudentBankBack") + at, place.left, place.top, kPanelWidth, kPanelHeight);
-    StudentBankBack.setPicture(board.design(QStringLiteral("StudentBankBack")));
-    StudentBankBack.setVisible(false);
-
-    StudentNameBack.place(StudentBankBack, QStringLiteral("StudentNameBack") + at, 0, 0);
-    StudentNameBack.setPicture(board.design(QStringLiteral("StudentNameBack")));
-    // Two lines of a long name fit the banner's art.
-    StudentLBL.place(StudentBankBack, QStringLiteral("StudentLBL") + at, 0, 30, 1935, 405);
-    StudentLBL.setStyle(forms::WhiteBoldCentred(14.25));
-    StudentLBL.setShrinkToFit();
-    StudentLBL.setCaption(QStringLiteral("Student Name"));
-
-    bank::PlaceCountText(StudentPointsLBL, StudentBankBack, QStringLiteral("StudentPointsLBL") + at);
-    QuestionMark.place(StudentBankBack, QStringLiteral("QuestionMark") + at, 15, 480);
-    QuestionMark.setPicture(board.design(QStringLiteral("QuestionMark")));
-    Avatar.place(StudentBankBack, QStringLiteral("Avatar") + at, 900, 480);
-    Avatar.setPicture(board.design(QStringLiteral("Avatar")));
-
-    const Place plus = plusPlace(index);
-    Add1GREEN.place(StudentBankBack, QStringLiteral("Add1GREEN") + at, plus.left, plus.top);
-    Add1GREEN.setPicture(board.design(QStringLiteral("Add1GREEN")));
-    Minus1RED.place(StudentBankBack, QStringLiteral("Minus1RED") + at, 900, 1380);
-    Minus1RED.setPicture(board.design(QStringLiteral("Minus1RED")));
 }
 
 BankV3::BankV3() : forms::Form(QStringLiteral("BankV3"))
@@ -116,10 +59,6 @@ BankV3::BankV3() : forms::Form(QStringLiteral("BankV3"))
         panel.StudentLBL.onClick = [this, i] { StudentLBL_Click(i); };
         panel.Add1GREEN.onClick = [this, i] { Add1GREEN_Click(i); };
         panel.Minus1RED.onClick = [this, i] { Minus1RED_Click(i); };
-        PointCountLBL[i].setText(QStringLiteral("0"));
-        StudentAvatarPathTXT[i].setText(QStringLiteral("Student Avatar Path"));
-        StudentNameBackPATHTxt[i].setText(QStringLiteral("Student Name Back  Path"));
-        AbsentText[i].setText(QStringLiteral("Absent?"));
     }
     // The options panel follows the selection while it shows (a panel's +1 or -1, the store).
     StudentSelectedTXT.onChange = [this] {

@@ -15,6 +15,10 @@ QString PlusOne(const QString& count);
 // whole number comes back unchanged.
 QString MinusOne(const QString& count);
 
+// The same two steps on a count read as a whole number.
+int PlusOne(int count);
+int MinusOne(int count);
+
 // "Student currently has 7 points.": the count as it stands, never changed.
 QString PointsLine(const QString& count);
 
