@@ -92,7 +92,7 @@ forms::Control& firstRoster()
 const std::vector<Opening>& Openings()
 {
     const Button bank = on(&DockBar::BankButton);
-    const Button rewards = on(&BankV3::TicketDrawButton);
+    const Button rewards = on<BankV3>(&BankV3::TicketDrawButton);
     static const std::vector<Opening> openings{
         {"Attendance", {}, on(&DockBar::TakeAttendanceButton)},
         {"BankBoard", {}, bank},

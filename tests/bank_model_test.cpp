@@ -44,6 +44,44 @@ TEST_F(BankModelTest, StepsChangeOnlyTheStudentAndStopWhereTheyShould)
     EXPECT_EQ(model.pointsLine(0), QStringLiteral("Student currently has 0 points."));
 }
 
+// Each line as the file holds it, on a slot past the class, where a text that is no whole number
+// is kept: a count steps as an int and is written back plainly, any other text never changes.
+TEST_F(BankModelTest, OnePointUpOrDownOnWhatTheFileHolds)
+{
+    const struct {
+        const char* count;
+        const char* plus;
+        const char* minus;
+    } cases[] = {
+        {"0", "1", "0"},
+        {"1", "2", "0"},
+        {"99", "100", "98"},
+        {"100", "101", "99"},
+        {"101", "102", "100"},
+        {"-3", "-2", "-4"},
+        {"007", "8", "6"},
+        {"2147483647", "2147483647", "2147483646"},
+        {"-2147483648", "-2147483647", "-2147483648"},
+        {"2.5", "2.5", "2.5"},
+        {"", "", ""},
+        {"abc", "abc", "abc"},
+        {"1e3", "1e3", "1e3"},
+        {"+5", "+5", "+5"},
+        {"99999999999", "99999999999", "99999999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        writeRoster(kOne, {}, {QString::fromLatin1(c.count)});
+        const BankModel read = BankModel::Load(kOne, BankModel{});
+        BankModel up = read;
+        up.plusOne(0);
+        EXPECT_EQ(up.countText(0), QString::fromLatin1(c.plus));
+        BankModel down = read;
+        down.minusOne(0);
+        EXPECT_EQ(down.countText(0), QString::fromLatin1(c.minus));
+    }
+}
+
 TEST_F(BankModelTest, LoadsTheClassAndTellsAPointsLineThatIsNoWholeNumber)
 {
     writeRoster(kOne, namesOf(3), {QStringLiteral("7"), QStringLiteral("1e3"), QStringLiteral("2")});
@@ -77,7 +115,7 @@ TEST_F(BankModelTest, SavesAsOneUnitAndReadsBackWhatItSaved)
     model.StudentNameBackPATHTxt[2] = QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackPink.bmp");
     model.GivePointsONorOFFTXT = bank::kOff;
     model.AbsentText[1] = true;
-    model.save();
+    model.saveBoard();
 
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).mid(0, 4),
               (QStringList{QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")}));

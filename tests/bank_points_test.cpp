@@ -42,35 +42,8 @@ QStringList soundsOf(const std::vector<PlayedSound>& played)
     return sounds;
 }
 
-TEST(PointRules, OnePointUpOrDown)
+TEST(PointRules, ASelectionNamesASlotExactly)
 {
-    const struct {
-        const char* count;
-        const char* plus;
-        const char* minus;
-    } cases[] = {
-        {"0", "1", "0"},
-        {"1", "2", "0"},
-        {"99", "100", "98"},
-        {"100", "101", "99"},
-        {"101", "102", "100"},
-        {"-3", "-2", "-4"},
-        {"007", "8", "6"},
-        {"2147483647", "2147483647", "2147483646"},
-        {"-2147483648", "-2147483647", "-2147483648"},
-        // A text that is no whole number is no count: neither step changes it.
-        {"2.5", "2.5", "2.5"},
-        {"", "", ""},
-        {"abc", "abc", "abc"},
-        {"1e3", "1e3", "1e3"},
-        {"+5", "+5", "+5"},
-        {"99999999999", "99999999999", "99999999999"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.count);
-        EXPECT_EQ(bank::PlusOne(QString::fromLatin1(c.count)), QString::fromLatin1(c.plus));
-        EXPECT_EQ(bank::MinusOne(QString::fromLatin1(c.count)), QString::fromLatin1(c.minus));
-    }
     EXPECT_EQ(bank::SlotOf(QStringLiteral("31")), 31);
     for (const char* none : {"", "0", "32", "01", " 1", "1 "})
         EXPECT_EQ(bank::SlotOf(QString::fromLatin1(none)), 0) << none;

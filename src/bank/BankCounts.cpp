@@ -1,5 +1,5 @@
-// The counts on the panels: number pictures, count texts, absent marks and the question marks
-// that hide every count.
+// The counts on the panels (number pictures, count texts, absent marks and the question marks
+// that hide every count), the sidebar's other switches and the way to the rewards.
 #include "bank/BankV3.h"
 
 #include "bank/CountDisplay.h"
@@ -47,26 +47,37 @@ void BankV3::HidePointsButton_Click()
         panel.showQuestionMark();
         panel.StudentPointsLBL.setVisible(false);
     }
-    HidePointsButton.setVisible(false);
-    ShowPointsButton.setVisible(true);
+    showCountsHidden(true);
     bank.ShowPointsTXT = bank::kOff;
-    SaveWhetherPointsAREQuestions();
+    if (holdsSetUp())
+        bank.saveShowPoints();
 }
 
 void BankV3::ShowPointsButton_Click()
 {
     for (int i = 0; i < kSlots; ++i)
         showCount(i);
-    HidePointsButton.setVisible(true);
-    ShowPointsButton.setVisible(false);
+    showCountsHidden(false);
     bank.ShowPointsTXT = bank::kOn;
-    SaveWhetherPointsAREQuestions();
-}
-
-void BankV3::SaveWhetherPointsAREQuestions()
-{
     if (holdsSetUp())
         bank.saveShowPoints();
+}
+
+void BankV3::CheckForPointMenu()
+{
+    // Only "ON" and "OFF" choose an image.
+    if (bank.GivePointsONorOFFTXT == bank::kOn || bank.GivePointsONorOFFTXT == bank::kOff)
+        showPointMenuOn(pointMenuOn());
+}
+
+void BankV3::TicketDrawButton_Click()
+{
+    if (!openRewards) {
+        forms::ShowNotInThisBuild(QStringLiteral("The rewards"));
+        return;
+    }
+    openRewards();
+    Hide();
 }
 
 } // namespace quillon

@@ -145,7 +145,7 @@ QStringList BankModel::bannerLines() const
     return listOf(StudentNameBackPATHTxt);
 }
 
-void BankModel::save() const
+void BankModel::saveBoard() const
 {
     SaveBatch({
         {rosters::RosterFile(rosters::stem::BankAccount, RosterNumTXT), countLines()},

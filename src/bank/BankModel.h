@@ -88,7 +88,7 @@ public:
 
     // ---- Saves, each through one writer
     // The counts, banners and point-menu switch, as one batch: all are replaced or none.
-    void save() const;
+    void saveBoard() const;
     // A store purchase: the banners with the counts that paid for them, as one batch.
     void saveBannersAndCounts() const;
     // The show-points switch, written at once whenever it changes.

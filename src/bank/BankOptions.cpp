@@ -4,31 +4,15 @@
 #include "bank/BankV3.h"
 
 #include "bank/AreyousureBANK.h"
-#include "bank/CountDisplay.h"
 #include "bank/PointsDialog.h"
 
 namespace quillon {
-namespace {
-
-const QString kOptionsPicture = QStringLiteral("\\ResourceFiles\\BankArtwork\\StudentOptionsMenu.bmp");
-
-// Where a name click puts the panel, over the board.
-constexpr int kOptionsLeft = 2160;
-constexpr int kOptionsTop = 720;
-constexpr int kOptionsWidth = 8055;
-constexpr int kOptionsHeight = 7250;
-
-const QColor kAbsentColour(255, 0, 0);
-const QColor kPresentColour(0, 255, 0);
-
-} // namespace
 
 void BankV3::StudentLBL_Click(int index)
 {
     const int slot = index + 1;
     // A missing panel picture stops here: the panel is not shown and the selection stays.
-    StudentOptionsBANK.setPicture(LoadPictureFile(kOptionsPicture));
-    StudentOptionsBANK.move(kOptionsLeft, kOptionsTop, kOptionsWidth, kOptionsHeight);
+    showOptionsPanel();
     fillOptionsPanel(slot);
     StudentOptionsBANK.setVisible(true);
     StudentOptionsBANK.bringToFront();
@@ -51,11 +35,6 @@ void BankV3::selectStudent(int slot)
     StudentSelectedTXT.setText(QString::number(slot));
 }
 
-void BankV3::DoneButton_Click()
-{
-    StudentOptionsBANK.setVisible(false);
-}
-
 void BankV3::closeWindowsOfOtherRosters()
 {
     if (!holds(optionsRoster_)) {
@@ -69,73 +48,35 @@ void BankV3::closeWindowsOfOtherRosters()
     ClosePointWindowsOffTheBoard();
 }
 
-// ---- Looks
-
-void BankV3::dressPanel(int index, const bank::PanelLook& look)
-{
-    Panel[index].dress(look, bank.StudentAvatarPathTXT[index], bank.StudentNameBackPATHTxt[index]);
-}
-
-void BankV3::MakeSTARStudentButton_Click()
-{
-    wearLook(bank::Look::Star);
-}
-
-void BankV3::BirthdayStatusButton_Click()
-{
-    wearLook(bank::Look::Birthday);
-}
-
 void BankV3::wearLook(bank::Look look)
 {
     if (!optionsSlot_)
         return;
     bank.looks[optionsSlot_ - 1] = look;
-    dressPanel(optionsSlot_ - 1, look == bank::Look::Star ? bank::kStarLook : bank::kBirthdayLook);
+    const int i = optionsSlot_ - 1;
+    Panel[i].dress(look == bank::Look::Star ? bank::kStarLook : bank::kBirthdayLook, bank.StudentAvatarPathTXT[i],
+                   bank.StudentNameBackPATHTxt[i]);
     CheckPointNumbers(optionsSlot_);
 }
 
 // ---- Absent and present
 
-void BankV3::MarkasAbsentButton_Click()
-{
-    if (optionsSlot_)
-        MarkSingleStudentABSENT(optionsSlot_);
-}
-
-void BankV3::SignInButton_Click()
-{
-    if (optionsSlot_)
-        MarkSingleStudentPRESENT(optionsSlot_);
-}
-
 void BankV3::MarkSingleStudentABSENT(int slot)
 {
-    const int index = slot - 1;
-    bank.AbsentText[index] = true;
-    bank.looks[index] = bank::Look::Own;
-    Panel[index].showAbsentMark();
-    dressPanel(index, bank::kAbsentLook);
-    // The count stays; its text shows the mark where no picture shows.
-    Panel[index].StudentPointsLBL.setCaption(bank::kAbsentMark);
-    StudentStatusLBL.setCaption(QStringLiteral("Student is absent."));
-    StudentStatusLBL.setForeColor(kAbsentColour);
+    const int i = slot - 1;
+    bank.AbsentText[i] = true;
+    bank.looks[i] = bank::Look::Own;
+    Panel[i].markAbsent(bank.StudentAvatarPathTXT[i], bank.StudentNameBackPATHTxt[i]);
+    showStatus(true);
 }
 
 void BankV3::MarkSingleStudentPRESENT(int slot)
 {
-    const int index = slot - 1;
-    bank.AbsentText[index] = false;
-    bank.looks[index] = bank::Look::Own;
-    dressPanel(index, bank::kPresentLook);
-    Panel[index].StudentPointsLBL.setCaption(bank.countText(index));
-    // Hidden points: the panel shows the question mark like every other, not the absent picture.
-    if (questionMarkMode())
-        Panel[index].showQuestionMark();
-    else
-        showCount(index);
-    StudentStatusLBL.setCaption(QStringLiteral("Student is present."));
-    StudentStatusLBL.setForeColor(kPresentColour);
+    const int i = slot - 1;
+    bank.AbsentText[i] = false;
+    bank.looks[i] = bank::Look::Own;
+    Panel[i].markPresent(bank.StudentAvatarPathTXT[i], bank.StudentNameBackPATHTxt[i], bank.countText(i), questionMarkMode());
+    showStatus(false);
 }
 
 } // namespace quillon

@@ -31,16 +31,9 @@ void BankV3::setUp(const bank::BankModel& read, const QString& className)
     lastSetUp.record(read.RosterNumTXT, className);
     bank.adopt(read);
     closeWindowsOfOtherRosters();
-    // A new class starts with plain panels: the class's names, standard buttons and
-    // backgrounds, its own avatars and banners.
-    for (int i = 0; i < kSlots; ++i) {
-        StudentPanel& panel = Panel[i];
-        panel.StudentBankBack.setPicture(design(QStringLiteral("StudentBankBack")));
-        panel.StudentBankBack.setVisible(i < bank.StudentNum);
-        panel.StudentLBL.setCaption(bank.names[i]);
-        panel.StudentPointsLBL.setCaption(bank.countText(i));
-        dressPanel(i, bank::kPresentLook);
-    }
+    for (int i = 0; i < kSlots; ++i)
+        Panel[i].setUp(bank.names[i], bank.countText(i), bank.StudentAvatarPathTXT[i], bank.StudentNameBackPATHTxt[i],
+                       i < bank.StudentNum);
     CheckForPointMenu();
     // The class is on the board now; a switch file that cannot be rewritten is told, and the
     // opening goes on.
@@ -53,18 +46,6 @@ void BankV3::setUp(const bank::BankModel& read, const QString& className)
         ReportFailure(failure, QStringLiteral("save whether the points bank hides its points"),
                       QStringLiteral("The points bank opened all the same."));
     }
-}
-
-void BankV3::SaveTheBoard()
-{
-    if (holdsSetUp())
-        bank.save();
-}
-
-void BankV3::SaveStudentNameBackPaths()
-{
-    if (holdsSetUp())
-        bank.saveBannersAndCounts();
 }
 
 void BankV3::ExitButton_Click()
@@ -95,13 +76,13 @@ void BankV3::Form_QueryUnload(forms::CloseReason reason)
 
 void BankV3::SaveIfHoldingRoster(const QString& rosterNum)
 {
-    if (BankV3* board = forms::find<BankV3>(); board && board->holds(rosterNum))
+    if (BankV3* board = BoardHolding(rosterNum))
         board->SaveTheBoard();
 }
 
 void BankV3::SetUpAfreshIfHolding(const QString& rosterNum)
 {
-    if (BankV3* board = forms::find<BankV3>(); board && board->holds(rosterNum))
+    if (BankV3* board = BoardHolding(rosterNum))
         board->setUpAfresh();
 }
 

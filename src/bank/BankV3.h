@@ -3,6 +3,7 @@
 // options panel and the sliding point message. It shows and changes its model (`bank`), which
 // holds the class's points for every part of the bank.
 #include "bank/BankModel.h"
+#include "bank/BoardParts.h"
 #include "bank/StudentPanel.h"
 #include "forms/ControlArray.h"
 #include "rosters/LastSetUp.h"
@@ -11,7 +12,7 @@
 
 namespace quillon {
 
-class BankV3 : public forms::Form {
+class BankV3 : public forms::Form, public BankSidebarPart, public StudentOptionsPart, public PointMessagePart {
 public:
     static constexpr int kSlots = bank::kSlots;
 
@@ -21,29 +22,11 @@ public:
 
     forms::ControlArray<StudentPanel, kSlots, 0> Panel; // by StudentIndex 0..30
 
-    forms::PictureBox Sidebar;
-    forms::Image Add1AllButton, Minus1AllButton, PointMenuOff, PointMenuOn, MuteOffButton, MuteOnButton,
-        HidePointsButton, ShowPointsButton, TicketDrawButton, ResetPoints, ExitButton;
-
-    forms::PictureBox StudentOptionsBANK;
-    forms::Image StudentAvatarBIG;
-    forms::Label StudentNameLBL, StudentStatusLBL, PointsLBL;
-    forms::Image MarkasAbsentButton, SignInButton, MakeSTARStudentButton, BirthdayStatusButton,
-        ResetSingleStudentButton, DoneButton;
-
-    forms::PictureBox PointMessageBack;
-    forms::Label MsgStudentNameLBL, MsgValue;
-    forms::Image BigAvatar;
-    forms::Timer Timer1;
-    forms::Field MsgTimerLBL{QStringLiteral("0")};
-
     // The selected slot "1" to "31", empty until the first selection.
     forms::Field StudentSelectedTXT;
     forms::Field PrevClassNameTXT{QStringLiteral("Previous Class")};
     LastSetUp lastSetUp{PrevClassNameTXT}; // the roster and class of the last set-up
 
-    bool soundsOn() const { return MuteOffButton.visible(); }
-    bool questionMarkMode() const { return ShowPointsButton.visible(); }
     bool pointMenuOn() const { return bank.pointMenuOn(); }
     // True while the board holds a roster it set up and may write back.
     bool holdsSetUp() const { return lastSetUp.rosterNum().has_value(); }
@@ -69,29 +52,26 @@ public:
     // The reset-all confirmation's Yes: every count of the board's roster becomes 0.
     void ResetAllPoints();
 
-    // The options panel acts on the student and roster it was filled for.
+    // The options panel acts on the student and roster it was filled for; its Done and the
+    // sidebar's buttons are the parts' own.
     void StudentLBL_Click(int index);
-    void DoneButton_Click();
-    void MakeSTARStudentButton_Click();
-    void BirthdayStatusButton_Click();
+    void DoneButton_Click() { StudentOptionsBANK.setVisible(false); }
+    void MakeSTARStudentButton_Click() { wearLook(bank::Look::Star); }
+    void BirthdayStatusButton_Click() { wearLook(bank::Look::Birthday); }
     void ResetSingleStudentButton_Click();
-    void MarkasAbsentButton_Click();
-    void SignInButton_Click();
+    void MarkasAbsentButton_Click() { if (optionsSlot_) MarkSingleStudentABSENT(optionsSlot_); }
+    void SignInButton_Click() { if (optionsSlot_) MarkSingleStudentPRESENT(optionsSlot_); }
     int optionsSlot() const { return optionsSlot_; } // 0 while never filled
     void MarkSingleStudentABSENT(int slot);
     void MarkSingleStudentPRESENT(int slot);
 
-    void PointMenuOff_Click();
-    void PointMenuOn_Click();
-    void MuteOffButton_Click();
-    void MuteONButton_Click();
-
-    void OpenPointMessage();
-    void Timer1_Timer();
-    void PointMessageBack_Click();
+    void PointMenuOff_Click() { setPointMenu(bank::kOff); }
+    void PointMenuOn_Click() { setPointMenu(bank::kOn); }
+    void MuteOffButton_Click() { StopAllSound(); showSoundsOn(false); }
+    void MuteONButton_Click() { showSoundsOn(true); }
 
     // A store purchase: the banners, with the counts that paid for them.
-    void SaveStudentNameBackPaths();
+    void SaveStudentNameBackPaths() { if (holdsSetUp()) bank.saveBannersAndCounts(); }
     void ExitButton_Click();
     void TicketDrawButton_Click();
     // The rewards menu, once the program has one; the board hides while it is open.
@@ -104,13 +84,10 @@ public:
     static void SetUpAfreshIfHolding(const QString& rosterNum);
 
 private:
-    static constexpr int kMessageParkedLeft = 15000; // the point message at rest, beyond the window
-    void designSidebar();
-    void designOptionsPanel();
-    void designPointMessage();
     void setUp(const bank::BankModel& read, const QString& className);
     void setUpAfresh();
-    void SaveTheBoard();
+    void SaveTheBoard() { if (holdsSetUp()) bank.saveBoard(); }
+    void setPointMenu(const QString& on) { bank.GivePointsONorOFFTXT = on; CheckForPointMenu(); }
     void showCount(int index);
     void CheckForStudentAbsent();
     void CheckForPointMenu();
@@ -122,11 +99,9 @@ private:
     void ReadjustPoints();
     void selectStudent(int slot);
     void fillOptionsPanel(int slot);
-    void dressPanel(int index, const bank::PanelLook& look);
     void wearLook(bank::Look look);
     // Puts away the windows acting on a roster the board no longer holds.
     void closeWindowsOfOtherRosters();
-    void SaveWhetherPointsAREQuestions();
 
     int optionsSlot_ = 0;
     QString optionsRoster_;

@@ -19,18 +19,6 @@ int MinusOne(int count)
     return count == std::numeric_limits<int>::min() ? count : count - 1;
 }
 
-QString PlusOne(const QString& count)
-{
-    const std::optional<int> points = StoredWholeNumber(count);
-    return points ? NumberToText(PlusOne(*points)) : count;
-}
-
-QString MinusOne(const QString& count)
-{
-    const std::optional<int> points = StoredWholeNumber(count);
-    return points ? NumberToText(MinusOne(*points)) : count;
-}
-
 QString PointsLine(const QString& count)
 {
     return QStringLiteral("Student currently has ") + count + QStringLiteral(" points.");

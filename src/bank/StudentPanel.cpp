@@ -91,4 +91,30 @@ void StudentPanel::dress(const bank::PanelLook& look, const QString& ownAvatar, 
         putPicture(StudentBankBack, look.background, QStringLiteral("StudentBankBack"));
 }
 
+void StudentPanel::setUp(const QString& name, const QString& count, const QString& avatar, const QString& banner, bool shown)
+{
+    StudentBankBack.setPicture(board_->design(QStringLiteral("StudentBankBack")));
+    StudentBankBack.setVisible(shown);
+    StudentLBL.setCaption(name);
+    StudentPointsLBL.setCaption(count);
+    dress(bank::kPresentLook, avatar, banner);
+}
+
+void StudentPanel::markAbsent(const QString& avatar, const QString& banner)
+{
+    showAbsentMark();
+    dress(bank::kAbsentLook, avatar, banner);
+    StudentPointsLBL.setCaption(bank::kAbsentMark);
+}
+
+void StudentPanel::markPresent(const QString& avatar, const QString& banner, const QString& count, bool countsHidden)
+{
+    dress(bank::kPresentLook, avatar, banner);
+    StudentPointsLBL.setCaption(count);
+    if (countsHidden)
+        showQuestionMark();
+    else
+        showCount(count);
+}
+
 } // namespace quillon

@@ -27,6 +27,12 @@ struct StudentPanel {
     void showQuestionMark();
     // The look's pictures, the student's own avatar and banner where the look has none.
     void dress(const bank::PanelLook& look, const QString& ownAvatar, const QString& ownBanner);
+    // A new class's student: name, count, own pictures, standard buttons and background.
+    void setUp(const QString& name, const QString& count, const QString& avatar, const QString& banner, bool shown);
+    // The absent look and mark; the count stays, its text shows the mark where no picture shows.
+    void markAbsent(const QString& avatar, const QString& banner);
+    // The student's own look again and the count, or the question mark while counts are hidden.
+    void markPresent(const QString& avatar, const QString& banner, const QString& count, bool countsHidden);
     // A picture from the program folder: one that is missing or no picture shows the control's
     // design picture `designName` in its place, told once, and the step goes on.
     template <class Control>
