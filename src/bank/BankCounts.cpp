@@ -72,10 +72,6 @@ void BankV3::CheckForPointMenu()
 
 void BankV3::TicketDrawButton_Click()
 {
-    if (!openRewards) {
-        forms::ShowNotInThisBuild(QStringLiteral("The rewards"));
-        return;
-    }
     openRewards();
     Hide();
 }
