@@ -28,28 +28,51 @@ BankV3::BankV3() : forms::Form(QStringLiteral("BankV3"))
     setClientSize(kDesignWidth, kDesignHeight);
     setPicture(design(QStringLiteral("Background")));
 
+    // Each button of the sidebar and the options panel: where it sits and what its click does.
+    struct Button {
+        forms::Image BankV3::*image;
+        const char* name;
+        int left;
+        int top;
+        void (BankV3::*click)();
+    };
+    const auto placeButtons = [this](forms::Container& in, std::initializer_list<Button> buttons) {
+        for (const Button& b : buttons) {
+            (this->*b.image).placeDesigned(in, QString::fromLatin1(b.name), b.left, b.top);
+            (this->*b.image).onClick = [this, click = b.click] { (this->*click)(); };
+        }
+    };
+
     // Stacking, lowest first: panel 0, the sidebar, panels 1 to 30 (panel 30 lies on the
     // sidebar), the point message, the options panel.
     Panel[0].design(*this, 0);
     designSidebar(*this);
+    placeButtons(Sidebar, {
+        {&BankV3::Add1AllButton, "Add1AllButton", 240, 2040, &BankV3::Add1AllButton_Click},
+        {&BankV3::Minus1AllButton, "Minus1AllButton", 240, 2880, &BankV3::Minus1AllButton_Click},
+        {&BankV3::PointMenuOff, "PointMenuOff", 240, 3720, &BankV3::PointMenuOff_Click},
+        {&BankV3::PointMenuOn, "PointMenuOn", 240, 3720, &BankV3::PointMenuOn_Click},
+        {&BankV3::MuteOffButton, "MuteOffButton", 240, 4480, &BankV3::MuteOffButton_Click},
+        {&BankV3::MuteOnButton, "MuteOnButton", 240, 4480, &BankV3::MuteONButton_Click},
+        {&BankV3::HidePointsButton, "HidePointsButton", 240, 5280, &BankV3::HidePointsButton_Click},
+        {&BankV3::ShowPointsButton, "ShowPointsButton", 240, 5280, &BankV3::ShowPointsButton_Click},
+        {&BankV3::TicketDrawButton, "TicketDrawButton", 240, 6720, &BankV3::TicketDrawButton_Click},
+        {&BankV3::ResetPoints, "ResetPoints", 240, 7440, &BankV3::ResetPoints_Click},
+        {&BankV3::ExitButton, "ExitButton", 200, 8280, &BankV3::ExitButton_Click},
+    });
     for (int i = 1; i < kSlots; ++i)
         Panel[i].design(*this, i);
     designPointMessage(*this);
     designOptionsPanel(*this);
-    const std::pair<forms::Image*, void (BankV3::*)()> clicks[] = {
-        {&Add1AllButton, &BankV3::Add1AllButton_Click},       {&Minus1AllButton, &BankV3::Minus1AllButton_Click},
-        {&ResetPoints, &BankV3::ResetPoints_Click},           {&PointMenuOff, &BankV3::PointMenuOff_Click},
-        {&PointMenuOn, &BankV3::PointMenuOn_Click},           {&MuteOffButton, &BankV3::MuteOffButton_Click},
-        {&MuteOnButton, &BankV3::MuteONButton_Click},         {&HidePointsButton, &BankV3::HidePointsButton_Click},
-        {&ShowPointsButton, &BankV3::ShowPointsButton_Click}, {&TicketDrawButton, &BankV3::TicketDrawButton_Click},
-        {&ExitButton, &BankV3::ExitButton_Click},             {&MarkasAbsentButton, &BankV3::MarkasAbsentButton_Click},
-        {&SignInButton, &BankV3::SignInButton_Click},         {&MakeSTARStudentButton, &BankV3::MakeSTARStudentButton_Click},
-        {&BirthdayStatusButton, &BankV3::BirthdayStatusButton_Click},
-        {&ResetSingleStudentButton, &BankV3::ResetSingleStudentButton_Click},
-        {&DoneButton, &BankV3::DoneButton_Click},
-    };
-    for (const auto& [button, click] : clicks)
-        button->onClick = [this, click] { (this->*click)(); };
+    placeButtons(StudentOptionsBANK, {
+        {&BankV3::MarkasAbsentButton, "MarkasAbsentButton", 2640, 2400, &BankV3::MarkasAbsentButton_Click},
+        {&BankV3::SignInButton, "SignInButton", 2640, 3240, &BankV3::SignInButton_Click},
+        {&BankV3::MakeSTARStudentButton, "MakeSTARStudentButton", 2595, 4080, &BankV3::MakeSTARStudentButton_Click},
+        {&BankV3::BirthdayStatusButton, "BirthdayStatusButton", 2595, 4920, &BankV3::BirthdayStatusButton_Click},
+        {&BankV3::ResetSingleStudentButton, "ResetSingleStudentButton", 2595, 6120,
+         &BankV3::ResetSingleStudentButton_Click},
+        {&BankV3::DoneButton, "DoneButton", 190, 5760, &BankV3::DoneButton_Click},
+    });
 
     for (int i = 0; i < kSlots; ++i) {
         StudentPanel& panel = Panel[i];

@@ -14,38 +14,13 @@ forms::LabelStyle boldCentred(double points, const QColor& colour)
     return style;
 }
 
-template <class Part>
-struct DesignedImage {
-    forms::Image Part::*image;
-    const char* name;
-    int left;
-    int top;
-};
-
-template <class Part, std::size_t N>
-void placeImages(Part& part, forms::Container& in, const DesignedImage<Part> (&images)[N])
-{
-    for (const DesignedImage<Part>& b : images)
-        (part.*b.image).placeDesigned(in, QString::fromLatin1(b.name), b.left, b.top);
-}
-
 } // namespace
 
 // ---- The sidebar
 
 void BankSidebarPart::designSidebar(forms::Form& board)
 {
-    using P = BankSidebarPart;
     Sidebar.placeDesigned(board, QStringLiteral("Sidebar"), kSidebarLeft, 0, 2270, 9855);
-    static const DesignedImage<P> buttons[] = {
-        {&P::Add1AllButton, "Add1AllButton", 240, 2040},     {&P::Minus1AllButton, "Minus1AllButton", 240, 2880},
-        {&P::PointMenuOff, "PointMenuOff", 240, 3720},       {&P::PointMenuOn, "PointMenuOn", 240, 3720},
-        {&P::MuteOffButton, "MuteOffButton", 240, 4480},     {&P::MuteOnButton, "MuteOnButton", 240, 4480},
-        {&P::HidePointsButton, "HidePointsButton", 240, 5280}, {&P::ShowPointsButton, "ShowPointsButton", 240, 5280},
-        {&P::TicketDrawButton, "TicketDrawButton", 240, 6720}, {&P::ResetPoints, "ResetPoints", 240, 7440},
-        {&P::ExitButton, "ExitButton", 200, 8280},
-    };
-    placeImages(*this, Sidebar, buttons);
 }
 
 void BankSidebarPart::showSoundsOn(bool on)
@@ -76,7 +51,6 @@ const QString kOptionsPicture = QStringLiteral("\\ResourceFiles\\BankArtwork\\St
 
 void StudentOptionsPart::designOptionsPanel(forms::Form& board)
 {
-    using P = StudentOptionsPart;
     StudentOptionsBANK.placeDesigned(board, QStringLiteral("StudentOptionsBANK"), 17760, 1080, 8175, 7250);
     StudentAvatarBIG.place(StudentOptionsBANK, QStringLiteral("StudentAvatarBIG"), 80, 120, 2055, 2055);
     StudentAvatarBIG.setStretch(true);
@@ -101,16 +75,6 @@ void StudentOptionsPart::designOptionsPanel(forms::Form& board)
         l.label->setCaption(QString::fromLatin1(l.caption));
     }
     StudentNameLBL.setShrinkToFit();
-
-    static const DesignedImage<P> buttons[] = {
-        {&P::MarkasAbsentButton, "MarkasAbsentButton", 2640, 2400},
-        {&P::SignInButton, "SignInButton", 2640, 3240},
-        {&P::MakeSTARStudentButton, "MakeSTARStudentButton", 2595, 4080},
-        {&P::BirthdayStatusButton, "BirthdayStatusButton", 2595, 4920},
-        {&P::ResetSingleStudentButton, "ResetSingleStudentButton", 2595, 6120},
-        {&P::DoneButton, "DoneButton", 190, 5760},
-    };
-    placeImages(*this, StudentOptionsBANK, buttons);
 }
 
 void StudentOptionsPart::showOptionsPanel()

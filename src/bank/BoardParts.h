@@ -1,7 +1,8 @@
 #pragma once
 // The parts of the bank board beside its student panels: the sidebar of switches, the student
-// options panel and the sliding point message. Each places its controls and shows what the
-// board gives it; the board wires their clicks and acts on its model.
+// options panel and the sliding point message. Each places its pictures and words and shows
+// what the board gives it; the board places their buttons with their clicks and acts on its
+// model.
 #include "forms/Forms.h"
 
 namespace quillon {
