@@ -28,26 +28,11 @@ BankV3::BankV3() : forms::Form(QStringLiteral("BankV3"))
     setClientSize(kDesignWidth, kDesignHeight);
     setPicture(design(QStringLiteral("Background")));
 
-    // Each button of the sidebar and the options panel: where it sits and what its click does.
-    struct Button {
-        forms::Image BankV3::*image;
-        const char* name;
-        int left;
-        int top;
-        void (BankV3::*click)();
-    };
-    const auto placeButtons = [this](forms::Container& in, std::initializer_list<Button> buttons) {
-        for (const Button& b : buttons) {
-            (this->*b.image).placeDesigned(in, QString::fromLatin1(b.name), b.left, b.top);
-            (this->*b.image).onClick = [this, click = b.click] { (this->*click)(); };
-        }
-    };
-
     // Stacking, lowest first: panel 0, the sidebar, panels 1 to 30 (panel 30 lies on the
     // sidebar), the point message, the options panel.
     Panel[0].design(*this, 0);
     designSidebar(*this);
-    placeButtons(Sidebar, {
+    PlaceButtons(*this, Sidebar, {
         {&BankV3::Add1AllButton, "Add1AllButton", 240, 2040, &BankV3::Add1AllButton_Click},
         {&BankV3::Minus1AllButton, "Minus1AllButton", 240, 2880, &BankV3::Minus1AllButton_Click},
         {&BankV3::PointMenuOff, "PointMenuOff", 240, 3720, &BankV3::PointMenuOff_Click},
@@ -64,7 +49,7 @@ BankV3::BankV3() : forms::Form(QStringLiteral("BankV3"))
         Panel[i].design(*this, i);
     designPointMessage(*this);
     designOptionsPanel(*this);
-    placeButtons(StudentOptionsBANK, {
+    PlaceButtons(*this, StudentOptionsBANK, {
         {&BankV3::MarkasAbsentButton, "MarkasAbsentButton", 2640, 2400, &BankV3::MarkasAbsentButton_Click},
         {&BankV3::SignInButton, "SignInButton", 2640, 3240, &BankV3::SignInButton_Click},
         {&BankV3::MakeSTARStudentButton, "MakeSTARStudentButton", 2595, 4080, &BankV3::MakeSTARStudentButton_Click},
