@@ -128,7 +128,7 @@ void everyStationPickedAllWeek()
 const std::vector<Opening>& Openings()
 {
     const Button bank = on(&DockBar::BankButton);
-    const Button rewards = on(&BankV3::TicketDrawButton);
+    const Button rewards = on<BankV3>(&BankV3::TicketDrawButton);
     const std::vector<Button> toWeekdays{on(&DockBar::LiteracyStations), on(&LiteracyStation::OptionsButton),
                                          on(&LiteracyStationOptions::ViewTrackerChartButton)};
     static const std::vector<Opening> openings{

@@ -54,7 +54,7 @@ void BM_BankBoardRefreshOn31(benchmark::State& state)
     for (auto _ : state) {
         ++step;
         for (int i = 0; i < BankV3::kSlots; ++i)
-            board.PointCountLBL[i].setText(QString::number((i + step) % 101));
+            board.bank.PointCountLBL[i] = (i + step) % 101;
         board.ConvertPointsToGraphics();
         if (paint)
             benchmark::DoNotOptimize(board.widget()->grab());
@@ -128,7 +128,7 @@ void BM_BankPlusOneForTheClassOn31(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < BankV3::kSlots; ++i)
-            board.PointCountLBL[i].setText(QString::number(i));
+            board.bank.PointCountLBL[i] = i;
         state.ResumeTiming();
         board.Add1AllButton_Click();
     }

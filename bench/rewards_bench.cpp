@@ -101,7 +101,7 @@ void BM_StoreBuy(benchmark::State& state)
     store.Show();
     store.SignInNameLBL_Click(30);
     for (auto _ : state) {
-        board.PointCountLBL[30].setText(QStringLiteral("50"));
+        board.bank.PointCountLBL[30] = 50;
         store.PurchaseNameBack(0);
     }
 }

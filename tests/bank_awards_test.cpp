@@ -54,7 +54,7 @@ TEST_F(PointAwards, GivingAddsToTheCountAndSaysWhy)
         writeSet(rosters::stem::GiveValues, values);
         boardOn(one);
         played.clear();
-        const QString before = board().PointCountLBL[c.slot - 1].text();
+        const QString before = board().bank.countText(c.slot - 1);
 
         GivePoints* dialog = giveTo(c.slot);
         ASSERT_NE(dialog, nullptr);
@@ -142,7 +142,7 @@ TEST_F(PointAwards, MutedBoardAwardsWithoutASound)
     settle();
     Click(takeFrom(1)->Minus1Button);
     EXPECT_TRUE(played.empty());
-    EXPECT_EQ(board().PointCountLBL[0].text(), QStringLiteral("8"));
+    EXPECT_EQ(board().bank.countText(0), QStringLiteral("8"));
 }
 
 TEST_F(PointAwards, AnAbsentMarkGivesWayToTheNewCount)
@@ -196,9 +196,9 @@ TEST_F(PointAwards, ANameClickWhileAWindowIsOpenDoesNotMoveTheAward)
 
     Click(give->Add5Button);
     Click(take->Minus2Button);
-    EXPECT_EQ(board().PointCountLBL[0].text(), QStringLiteral("7"));
-    EXPECT_EQ(board().PointCountLBL[1].text(), QStringLiteral("8"));
-    EXPECT_EQ(board().PointCountLBL[3].text(), QStringLiteral("148"));
+    EXPECT_EQ(board().bank.countText(0), QStringLiteral("7"));
+    EXPECT_EQ(board().bank.countText(1), QStringLiteral("8"));
+    EXPECT_EQ(board().bank.countText(3), QStringLiteral("148"));
     EXPECT_EQ(board().MsgStudentNameLBL.caption(), QStringLiteral("Noah"));
     // The options panel goes on showing student 1 with student 1's count.
     EXPECT_EQ(board().StudentNameLBL.caption(), QStringLiteral("Olivia"));
@@ -300,7 +300,7 @@ TEST_F(PointAwards, AMissingFileOpensNoWindowAndSaysWhich)
     EXPECT_EQ(failures[0].failure.file(), rosters::RosterFile(rosters::stem::GiveValues, one));
 
     // A student's avatar is no such file: the window opens with the default in its place.
-    board().StudentAvatarPathTXT[0].setText(QStringLiteral("\\ResourceFiles\\Avatars\\Gone.bmp"));
+    board().bank.StudentAvatarPathTXT[0] = QStringLiteral("\\ResourceFiles\\Avatars\\Gone.bmp");
     TakeAwayPoints* take = takeFrom(1);
     ASSERT_NE(take, nullptr);
     EXPECT_EQ(take->NewAvatar.picture().path, take->design(QStringLiteral("NewAvatar")).path);

@@ -90,7 +90,7 @@ TEST_F(CategoryEditor, AnEditedCategoryIsUsedAtOnceAndTheFileAndBoardAgree)
     EXPECT_FALSE(give->Category[3].visible());
     Click(give->Category[2]);
     EXPECT_EQ(board().MsgValue.caption(), QStringLiteral("+3 for Helping others"));
-    EXPECT_EQ(board().PointCountLBL[1].text(), QStringLiteral("6"));
+    EXPECT_EQ(board().bank.countText(1), QStringLiteral("6"));
 
     board().ExitButton_Click();
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, one)[1], QStringLiteral("6"));
@@ -221,8 +221,8 @@ TEST_F(CategoryEditor, DoneKeepsTheStudentTheBoardOpenedTheWindowForMeanwhile)
     Click(editor.DoneButton);
     EXPECT_EQ(give->NameLBL.caption(), QStringLiteral("Noah"));
     Click(give->Category[1]);
-    EXPECT_EQ(board().PointCountLBL[3].text(), QStringLiteral("154"));
-    EXPECT_EQ(board().PointCountLBL[0].text(), QStringLiteral("7"));
+    EXPECT_EQ(board().bank.countText(3), QStringLiteral("154"));
+    EXPECT_EQ(board().bank.countText(0), QStringLiteral("7"));
 }
 
 TEST_F(CategoryEditor, TheCloseBoxSavesNothingAndAMissingFileOpensNoEditor)

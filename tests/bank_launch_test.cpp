@@ -20,7 +20,7 @@ TEST_F(BankLaunch, TheDockOpensRosterOneUnderItsClassName)
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(board->visible());
     EXPECT_EQ(board->caption(), QStringLiteral("Student Bank -  Room 12"));
-    EXPECT_EQ(board->RosterNumTXT.text(), QStringLiteral("1"));
+    EXPECT_EQ(board->bank.RosterNumTXT, QStringLiteral("1"));
     EXPECT_EQ(shownPanels(*board).size(), 31);
     // The class name comes from its file; no picker is made for it.
     EXPECT_EQ(forms::find<ChooseRosterQuickBANK>(), nullptr);
@@ -44,9 +44,9 @@ TEST_F(BankLaunch, APickerRowOpensItsRosterAndClosesThePicker)
     settle();
     BankV3& board = forms::the<BankV3>();
     EXPECT_EQ(board.caption(), QStringLiteral("Student Bank -  Art Club"));
-    EXPECT_EQ(board.RosterNumTXT.text(), QStringLiteral("2"));
+    EXPECT_EQ(board.bank.RosterNumTXT, QStringLiteral("2"));
     EXPECT_EQ(shownPanels(board).size(), 8);
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("40"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("40"));
     EXPECT_EQ(forms::find<ChooseRosterQuickBANK>(), nullptr);
 }
 

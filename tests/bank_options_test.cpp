@@ -112,9 +112,9 @@ TEST_F(BankOptionsPanel, EachLookReplacesTheOtherAndLeavesTheCountAndMarks)
         kArt + QStringLiteral("NameBackYellow.bmp"), QStringLiteral("PlusButtonYellow.bmp"),
         QStringLiteral("MinusButtonOrange.bmp"));
     EXPECT_EQ(board.Panel[1].StudentBankBack.picture().path, kArt + QStringLiteral("StudentBankBackgroundYellow.bmp"));
-    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("150"));
+    EXPECT_EQ(board.bank.countText(1), QStringLiteral("150"));
     EXPECT_TRUE(board.Panel[1].StudentPointsLBL.visible());
-    EXPECT_EQ(board.StudentNameBackPATHTxt[1].text(), kOwnBanner) << "no look is saved";
+    EXPECT_EQ(board.bank.StudentNameBackPATHTxt[1], kOwnBanner) << "no look is saved";
     EXPECT_TRUE(board.StudentOptionsBANK.visible());
     EXPECT_TRUE(played.empty());
 }
@@ -142,7 +142,7 @@ TEST_F(BankOptionsPanel, AbsentThenPresentRestoresBannerAvatarAndCount)
             QStringLiteral("PlusButtonABSENT.bmp"), QStringLiteral("MinusButtonABSENT.bmp"));
         EXPECT_EQ(panel.QuestionMark.picture().path, kArt + QStringLiteral("Numbers\\Absent.bmp"));
         EXPECT_EQ(panel.StudentPointsLBL.caption(), QStringLiteral("A"));
-        EXPECT_EQ(board.PointCountLBL[1].text(), count);
+        EXPECT_EQ(board.bank.countText(1), count);
         EXPECT_EQ(board.StudentStatusLBL.caption(), QStringLiteral("Student is absent."));
         EXPECT_EQ(board.StudentStatusLBL.foreColor(), QColor(255, 0, 0));
         boardOn(kOne);
@@ -152,7 +152,7 @@ TEST_F(BankOptionsPanel, AbsentThenPresentRestoresBannerAvatarAndCount)
         Click(board.SignInButton);
         expectPanelWears(
             panel, kOwnAvatar, kOwnBanner, QStringLiteral("PlusButton3b.bmp"), QStringLiteral("MinusButton2a.bmp"));
-        EXPECT_EQ(board.AbsentText[1].text(), QString());
+        EXPECT_FALSE(board.bank.AbsentText[1]);
         EXPECT_EQ(panel.StudentPointsLBL.caption(), count);
         if (c.hidden) {
             EXPECT_EQ(panel.QuestionMark.picture().path, kArt + QStringLiteral("Numbers\\Question.bmp"));

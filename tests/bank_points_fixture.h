@@ -42,7 +42,7 @@ protected:
     Shown shownCount(int slot)
     {
         const StudentPanel& panel = panelOf(board(), slot);
-        return {board().PointCountLBL[slot - 1].text(), panel.StudentPointsLBL.caption(),
+        return {board().bank.countText(slot - 1), panel.StudentPointsLBL.caption(),
                 panel.QuestionMark.visible() ? panel.QuestionMark.picture().path : QString()};
     }
 };

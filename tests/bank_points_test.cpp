@@ -42,35 +42,8 @@ QStringList soundsOf(const std::vector<PlayedSound>& played)
     return sounds;
 }
 
-TEST(PointRules, OnePointUpOrDown)
+TEST(PointRules, ASelectionNamesASlotExactly)
 {
-    const struct {
-        const char* count;
-        const char* plus;
-        const char* minus;
-    } cases[] = {
-        {"0", "1", "0"},
-        {"1", "2", "0"},
-        {"99", "100", "98"},
-        {"100", "101", "99"},
-        {"101", "102", "100"},
-        {"-3", "-2", "-4"},
-        {"007", "8", "6"},
-        {"2147483647", "2147483647", "2147483646"},
-        {"-2147483648", "-2147483647", "-2147483648"},
-        // A text that is no whole number is no count: neither step changes it.
-        {"2.5", "2.5", "2.5"},
-        {"", "", ""},
-        {"abc", "abc", "abc"},
-        {"1e3", "1e3", "1e3"},
-        {"+5", "+5", "+5"},
-        {"99999999999", "99999999999", "99999999999"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.count);
-        EXPECT_EQ(bank::PlusOne(QString::fromLatin1(c.count)), QString::fromLatin1(c.plus));
-        EXPECT_EQ(bank::MinusOne(QString::fromLatin1(c.count)), QString::fromLatin1(c.minus));
-    }
     EXPECT_EQ(bank::SlotOf(QStringLiteral("31")), 31);
     for (const char* none : {"", "0", "32", "01", " 1", "1 "})
         EXPECT_EQ(bank::SlotOf(QString::fromLatin1(none)), 0) << none;
@@ -92,12 +65,12 @@ void expectDirectPoints(
             muted ? board.MuteOffButton_Click() : board.MuteONButton_Click();
         for (const PanelCase& c : cases) {
             SCOPED_TRACE(testing::Message() << c.count << (muted ? " muted" : " sounds on"));
-            board.PointCountLBL[3].setText(QString::fromLatin1(c.count));
+            board.bank.PointCountLBL[3] = QByteArray(c.count).toInt();
             board.StudentSelectedTXT.setText(QString());
             played.clear();
             Click(plus ? static_cast<forms::Control&>(panel.Add1GREEN) : panel.Minus1RED);
             const QString after = QString::fromLatin1(c.after);
-            EXPECT_EQ(board.PointCountLBL[3].text(), after);
+            EXPECT_EQ(board.bank.countText(3), after);
             expectShows(panel, after, c.picture);
             EXPECT_EQ(board.StudentSelectedTXT.text(), QStringLiteral("4"));
             EXPECT_EQ(board.PointsLBL.caption(), bank::PointsLine(after));
@@ -125,7 +98,7 @@ TEST_F(BankPoints, ADoubleClickOnPlusOneAddsOnePoint)
     board.PointMenuOff_Click();
     board.Show();
     DoubleClick(board.Panel[0].Add1GREEN);
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("1"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("1"));
 }
 
 TEST_F(BankPoints, APanelsMinusOneTakesAPointAtOnceAndStopsAtZero)
@@ -147,10 +120,10 @@ TEST_F(BankPoints, WithThePointMenuOnThePanelButtonsSelectTheStudentAndChangeNoC
     BankV3& board = boardOn(kOne);
     ASSERT_TRUE(board.pointMenuOn());
     for (int index = 0; index < 5; ++index) {
-        const QString before = board.PointCountLBL[index].text();
+        const QString before = board.bank.countText(index);
         Click(board.Panel[index].Add1GREEN);
         Click(board.Panel[index].Minus1RED);
-        EXPECT_EQ(board.PointCountLBL[index].text(), before);
+        EXPECT_EQ(board.bank.countText(index), before);
         EXPECT_EQ(board.StudentSelectedTXT.text(), QString::number(index + 1));
         // Each opens its point window on the student.
         ASSERT_NE(forms::find<GivePoints>(), nullptr);
@@ -170,7 +143,7 @@ TEST_F(BankPoints, PanelPointsReachTheFileAtExitAndReplaceAnAbsentMarkOnlyOnThat
     Click(board.Panel[0].Add1GREEN);
     // The count shows on the panel; the flag stays, so the next whole refresh shows the mark.
     expectShows(board.Panel[0], QStringLiteral("38"), true);
-    EXPECT_EQ(board.AbsentText[0].text(), QStringLiteral("A"));
+    EXPECT_TRUE(board.bank.AbsentText[0]);
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(0), QStringLiteral("37"));
     board.ConvertPointsToGraphics();
     EXPECT_EQ(board.Panel[0].QuestionMark.picture().path, kAbsent);
@@ -204,7 +177,7 @@ protected:
     {
         QStringList counts;
         for (int i = 0; i < 6; ++i)
-            counts.append(board.PointCountLBL[i].text());
+            counts.append(board.bank.countText(i));
         return counts;
     }
 };
@@ -256,12 +229,12 @@ TEST_F(BankPoints, ResettingOneStudentTouchesOnlyThatCountUntilExit)
     board.MarkSingleStudentABSENT(2);
     Click(board.Panel[1].StudentLBL);
     Click(board.ResetSingleStudentButton);
-    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("0"));
+    EXPECT_EQ(board.bank.countText(1), QStringLiteral("0"));
     expectShows(board.Panel[1], QStringLiteral("0"), true);
     EXPECT_EQ(board.Panel[1].StudentPointsLBL.caption(), QStringLiteral("A")) << "the student stays marked absent";
     EXPECT_EQ(board.PointsLBL.caption(), bank::PointsLine(QStringLiteral("0")));
     EXPECT_TRUE(board.StudentOptionsBANK.visible());
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("37"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("37"));
     EXPECT_TRUE(played.empty());
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(1), QStringLiteral("150"));
     board.ExitButton_Click();
@@ -293,13 +266,13 @@ TEST_F(BankPoints, ResetAllAsksAloudAndOnlyYesResetsEverySlot)
     settle();
     EXPECT_EQ(forms::find<AreyousureBANK>(), nullptr);
     EXPECT_EQ(stops, stopsBefore + 1);
-    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("150"));
+    EXPECT_EQ(board.bank.countText(1), QStringLiteral("150"));
 
     Click(board.ResetPoints);
     Click(forms::the<AreyousureBANK>().YesButton);
     settle();
-    for (const forms::Field& count : board.PointCountLBL)
-        EXPECT_EQ(count.text(), QStringLiteral("0"));
+    for (int i = 0; i < BankV3::kSlots; ++i)
+        EXPECT_EQ(board.bank.countText(i), QStringLiteral("0"));
     expectShows(board.Panel[1], QStringLiteral("0"), true);
     EXPECT_EQ(board.Panel[1].StudentPointsLBL.caption(), QStringLiteral("150")) << "hidden behind the picture";
     EXPECT_EQ(board.Panel[3].QuestionMark.picture().path, kAbsent);
@@ -317,7 +290,7 @@ TEST_F(BankPoints, TheResetQuestionGoesWithTheRosterItWasAskedFor)
     boardOn(QStringLiteral("2"), QStringLiteral("Room 14"));
     settle();
     EXPECT_EQ(forms::find<AreyousureBANK>(), nullptr);
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("8"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("8"));
 
     // Closing the board by its close box takes the question away with it.
     board.ResetPoints_Click();

@@ -17,8 +17,8 @@ const QString kPink = QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackPink
 QStringList countsOf(const BankV3& board)
 {
     QStringList counts;
-    for (const forms::Field& count : board.PointCountLBL)
-        counts.append(count.text());
+    for (int i = 0; i < BankV3::kSlots; ++i)
+        counts.append(board.bank.countText(i));
     return counts;
 }
 
@@ -26,9 +26,9 @@ TEST_F(BankSaving, ExitWritesCountsBannersAndSwitchAndKeepsTheBoardAsItWas)
 {
     writeRoster(kOne, namesOf(3), {QStringLiteral("4"), QStringLiteral("150")});
     BankV3& board = boardOn(kOne);
-    board.PointCountLBL[0].setText(QStringLiteral("5"));
-    board.StudentNameBackPATHTxt[2].setText(kPink);
-    board.AbsentText[1].setText(QStringLiteral("A"));
+    board.bank.PointCountLBL[0] = 5;
+    board.bank.StudentNameBackPATHTxt[2] = kPink;
+    board.bank.AbsentText[1] = true;
     board.ExitButton_Click();
 
     EXPECT_FALSE(board.visible());
@@ -43,8 +43,8 @@ TEST_F(BankSaving, ExitWritesCountsBannersAndSwitchAndKeepsTheBoardAsItWas)
     SaveListFile(rosters::RosterFile(rosters::stem::BankAccount, kOne), padded({QStringLiteral("99")}, QStringLiteral("0")));
     boardOn(kOne);
     EXPECT_TRUE(board.visible());
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("5"));
-    EXPECT_EQ(board.AbsentText[1].text(), QStringLiteral("A"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("5"));
+    EXPECT_TRUE(board.bank.AbsentText[1]);
 }
 
 TEST_F(BankSaving, SavingRightAfterASetUpWritesBackWhatWasRead)
@@ -62,26 +62,26 @@ TEST_F(BankSaving, AnotherClassIsSetUpOnlyAfterTheBoardsRosterIsSaved)
     writeRoster(kOne, namesOf(3), {QStringLiteral("4")});
     writeRoster(kTwo, namesOf(5), {QStringLiteral("20")}, QStringLiteral("Room 12")); // the same class name
     BankV3& board = boardOn(kOne);
-    board.PointCountLBL[0].setText(QStringLiteral("5"));
+    board.bank.PointCountLBL[0] = 5;
     board.PointMenuOff_Click();
 
     boardOn(kTwo);
-    EXPECT_EQ(board.RosterNumTXT.text(), kTwo);
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("20"));
+    EXPECT_EQ(board.bank.RosterNumTXT, kTwo);
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("20"));
     EXPECT_EQ(shownPanels(board).size(), 5);
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(0), QStringLiteral("5"));
     EXPECT_EQ(linesOf(QStringLiteral("PointMenuOnorOff"), kOne), QStringList{QStringLiteral("OFF")});
 
     // Back to roster 1: its points are there.
     boardOn(kOne);
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("5"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("5"));
 }
 
 TEST_F(BankSaving, TheDocksExitSavesTheBoard)
 {
     writeRoster(kOne, namesOf(3));
     BankV3& board = boardOn(kOne);
-    board.PointCountLBL[2].setText(QStringLiteral("12"));
+    board.bank.PointCountLBL[2] = 12;
     forms::the<DockBar>().ExitButton_Click();
     settle();
     EXPECT_EQ(forms::find<BankV3>(), nullptr);
@@ -92,14 +92,14 @@ TEST_F(BankSaving, TheCloseBoxSavesAndTheNextBoardStartsFromTheFiles)
 {
     writeRoster(kOne, namesOf(3));
     BankV3& board = boardOn(kOne);
-    board.PointCountLBL[1].setText(QStringLiteral("7"));
+    board.bank.PointCountLBL[1] = 7;
     board.HidePointsButton_Click();
     board.Close(forms::CloseReason::User);
     settle();
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(1), QStringLiteral("7"));
 
     BankV3& next = boardOn(kOne);
-    EXPECT_EQ(next.PointCountLBL[1].text(), QStringLiteral("7"));
+    EXPECT_EQ(next.bank.countText(1), QStringLiteral("7"));
     EXPECT_TRUE(next.questionMarkMode()); // the roster's switch, read afresh
 }
 
@@ -108,7 +108,7 @@ TEST_F(BankSaving, ARefusedSaveKeepsTheBoardOpenAndTheOldFiles)
     writeRoster(kOne, namesOf(3));
     BankV3& board = boardOn(kOne);
     const QByteArray banners = bytesOf(rosters::RosterFile(rosters::stem::NameBacks, kOne));
-    board.PointCountLBL[0].setText(QStringLiteral("9"));
+    board.bank.PointCountLBL[0] = 9;
     // The point-menu file cannot be replaced: a folder stands in its place.
     removeFile(rosters::RosterFile(QStringLiteral("PointMenuOnorOff"), kOne));
     QDir().mkpath(pathOf(rosters::RosterFile(QStringLiteral("PointMenuOnorOff"), kOne)));
@@ -124,8 +124,8 @@ TEST_F(BankSaving, AStorePurchaseWritesTheBannerWithTheCountsThatPaidForIt)
 {
     writeRoster(kOne, namesOf(5), {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("12")});
     BankV3& board = boardOn(kOne);
-    board.StudentNameBackPATHTxt[4].setText(kPink);
-    board.PointCountLBL[4].setText(QStringLiteral("7"));
+    board.bank.StudentNameBackPATHTxt[4] = kPink;
+    board.bank.PointCountLBL[4] = 7;
     board.SaveStudentNameBackPaths();
     EXPECT_EQ(linesOf(rosters::stem::NameBacks, kOne).value(4), kPink);
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(4), QStringLiteral("7"));
@@ -135,7 +135,7 @@ TEST_F(BankSaving, TheRosterEditorReadsTheBoardsLatestCountsAndTheBoardThenSetsU
 {
     writeRoster(kTwo, namesOf(4), {}, QStringLiteral("Room 2"));
     BankV3& board = boardOn(kTwo, QStringLiteral("Room 2"));
-    board.PointCountLBL[3].setText(QStringLiteral("6"));
+    board.bank.PointCountLBL[3] = 6;
 
     ChooseClassRoster::Roster_Click(2);
     EditRosterV3* editor = forms::find<EditRosterV3>();
@@ -145,8 +145,8 @@ TEST_F(BankSaving, TheRosterEditorReadsTheBoardsLatestCountsAndTheBoardThenSetsU
     editor->SaveRosterButton.onClick();
     // The board holds the saved roster at once, and what it takes next is saved on top of it.
     EXPECT_TRUE(board.holdsSetUp());
-    EXPECT_EQ(board.PointCountLBL[3].text(), QStringLiteral("6"));
-    board.PointCountLBL[3].setText(QStringLiteral("40"));
+    EXPECT_EQ(board.bank.countText(3), QStringLiteral("6"));
+    board.bank.PointCountLBL[3] = 40;
     board.ExitButton_Click();
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kTwo).value(3), QStringLiteral("40"));
     EXPECT_TRUE(failures.empty());

@@ -75,8 +75,8 @@ TEST_F(BankSetUp, EachSlotGetsItsNameBannerAvatarAndCount)
     EXPECT_EQ(panelOf(board, 1).StudentNameBack.picture().path, rosters::DefaultNameBack(0));
     EXPECT_EQ(panelOf(board, 31).StudentNameBack.picture().path, rosters::DefaultNameBack(30));
     EXPECT_EQ(panelOf(board, 3).QuestionMark.picture().path, kNumbers + QStringLiteral("12.bmp"));
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("4"));
-    EXPECT_EQ(board.RosterNumTXT.text(), QStringLiteral("1"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("4"));
+    EXPECT_EQ(board.bank.RosterNumTXT, QStringLiteral("1"));
     EXPECT_EQ(board.PrevClassNameTXT.text(), QStringLiteral("Room 12"));
     EXPECT_TRUE(failures.empty());
 }
@@ -96,9 +96,9 @@ TEST_F(BankSetUp, ShortFilesLeaveNothingOfTheClassBefore)
     // The placeholder name marks a slot without a student.
     EXPECT_EQ(panelOf(board, 2).StudentLBL.caption(), QString());
     EXPECT_EQ(panelOf(board, 3).StudentLBL.caption(), QString());
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("3"));
-    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("0"));
-    EXPECT_EQ(board.StudentAvatarPathTXT[0].text(), rosters::kDefaultAvatar);
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("3"));
+    EXPECT_EQ(board.bank.countText(1), QStringLiteral("0"));
+    EXPECT_EQ(board.bank.StudentAvatarPathTXT[0], rosters::kDefaultAvatar);
     EXPECT_TRUE(failures.empty());
 }
 
@@ -148,7 +148,7 @@ TEST_F(BankSetUp, AMissingPictureShowsTheDefaultAndEachFileIsToldOnce)
     EXPECT_EQ(failures[1].failure.file(), QStringLiteral("\\ResourceFiles\\Avatars\\AlsoGone.bmp"));
     EXPECT_EQ(panelOf(board, 2).Avatar.picture().path, board.design(QStringLiteral("Avatar")).path);
     EXPECT_EQ(panelOf(board, 4).Avatar.picture().path, rosters::kDefaultAvatar);
-    EXPECT_EQ(board.RosterNumTXT.text(), QStringLiteral("1"));
+    EXPECT_EQ(board.bank.RosterNumTXT, QStringLiteral("1"));
     EXPECT_EQ(shownPanels(board).size(), 4);
 }
 
@@ -158,16 +158,16 @@ TEST_F(BankSetUp, ASetUpThatCannotReadEveryFileLeavesTheBoardAsItWas)
     writeRoster(QStringLiteral("2"), namesOf(9), {}, QStringLiteral("Room 14"));
     removeFile(rosters::RosterFile(rosters::stem::NameBacks, QStringLiteral("2")));
     BankV3& board = boardOn(QStringLiteral("1"));
-    board.PointCountLBL[0].setText(QStringLiteral("8"));
+    board.bank.PointCountLBL[0] = 8;
 
     boardOn(QStringLiteral("2"), QStringLiteral("Room 14"));
 
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(board.RosterNumTXT.text(), QStringLiteral("1"));
+    EXPECT_EQ(board.bank.RosterNumTXT, QStringLiteral("1"));
     EXPECT_EQ(board.caption(), QStringLiteral("Student Bank -  Room 12"));
     EXPECT_EQ(shownPanels(board).size(), 5);
     EXPECT_EQ(panelOf(board, 1).StudentLBL.caption(), QStringLiteral("Olivia"));
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("8"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("8"));
     EXPECT_TRUE(board.lastSetUp.sameClass(QStringLiteral("1"), QStringLiteral("Room 12")));
     // Roster 2 was not recorded: choosing it again tries again; Exit writes roster 1 only.
     const QByteArray roster2Points = bytesOf(rosters::RosterFile(rosters::stem::BankAccount, QStringLiteral("2")));

@@ -16,7 +16,7 @@ void expectHidden(const BankV3& board)
 {
     EXPECT_TRUE(board.questionMarkMode());
     EXPECT_FALSE(board.HidePointsButton.visible());
-    EXPECT_EQ(board.ShowPointsTXT.text(), QStringLiteral("OFF"));
+    EXPECT_EQ(board.bank.ShowPointsTXT, QStringLiteral("OFF"));
     for (const StudentPanel& panel : board.Panel) {
         EXPECT_TRUE(panel.QuestionMark.visible());
         EXPECT_EQ(panel.QuestionMark.picture().path, kQuestion);
@@ -34,7 +34,7 @@ TEST_F(BankSwitches, HiddenPointsComeBackFromTheRostersFileAndEveryClickWritesIt
     EXPECT_EQ(linesOf(kShowPoints, QStringLiteral("1")), QStringList{QStringLiteral("OFF")});
 
     // Counts changed while hidden show when the points are shown again.
-    board.PointCountLBL[0].setText(QStringLiteral("6"));
+    board.bank.PointCountLBL[0] = 6;
     board.CheckPointNumbers(1);
     EXPECT_EQ(panelOf(board, 1).QuestionMark.picture().path, kQuestion);
     board.ShowPointsButton_Click();
@@ -73,7 +73,7 @@ TEST_F(BankSwitches, TheShowPointsFileAppliesOnlyOnOrOff)
         BankV3& board = boardOn(QStringLiteral("1"));
         board.HidePointsButton_Click();
         boardOn(QStringLiteral("2"), QStringLiteral("Room 14"));
-        EXPECT_EQ(board.RosterNumTXT.text(), QStringLiteral("2"));
+        EXPECT_EQ(board.bank.RosterNumTXT, QStringLiteral("2"));
         EXPECT_EQ(board.questionMarkMode(), c.hidden);
         EXPECT_EQ(linesOf(kShowPoints, QStringLiteral("2")), c.after);
         EXPECT_TRUE(failures.empty());
@@ -87,7 +87,7 @@ TEST_F(BankSwitches, AbsentMarksShowOverHiddenPointsAndEndWithTheClass)
     writeRoster(QStringLiteral("1"), namesOf(3));
     writeRoster(QStringLiteral("2"), namesOf(3), {}, QStringLiteral("Room 14"));
     BankV3& board = boardOn(QStringLiteral("1"));
-    board.AbsentText[1].setText(QStringLiteral("A"));
+    board.bank.AbsentText[1] = true;
     board.HidePointsButton_Click();
     EXPECT_EQ(panelOf(board, 2).QuestionMark.picture().path, kQuestion);
     boardOn(QStringLiteral("1"));
@@ -95,7 +95,7 @@ TEST_F(BankSwitches, AbsentMarksShowOverHiddenPointsAndEndWithTheClass)
 
     // Another class: nobody is absent, and its own switch shows its points.
     boardOn(QStringLiteral("2"), QStringLiteral("Room 14"));
-    EXPECT_EQ(board.AbsentText[1].text(), QString());
+    EXPECT_FALSE(board.bank.AbsentText[1]);
     EXPECT_FALSE(board.questionMarkMode());
     EXPECT_EQ(panelOf(board, 2).QuestionMark.picture().path, QStringLiteral("\\ResourceFiles\\BankArtwork\\Numbers\\0.bmp"));
 }

@@ -124,7 +124,7 @@ TEST_F(DataFileEncodings, ABankCountFileInEveryEncodingTakesAPointAndIsWrittenIn
         writeBytes(counts, encoding.bytes(crLfText(held)));
         BankV3& board = boardOn(kOne);
         ASSERT_TRUE(board.visible());
-        EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("12"));
+        EXPECT_EQ(board.bank.countText(1), QStringLiteral("12"));
         Click(board.Panel[1].Add1GREEN);
         Click(board.ExitButton);
         settle();

@@ -84,7 +84,7 @@ TEST_P(ExitCases, ExitEndsTheProgramAndTellsWhatWasNotSavedInOneMessage)
     const ExitCase& c = GetParam();
     BankV3& board = boardOn(kOne);
     if (c.pointsChanged)
-        board.PointCountLBL[0].setText(QStringLiteral("5"));
+        board.bank.PointCountLBL[0] = 5;
     DockBar& dock = forms::the<DockBar>();
     dock.Show();
     c.prepare(*this);

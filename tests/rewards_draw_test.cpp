@@ -79,17 +79,17 @@ TEST_F(RewardsDraw, APickNamesTheWinnerResetsOnlyThatStudentAndTakesAllHisTicket
 
     Click(draw.PickAWinnerButton);
     EXPECT_EQ(draw.TicketDrawWinnerLBL.caption(), QStringLiteral("Sam"));
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("0"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("0"));
     EXPECT_TRUE(panelOf(board, 1).QuestionMark.picture().path.endsWith(QStringLiteral("\\0.bmp")));
     EXPECT_EQ(draw.StudentList.total(), 0);
     EXPECT_TRUE(wasPlayed(kApplause));
     EXPECT_GT(stops, 0);
 
     // Nothing left: the next pick names nobody and changes nothing.
-    board.PointCountLBL[1].setText(QStringLiteral("3"));
+    board.bank.PointCountLBL[1] = 3;
     Click(draw.PickAWinnerButton);
     EXPECT_EQ(draw.TicketDrawWinnerLBL.caption(), QStringLiteral("Sam"));
-    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("3"));
+    EXPECT_EQ(board.bank.countText(1), QStringLiteral("3"));
     // The file keeps the count until the board saves.
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(0), QStringLiteral("40000"));
 }
@@ -102,7 +102,7 @@ TEST_F(RewardsDraw, ADoubleClickOnPickAWinnerDrawsOnce)
     TicketDraw& draw = ticketDraw(board);
     draw.Show();
     DoubleClick(draw.PickAWinnerButton);
-    const QStringList counts{board.PointCountLBL[0].text(), board.PointCountLBL[1].text()};
+    const QStringList counts{board.bank.countText(0), board.bank.countText(1)};
     EXPECT_EQ(counts.count(QStringLiteral("0")), 1) << counts.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(counts.count(QStringLiteral("16")), 1);
     EXPECT_EQ(draw.StudentList.total(), 16);
@@ -114,9 +114,9 @@ TEST_F(RewardsDraw, SameNamedStudentsKeepTheirOwnPointsWhenOneWins)
     BankV3& board = boardOn(kOne);
     TicketDraw& draw = ticketDraw(board);
     Click(draw.PickAWinnerButton);
-    const int reset = board.PointCountLBL[0].text() == QStringLiteral("0") ? 0 : 1;
-    EXPECT_EQ(board.PointCountLBL[reset].text(), QStringLiteral("0"));
-    EXPECT_EQ(board.PointCountLBL[1 - reset].text(), reset == 0 ? QStringLiteral("7") : QStringLiteral("5"));
+    const int reset = board.bank.countText(0) == QStringLiteral("0") ? 0 : 1;
+    EXPECT_EQ(board.bank.countText(reset), QStringLiteral("0"));
+    EXPECT_EQ(board.bank.countText(1 - reset), reset == 0 ? QStringLiteral("7") : QStringLiteral("5"));
     EXPECT_EQ(draw.StudentList.total(), reset == 0 ? 7 : 5);
 }
 
@@ -128,7 +128,7 @@ TEST_F(RewardsDraw, AStudentWithoutPointsOrBeyondTheClassNeverWins)
     TicketDraw& draw = ticketDraw(board);
     Click(draw.PickAWinnerButton);
     EXPECT_EQ(draw.TicketDrawWinnerLBL.caption(), namesOf(4)[1]);
-    EXPECT_EQ(board.PointCountLBL[3].text(), QStringLiteral("50"));
+    EXPECT_EQ(board.bank.countText(3), QStringLiteral("50"));
 }
 
 TEST_F(RewardsDraw, ChoosingTheDrawAgainStartsFromAFullSetNotADoubleOne)
@@ -194,8 +194,8 @@ TEST_F(RewardsDraw, TheRewardsCloseWhenTheBoardTakesAnotherClassAndTouchNeitherC
     EXPECT_TRUE(draw.isClosed());
     // A pick that reaches the closed draw changes no count.
     draw.PickAWinnerNOW();
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("8"));
-    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("9"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("8"));
+    EXPECT_EQ(board.bank.countText(1), QStringLiteral("9"));
     settle();
     EXPECT_EQ(forms::find<TicketDraw>(), nullptr);
     EXPECT_TRUE(board.visible());

@@ -103,7 +103,7 @@ TEST_F(RewardsFixture, LeadersKeepTheirRowsWhileOpenAndReadTheBoardAfreshNextTim
     EXPECT_EQ(leaders.List1.listCount(), 3);
 
     // Shown again while open: the rows read when it opened, not twice as many.
-    board.PointCountLBL[2].setText(QStringLiteral("50"));
+    board.bank.PointCountLBL[2] = 50;
     leaders.Form_Click();
     leaders.Form_Click();
     EXPECT_EQ(leaders.List1.listCount(), 3);

@@ -89,7 +89,7 @@ TEST_P(StorePurchase, TakesThePriceOrRefuses)
     const PurchaseCase& c = GetParam();
     writeRoster(kOne, namesOf(3), {QStringLiteral("0"), QString::fromLatin1(c.count)});
     BankV3& board = boardOn(kOne);
-    const QString pathBefore = board.StudentNameBackPATHTxt[1].text();
+    const QString pathBefore = board.bank.StudentNameBackPATHTxt[1];
     Store& shop = store(board);
     Click(shop.SignInNameLBL[1]);
     const std::size_t row = rowOf(c.banner);
@@ -99,8 +99,8 @@ TEST_P(StorePurchase, TakesThePriceOrRefuses)
     const bool bought = *c.countAfter != '\0';
     const QString countAfter = bought ? QString::fromLatin1(c.countAfter) : QString::fromLatin1(c.count);
     const QString pathAfter = bought ? QString::fromLatin1(banner.path) : pathBefore;
-    EXPECT_EQ(board.PointCountLBL[1].text(), countAfter);
-    EXPECT_EQ(board.StudentNameBackPATHTxt[1].text(), pathAfter);
+    EXPECT_EQ(board.bank.countText(1), countAfter);
+    EXPECT_EQ(board.bank.StudentNameBackPATHTxt[1], pathAfter);
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(1), countAfter);
     EXPECT_EQ(linesOf(rosters::stem::NameBacks, kOne).value(1), pathAfter);
     EXPECT_EQ(wasPlayed(kChaChing), bought);
@@ -137,8 +137,8 @@ TEST_F(RewardsStore, EveryPriceLabelStatesThePriceItsBannerCharges)
         EXPECT_EQ(caption, QStringLiteral("Cost: %1 Points").arg(rewards::kBanners[row].price));
         Click(shop.Banner[row].Price); // the label buys as its banner does
         count -= rewards::kBanners[row].price;
-        EXPECT_EQ(board.PointCountLBL[0].text(), NumberToText(count)) << caption.toStdString();
-        EXPECT_EQ(board.StudentNameBackPATHTxt[0].text(), QString::fromLatin1(rewards::kBanners[row].path));
+        EXPECT_EQ(board.bank.countText(0), NumberToText(count)) << caption.toStdString();
+        EXPECT_EQ(board.bank.StudentNameBackPATHTxt[0], QString::fromLatin1(rewards::kBanners[row].path));
     }
     EXPECT_EQ(count, 1000 - 8 * 5 - 4 * 10);
 }
@@ -155,7 +155,7 @@ TEST_F(RewardsStore, TheBlueBannerIsStoredUnderItsOwnFileName)
     Click(shop.DoneButton);
     settle();
     EXPECT_TRUE(board.visible());
-    EXPECT_EQ(board.PointCountLBL[3].text(), QStringLiteral("2"));
+    EXPECT_EQ(board.bank.countText(3), QStringLiteral("2"));
     EXPECT_TRUE(panelOf(board, 4).QuestionMark.picture().path.endsWith(QStringLiteral("\\2.bmp")));
 }
 
@@ -185,7 +185,7 @@ TEST_F(RewardsStore, TheMessageStaysOneWindowAndOkClosesIt)
     // The store still sells while the message is open.
     Click(shop.SignInNameLBL[1]);
     Click(shop.Banner[0].NameBack);
-    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("15"));
+    EXPECT_EQ(board.bank.countText(1), QStringLiteral("15"));
     Click(message->OkButton);
     settle();
     EXPECT_EQ(forms::find<MsgNotEnoughPoints>(), nullptr);
@@ -200,15 +200,15 @@ TEST_F(RewardsStore, BuysForTheStudentOnTheCardWhateverTheBoardSelectsMeanwhile)
     Click(shop.SignInNameLBL[0]);
     board.StudentSelectedTXT.setText(QStringLiteral("2"));
     Click(shop.Banner[0].NameBack);
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("5"));
-    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("10"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("5"));
+    EXPECT_EQ(board.bank.countText(1), QStringLiteral("10"));
 }
 
 TEST_F(RewardsStore, ABannerThatCannotBeSavedIsNotBought)
 {
     writeRoster(kOne, namesOf(1), {QStringLiteral("8")});
     BankV3& board = boardOn(kOne);
-    const QString pathBefore = board.StudentNameBackPATHTxt[0].text();
+    const QString pathBefore = board.bank.StudentNameBackPATHTxt[0];
     const QString panelBanner = panelOf(board, 1).StudentNameBack.picture().path;
     Store& shop = store(board);
     Click(shop.SignInNameLBL[0]);
@@ -218,8 +218,8 @@ TEST_F(RewardsStore, ABannerThatCannotBeSavedIsNotBought)
     Click(shop.Banner[0].NameBack);
 
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("8"));
-    EXPECT_EQ(board.StudentNameBackPATHTxt[0].text(), pathBefore);
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("8"));
+    EXPECT_EQ(board.bank.StudentNameBackPATHTxt[0], pathBefore);
     EXPECT_EQ(panelOf(board, 1).StudentNameBack.picture().path, panelBanner);
     EXPECT_EQ(linesOf(rosters::stem::NameBacks, kOne).value(0), pathBefore);
     EXPECT_FALSE(wasPlayed(kChaChing));
@@ -238,7 +238,7 @@ TEST_F(RewardsStore, AfterAClassSwitchNothingCanBeChargedToEitherClass)
     EXPECT_TRUE(shop.isClosed());
     shop.PurchaseNameBack(0); // a click already on its way
     shop.SignInNameLBL_Click(1);
-    EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("30"));
+    EXPECT_EQ(board.bank.countText(0), QStringLiteral("30"));
     EXPECT_EQ(bytesOf(rosters::RosterFile(rosters::stem::NameBacks, kTwo)), bannersTwo);
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(0), QStringLiteral("20"));
     EXPECT_NE(board.StudentSelectedTXT.text(), QStringLiteral("2"));
@@ -254,7 +254,7 @@ TEST_F(RewardsStore, AStoreWhoseBoardClosedChargesNothing)
     settle();
     BankV3& fresh = forms::the<BankV3>();
     Click(shop.Banner[0].NameBack);
-    EXPECT_EQ(fresh.PointCountLBL[0].text(), QStringLiteral("0"));
+    EXPECT_EQ(fresh.bank.countText(0), QStringLiteral("0"));
     EXPECT_EQ(linesOf(rosters::stem::BankAccount, kOne).value(0), QStringLiteral("20"));
     EXPECT_TRUE(shop.isClosed());
 }
@@ -273,8 +273,8 @@ TEST_F(RewardsStore, FromTheDockThroughEveryRewardTheFilesAgreeWithTheBoard)
     Click(draw.PickAWinnerButton); // the only student with points
     Click(draw.ExitButton);
     settle();
-    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("0"));
-    board.PointCountLBL[1].setText(QStringLiteral("11")); // points earned since
+    EXPECT_EQ(board.bank.countText(1), QStringLiteral("0"));
+    board.bank.PointCountLBL[1] = 11; // points earned since
 
     Click(pointLeaders(board).DoneButton);
     settle();
@@ -284,7 +284,7 @@ TEST_F(RewardsStore, FromTheDockThroughEveryRewardTheFilesAgreeWithTheBoard)
     Click(shop.DoneButton);
     settle();
     EXPECT_TRUE(board.visible());
-    EXPECT_EQ(board.PointCountLBL[1].text(), QStringLiteral("6"));
+    EXPECT_EQ(board.bank.countText(1), QStringLiteral("6"));
 
     dock.ExitButton_Click();
     settle();

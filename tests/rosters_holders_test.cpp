@@ -71,7 +71,7 @@ TEST_F(RosterHolders, SaveKeepsThePointsGivenOnTheBoardWhileTheEditorWasOpen)
 
     EXPECT_EQ(pointsOnFile(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("7")}));
     // The board took the saved roster at once: its next click is saved on top of it.
-    EXPECT_EQ(bank.PointCountLBL[2].text(), QStringLiteral("7"));
+    EXPECT_EQ(bank.bank.countText(2), QStringLiteral("7"));
     plus(bank, 3, 1);
     Click(bank.ExitButton);
     EXPECT_EQ(pointsOnFile().value(2), QStringLiteral("8"));
@@ -91,7 +91,7 @@ TEST_F(RosterHolders, ADeleteMovesTheValuesOnFileWithTheirRows)
     EXPECT_EQ(namesOnFile(), (QStringList{QStringLiteral("Bo"), QStringLiteral("Zoe"), QString()}));
     EXPECT_EQ(pointsOnFile(), (QStringList{QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("0")}));
     EXPECT_EQ(bank.Panel[1].StudentLBL.caption(), QStringLiteral("Zoe"));
-    EXPECT_EQ(bank.PointCountLBL[1].text(), QStringLiteral("5"));
+    EXPECT_EQ(bank.bank.countText(1), QStringLiteral("5"));
 }
 
 TEST_F(RosterHolders, WindowsActingOnTheOldClassCloseAndAreNamed)
@@ -141,7 +141,7 @@ TEST_F(RosterHolders, TheSortResetsTheBoardAtOnce)
     BankV3& bank = board();
     EditRosterV3& edit = editor();
     edit.AtoZNameReorderandRESET();
-    EXPECT_EQ(bank.PointCountLBL[2].text(), QStringLiteral("0"));
+    EXPECT_EQ(bank.bank.countText(2), QStringLiteral("0"));
     plus(bank, 3, 1);
     Click(bank.ExitButton);
     Click(edit.SaveRosterButton);

@@ -102,7 +102,7 @@ TEST_F(StoredCounts, APointsLineOpensTheBoardOnlyAsAWholeNumberAndItsStepsReachT
         ASSERT_NE(board, nullptr);
         ASSERT_TRUE(board->visible());
         const int n = *c.read;
-        EXPECT_EQ(board->PointCountLBL[1].text(), QString::number(n));
+        EXPECT_EQ(board->bank.countText(1), QString::number(n));
 
         // The tickets and the leaders' points are the number read.
         TicketDraw& draw = ticketDraw(*board);
@@ -154,7 +154,7 @@ TEST_F(StoredCounts, ACategoryValueOpensTheGiveWindowOnlyAsAWholeNumberAndIsAdde
                           QStringLiteral("line 3 (") + category + QLatin1Char(')'), text);
             EXPECT_TRUE(give == nullptr || !give->visible());
             EXPECT_EQ(dataFiles(), before) << "nothing written";
-            EXPECT_EQ(board.PointCountLBL[0].text(), QStringLiteral("10"));
+            EXPECT_EQ(board.bank.countText(0), QStringLiteral("10"));
             continue;
         }
         ASSERT_TRUE(failures.empty()) << failures[0].message().toStdString();

@@ -108,7 +108,7 @@ const PictureCase kCases[] = {
          Click(t.panel(board).Add1GREEN);
          if (GivePoints* give = forms::find<GivePoints>())
              Click(give->AwardButton[3]);
-         return Seen{board.PointMessageBack.visible(), board.BigAvatar.picture().path, board.PointCountLBL[1].text()};
+         return Seen{board.PointMessageBack.visible(), board.BigAvatar.picture().path, board.bank.countText(1)};
      },
      {true, designOf("BankV3", "Avatar"), QStringLiteral("8")}},
     {"AvatarOnTheStoreCard", &kBear,

@@ -30,8 +30,10 @@ struct ToolRow {
     QStringList ownStems;
 };
 
-// The roster number each window holds: the attendance screen's beneath it, the others' in a field.
+// The roster number each window holds: the attendance screen's and the bank board's beneath them,
+// the others' in a field.
 QString rosterOn(const AttendanceV3& window) { return window.sheet().RosterNumTXT; }
+QString rosterOn(const BankV3& window) { return window.bank.RosterNumTXT; }
 template <class Window>
 QString rosterOn(const Window& window) { return window.RosterNumTXT.text(); }
 

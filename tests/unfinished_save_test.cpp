@@ -58,8 +58,8 @@ TEST_F(UnfinishedSave, TheBankBoardNeverOpensOnARosterHalfSaved)
     openTheBank();
     BankV3& board = forms::the<BankV3>();
     ASSERT_TRUE(board.visible());
-    EXPECT_EQ(board.PointCountLBL[0].text(), StudentValues(ben).points);
-    EXPECT_EQ(board.PointCountLBL[1].text(), StudentValues(cleo).points);
+    EXPECT_EQ(board.bank.countText(0), StudentValues(ben).points);
+    EXPECT_EQ(board.bank.countText(1), StudentValues(cleo).points);
     board.Close(forms::CloseReason::User);
     EXPECT_EQ(pointsOnFile(), (QStringList{StudentValues(ben).points, StudentValues(cleo).points}));
     // The students' own avatars are names only, with no pictures: those are told, nothing else.

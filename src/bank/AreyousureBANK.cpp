@@ -16,7 +16,7 @@ void AreyousureBANK::yes()
 {
     // A board closed or set up for another roster meanwhile is left alone.
     BankV3* board = forms::find<BankV3>();
-    if (board && board->holdsSetUp() && board->RosterNumTXT.text() == roster_)
+    if (board && board->holds(roster_))
         board->ResetAllPoints();
 }
 

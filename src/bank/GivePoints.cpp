@@ -49,7 +49,7 @@ GivePoints::GivePoints() : PointsDialog(kGiveDesign) {}
 void OpenGivePoints(int slot)
 {
     if (const BankV3* board = forms::find<BankV3>(); board && board->holdsSetUp())
-        OpenPointsDialogOnBoardSlot<GivePoints>(board->RosterNumTXT.text(), slot);
+        OpenPointsDialogOnBoardSlot<GivePoints>(board->bank.RosterNumTXT, slot);
 }
 
 } // namespace quillon

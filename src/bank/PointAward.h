@@ -10,5 +10,6 @@ enum class Floor { None, AtZero };
 // within an int. With Floor::AtZero a result of -1 or less becomes "0". A count that is no
 // whole number ("abc", "2.5") comes back unchanged: nothing is added to it.
 QString CountAfterAward(const QString& count, int amount, Floor floor);
+int CountAfterAward(int count, int amount, Floor floor);
 
 } // namespace quillon::bank

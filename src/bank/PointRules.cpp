@@ -1,28 +1,22 @@
 #include "bank/PointRules.h"
 
-#include "bank/BankFiles.h"
+#include "bank/BankModel.h"
 #include "common/Numbers.h"
 
 #include <limits>
 
 namespace quillon::bank {
 
-QString PlusOne(const QString& count)
+int PlusOne(int count)
 {
-    const std::optional<int> points = StoredWholeNumber(count);
-    if (!points)
-        return count;
-    return NumberToText(*points == std::numeric_limits<int>::max() ? *points : *points + 1);
+    return count == std::numeric_limits<int>::max() ? count : count + 1;
 }
 
-QString MinusOne(const QString& count)
+int MinusOne(int count)
 {
-    const std::optional<int> points = StoredWholeNumber(count);
-    if (!points)
-        return count;
-    if (*points == 0)
-        return QStringLiteral("0");
-    return NumberToText(*points == std::numeric_limits<int>::min() ? *points : *points - 1);
+    if (count == 0)
+        return 0;
+    return count == std::numeric_limits<int>::min() ? count : count - 1;
 }
 
 QString PointsLine(const QString& count)

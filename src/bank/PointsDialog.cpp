@@ -3,7 +3,6 @@
 
 #include "bank/BankV3.h"
 #include "bank/EditPointCategories.h"
-#include "bank/PointRules.h"
 #include "bank/GivePoints.h"
 #include "bank/TakeAwayPoints.h"
 
@@ -26,9 +25,7 @@ QString indexed(const char* control, int index)
 BankV3* BoardHolding(const QString& rosterNum)
 {
     BankV3* board = forms::find<BankV3>();
-    if (board && board->holdsSetUp() && board->RosterNumTXT.text() == rosterNum)
-        return board;
-    return nullptr;
+    return board && board->holds(rosterNum) ? board : nullptr;
 }
 
 void ClosePointWindows()
@@ -122,12 +119,12 @@ void PointsDialog::RecheckToSeeWhichStudentIsSelected(const BoardStudent& studen
         return;
     const int i = student.slot - 1;
     // The stored avatar, not the board's star or birthday look.
-    const Picture avatar = LoadStudentPicture(board->StudentAvatarPathTXT[i].text()).value_or(design(QStringLiteral("NewAvatar")));
+    const Picture avatar = LoadStudentPicture(board->bank.StudentAvatarPathTXT[i]).value_or(design(QStringLiteral("NewAvatar")));
     student_ = student;
     setWidth(kNarrowedWidth);
-    const QString name = board->Panel[i].StudentLBL.caption();
+    const QString name = board->bank.names[i];
     NameLBL.setCaption(name);
-    StudentPointsLBL.setCaption(board->PointCountLBL[i].text());
+    StudentPointsLBL.setCaption(board->bank.countText(i));
     NewAvatar.setPicture(avatar);
     if (design_.captionNamesStudent)
         setCaption(QString::fromLatin1(design_.caption) + QLatin1Char(' ') + name);
@@ -210,14 +207,14 @@ void PointsDialog::award(int amount, const QString& line)
 void PointsDialog::AddPoints(BankV3& board)
 {
     const int i = student_.slot - 1;
-    const QString count = bank::CountAfterAward(board.PointCountLBL[i].text(), PointsToAddTXT.text().toInt(), design_.floor);
+    board.bank.award(i, PointsToAddTXT.text().toInt(), design_.floor);
     // Every place the count shows takes the same text, the floored one included.
-    board.PointCountLBL[i].setText(count);
+    const QString count = board.bank.countText(i);
     board.Panel[i].StudentPointsLBL.setCaption(count);
     StudentPointsLBL.setCaption(count);
     // The options panel's points line, when the panel is filled for this student.
     if (board.optionsSlot() == student_.slot)
-        board.PointsLBL.setCaption(bank::PointsLine(count));
+        board.PointsLBL.setCaption(board.bank.pointsLine(i));
     board.CheckPointNumbers(student_.slot);
     if (board.soundsOn())
         PlaySoundFile(QString::fromLatin1(design_.sound));
@@ -231,7 +228,7 @@ void PointsDialog::ShowPointMessage(BankV3& board)
     // Each message sets both colours: neither look carries over to the other.
     board.MsgStudentNameLBL.setForeColor(design_.messageName);
     board.MsgValue.setForeColor(design_.messageValue);
-    board.MsgStudentNameLBL.setCaption(board.Panel[i].StudentLBL.caption());
+    board.MsgStudentNameLBL.setCaption(board.bank.names[i]);
     // The avatar the panel shows now, a star or birthday look included.
     board.BigAvatar.setPicture(board.Panel[i].Avatar.picture());
 }

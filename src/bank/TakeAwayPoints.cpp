@@ -50,7 +50,7 @@ TakeAwayPoints::TakeAwayPoints() : PointsDialog(kTakeDesign) {}
 void OpenTakeAwayPoints(int slot)
 {
     if (const BankV3* board = forms::find<BankV3>(); board && board->holdsSetUp())
-        OpenPointsDialogOnBoardSlot<TakeAwayPoints>(board->RosterNumTXT.text(), slot);
+        OpenPointsDialogOnBoardSlot<TakeAwayPoints>(board->bank.RosterNumTXT, slot);
 }
 
 } // namespace quillon

@@ -1,5 +1,6 @@
 #include "rewards/Leaders.h"
 
+#include "bank/BankModel.h"
 #include "common/Numbers.h"
 #include "rewards/Tickets.h"
 
@@ -23,6 +24,14 @@ std::vector<LeaderRow> LeaderRows(const QString& classSize, const QStringList& n
     rows.reserve(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i)
         rows.push_back({names.value(i), pointsOf(counts.value(i))});
+    return rows;
+}
+
+std::vector<LeaderRow> LeaderRows(const bank::BankModel& bank)
+{
+    std::vector<LeaderRow> rows;
+    for (int i = 0; i < bank.classSize(); ++i)
+        rows.push_back({bank.names[i], bank.PointCountLBL[i].value_or(0)});
     return rows;
 }
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace quillon::bank {
+class BankModel;
+}
+
 namespace quillon::rewards {
 
 struct LeaderRow {
@@ -18,6 +22,9 @@ struct LeaderRow {
 // first that many slots, empty names included; none for any other text ("0", "05", " 5").
 // A count is its whole number (StoredWholeNumber); a text that is no whole number counts 0.
 std::vector<LeaderRow> LeaderRows(const QString& classSize, const QStringList& names, const QStringList& counts);
+// The rows of the bank's class: one for each student of the class, a slot without points
+// counting 0.
+std::vector<LeaderRow> LeaderRows(const bank::BankModel& bank);
 
 // Most points first; equal points by name in the order the teacher's language sorts names.
 void SortLeaders(std::vector<LeaderRow>& rows);

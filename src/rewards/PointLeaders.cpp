@@ -21,7 +21,7 @@ PointLeaders::PointLeaders() : RewardsWindow(QStringLiteral("PointLeaders"))
 void PointLeaders::LoadLeaderRows(const BankV3& board)
 {
     List1.clear();
-    LeaderRecordSet = rewards::LeaderRows(board.StudentNum.text(), NamesOnBoard(board), CountsOnBoard(board));
+    LeaderRecordSet = rewards::LeaderRows(board.bank);
 }
 
 void PointLeaders::Form_Click()

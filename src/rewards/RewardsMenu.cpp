@@ -94,8 +94,7 @@ void RewardsMenu::DoneButton_Click()
 void RewardsMenu::TicketDrawAddStudent(BankV3& board)
 {
     // A draw opened again starts from a full set: the tickets are replaced, never added to.
-    const int classSize = ExactNumberUpTo(board.StudentNum.text(), BankV3::kSlots);
-    forms::the<TicketDraw>().StudentList.fill(classSize, NamesOnBoard(board), CountsOnBoard(board));
+    forms::the<TicketDraw>().StudentList.fill(board.bank);
 }
 
 void OpenRewardsMenu()

@@ -2,27 +2,11 @@
 
 namespace quillon {
 
-QStringList NamesOnBoard(const BankV3& board)
-{
-    QStringList names;
-    for (const StudentPanel& panel : board.Panel)
-        names.append(panel.StudentLBL.caption());
-    return names;
-}
-
-QStringList CountsOnBoard(const BankV3& board)
-{
-    QStringList counts;
-    for (const forms::Field& count : board.PointCountLBL)
-        counts.append(count.text());
-    return counts;
-}
-
 RewardsWindow::RewardsWindow(QString className) : forms::Form(std::move(className)) {}
 
 void RewardsWindow::openOn(BankV3& board)
 {
-    rosterNum_ = board.RosterNumTXT.text();
+    rosterNum_ = board.bank.RosterNumTXT;
     setUpNumber_ = board.lastSetUp.setUpNumber();
     board.lastSetUp.onChange = CloseRewardsOffTheBoard;
     opened(board);
@@ -31,8 +15,7 @@ void RewardsWindow::openOn(BankV3& board)
 BankV3* RewardsWindow::board() const
 {
     BankV3* board = forms::find<BankV3>();
-    if (!board || !board->holdsSetUp() || board->lastSetUp.setUpNumber() != setUpNumber_
-        || board->RosterNumTXT.text() != rosterNum_)
+    if (!board || !board->holds(rosterNum_) || board->lastSetUp.setUpNumber() != setUpNumber_)
         return nullptr;
     return board;
 }

@@ -35,10 +35,6 @@ private:
     std::uint64_t setUpNumber_ = 0;
 };
 
-// The board's 31 names and counts, by slot from 1.
-QStringList NamesOnBoard(const BankV3& board);
-QStringList CountsOnBoard(const BankV3& board);
-
 // Closes every rewards window whose class the board no longer holds.
 void CloseRewardsOffTheBoard();
 

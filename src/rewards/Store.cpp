@@ -76,16 +76,15 @@ void Store::opened(BankV3& board)
 void Store::CopyOverTheStudentNames(const BankV3& board)
 {
     for (int i : SignInNameLBL.indexes())
-        SignInNameLBL[i].setCaption(board.Panel[i].StudentLBL.caption());
+        SignInNameLBL[i].setCaption(board.bank.names[i]);
 }
 
 void Store::HideEmptyNames(const BankV3& board)
 {
     // The class's slots that hold a student; names left beyond the class size stay hidden, as
     // on the board.
-    const int classSize = ExactNumberUpTo(board.StudentNum.text(), BankV3::kSlots);
     for (int i : NameBackContainer.indexes())
-        NameBackContainer[i].setVisible(i < classSize && !SignInNameLBL[i].caption().isEmpty());
+        NameBackContainer[i].setVisible(i < board.bank.classSize() && !SignInNameLBL[i].caption().isEmpty());
 }
 
 void Store::SignInNameLBL_Click(int index)

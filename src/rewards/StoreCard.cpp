@@ -34,7 +34,7 @@ void Store::CheckPointNumbers(int slot)
     if (!found || slot < 1 || slot > BankV3::kSlots)
         return;
     // Shown whether or not the board hides its counts.
-    bank::ShowCount(QuestionMark, StudentPointsLBL, found->PointCountLBL[slot - 1].text());
+    bank::ShowCount(QuestionMark, StudentPointsLBL, found->bank.countText(slot - 1));
 }
 
 void Store::MatchUpAVATARS()

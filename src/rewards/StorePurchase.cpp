@@ -33,7 +33,7 @@ void Store::PurchaseNameBack(std::size_t row)
     const rewards::BannerRow& banner = rewards::kBanners.at(row);
     if (chosenSlot_ > 0) {
         // Only a count read as a whole number pays; any other text buys nothing.
-        const std::optional<int> count = StoredWholeNumber(found->PointCountLBL[chosenSlot_ - 1].text());
+        const std::optional<int> count = found->bank.PointCountLBL[static_cast<std::size_t>(chosenSlot_ - 1)];
         if (count && *count >= banner.price) {
             buy(*found, banner, Banner[row].NameBack.picture());
             return;
@@ -49,24 +49,24 @@ void Store::buy(BankV3& board, const rewards::BannerRow& banner, const Picture& 
 {
     const int slot = chosenSlot_;
     const int index = slot - 1;
-    forms::Field& count = board.PointCountLBL[index];
-    forms::Field& path = board.StudentNameBackPATHTxt[index];
-    const QString countBefore = count.text();
-    const QString pathBefore = path.text();
+    std::optional<int>& count = board.bank.PointCountLBL[static_cast<std::size_t>(index)];
+    QString& path = board.bank.StudentNameBackPATHTxt[static_cast<std::size_t>(index)];
+    const std::optional<int> countBefore = count;
+    const QString pathBefore = path;
     const Picture cardBefore = StudentNameBack.picture();
     const Picture panelBefore = board.Panel[index].StudentNameBack.picture();
 
     StudentNameBack.setPicture(art);
-    count.setText(NumberToText(*StoredWholeNumber(countBefore) - banner.price));
-    path.setText(QString::fromLatin1(banner.path));
+    count = *countBefore - banner.price;
+    path = QString::fromLatin1(banner.path);
     MatchUpNameBacks();
     // The banner and the count that paid for it reach the files together, or the purchase is
     // undone: no banner without its price, no price without its banner.
     try {
         board.SaveStudentNameBackPaths();
     } catch (const Failure&) {
-        count.setText(countBefore);
-        path.setText(pathBefore);
+        count = countBefore;
+        path = pathBefore;
         StudentNameBack.setPicture(cardBefore);
         board.Panel[index].StudentNameBack.setPicture(panelBefore);
         throw;

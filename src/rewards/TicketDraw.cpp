@@ -104,7 +104,7 @@ void TicketDraw::PickAWinnerNOW()
     const std::optional<int> winner = StudentList.drawWinner();
     if (!winner)
         return;
-    TicketDrawWinnerLBL.setCaption(board->Panel[*winner - 1].StudentLBL.caption());
+    TicketDrawWinnerLBL.setCaption(board->bank.names[*winner - 1]);
     ResetWinnerPointsTo0(*winner);
 }
 
@@ -114,7 +114,7 @@ void TicketDraw::ResetWinnerPointsTo0(int slot)
     if (!board)
         return;
     // Only the winner: a classmate with the same name keeps his or her points.
-    board->PointCountLBL[slot - 1].setText(QStringLiteral("0"));
+    board->bank.setPoints(slot - 1, 0);
     board->CheckPointNumbers(slot);
 }
 

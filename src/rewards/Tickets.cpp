@@ -1,5 +1,6 @@
 #include "rewards/Tickets.h"
 
+#include "bank/BankModel.h"
 #include "common/Clock.h"
 #include "common/Numbers.h"
 
@@ -23,6 +24,16 @@ void TicketList::fill(int classSize, const QStringList& names, const QStringList
     for (int slot = 1; slot <= classSize && slot <= kSlots; ++slot) {
         if (IsStudentName(names.value(slot - 1)))
             tickets_[static_cast<std::size_t>(slot - 1)] = TicketsOf(counts.value(slot - 1));
+    }
+}
+
+void TicketList::fill(const bank::BankModel& bank)
+{
+    tickets_.fill(0);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(bank.classSize()); ++i) {
+        const std::optional<int> points = bank.PointCountLBL[i];
+        if (IsStudentName(bank.names[i]) && points && *points > 0)
+            tickets_[i] = *points;
     }
 }
 

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace quillon::bank {
+class BankModel;
+}
+
 namespace quillon::rewards {
 
 inline constexpr int kSlots = 31;
@@ -26,6 +30,8 @@ public:
     // Replaces every ticket: slots 1 to the class size that hold a student get their counts'
     // tickets; slots beyond the class size get none. `names` and `counts` are by slot from 1.
     void fill(int classSize, const QStringList& names, const QStringList& counts);
+    // The same from the bank's class, its names and points.
+    void fill(const bank::BankModel& bank);
     std::int64_t total() const;
     std::int64_t ticketsOf(int slot) const { return tickets_.at(static_cast<std::size_t>(slot - 1)); }
     // The slot owning ticket `ticket` (0 to total - 1), the tickets counted slot after slot.
