@@ -275,7 +275,7 @@ TEST_F(HotLunchEditor, LeavingByExitOrTheCloseBoxSavesAndBringsTheOrdersBack)
         SCOPED_TRACE(how == forms::CloseReason::User ? "close box" : "Exit");
         EditHotLunchMenu& editor = openEditor();
         order().MealButton1.onClick();
-        const QString count = order().MealCounterTXT.text();
+        const int count = order().orders.MealCounterTXT;
         openDay(editor, 3, 2);
         type(editor, QStringLiteral("Chili"), QStringLiteral("$4"));
         editor.SaveMealButton.onClick();
@@ -291,7 +291,7 @@ TEST_F(HotLunchEditor, LeavingByExitOrTheCloseBoxSavesAndBringsTheOrdersBack)
         EXPECT_EQ(fileLines(kPricesFile)[8], QStringLiteral("$4"));
         EXPECT_TRUE(order().visible());
         EXPECT_EQ(order().MealPriceLBL2.caption(), QStringLiteral("$4"));
-        EXPECT_EQ(order().MealCounterTXT.text(), count);
+        EXPECT_EQ(order().orders.MealCounterTXT, count);
     }
 }
 

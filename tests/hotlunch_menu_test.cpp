@@ -1,5 +1,5 @@
-// The hot-lunch menu table: its slots, today's choice, the order-count bounds, the name sizes,
-// and the two menu files of one line per slot.
+// The hot-lunch menu table: its slots, today's choice, the name sizes, and the two menu files
+// of one line per slot.
 #include "hotlunch/MenuTable.h"
 #include "support/TestProgram.h"
 
@@ -43,16 +43,6 @@ TEST(MenuSlots, WeekdayNumbersStartOnSunday)
     const QDate sunday(2026, 12, 13);
     for (int offset = 0; offset < 7; ++offset)
         EXPECT_EQ(WeekdayNumberOf(sunday.addDays(offset)), QString::number(offset + 1));
-}
-
-TEST(OrderCounts, StayBetweenNoneAndTen)
-{
-    EXPECT_EQ(CountAfterAdding("0"), "1");
-    EXPECT_EQ(CountAfterAdding("9"), "10");
-    EXPECT_EQ(CountAfterAdding("10"), "10");
-    EXPECT_EQ(CountAfterTakingAway("10"), "9");
-    EXPECT_EQ(CountAfterTakingAway("1"), "0");
-    EXPECT_EQ(CountAfterTakingAway("0"), "0");
 }
 
 TEST(NameSizes, LongNamesShrinkPastTheirLimit)

@@ -53,7 +53,7 @@ TEST_F(HotLunchOrderScreen, TheWeekPictureSwitchesTheWeekAndStoresIt)
 
     order.Week2Selected.onClick();
 
-    EXPECT_EQ(order.WeekNum.text(), QStringLiteral("1"));
+    EXPECT_EQ(order.orders.WeekNum, QStringLiteral("1"));
     EXPECT_EQ(fileLines(kWeekFile), QStringList{QStringLiteral("1")});
     EXPECT_EQ(order.MealNameLBL.caption(), mealOf(3));
     EXPECT_FALSE(order.Week2Selected.visible());
@@ -85,36 +85,36 @@ TEST_F(HotLunchOrderScreen, EveryItemCountsUpToTenAndDownToNone)
         const char* what;
         forms::Control* add;
         forms::Control* takeAway;
-        forms::Field* count;
+        int* count;
         forms::Image* counter;
     } items[] = {
-        {"option 1 by its name", &order.MealNameLBL, &order.MealTakeAwayButton, &order.MealCounterTXT,
+        {"option 1 by its name", &order.MealNameLBL, &order.MealTakeAwayButton, &order.orders.MealCounterTXT,
          &order.MealCounter1},
-        {"option 2 by its card", &order.Picture2, &order.MealTakeAwayButton2, &order.MealCounterTXT2,
+        {"option 2 by its card", &order.Picture2, &order.MealTakeAwayButton2, &order.orders.MealCounterTXT2,
          &order.MealCounter2},
-        {"option 2 by its price", &order.MealPriceLBL2, &order.MealTakeAwayButton2, &order.MealCounterTXT2,
+        {"option 2 by its price", &order.MealPriceLBL2, &order.MealTakeAwayButton2, &order.orders.MealCounterTXT2,
          &order.MealCounter2},
         {"item 3 by its price", &order.EverdayItemPriceLBL[2], &order.EverydayItemTakeAway[2],
-         &order.EverdayItemCounterTXT[3], &order.EverydayItemCounter[2]},
+         &order.orders.EverdayItemCounterTXT[2], &order.EverydayItemCounter[2]},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.what);
         played.clear();
         for (int click = 0; click < 11; ++click)
             item.add->onClick();
-        EXPECT_EQ(item.count->text(), QStringLiteral("10"));
+        EXPECT_EQ(*item.count, 10);
         EXPECT_EQ(item.counter->picture().path, kNumbers + QStringLiteral("10.bmp"));
         EXPECT_EQ(played.size(), 10u) << "the eleventh order plays nothing";
         EXPECT_EQ(played.back().relative, QStringLiteral("\\chaching.WAV"));
 
         item.takeAway->onClick();
-        EXPECT_EQ(item.count->text(), QStringLiteral("9"));
+        EXPECT_EQ(*item.count, 9);
         EXPECT_EQ(played.back().relative, QStringLiteral("\\Takeaway.WAV"));
 
         played.clear();
         for (int click = 0; click < 10; ++click)
             item.takeAway->onClick();
-        EXPECT_EQ(item.count->text(), QStringLiteral("0"));
+        EXPECT_EQ(*item.count, 0);
         EXPECT_EQ(item.counter->picture().path, kNumbers + QStringLiteral("0.bmp"));
         EXPECT_EQ(played.size(), 9u) << "taking away from none plays nothing";
     }
@@ -132,26 +132,26 @@ TEST_F(HotLunchOrderScreen, ResetZeroesEveryCountAndKeepsTheWeek)
 
     order.ResetButton.onClick();
 
-    for (forms::Field* count : {&order.MealCounterTXT, &order.MealCounterTXT2, &order.EverdayItemCounterTXT[1],
-                                &order.EverdayItemCounterTXT[4]})
-        EXPECT_EQ(count->text(), QStringLiteral("0"));
+    for (int count : {order.orders.MealCounterTXT, order.orders.MealCounterTXT2, order.orders.EverdayItemCounterTXT[0],
+                      order.orders.EverdayItemCounterTXT[3]})
+        EXPECT_EQ(count, 0);
     for (forms::Image* counter : {&order.MealCounter1, &order.MealCounter2, &order.EverydayItemCounter[3]})
         EXPECT_EQ(counter->picture().path, kNumbers + QStringLiteral("0.bmp"));
     EXPECT_TRUE(played.empty());
-    EXPECT_EQ(order.WeekNum.text(), QStringLiteral("2"));
+    EXPECT_EQ(order.orders.WeekNum, QStringLiteral("2"));
 }
 
 TEST_F(HotLunchOrderScreen, ExitStoresTheWeekAndForgetsTheCounts)
 {
     HotLunchOrder& order = open();
     order.MealButton1.onClick();
-    order.WeekNum.setText(QStringLiteral("2")); // as a switch the file did not see
+    order.orders.WeekNum = QStringLiteral("2"); // as a switch the file did not see
     order.ExitButton.onClick();
     settle();
 
     EXPECT_EQ(fileLines(kWeekFile), QStringList{QStringLiteral("2")});
     EXPECT_EQ(forms::find<HotLunchOrder>(), nullptr);
-    EXPECT_EQ(open().MealCounterTXT.text(), QStringLiteral("0"));
+    EXPECT_EQ(open().orders.MealCounterTXT, 0);
 }
 
 TEST_F(HotLunchOrderScreen, LongNamesShrinkAndShortOnesGrowBack)
@@ -215,7 +215,7 @@ TEST_F(HotLunchOrderScreen, TheDockButtonShowsTheScreenAndKeepsAHiddenOnesCounts
     dock.HotLunchBuyerButton.onClick();
 
     EXPECT_TRUE(order->visible());
-    EXPECT_EQ(order->MealCounterTXT.text(), QStringLiteral("1"));
+    EXPECT_EQ(order->orders.MealCounterTXT, 1);
     EXPECT_EQ(order->MealNameLBL.caption(), mealOf(3)) << "nothing is read again";
 }
 

@@ -271,7 +271,7 @@ void EditHotLunchMenu::MatchUpTheEditandMainHotLunchMenu()
     for (int slot = 0; slot < kMenuSlots; ++slot)
         order.MealDescriptionLBL[slot].setText(MealDescriptionLBL[slot].text());
     // Prices are not handed over: the order screen keeps those it loaded until the editor is left.
-    if (TodaysMealSlot(order.WeekNum.text(), order.WeekDaylbl.text()) < 0)
+    if (TodaysMealSlot(order.orders.WeekNum, order.WeekDaylbl.text()) < 0)
         return;
     order.DisplayCorrectWeekDeals();
     for (int k = 0; k < kEverydayItems; ++k) {

@@ -39,8 +39,6 @@ HotLunchOrder::HotLunchOrder() : forms::Form(QStringLiteral("HotLunchOrder"))
     designTeacherButtons();
 
     FillWithDesignTexts(MealDescriptionLBL, PricesLBL);
-    for (forms::Field& count : EverdayItemCounterTXT)
-        count.setText(QStringLiteral("0"));
 }
 
 void HotLunchOrder::designMealOptions()
@@ -184,8 +182,8 @@ void HotLunchOrder::LoadWeekMealPrice()
 
 void HotLunchOrder::LoadWeekNumber()
 {
-    LoadListValue(kWeekFile, WeekNum);
-    if (WeekNum.text() == QLatin1String("1")) {
+    orders.LoadWeekNumber();
+    if (orders.WeekNum == QLatin1String("1")) {
         Week2Selected.setVisible(false);
         Week1Selected.setVisible(true);
     }
@@ -193,12 +191,12 @@ void HotLunchOrder::LoadWeekNumber()
 
 void HotLunchOrder::SaveWeekNumber()
 {
-    SaveListFile(kWeekFile, {WeekNum.text()});
+    orders.SaveWeekNumber();
 }
 
 void HotLunchOrder::DisplayCorrectWeekDeals()
 {
-    const int slot = TodaysMealSlot(WeekNum.text(), WeekDaylbl.text());
+    const int slot = TodaysMealSlot(orders.WeekNum, WeekDaylbl.text());
     if (slot < 0)
         return;
     const int slot2 = slot + kSchoolDays; // option 2 of the same week and day
@@ -228,75 +226,68 @@ void HotLunchOrder::RemoveTheAddOrTakeAwayButtons()
 
 // ---- Orders
 
-void HotLunchOrder::showCount(const forms::Field& count, forms::Image& counter)
+void HotLunchOrder::showCount(int count, forms::Image& counter)
 {
-    counter.setPicture(LoadPictureFile(kNumbers + count.text() + QStringLiteral(".bmp")));
+    counter.setPicture(LoadPictureFile(kNumbers + QString::number(count) + QStringLiteral(".bmp")));
 }
 
 void HotLunchOrder::showAllCounts()
 {
-    showCount(MealCounterTXT, MealCounter1);
-    showCount(MealCounterTXT2, MealCounter2);
+    showCount(orders.MealCounterTXT, MealCounter1);
+    showCount(orders.MealCounterTXT2, MealCounter2);
     for (int i : EverydayItemCounter.indexes())
-        showCount(EverdayItemCounterTXT[i + 1], EverydayItemCounter[i]);
+        showCount(orders.EverdayItemCounterTXT[i], EverydayItemCounter[i]);
 }
 
-void HotLunchOrder::addOrder(forms::Field& count, forms::Image& counter)
+void HotLunchOrder::addOrder(int& count, forms::Image& counter)
 {
-    const QString added = CountAfterAdding(count.text());
-    if (added == count.text())
+    if (!LunchOrders::AddOrder(count))
         return;
-    count.setText(added);
     PlaySoundFile(kOrderSound);
     showCount(count, counter);
 }
 
-void HotLunchOrder::takeOrderAway(forms::Field& count, forms::Image& counter)
+void HotLunchOrder::takeOrderAway(int& count, forms::Image& counter)
 {
-    const QString taken = CountAfterTakingAway(count.text());
-    if (taken == count.text())
+    if (!LunchOrders::TakeOrderAway(count))
         return;
-    count.setText(taken);
     PlaySoundFile(kTakeAwaySound);
     showCount(count, counter);
 }
 
 void HotLunchOrder::MealButton1_Click()
 {
-    addOrder(MealCounterTXT, MealCounter1);
+    addOrder(orders.MealCounterTXT, MealCounter1);
 }
 
 void HotLunchOrder::MealTakeAwayButton_Click()
 {
-    takeOrderAway(MealCounterTXT, MealCounter1);
+    takeOrderAway(orders.MealCounterTXT, MealCounter1);
 }
 
 void HotLunchOrder::Picture2_Click()
 {
-    addOrder(MealCounterTXT2, MealCounter2);
+    addOrder(orders.MealCounterTXT2, MealCounter2);
 }
 
 void HotLunchOrder::MealTakeAwayButton2_Click()
 {
-    takeOrderAway(MealCounterTXT2, MealCounter2);
+    takeOrderAway(orders.MealCounterTXT2, MealCounter2);
 }
 
 void HotLunchOrder::EveryDayItemButton1_Click(int index)
 {
-    addOrder(EverdayItemCounterTXT[index + 1], EverydayItemCounter[index]);
+    addOrder(orders.EverdayItemCounterTXT[index], EverydayItemCounter[index]);
 }
 
 void HotLunchOrder::EverydayItemTakeAway_Click(int index)
 {
-    takeOrderAway(EverdayItemCounterTXT[index + 1], EverydayItemCounter[index]);
+    takeOrderAway(orders.EverdayItemCounterTXT[index], EverydayItemCounter[index]);
 }
 
 void HotLunchOrder::ResetButton_Click()
 {
-    MealCounterTXT.setText(QStringLiteral("0"));
-    MealCounterTXT2.setText(QStringLiteral("0"));
-    for (forms::Field& count : EverdayItemCounterTXT)
-        count.setText(QStringLiteral("0"));
+    orders.ResetCounts();
     showAllCounts();
 }
 
@@ -307,7 +298,7 @@ void HotLunchOrder::switchWeek(const QString& week)
     const bool toWeek2 = week == QLatin1String("2");
     Week2Selected.setVisible(toWeek2);
     Week1Selected.setVisible(!toWeek2);
-    WeekNum.setText(week);
+    orders.WeekNum = week;
     DisplayCorrectWeekDeals();
     SaveWeekNumber();
 }

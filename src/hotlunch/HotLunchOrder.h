@@ -1,8 +1,10 @@
 #pragma once
 // The hot-lunch order screen: today's two meal options of the current menu week and the four
 // everyday items, each with its price and an order count the students click up and down. The
-// counts live only in the window; the teacher switches the menu week and opens the editor.
+// counts and the week are its orders (LunchOrders), which it shows as number pictures; the
+// teacher switches the menu week and opens the editor.
 #include "forms/Forms.h"
+#include "hotlunch/LunchOrders.h"
 #include "hotlunch/MenuTable.h"
 
 namespace quillon {
@@ -35,14 +37,10 @@ public:
     forms::Image EditMenuButton, ResetButton, ExitButton;
 
     // ---- Fields
-    forms::Field WeekNum{QStringLiteral("1")};
+    LunchOrders orders;
     forms::Field WeekDaylbl;
     MenuColumn MealDescriptionLBL;
     MenuColumn PricesLBL;
-    forms::Field MealCounterTXT{QStringLiteral("0")};
-    forms::Field MealCounterTXT2{QStringLiteral("0")};
-    // EverdayItemCounterTXT1 to 4: the counts of everyday items 1 to 4 (item index 0 to 3).
-    forms::ControlArray<forms::Field, kEverydayItems> EverdayItemCounterTXT;
 
     void Form_Load() override;
     void GetDate();
@@ -72,9 +70,9 @@ private:
     void designMealOptions();
     void designEverydayItems();
     void designTeacherButtons();
-    void addOrder(forms::Field& count, forms::Image& counter);
-    void takeOrderAway(forms::Field& count, forms::Image& counter);
-    void showCount(const forms::Field& count, forms::Image& counter);
+    void addOrder(int& count, forms::Image& counter);
+    void takeOrderAway(int& count, forms::Image& counter);
+    void showCount(int count, forms::Image& counter);
     void showAllCounts();
     void switchWeek(const QString& week);
 };

@@ -113,18 +113,6 @@ int TodaysMealSlot(const QString& week, const QString& weekdayNumber)
     return MenuSlot(w, 1, weekday - 2);
 }
 
-QString CountAfterAdding(const QString& count)
-{
-    const double n = TextToNumber(count);
-    return n >= 0 && n < kMostOrders ? NumberToText(n + 1) : count;
-}
-
-QString CountAfterTakingAway(const QString& count)
-{
-    const double n = TextToNumber(count);
-    return n > 0 ? NumberToText(n - 1) : count;
-}
-
 double NameFontPoints(const QString& name, int longest)
 {
     return name.size() > longest ? 14 : 18;

@@ -61,12 +61,6 @@ QString WeekdayNumberOf(const QDate& date);
 // five slots on.
 int TodaysMealSlot(const QString& week, const QString& weekdayNumber);
 
-// Order counts run from "0" to "10". Adding or taking away gives the new count, or the same
-// text when the count is at its bound.
-inline constexpr int kMostOrders = 10;
-QString CountAfterAdding(const QString& count);
-QString CountAfterTakingAway(const QString& count);
-
 // A long name shows smaller: 14 points above `longest` characters, 18 otherwise.
 double NameFontPoints(const QString& name, int longest);
 
