@@ -137,16 +137,9 @@ QRect shownRect(const forms::Form& form, const forms::Control* control)
     return shown & form.widget()->rect();
 }
 
-// Within one box or window: a widget over what the box draws, and a later one over an earlier
-// one of its sort.
+// Within one box or window: a later widget over an earlier one.
 bool stackedOver(const forms::Control* upper, const forms::Control* lower)
 {
-    if (!upper->widget() || !lower->widget()) {
-        if (upper->widget() || lower->widget())
-            return upper->widget() != nullptr;
-        const std::vector<forms::Control*>& order = upper->container()->drawnControls();
-        return std::find(order.begin(), order.end(), upper) > std::find(order.begin(), order.end(), lower);
-    }
     const QObjectList& order = upper->widget()->parentWidget()->children();
     return order.indexOf(upper->widget()) > order.indexOf(lower->widget());
 }

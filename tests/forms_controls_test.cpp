@@ -74,7 +74,7 @@ TEST_F(Controls, AnImageTakesItsPicturesSizeUnlessStretched)
     sheet.Show();
     const QImage drawn = sheet.widget()->grab().toImage();
     for (const forms::Image* image : {&sheet.Avatar, &sheet.Stretched}) {
-        const QRect box = image->shownRect();
+        const QRect box = image->widget()->geometry();
         for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
             EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::red)) << image->name().toStdString();
         EXPECT_NE(drawn.pixelColor(box.bottomRight() + QPoint(1, 1)), QColor(Qt::red)) << "and nothing past it";
@@ -99,7 +99,7 @@ TEST_F(Controls, ATitleInLargeLettersIsDrawnAsTheToolkitDrawsIt)
 {
     Poster& poster = forms::the<Poster>();
     poster.Show();
-    const QRect box = poster.Title.shownRect();
+    const QRect box = poster.Title.widget()->geometry();
     ASSERT_GT(QFontInfo(poster.Title.shownFont()).pixelSize(), 64);
     ASSERT_GT(box.width(), 400);
 
