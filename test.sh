@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Builds Quillon with AddressSanitizer and UBSan into build-test/ and runs every test offscreen.
+# Builds the teacher's program as released into build-release/, warnings as errors, and starts
+# it once to see its dock; then builds Quillon with AddressSanitizer and UBSan into build-test/
+# and runs every test offscreen (the test run's summary is the last thing it prints).
 # QUILLON_JOBS caps the parallel jobs of the build and the run (the machine's processors unless set).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DQUILLON_TESTS=OFF -DQUILLON_BENCH=OFF -DQUILLON_WERROR=ON
+cmake --build build-release -j"${QUILLON_JOBS:-$(nproc)}"
+tools/dock-check.sh build-release
 tools/test-build.sh
 export QT_QPA_PLATFORM=offscreen
 # The toolkit keeps some allocations for the life of the process; leaks are not what these runs look for.

@@ -12,6 +12,7 @@
 #include "attendance/HotLunchAsk.h"
 #include "attendance/Message2.h"
 #include "attendance/Result.h"
+#include "attendance/SignInsNotSaved.h"
 #include "attendance/HappyBirthday.h"
 #include "bank/AreyousureBANK.h"
 #include "bank/EditPointCategories.h"
@@ -262,12 +263,12 @@ class WordsOverArt : public RewardsFixture, public testing::WithParamInterface<W
 protected:
     void SetUp() override
     {
-        // A full class, its counts shown as pictures and, above 100, negative or not whole, as text.
+        // A full class, its counts shown as pictures and, above 100 or negative, as text.
         QStringList counts;
         for (int slot = 1; slot <= 31; ++slot)
             counts << QString::number((slot * 7) % 60);
         counts[1] = QStringLiteral("150");
-        counts[2] = QStringLiteral("2.5");
+        counts[2] = QStringLiteral("101");
         counts[3] = QStringLiteral("1000");
         counts[5] = QStringLiteral("-15");
         writeRoster(kOne, SampleClassNames(), counts);
@@ -358,6 +359,7 @@ const WindowCase kWindows[] = {
          return forms::the<AttendanceV3>();
      }},
     {"AttendanceSaved", [] () -> forms::Form& { return forms::the<AttendanceSaved>(); }, true},
+    {"SignInsNotSaved", [] () -> forms::Form& { return forms::the<SignInsNotSaved>(); }, true},
     {"BusNotesQuestion", [] () -> forms::Form& { return forms::the<Message2>(); }, true},
     {"NotesReminder", [] () -> forms::Form& { return forms::the<Result>(); }, true},
     {"HotLunchQuestion", [] () -> forms::Form& { return forms::the<HotLunchAsk>(); }, true},
@@ -529,7 +531,7 @@ TEST_F(WordsOverArt, CountTextsReadLikeTheCountPictures)
         int slot;
         QString text;
     };
-    for (const Shown& shown : {Shown{2, QStringLiteral("150")}, Shown{3, QStringLiteral("2.5")}, Shown{4, QStringLiteral("1000")},
+    for (const Shown& shown : {Shown{2, QStringLiteral("150")}, Shown{3, QStringLiteral("101")}, Shown{4, QStringLiteral("1000")},
                                Shown{6, QStringLiteral("-15")}}) {
         forms::Label& count = board.Panel[shown.slot - 1].StudentPointsLBL;
         SCOPED_TRACE(shown.text.toStdString());

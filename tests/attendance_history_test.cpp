@@ -4,12 +4,15 @@
 #include "attendance/AbsentReport.h"
 #include "attendance/AttendanceLaunch.h"
 #include "attendance_fixture.h"
+#include "common/FileWriter.h"
+#include "common/SystemFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextEdit>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -23,6 +26,8 @@ const QString kRoster2 = QStringLiteral("2");
 
 class AttendanceHistory : public AttendanceFixture {
 protected:
+    ~AttendanceHistory() override { systemfiles::SetSaveCallFault(nullptr); }
+
     void writeDay(const QString& roster, const QString& name, const QByteArray& bytes = "Room 4\r\n")
     {
         writeBytes(AbsentListsFile(roster, name), bytes);
@@ -124,17 +129,29 @@ TEST_F(AttendanceHistory, EraseDeletesOnlyTheDayFilesAndEmptiesTheIndex)
     EXPECT_TRUE(messages.empty());
 }
 
-// A file the system will not delete, as long as the guard lives: immutable, which even the
-// superuser cannot delete. Not every file system has the mark.
+// A day the system will not delete, as long as the guard lives. Marked immutable, which even the
+// superuser cannot delete; a user who may not set the mark takes write permission from its folder
+// instead, and then no day there can be deleted.
 class Undeletable {
 public:
-    explicit Undeletable(QString path) : path_(std::move(path)) { marked_ = setImmutable(true); }
+    explicit Undeletable(QString path) : path_(std::move(path))
+    {
+        marked_ = setImmutable(true);
+        if (!marked_ && ::geteuid() != 0) {
+            folder_ = QFileInfo(path_).absolutePath();
+            folderPermissions_ = QFile::permissions(folder_);
+            lockedFolder_ = QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+    }
     ~Undeletable()
     {
         if (marked_)
             setImmutable(false);
+        if (lockedFolder_)
+            QFile::setPermissions(folder_, folderPermissions_);
     }
-    bool marked() const { return marked_; }
+    bool held() const { return marked_ || lockedFolder_; }
+    bool wholeFolder() const { return lockedFolder_; }
 
 private:
     bool setImmutable(bool on)
@@ -151,6 +168,9 @@ private:
     }
     QString path_;
     bool marked_ = false;
+    QString folder_;
+    QFileDevice::Permissions folderPermissions_;
+    bool lockedFolder_ = false;
 };
 
 TEST_F(AttendanceHistory, EraseGoesOnPastADayItCannotDeleteAndKeepsItListed)
@@ -159,21 +179,86 @@ TEST_F(AttendanceHistory, EraseGoesOnPastADayItCannotDeleteAndKeepsItListed)
                            QStringLiteral("3-12-2026.txt")};
     for (const QString& day : days)
         writeDay(kRoster1, day);
-    SaveListFile(AttendanceDatesFile(kRoster1), days + QStringList{QStringLiteral("3-11-2026.txt")});
+    const QStringList listed = days + QStringList{QStringLiteral("3-11-2026.txt")};
+    SaveListFile(AttendanceDatesFile(kRoster1), listed);
     const Undeletable stuck(pathOf(AbsentListsFile(kRoster1, days[1])));
-    if (!stuck.marked())
-        GTEST_SKIP() << "this file system cannot keep a file from being deleted";
+    if (!stuck.held())
+        GTEST_SKIP() << "the superuser cannot set the immutable mark on this file system";
+    const QStringList kept = stuck.wholeFolder() ? days : QStringList{days[1]};
 
     erase(openHistory(kRoster1));
 
-    EXPECT_FALSE(exists(kRoster1, days[0]));
-    EXPECT_TRUE(exists(kRoster1, days[1]));
-    EXPECT_FALSE(exists(kRoster1, days[2]));
-    const QStringList left(2, days[1]);
+    for (const QString& day : days)
+        EXPECT_EQ(exists(kRoster1, day), kept.contains(day)) << day.toStdString();
+    QStringList left;
+    for (const QString& entry : listed) {
+        if (kept.contains(entry))
+            left.append(entry);
+    }
     EXPECT_EQ(index(kRoster1), left);
     EXPECT_EQ(forms::the<AbsentReport>().DateList.items(), left);
+    EXPECT_TRUE(failures.empty());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains(days[1])) << messages[0].text.toStdString();
+    for (const QString& day : kept)
+        EXPECT_TRUE(messages[0].text.contains(day)) << messages[0].text.toStdString();
+}
+
+// A day saved while the disk refuses its file a place is held. The erase waits on it as reads
+// and saves do: refused while the save cannot finish, with nothing erased, and once the disk
+// lets it finish the erase takes that day too, so no start brings it back.
+TEST_F(AttendanceHistory, EraseWaitsOnADaySaveThatCouldNotFinish)
+{
+    const QString today = QStringLiteral("3-15-2026.txt");
+    const QString earlier = QStringLiteral("3-14-2026.txt");
+    bool mended = false;
+    systemfiles::SetSaveCallFault([&](systemfiles::SaveCall call, const QString& path) {
+        return !mended && call == systemfiles::SaveCall::Rename && path.endsWith(today) ? ENOSPC : 0;
+    });
+    for (const bool savedBefore : {true, false}) {
+        mended = true;
+        SCOPED_TRACE(savedBefore ? "the day saved again" : "the day's first save");
+        writeDay(kRoster1, earlier);
+        SaveListFile(AttendanceDatesFile(kRoster1), {earlier});
+        AttendanceV3& screen = launchedClassOf(3);
+        if (savedBefore)
+            Click(screen.SaveAttendanceButton);
+        const QStringList listed = index(kRoster1);
+        const QByteArray dayOnFile = savedBefore ? bytesOf(AbsentListsFile(kRoster1, today)) : QByteArray();
+        // Open before the save: a held index cannot be read until its save finishes.
+        AbsentReport& report = openHistory(kRoster1);
+        const QStringList shown = report.DateList.items();
+        mended = false;
+        dragTile(screen, 2, 5000, 4000);
+        Click(screen.SaveAttendanceButton);
+        ASSERT_EQ(failures.size(), 1u) << "the save is told as failed";
+        failures.clear();
+
+        erase(report);
+
+        ASSERT_EQ(failures.size(), 1u) << "the erase is refused";
+        const QString told = failures[0].message();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Quillon could not erase the saved attendance days: ")))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("its last save could not be finished"))) << told.toStdString();
+        failures.clear();
+        EXPECT_TRUE(exists(kRoster1, earlier));
+        EXPECT_EQ(savedBefore ? bytesOf(AbsentListsFile(kRoster1, today)) : QByteArray(), dayOnFile);
+        EXPECT_EQ(index(kRoster1), listed);
+        EXPECT_EQ(report.DateList.items(), shown);
+
+        mended = true;
+        erase(report);
+        FinishInterruptedSaves(); // the next start
+        EXPECT_TRUE(failures.empty()) << failures[0].message().toStdString();
+        EXPECT_FALSE(exists(kRoster1, earlier));
+        EXPECT_FALSE(exists(kRoster1, today)) << "an erased day comes back";
+        EXPECT_EQ(bytesOf(AttendanceDatesFile(kRoster1)), QByteArray());
+        EXPECT_EQ(report.DateList.listCount(), 0);
+        report.Close();
+        forms::the<AttendanceV3>().Close();
+        settle();
+        failures.clear();
+    }
 }
 
 TEST_F(AttendanceHistory, NoChangesNothing)

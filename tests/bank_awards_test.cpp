@@ -44,7 +44,6 @@ TEST_F(PointAwards, GivingAddsToTheCountAndSaysWhy)
         {"plus two", 1, 2, {}, QStringLiteral("9"), QStringLiteral("+2 Points!")},
         {"plus five past 100", 4, 1, {}, QStringLiteral("155"), QStringLiteral("+5 Points!")},
         {"category", 1, 13, QStringLiteral("03"), QStringLiteral("10"), QStringLiteral("+03 for Being Respectful")},
-        {"category no number", 1, 13, QStringLiteral("abc"), QStringLiteral("7"), QStringLiteral("+abc for Being Respectful")},
         {"category negative", 2, 13, QStringLiteral("-5"), QStringLiteral("-2"), QStringLiteral("+-5 for Being Respectful")},
     };
     for (const AwardCase& c : cases) {

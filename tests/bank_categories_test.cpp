@@ -10,20 +10,22 @@ TEST(PointRules, AnAwardChangesTheCountAndTakingStopsAtZero)
 {
     const struct {
         const char* count;
-        const char* amount;
+        int amount;
         bank::Floor floor;
         const char* after;
     } cases[] = {
-        {"7", "2", bank::Floor::None, "9"},      {"1", "-3", bank::Floor::None, "-2"},
-        {"3", "-5", bank::Floor::AtZero, "0"},   {"0", "-1", bank::Floor::AtZero, "0"},
-        {"1", "-1", bank::Floor::AtZero, "0"},   {"150", "-2", bank::Floor::AtZero, "148"},
-        {"-4", "1", bank::Floor::AtZero, "0"},   {"abc", "2", bank::Floor::None, "2"},
-        {"5", "abc", bank::Floor::None, "5"},    {"3", "2.5", bank::Floor::None, "5"},
-        {"3", " 03", bank::Floor::None, "6"},    {"3", "3.5", bank::Floor::None, "7"},
+        {"7", 2, bank::Floor::None, "9"},        {"1", -3, bank::Floor::None, "-2"},
+        {"3", -5, bank::Floor::AtZero, "0"},     {"0", -1, bank::Floor::AtZero, "0"},
+        {"1", -1, bank::Floor::AtZero, "0"},     {"150", -2, bank::Floor::AtZero, "148"},
+        {"-4", 1, bank::Floor::AtZero, "0"},     {"007", 3, bank::Floor::None, "10"},
+        // No count that is not a whole number is changed, and none passes an int's range.
+        {"abc", 2, bank::Floor::None, "abc"},    {"2.5", 1, bank::Floor::None, "2.5"},
+        {"1e3", 1, bank::Floor::None, "1e3"},    {"", 1, bank::Floor::None, ""},
+        {"2147483647", 5, bank::Floor::None, "2147483647"},
+        {"-2147483648", -5, bank::Floor::None, "-2147483648"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(bank::CountAfterAward(QString::fromLatin1(c.count), QString::fromLatin1(c.amount), c.floor),
-                  QString::fromLatin1(c.after))
+        EXPECT_EQ(bank::CountAfterAward(QString::fromLatin1(c.count), c.amount, c.floor), QString::fromLatin1(c.after))
             << c.count << " + " << c.amount;
 }
 

@@ -54,12 +54,17 @@ TEST(PointRules, OnePointUpOrDown)
         {"99", "100", "98"},
         {"100", "101", "99"},
         {"101", "102", "100"},
-        {"2.5", "3.5", "1.5"},
         {"-3", "-2", "-4"},
-        {"", "1", "0"},
-        {"abc", "1", "0"},
-        {" 7", "8", "6"},
-        {"0.5", "1.5", "-0.5"},
+        {"007", "8", "6"},
+        {"2147483647", "2147483647", "2147483646"},
+        {"-2147483648", "-2147483647", "-2147483648"},
+        // A text that is no whole number is no count: neither step changes it.
+        {"2.5", "2.5", "2.5"},
+        {"", "", ""},
+        {"abc", "abc", "abc"},
+        {"1e3", "1e3", "1e3"},
+        {"+5", "+5", "+5"},
+        {"99999999999", "99999999999", "99999999999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
@@ -108,7 +113,7 @@ TEST_F(BankPoints, APanelsPlusOneAddsAPointAtOnceWithThePointMenuOff)
     board.PointMenuOff_Click();
     expectDirectPoints(board, true,
         {{"0", "1", true}, {"1", "2", true}, {"99", "100", true}, {"100", "101", false}, {"101", "102", false},
-            {"2.5", "3.5", false}},
+            {"-5", "-4", false}},
         played);
     EXPECT_TRUE(failures.empty());
 }
@@ -130,7 +135,7 @@ TEST_F(BankPoints, APanelsMinusOneTakesAPointAtOnceAndStopsAtZero)
     board.PointMenuOff_Click();
     expectDirectPoints(board, false,
         {{"0", "0", true}, {"1", "0", true}, {"99", "98", true}, {"100", "99", true}, {"101", "100", true},
-            {"2.5", "1.5", false}},
+            {"-5", "-6", false}},
         played);
     EXPECT_TRUE(failures.empty());
 }

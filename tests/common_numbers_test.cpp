@@ -114,5 +114,19 @@ TEST(Numbers, StoredCountsAreWholeNumbersInTheirRange)
     EXPECT_EQ(WholeNumberWithin(QStringLiteral("\u0663"), 0, 31), std::nullopt) << "digits of other scripts";
 }
 
+TEST(Numbers, StoredWholeNumbersAreDigitsWithALeadingMinusThatFitAnInt)
+{
+    const std::vector<std::pair<const char*, std::optional<int>>> cases = {
+        {"-1", -1},        {"-0", 0},           {"-007", -7},        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int>::min()},            {"2147483648", {}},
+        {"-2147483649", {}}, {"--1", {}},        {"-", {}},           {"- 1", {}},    {"1-", {}},
+        {"+5", {}},        {"1e3", {}},         {"0x10", {}},        {"3.5", {}},    {"", {}},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(StoredWholeNumber(QString::fromLatin1(text)), number) << '"' << text << '"';
+    EXPECT_EQ(WholeNumberWithin(QStringLiteral("-3"), -5, -1), -3);
+    EXPECT_EQ(WholeNumberWithin(QStringLiteral("0"), -5, -1), std::nullopt);
+}
+
 } // namespace
 } // namespace quillon

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QWindow>
+#include <functional>
 #include <optional>
 
 namespace quillon::test {
@@ -168,6 +170,44 @@ TEST_F(Dock, StandsWholeOnAScreenLowerThanItselfByItsSizeAsShown)
         EXPECT_EQ(forms::ReservedStripPixels(), shown.width()) << "the strip is as wide as the dock shown";
         dock.SoundsButton_Click();
         EXPECT_EQ(dock.widget()->geometry().right() + 1, screen.width()) << "the sounds sub-bar too";
+        dock.Close();
+        settle();
+    }
+}
+
+// Moved by the window manager (a person's drag, a window-move command), off the screen or just
+// aside, in any layout, the dock goes back to its place and keeps its strip.
+TEST_F(Dock, MovedFromOutsideGoesBackToTheRightEdge)
+{
+    const QSize screens[] = {{1366, 768}, {800, 600}};
+    for (const QSize& screen : screens) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        forms::SetScreenSizeOverride(screen);
+        DockBar& dock = forms::the<DockBar>();
+        dock.Show();
+        settle();
+        const struct {
+            const char* layout;
+            std::function<void()> enter;
+        } layouts[] = {
+            {"normal", [] {}},
+            {"sounds sub-bar", [&] { Click(dock.SoundsButton); }},
+            {"hide strip", [&] { Click(dock.HideButton); }},
+        };
+        for (const auto& layout : layouts) {
+            SCOPED_TRACE(layout.layout);
+            layout.enter();
+            const QRect docked = dock.widget()->frameGeometry();
+            const int strip = forms::ReservedStripPixels();
+            for (const QPoint to : {QPoint(-500, 900), QPoint(docked.x() - 40, docked.y() + 30)}) {
+                dock.widget()->windowHandle()->setFramePosition(to);
+                for (int round = 0; round < 3; ++round)
+                    settle();
+                const QRect at = dock.widget()->frameGeometry();
+                EXPECT_EQ(at, docked) << at.x() << "," << at.y() << " in place of " << docked.x() << "," << docked.y();
+                EXPECT_EQ(forms::ReservedStripPixels(), strip);
+            }
+        }
         dock.Close();
         settle();
     }

@@ -5,7 +5,9 @@
 #include "common/TextCodec.h"
 #include "support/TestProgram.h"
 
+#include <QApplication>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <set>
@@ -99,6 +101,22 @@ TEST_F(Help, LinesShowCentredOneByOneAndALongTextScrollsInsideTheBox)
     EXPECT_EQ(help.HelpTXT.height(), 3255);
     EXPECT_GT(box->verticalScrollBar()->maximum(), 0) << "the text scrolls";
     EXPECT_EQ(help.HelpBoxBack.height(), 4780);
+}
+
+// The answer box is the window's one box: Tab there types no tab into the answer.
+TEST_F(Help, TabInTheAnswerTypesNothing)
+{
+    Wendle& help = forms::the<Wendle>();
+    help.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help.widget()));
+    Click(help.HelpOpt[2]);
+    const QString answer = help.HelpTXT.text();
+    QWidget* box = help.HelpTXT.widget();
+    QTest::mouseClick(answerBox(help)->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(help.HelpTXT.text(), answer);
 }
 
 TEST_F(Help, TypedTextIsGoneAfterGoBackOrCloseAndNoFileChanges)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTextEdit>
 
 namespace quillon::test {
 namespace {
@@ -195,6 +196,34 @@ TEST_F(HotLunchEditor, TheKeyboardStaysInABoxThatCanBeSeen)
     EXPECT_TRUE(focusSeen());
     Click(editor.DoneEditEveryday);
     EXPECT_TRUE(focusSeen());
+}
+
+// Tab leaves the meal box for the price, as it leaves a one-line box, and Shift+Tab comes back:
+// neither types a tab into the meal, which is saved as typed.
+TEST_F(HotLunchEditor, TabMovesFromTheMealToThePriceAndTypesNothing)
+{
+    EditHotLunchMenu& editor = openEditor();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.widget()));
+    openDay(editor, 0, 1);
+    QWidget* meal = editor.MealOptionSelectTXT.widget();
+    QWidget* price = editor.MealPriceTXT.widget();
+    QWidget* page = qobject_cast<QTextEdit*>(meal)->viewport();
+    QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, page->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), meal);
+    QTest::keyClick(meal, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(meal, QStringLiteral(" T1"));
+    QTest::keyClick(meal, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), price);
+    QTest::keyClick(price, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), meal);
+    QTest::keyClick(meal, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), meal);
+    EXPECT_EQ(editor.MealOptionSelectTXT.text(), mealOf(0) + QStringLiteral(" T1"));
+
+    editor.SaveMealButton.onClick();
+    editor.ExitButton.onClick();
+    settle();
+    EXPECT_EQ(fileLines(kMealsFile).value(MenuSlot(1, 1, 0)), mealOf(0) + QStringLiteral(" T1"));
 }
 
 TEST_F(HotLunchEditor, ALineBreakTypedIntoAMealIsStoredAsABlank)

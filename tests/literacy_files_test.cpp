@@ -63,7 +63,7 @@ TEST_F(TrackerFiles, SettingsReadTheLastItemAndDefaultWhenMissing)
     removeFile(StatusFile(kRoster3, wordWork));
     removeFile(LimitFile(kRoster3, wordWork));
     EXPECT_EQ(ReadStationStatus(kRoster3, wordWork), kOn);
-    EXPECT_EQ(ReadStationLimit(kRoster3, wordWork), kDefaultLimit);
+    EXPECT_EQ(ReadStationLimit(kRoster3, wordWork), 10);
 }
 
 TEST_F(TrackerFiles, SettingsAreWrittenUnderTheirOwnNamesAndMakeTheirFolder)

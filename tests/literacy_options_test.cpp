@@ -57,7 +57,7 @@ protected:
 
 TEST_F(LiteracyOptions, TheBoardsOptionsButtonShowsTheScreenWithTheBoardsSwitchesAndLimits)
 {
-    writeSettings(QStringLiteral("2"), {"ON", "OFF", "on", "ON", " OFF ", "OFF"}, {"10", "4", "", "12", "x", "7"});
+    writeSettings(QStringLiteral("2"), {"ON", "OFF", "on", "ON", " OFF ", "OFF"}, {"10", "4", "31", "12", " 05", "7"});
     LiteracyStationOptions& options = optionsOn(2);
 
     EXPECT_TRUE(options.visible());
@@ -66,8 +66,8 @@ TEST_F(LiteracyOptions, TheBoardsOptionsButtonShowsTheScreenWithTheBoardsSwitche
     const struct {
         bool onShown, offShown;
         QString limit;
-    } expected[] = {{false, true, "10"}, {true, false, "4"}, {true, true, ""},
-                    {false, true, "12"}, {true, false, "x"}, {true, false, "7"}};
+    } expected[] = {{false, true, "10"}, {true, false, "4"}, {true, true, "31"},
+                    {false, true, "12"}, {true, false, "5"}, {true, false, "7"}};
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(options.Station[n].ON.visible(), expected[n - 1].onShown);
@@ -159,14 +159,15 @@ TEST_F(LiteracyOptions, SaveSettingsCarriesTheLimitsIntoTheBoardAndWritesTheClas
     EXPECT_TRUE(board().stationShown(1));
 }
 
-TEST_F(LiteracyOptions, OnlyWholeLimitsFromZeroToThirtyOneAreSavedAndAnyOtherIsNamed)
+TEST_F(LiteracyOptions, OnlyWholeLimitsFromOneToThirtyOneAreSavedAndAnyOtherIsNamed)
 {
     const struct {
         QString typed;
         QByteArray saved; // empty: refused
     } cases[] = {
-        {"0", "0\r\n"},     {"31", "31\r\n"}, {" 7 ", "7\r\n"}, {"07", "7\r\n"}, {"10Strae", ""},
+        {"1", "1\r\n"},     {"31", "31\r\n"}, {" 7 ", "7\r\n"}, {"07", "7\r\n"}, {"10Strae", ""},
         {"32", ""},         {"-1", ""},       {"", ""},          {"1.5", ""},     {"ten", ""},
+        {"0", ""},          {"+5", ""},       {"1e1", ""},
     };
     writeSettings(QStringLiteral("1"), {"ON", "ON", "ON", "ON", "ON", "ON"}, {"10", "10", "10", "10", "10", "10"});
     LiteracyStationOptions& options = optionsOn(1);

@@ -47,18 +47,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LeaderRowsOfAClassSize,
                                          SizeCase{" 25", 0, "LeadingBlank"}, SizeCase{"25.0", 0, "DecimalPoint"}),
                          NameFrom(&SizeCase::name));
 
-TEST(LeaderOrder, MostPointsFirstAsNumbersThenNamesAndOddCountsTakeAWholeNumber)
+TEST(LeaderOrder, MostPointsFirstAsNumbersThenNamesAndATextThatIsNoWholeNumberCountsNone)
 {
     const QStringList names = {QStringLiteral("Zoe"), QStringLiteral("amy"), QStringLiteral("Ben"), QStringLiteral("Cal"),
                                QStringLiteral("Dot"), QStringLiteral("Eve"), QStringLiteral("Fay"), QStringLiteral(""),
                                QStringLiteral("Gus")};
     const QStringList counts = {QStringLiteral("9"),   QStringLiteral("10"),  QStringLiteral("100"),
-                                QStringLiteral("007"), QStringLiteral("2.5"), QStringLiteral("3.5"),
-                                QStringLiteral("abc"), QStringLiteral("4"),   QStringLiteral("99999999999")};
+                                QStringLiteral("007"), QStringLiteral("-2"),  QStringLiteral("2.5"),
+                                QStringLiteral("abc"), QStringLiteral("4"),   QStringLiteral("2147483647")};
     EXPECT_EQ(linesOf(rewards::LeaderRows(QStringLiteral("9"), names, counts)),
               (QStringList{QStringLiteral("2147483647\tGus"), QStringLiteral("100\tBen"), QStringLiteral("10\tamy"),
-                           QStringLiteral("9\tZoe"), QStringLiteral("7\tCal"), QStringLiteral("4\t"), QStringLiteral("4\tEve"),
-                           QStringLiteral("2\tDot"), QStringLiteral("0\tFay")}));
+                           QStringLiteral("9\tZoe"), QStringLiteral("7\tCal"), QStringLiteral("4\t"), QStringLiteral("0\tEve"),
+                           QStringLiteral("0\tFay"), QStringLiteral("-2\tDot")}));
 }
 
 // Classes of 25 to 31 on the board: every student listed once, ties by name, counts past the
@@ -71,7 +71,7 @@ TEST_P(LeadersOfALargeClass, ListEveryStudentInOrder)
     QStringList names = namesOf(31), counts;
     for (int slot = 1; slot <= 31; ++slot)
         counts << QString::number((slot * 7) % 5); // 2, 4, 1, 3, 0, 2, ...: many ties
-    counts[size - 1] = QStringLiteral("12.5"); // the last student of the class: 12
+    counts[size - 1] = QStringLiteral("12"); // the last student of the class: most points
     writeRoster(kOne, names, counts, QStringLiteral("Room 12"), QString::number(size));
     BankV3& board = boardOn(kOne);
     PointLeaders& leaders = pointLeaders(board);

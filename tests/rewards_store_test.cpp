@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PurchaseCase{"9", "NameBackYELLOWRED", "", "NineRefusedASpecial"},
                     PurchaseCase{"9", "NameBackBLUE", "4", "NineBuysAStandard"},
                     PurchaseCase{"150", "NameBackBirthday", "140", "AboveAHundred"},
-                    PurchaseCase{"abc", "NameBackPINK", "", "NoNumberRefused"},
-                    PurchaseCase{"12.5", "NameBackCOTTONCANDY", "2.5", "AFractionKeepsIt"}),
+                    PurchaseCase{"-3", "NameBackPINK", "", "BelowZeroRefused"},
+                    PurchaseCase{"2147483647", "NameBackCOTTONCANDY", "2147483637", "TheLargestCount"}),
     NameFrom(&PurchaseCase::name));
 
 TEST_F(RewardsStore, EveryPriceLabelStatesThePriceItsBannerCharges)

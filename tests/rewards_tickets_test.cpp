@@ -20,19 +20,19 @@ struct CountCase {
 
 class TicketsOfACount : public testing::TestWithParam<CountCase> {};
 
-TEST_P(TicketsOfACount, AreTheCountRoundedHalfToEvenAndNoneBelowOne)
+TEST_P(TicketsOfACount, AreAWholeCountAboveZeroAndNoneForAnyOtherText)
 {
     EXPECT_EQ(TicketsOf(QString::fromLatin1(GetParam().count)), GetParam().tickets);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, TicketsOfACount,
                          testing::Values(CountCase{"0", 0, "Zero"}, CountCase{"-3", 0, "Negative"}, CountCase{"1", 1, "One"},
-                                         CountCase{"12", 12, "Twelve"}, CountCase{"2.5", 2, "TwoAndAHalf"},
-                                         CountCase{"3.5", 4, "ThreeAndAHalf"}, CountCase{"0.5", 0, "AHalf"},
-                                         CountCase{"1.5", 2, "OneAndAHalf"}, CountCase{"2.6", 3, "TwoPointSix"},
+                                         CountCase{"12", 12, "Twelve"}, CountCase{"2.5", 0, "TwoAndAHalf"},
+                                         CountCase{"1e3", 0, "Exponent"}, CountCase{"+5", 0, "PlusSign"},
                                          CountCase{"abc", 0, "NoNumber"}, CountCase{"", 0, "Empty"},
                                          CountCase{"40000", 40000, "Beyond32767"},
-                                         CountCase{"123456789012345678901234567890", std::int64_t{1} << 56, "BeyondAnyClass"}),
+                                         CountCase{"2147483647", 2147483647, "LargestInt"},
+                                         CountCase{"99999999999", 0, "BeyondAnInt"}),
                          NameFrom(&CountCase::name));
 
 QStringList slotTexts(std::initializer_list<const char*> texts)

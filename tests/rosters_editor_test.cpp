@@ -349,6 +349,102 @@ TEST_F(RosterEditorTest, EraseNameEmptiesTheClassName)
     EXPECT_EQ(editor.ClassName.text(), QString());
 }
 
+// ---- What the keys reach
+
+// Clicked as a person clicks: the press and release reach the box's widget through its window.
+void ClickInto(forms::TextBox& box, QPoint at)
+{
+    QTest::mouseClick(box.widget()->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      box.widget()->mapTo(box.widget()->window(), at));
+}
+
+// Typed through the window, as the keyboard types: the keys go wherever the keyboard is.
+void TypeInto(forms::Form& window, const QString& keys)
+{
+    for (const QChar key : keys)
+        QTest::keyClick(window.widget()->windowHandle(), key.toLatin1());
+}
+
+// After a delete the keyboard is in no box: the keys typed next change neither the class name
+// nor the student who took the deleted row's place.
+TEST_F(RosterEditorTest, KeysTypedAfterADeleteChangeNothing)
+{
+    const struct {
+        const char* what;
+        int clicked;
+        QStringList namesAfter;
+    } cases[] = {
+        {"a student in the middle", 1, {QStringLiteral("Ava"), QStringLiteral("Cleo")}},
+        {"the last student, whose box goes", 2, {QStringLiteral("Ava"), QStringLiteral("Ben")}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        test::WriteRoster(1, {.names = {QStringLiteral("Ava"), QStringLiteral("Ben"), QStringLiteral("Cleo")},
+                              .className = QStringLiteral("Room 12"), .count = QStringLiteral("3")});
+        EditRosterV3& editor = open(1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.widget()));
+        forms::TextBox& box = editor.StudentNameTXT[static_cast<std::size_t>(test.clicked)];
+        ClickInto(box, box.widget()->rect().center());
+        ASSERT_EQ(QApplication::focusWidget(), box.widget());
+
+        Click(editor.DeleteStudent[static_cast<std::size_t>(test.clicked)]);
+        TypeInto(editor, QStringLiteral("x"));
+
+        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+        EXPECT_EQ(editor.ClassName.text(), QStringLiteral("Room 12"));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(editor.StudentNameTXT[static_cast<std::size_t>(i)].text(), test.namesAfter.value(i)) << i;
+        Click(editor.SaveRosterButton);
+        EXPECT_EQ(lines(stem::ClassName, 1), QStringList({QStringLiteral("Room 12")}));
+        settle();
+    }
+}
+
+// The name a roster not in use holds is replaced by the first typing, wherever it was clicked,
+// and is saved as it stands when nothing is typed; any other class name takes the typing where
+// the caret is.
+TEST_F(RosterEditorTest, TheFirstTypingReplacesTheNameOfARosterNotInUse)
+{
+    const struct {
+        const char* what;
+        QString stored;
+        bool cleared; // Clear pressed after opening
+        QString keys;
+        QString typed;
+    } cases[] = {
+        {"a fresh roster", QString(), false, QStringLiteral("Room 12"), QStringLiteral("Room 12")},
+        {"in other letters", QStringLiteral("new - click to add students"), false, QStringLiteral("A"), QStringLiteral("A")},
+        {"after Clear", QStringLiteral("Room 9"), true, QStringLiteral("B"), QStringLiteral("B")},
+        {"Backspace", rosters::kNewRosterName, false, QStringLiteral("\b"), QString()},
+        {"only clicked into", rosters::kNewRosterName, false, QString(), QStringLiteral("NEW - Click To Add Students")},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        if (!test.stored.isEmpty())
+            test::WriteRoster(2, {.className = test.stored});
+        EditRosterV3& editor = open(2);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.widget()));
+        if (test.cleared)
+            Click(editor.ClearRosterButton);
+        ClickInto(editor.ClassName, editor.ClassName.widget()->rect().center());
+        ASSERT_EQ(QApplication::focusWidget(), editor.ClassName.widget());
+        TypeInto(editor, test.keys);
+        EXPECT_EQ(editor.ClassName.text(), test.typed);
+        Click(editor.SaveRosterButton);
+        EXPECT_EQ(lines(stem::ClassName, 2), QStringList({test.typed}));
+        settle();
+    }
+
+    // A class name in use, "Students" in it or not, takes the typing where the caret is.
+    test::WriteRoster(2, {.className = QStringLiteral("Grade 2 Students")});
+    EditRosterV3& editor = open(2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.widget()));
+    ClickInto(editor.ClassName, editor.ClassName.widget()->rect().center());
+    QTest::keyClick(editor.widget()->windowHandle(), Qt::Key_Home);
+    TypeInto(editor, QStringLiteral("A "));
+    EXPECT_EQ(editor.ClassName.text(), QStringLiteral("A Grade 2 Students"));
+}
+
 // ---- Save
 
 TEST_F(RosterEditorTest, SaveWritesTheSevenFilesExactlyAndTheyReadBackTheSame)

@@ -1,16 +1,19 @@
 // One copy of Quillon on a program folder: a second start finds the folder held, brings the
-// running copy to the front and ends; a copy that was killed holds nothing; no other user's
-// process drives the program or passes for it.
+// running copy to the front and ends; a lock that cannot be taken stops the start; a copy that
+// was killed holds nothing; no other user's process drives the program or passes for it.
 #include "app/StartUp.h"
 #include "common/RunningCopy.h"
+#include "common/SystemFiles.h"
 #include "support/TestProgram.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -30,8 +33,24 @@ protected:
     RunningCopy() { QFile::remove(folder + QStringLiteral("/Quillon.lock")); }
     ~RunningCopy() override
     {
+        systemfiles::SetSaveCallFault(nullptr);
         LetGoOfProgramFolder();
         otherCopyLetsGo();
+    }
+
+    QString lockPath() const { return folder + QStringLiteral("/Quillon.lock"); }
+    // The folder's mode for this user, and the same refusal by the system-file layer, which
+    // stops a test run by the superuser (whom no mode stops) as the mode stops a teacher.
+    void folderReadOnly(bool on)
+    {
+        QFile::setPermissions(folder, on ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    void refuse(std::function<bool(systemfiles::SaveCall call, const QString& path)> refused)
+    {
+        systemfiles::SetSaveCallFault([refused = std::move(refused)](systemfiles::SaveCall call, const QString& path) {
+            return refused(call, path) ? EACCES : 0;
+        });
     }
 
     // Another copy's hold on the folder: a lock of its own on the folder's lock file.
@@ -76,6 +95,107 @@ TEST_F(RunningCopy, TheFolderHeldByAnotherCopyIsRefusedAndAKilledCopyHoldsNothin
         },
         testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(HoldProgramFolder(), FolderHolder::ThisCopy);
+}
+
+// A lock that cannot be taken is told, naming the folder, and this copy does not run on it.
+TEST_F(RunningCopy, ALockThatCannotBeTakenIsToldAndTheCopyDoesNotRunOnTheFolder)
+{
+    using systemfiles::SaveCall;
+    pid_t holder = -1;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> undo;
+        QString told;
+    } cases[] = {
+        {"a lock file of mode 000 (another user's, or the superuser's)",
+         [&] {
+             QFile lock(lockPath());
+             ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+             lock.setPermissions(QFileDevice::Permissions());
+             refuse([&](SaveCall call, const QString& path) {
+                 return (call == SaveCall::OpenOrMake || call == SaveCall::OpenToRead) && path == lockPath();
+             });
+         },
+         [&] {
+             QFile::setPermissions(lockPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+             QFile::remove(lockPath());
+         },
+         QStringLiteral("Quillon.lock cannot be opened (Permission denied)")},
+        {"a folder this user may not write in, with no lock file yet",
+         [&] {
+             folderReadOnly(true);
+             refuse([&](SaveCall call, const QString& path) { return call == SaveCall::OpenOrMake && path == lockPath(); });
+         },
+         [&] { folderReadOnly(false); }, QStringLiteral("Quillon.lock cannot be made in the folder (Permission denied)")},
+        {"a lock another process holds, not answering",
+         [&] {
+             int ready[2];
+             ASSERT_EQ(::pipe(ready), 0);
+             holder = ::fork();
+             if (holder == 0) {
+                 const int fd = ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT, 0644);
+                 const char byte = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
+                 static_cast<void>(::write(ready[1], &byte, 1));
+                 ::pause();
+                 std::_Exit(0);
+             }
+             char byte = 0;
+             ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+             ASSERT_EQ(byte, 1);
+             ::close(ready[0]);
+             ::close(ready[1]);
+         },
+         [&] {
+             ::kill(holder, SIGKILL);
+             ::waitpid(holder, nullptr, 0);
+         },
+         QStringLiteral("open already")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const bool runs = TakeTheProgramFolder();
+        c.undo();
+        systemfiles::SetSaveCallFault(nullptr);
+
+        EXPECT_FALSE(runs);
+        EXPECT_FALSE(QFile::exists(RunningCopySocket())) << "no later start is answered";
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.contains(c.told)) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(folder)) << messages[0].text.toStdString();
+        messages.clear();
+        // Nothing of it is held: once the lock can be taken, the next start runs.
+        ASSERT_TRUE(TakeTheProgramFolder());
+        LetGoOfProgramFolder();
+        QFile::remove(lockPath());
+        EXPECT_TRUE(messages.empty());
+        messages.clear();
+    }
+}
+
+// A folder owned by another (a lock file it left, which this user may read, locks all the same)
+// that this user may not write in: Quillon starts, and says once that nothing can be saved.
+TEST_F(RunningCopy, AFolderThatCannotBeWrittenIsToldOnceAtTheStart)
+{
+    using systemfiles::SaveCall;
+    {
+        QFile lock(lockPath());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(lockPath(), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    folderReadOnly(true);
+    refuse([&](SaveCall call, const QString& path) {
+        return (call == SaveCall::OpenOrMake && path == lockPath()) || (call == SaveCall::WriteIn && path == folder);
+    });
+
+    const bool runs = TakeTheProgramFolder();
+    folderReadOnly(false);
+
+    EXPECT_TRUE(runs);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("the folder %1 cannot be written").arg(folder)))
+        << messages[0].text.toStdString();
 }
 
 TEST_F(RunningCopy, ALaterStartBringsTheRunningCopyForwardAndEnds)

@@ -15,6 +15,8 @@ packages=(
   xvfb xauth x11-utils
   # to look at the program as a person does: a window manager, clicks, screenshots, the launcher check
   openbox xdotool imagemagick desktop-file-utils
+  # the install test's launch of the launcher
+  libglib2.0-bin
   # the measurements' clicks through the display server and their watch on its drawing
   libxcb-damage0-dev libxcb-xtest0-dev
 )
@@ -38,9 +40,20 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+# Said whole, so whoever may install packages can run it as it stands.
+command="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+tellRoot() {
+  echo "Quillon needs packages that are not installed: ${missing[*]}" >&2
+  echo "$1: as root (su -), run this, then run Quillon's command again:" >&2
+  echo "  $command" >&2
+  exit 1
+}
 sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo > /dev/null || tellRoot "There is no sudo here"
+  sudo_cmd=(sudo)
+fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+{ "${sudo_cmd[@]}" apt-get update -qq && "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+  || { [ ${#sudo_cmd[@]} -gt 0 ] && tellRoot "They could not be installed through sudo"; exit 1; }

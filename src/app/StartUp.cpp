@@ -39,6 +39,28 @@ void comeForward()
     });
 }
 
+// Before the dock, so without the failure sink the dock's start sets: a message of its own.
+void tellAtStart(const QString& text)
+{
+    forms::ShowMessage(QStringLiteral("Quillon"), text, forms::MessageKind::Warning);
+}
+
+// Said once at the start, not only by each save that fails all day: the teacher learns before
+// giving the first point that nothing of the day can be kept.
+void tellAFolderThatCannotBeWritten()
+{
+    const QString why = WhyTheProgramFolderCannotBeWritten();
+    if (why.isEmpty())
+        return;
+    tellAtStart(FailureMessage(
+        Failure(Failure::Action::Write, QString(),
+                QStringLiteral("the folder %1 cannot be written (%2)").arg(ProgramFolder(), why)),
+        QStringLiteral("save in its folder"),
+        QStringLiteral("Quillon started all the same, but nothing can be saved: the rosters, attendance and points "
+                       "of today are lost when it ends. Ask whoever looks after this computer to let you write in "
+                       "that folder.")));
+}
+
 } // namespace
 
 void PrepareToolkit()
@@ -50,16 +72,28 @@ void PrepareToolkit()
 
 bool TakeTheProgramFolder()
 {
-    if (HoldProgramFolder() == FolderHolder::ThisCopy) {
+    QString why;
+    switch (HoldProgramFolder(&why)) {
+    case FolderHolder::ThisCopy:
         AnswerLaterStarts(comeForward);
+        tellAFolderThatCannotBeWritten();
         return true;
+    case FolderHolder::NoOne:
+        // Without the lock a second copy could save over this one's work: neither runs.
+        tellAtStart(FailureMessage(
+            Failure(Failure::Action::Write, LockFileName(), why), QStringLiteral("start on its folder"),
+            QStringLiteral("That file, in the folder %1, keeps two copies of Quillon from saving over each other's "
+                           "work, so Quillon did not start. Ask whoever looks after this computer to let you write "
+                           "in that folder and its file %2.")
+                .arg(ProgramFolder(), LockFileName())));
+        return false;
+    case FolderHolder::AnotherCopy:
+        break;
     }
     if (!AskRunningCopyToComeForward())
-        forms::ShowMessage(QStringLiteral("Quillon"),
-                           QStringLiteral("Quillon is open already on its folder %1, and that copy could not be brought "
-                                          "to the front. Use it, or close it before starting Quillon again.")
-                               .arg(ProgramFolder()),
-                           forms::MessageKind::Warning);
+        tellAtStart(QStringLiteral("Quillon is open already on its folder %1, and that copy could not be brought "
+                                   "to the front. Use it, or close it before starting Quillon again.")
+                        .arg(ProgramFolder()));
     return false;
 }
 

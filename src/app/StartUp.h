@@ -8,9 +8,11 @@ namespace quillon {
 // screen's edge), and the toolkit's own event loop, which wakes once for a window's hundreds of
 // posted events where GLib's writes a wake-up for each.
 void PrepareToolkit();
-// Whether this copy may start on the program folder: false when another copy runs on it. That
-// copy is asked to come to the front; when it cannot be, a message says Quillon is open already.
-// Called before StartQuillon, so no save of the other copy's is finished under it.
+// Whether this copy may start on the program folder: false when another copy runs on it, or when
+// its lock cannot be taken (a message says why, naming the folder). A copy that runs is asked to
+// come to the front; when it cannot be, a message says Quillon is open already. A folder this
+// copy takes but cannot save in is told in one message. Called before StartQuillon, so no save
+// of the other copy's is finished under it.
 bool TakeTheProgramFolder();
 // False when the dock could not be made (a message says why).
 bool StartQuillon();

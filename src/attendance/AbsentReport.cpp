@@ -51,6 +51,7 @@ void OpenAttendanceHistory(const QString& rosterNum)
 
 void EraseAttendanceHistory(const QString& rosterNum)
 {
+    const NamedStep erasing(QStringLiteral("erase the saved attendance days"));
     const ErasedDays erased = EraseSavedDays(rosterNum);
     if (AbsentReport* report = forms::find<AbsentReport>(); report && report->rosterNum() == rosterNum)
         showList(report->DateList, erased.remaining);

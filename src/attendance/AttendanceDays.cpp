@@ -3,6 +3,7 @@
 #include "common/Failure.h"
 #include "common/ListFiles.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveBatch.h"
 #include "rosters/RosterFiles.h"
 
 #include <QRegularExpression>
@@ -68,6 +69,9 @@ QStringList LoadAttendanceDates(const QString& rosterNum)
 ErasedDays EraseSavedDays(const QString& rosterNum)
 {
     const QString folder = AbsentListsFolder(rosterNum);
+    // A day saved while the disk refused it its place is held: erasing its old file now would
+    // let the held save bring the day back unlisted. The erase waits on it as a read does.
+    FinishSavesIn(folder);
     const QStringList files = ListFolder(folder);
     const QStringList listed = LoadAttendanceDates(rosterNum);
 

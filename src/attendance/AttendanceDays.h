@@ -38,7 +38,8 @@ struct ErasedDays {
 };
 // Deletes every day file of the roster's AbsentLists folder, read-only ones too, and nothing
 // else; goes on past a file it cannot delete, then rewrites the index with the entries whose
-// files remain. Throws Failure, having deleted nothing, when the folder is missing.
+// files remain. Throws Failure, having deleted nothing, when the folder is missing or a save of
+// the folder's files that could not finish still cannot.
 ErasedDays EraseSavedDays(const QString& rosterNum);
 
 } // namespace quillon

@@ -19,6 +19,25 @@ void readSlots(const QString& stem, const QString& rosterNum, BankRoster& roster
         set(roster.students[static_cast<std::size_t>(i)], items[i]);
 }
 
+// The points file's counts into the slots, each read strictly: a student's line that is no
+// whole number stops the reading with its line and student named. A line past the class is
+// nobody's points and is never changed: it is kept as it is.
+void readPoints(const QString& rosterNum, int classSize, BankRoster& roster)
+{
+    const QString file = rosters::RosterFile(rosters::stem::BankAccount, rosterNum);
+    const QStringList items = LoadListFile(file);
+    const int count = std::min<int>(static_cast<int>(items.size()), kSlots);
+    for (int i = 0; i < count; ++i) {
+        BankStudent& student = roster.students[static_cast<std::size_t>(i)];
+        student.points = StoredWholeNumber(items[i]);
+        if (student.points)
+            continue;
+        if (i < classSize)
+            throw rosters::CountLineFailure(file, i + 1, student.name, items[i], QStringLiteral("a whole number of points"));
+        student.unread = items[i];
+    }
+}
+
 // A switch file the program folder lacks reads as "ON"; its next save creates it.
 void readSwitch(const QString& stem, const QString& rosterNum, QString& value)
 {
@@ -31,13 +50,18 @@ void readSwitch(const QString& stem, const QString& rosterNum, QString& value)
 
 } // namespace
 
+QString BankStudent::countText() const
+{
+    return points ? NumberToText(*points) : unread;
+}
+
 BankRoster LoadBankRoster(const QString& rosterNum, const BankSwitches& current)
 {
     BankRoster roster;
     roster.rosterNum = rosterNum;
     for (int i = 0; i < kSlots; ++i) {
         BankStudent& student = roster.students[static_cast<std::size_t>(i)];
-        student.count = rosters::kDefaultPoints;
+        student.points = 0;
         student.avatarPath = rosters::kDefaultAvatar;
         student.nameBackPath = rosters::DefaultNameBack(i);
     }
@@ -46,7 +70,7 @@ BankRoster LoadBankRoster(const QString& rosterNum, const BankSwitches& current)
     for (int i = 0; i < kSlots; ++i)
         roster.students[static_cast<std::size_t>(i)].name = students.names[static_cast<std::size_t>(i)];
     readSlots(rosters::stem::Avatars, rosterNum, roster, [](BankStudent& s, const QString& v) { s.avatarPath = v; });
-    readSlots(rosters::stem::BankAccount, rosterNum, roster, [](BankStudent& s, const QString& v) { s.count = v; });
+    readPoints(rosterNum, students.count, roster);
     readSlots(rosters::stem::NameBacks, rosterNum, roster, [](BankStudent& s, const QString& v) { s.nameBackPath = v; });
     roster.pointMenu = current.pointMenu;
     roster.showPoints = current.showPoints;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace quillon::bank {
 
@@ -19,7 +20,12 @@ inline const QString kShowPointsStem = QStringLiteral("ShowPoints");
 
 struct BankStudent {
     QString name;
-    QString count;
+    // The points as read from the roster's points file: a whole number for every student of
+    // the class. A slot past the class whose line holds no number has none, and keeps that
+    // line's text (`unread`) so the board's save writes it back as it found it.
+    std::optional<int> points = 0;
+    QString unread;
+    QString countText() const;
     QString avatarPath;
     QString nameBackPath;
 };
@@ -43,8 +49,10 @@ struct BankSwitches {
 // holds (no name, "0", the blank avatar, the slot's banner), so a short file never leaves
 // another roster's values behind; items past the 31st are ignored. The names are the class's
 // (rosters::ReadClassRoster): a slot past the count has none. A switch file that is missing
-// reads as "ON". Throws Failure when any other file is missing or the count is no count:
-// nothing is half-read.
+// reads as "ON". Throws Failure when any other file is missing, the count is no count, or the
+// points line of a student of the class holds no whole number that fits an int ("1e3", "3.5",
+// "", "+5"; the failure names the line and its student): nothing is half-read, and no count is
+// ever changed that was not read as a number.
 BankRoster LoadBankRoster(const QString& rosterNum, const BankSwitches& current);
 
 // The board's three saves: the counts, the name-back banners and the point-menu switch, as

@@ -84,7 +84,7 @@ void BankV3::adopt(const bank::BankRoster& roster)
     for (int i = 0; i < kSlots; ++i) {
         const bank::BankStudent& student = roster.students[static_cast<std::size_t>(i)];
         Panel[i].StudentLBL.setCaption(student.name);
-        PointCountLBL[i].setText(student.count);
+        PointCountLBL[i].setText(student.countText());
         StudentAvatarPathTXT[i].setText(student.avatarPath);
         StudentNameBackPATHTxt[i].setText(student.nameBackPath);
     }

@@ -60,6 +60,16 @@ CategorySet LoadCategorySet(const QString& rosterNum, PointSet set)
         categories.count = NumberToText(*stored.count);
     else
         categories.countFailure = rosters::CountFileFailure(countFile, stored.held, kCategories, QStringLiteral("categories"));
+    const int shown = ShownCategories(categories.count);
+    for (int i = 0; i < shown; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!CategoryPointsOf(categories.values[at])) {
+            categories.valueFailure =
+                rosters::CountLineFailure(rosters::RosterFile(stems.values, rosterNum), i + 1, categories.names[at],
+                                          categories.values[at], QStringLiteral("a whole number of points"));
+            break;
+        }
+    }
     return categories;
 }
 
@@ -86,6 +96,11 @@ QString CategoryCountEntry(const QString& typed)
     if (digit == QLatin1String("0") || ExactNumberUpTo(digit, kCategories) > 0)
         return digit;
     return QString();
+}
+
+std::optional<int> CategoryPointsOf(const QString& value)
+{
+    return StoredWholeNumber(value);
 }
 
 bool IsCategoryValue(const QString& value)

@@ -3,17 +3,26 @@
 #include "bank/BankFiles.h"
 #include "common/Numbers.h"
 
+#include <limits>
+
 namespace quillon::bank {
 
 QString PlusOne(const QString& count)
 {
-    return NumberToText(TextToNumber(count) + 1);
+    const std::optional<int> points = StoredWholeNumber(count);
+    if (!points)
+        return count;
+    return NumberToText(*points == std::numeric_limits<int>::max() ? *points : *points + 1);
 }
 
 QString MinusOne(const QString& count)
 {
-    const QString lower = NumberToText(TextToNumber(count) - 1);
-    return lower == QStringLiteral("-1") ? QStringLiteral("0") : lower;
+    const std::optional<int> points = StoredWholeNumber(count);
+    if (!points)
+        return count;
+    if (*points == 0)
+        return QStringLiteral("0");
+    return NumberToText(*points == std::numeric_limits<int>::min() ? *points : *points - 1);
 }
 
 QString PointsLine(const QString& count)

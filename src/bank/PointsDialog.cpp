@@ -138,6 +138,7 @@ void PointsDialog::adoptCategories(const bank::CategorySet& categories)
     for (int i = 0; i < bank::kCategories; ++i) {
         CategoryLBL[i].setCaption(categories.names[static_cast<std::size_t>(i)]);
         PointsGivesLBL[i].setCaption(categories.values[static_cast<std::size_t>(i)]);
+        points_[static_cast<std::size_t>(i)] = bank::CategoryPointsOf(categories.values[static_cast<std::size_t>(i)]);
     }
     NumOfCategoriesTXT.setText(categories.count);
     CheckCategoryNumber();
@@ -166,7 +167,11 @@ void PointsDialog::Category_Click(int box)
     // Both texts are taken before the window closes.
     const QString value = PointsGivesLBL[box - 1].caption();
     const QString name = CategoryLBL[box - 1].caption();
-    award(value, QString::fromLatin1(design_.categoryLine).arg(value, name));
+    // Only a value read as a whole number is ever added.
+    const std::optional<int> points = points_[static_cast<std::size_t>(box - 1)];
+    if (!points)
+        return;
+    award(*points, QString::fromLatin1(design_.categoryLine).arg(value, name));
 }
 
 void PointsDialog::CategoryLBL_Click(int index)
@@ -184,10 +189,10 @@ void PointsDialog::PointsGivesLBL_Click(int index)
 void PointsDialog::AwardButton_Click(int which)
 {
     const FixedAward& fixed = design_.awards[static_cast<std::size_t>(which - 1)];
-    award(QString::fromLatin1(fixed.amount), QString::fromLatin1(fixed.line));
+    award(QString::fromLatin1(fixed.amount).toInt(), QString::fromLatin1(fixed.line));
 }
 
-void PointsDialog::award(const QString& amount, const QString& line)
+void PointsDialog::award(int amount, const QString& line)
 {
     BankV3* board = BoardHolding(student_.rosterNum);
     if (!board) {
@@ -195,7 +200,7 @@ void PointsDialog::award(const QString& amount, const QString& line)
         Close();
         return;
     }
-    PointsToAddTXT.setText(NumberToText(TextToNumber(amount)));
+    PointsToAddTXT.setText(NumberToText(amount));
     AddPoints(*board);
     ShowPointMessage(*board);
     board->MsgValue.setCaption(line);
@@ -205,7 +210,7 @@ void PointsDialog::award(const QString& amount, const QString& line)
 void PointsDialog::AddPoints(BankV3& board)
 {
     const int i = student_.slot - 1;
-    const QString count = bank::CountAfterAward(board.PointCountLBL[i].text(), PointsToAddTXT.text(), design_.floor);
+    const QString count = bank::CountAfterAward(board.PointCountLBL[i].text(), PointsToAddTXT.text().toInt(), design_.floor);
     // Every place the count shows takes the same text, the floored one included.
     board.PointCountLBL[i].setText(count);
     board.Panel[i].StudentPointsLBL.setCaption(count);

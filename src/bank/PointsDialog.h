@@ -103,12 +103,14 @@ public:
 
 private:
     // One award: the amount added, the message shown with its line, the window closed.
-    void award(const QString& amount, const QString& line);
+    void award(int amount, const QString& line);
     void AddPoints(BankV3& board);
     void ShowPointMessage(BankV3& board);
 
     const Design& design_;
     BoardStudent student_;
+    // The eight values as read, by box less one: nothing where a value is no whole number.
+    std::array<std::optional<int>, bank::kCategories> points_{};
 };
 
 // Opens a point window for `student` (shown, modeless). An open window on the same roster
@@ -131,6 +133,9 @@ void OpenPointsDialog(const BoardStudent& student, const std::optional<bank::Cat
         return;
     }
     const bank::CategorySet read = categories ? *categories : bank::LoadCategorySet(student.rosterNum, Dialog::kSet);
+    // A category it would show gives no whole number of points: the window does not open.
+    if (read.valueFailure)
+        throw *read.valueFailure;
     Dialog& dialog = forms::the<Dialog>();
     try {
         dialog.RecheckToSeeWhichStudentIsSelected(student);

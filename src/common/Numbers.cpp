@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace quillon {
@@ -116,20 +117,32 @@ int ExactNumberUpTo(const QString& text, int last)
 
 std::optional<int> WholeNumberWithin(const QString& text, int lowest, int highest)
 {
-    const QString digits = text.trimmed();
+    QString digits = text.trimmed();
+    const bool negative = lowest < 0 && digits.startsWith(QLatin1Char('-'));
+    if (negative)
+        digits.remove(0, 1);
     if (digits.isEmpty())
         return std::nullopt;
-    long long number = 0;
+    // The size the number may reach on its side of zero; checked digit by digit, so no length
+    // of text overflows.
+    const long long largest = negative ? -static_cast<long long>(lowest) : static_cast<long long>(highest);
+    long long magnitude = 0;
     for (const QChar c : digits) {
         if (c.unicode() > 127 || !isAsciiDigit(static_cast<char>(c.unicode())))
             return std::nullopt;
-        number = number * 10 + (c.unicode() - '0');
-        if (number > highest)
+        magnitude = magnitude * 10 + (c.unicode() - '0');
+        if (magnitude > largest)
             return std::nullopt;
     }
-    if (number < lowest)
+    const long long number = negative ? -magnitude : magnitude;
+    if (number < lowest || number > highest)
         return std::nullopt;
     return static_cast<int>(number);
+}
+
+std::optional<int> StoredWholeNumber(const QString& text)
+{
+    return WholeNumberWithin(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 double WholeNumberOf(const QString& text)

@@ -29,9 +29,15 @@ bool IsWholeNumberText(const QString& text);
 // other text. For texts that pick a slot, a row or a month.
 int ExactNumberUpTo(const QString& text, int last);
 
-// The whole number a stored count names, from `lowest` to `highest`: digits only, with blanks
-// around them and leading zeros allowed ("7", " 07 "). Nothing for any other text: "", "abc",
-// "-5", "+5", "2.5", "1 2", or a number out of the range.
+// The whole number a stored count names, from `lowest` to `highest`: ASCII digits, with blanks
+// around them and leading zeros allowed ("7", " 07 "), and a leading "-" where the range holds
+// numbers below zero. Nothing for any other text: "", "abc", "+5", "2.5", "1e3", "0x10", "1 2",
+// digits of other scripts, or a number out of the range ("-5" from 0 up).
 std::optional<int> WholeNumberWithin(const QString& text, int lowest, int highest);
+
+// A stored count that is added to or compared (points, a category's value, a limit): a whole
+// number that fits an int, by the rule above. Nothing for any other text, so no count that was
+// not read as a number is ever changed.
+std::optional<int> StoredWholeNumber(const QString& text);
 
 } // namespace quillon

@@ -104,25 +104,46 @@ int listenAt(const sockaddr_un& address)
 
 } // namespace
 
-FolderHolder HoldProgramFolder()
+QString LockFileName()
+{
+    return kLockName;
+}
+
+FolderHolder HoldProgramFolder(QString* why)
 {
     Held& state = held();
     if (state.lock >= 0)
         return FolderHolder::ThisCopy;
-    // Closed on every program this one starts, so no other process keeps the lock after it.
-    const QByteArray path = NameOf(ProgramFolder() + QLatin1Char('/') + kLockName);
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return FolderHolder::ThisCopy;
+    const auto refused = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return FolderHolder::NoOne;
+    };
+    // Closed on every program this one starts, so no other process keeps the lock after it. A
+    // lock file this user may only read locks all the same.
+    const QString path = ProgramFolder() + QLatin1Char('/') + kLockName;
+    int fd = systemfiles::OpenOrMake(path);
+    if (fd < 0) {
+        const QString notMade = systemfiles::LastReason();
+        fd = systemfiles::OpenToRead(path);
+        if (fd < 0 && errno == ENOENT)
+            return refused(QStringLiteral("it cannot be made in the folder (%1)").arg(notMade));
+        if (fd < 0)
+            return refused(QStringLiteral("it cannot be opened (%1)").arg(systemfiles::LastReason()));
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool taken = errno == EWOULDBLOCK;
+        const QString reason = systemfiles::LastReason();
         ::close(fd);
-        return taken ? FolderHolder::AnotherCopy : FolderHolder::ThisCopy;
+        return taken ? FolderHolder::AnotherCopy : refused(QStringLiteral("it cannot be locked (%1)").arg(reason));
     }
     state.lock = fd;
     return FolderHolder::ThisCopy;
+}
+
+QString WhyTheProgramFolderCannotBeWritten()
+{
+    return systemfiles::MayWriteIn(ProgramFolder()) ? QString() : systemfiles::LastReason();
 }
 
 void LetGoOfProgramFolder()

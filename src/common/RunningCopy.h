@@ -9,12 +9,18 @@
 
 namespace quillon {
 
-enum class FolderHolder { ThisCopy, AnotherCopy };
+// NoOne: the lock cannot be taken (its file cannot be opened, or made in a folder this user may
+// not write), so no copy can be sure it is alone on the folder.
+enum class FolderHolder { ThisCopy, AnotherCopy, NoOne };
 
-// Takes the program folder for this copy until the process ends. A folder in which no lock can
-// be made (it cannot be written and holds no lock file yet) is taken all the same: nothing can
-// be saved in it either.
-FolderHolder HoldProgramFolder();
+// The lock's file in the program folder, as failures name it.
+QString LockFileName();
+
+// Takes the program folder for this copy until the process ends. When the lock cannot be taken,
+// `why` says so of the lock's file ("it cannot be opened (Permission denied)").
+FolderHolder HoldProgramFolder(QString* why = nullptr);
+// Why this user cannot save in the program folder ("Permission denied"), or empty when it can.
+QString WhyTheProgramFolderCannotBeWritten();
 // Lets go of the folder (the lock and the socket), as the end of the process would.
 void LetGoOfProgramFolder();
 

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace quillon {
 namespace {
@@ -139,10 +140,13 @@ void replaceAll(const std::vector<Target>& targets)
     writer::Reached(SaveStep::Finished);
 }
 
-// Of the batch's files, those whose bytes would change.
+// Of the batch's files, those whose bytes would change; one of them read-only stops the batch
+// before anything is written.
 std::vector<Target> changing(std::vector<Target> targets)
 {
     std::erase_if(targets, [](const Target& target) { return writer::HoldsAlready(target.path, target.bytes); });
+    for (const Target& target : targets)
+        writer::RefuseReadOnly(target.path, target.relative);
     return targets;
 }
 
@@ -254,16 +258,35 @@ void writer::RecoverJournal()
     unfinished() = {};
 }
 
-void writer::FinishSaveOf(const QString& path)
+namespace {
+
+// Finishes the held batch; a failure is told as the step on the held file that it stops.
+void finishHeld(Failure::Action stopped)
 {
-    if (!unfinished().contains(path))
-        return;
     try {
-        RecoverJournal();
+        writer::RecoverJournal();
     } catch (const Failure& failure) {
-        throw Failure(Failure::Action::Read, failure.file(),
+        throw Failure(stopped, failure.file(),
                       QStringLiteral("its last save could not be finished: %1").arg(failure.reason()));
     }
+}
+
+} // namespace
+
+void writer::FinishSaveOf(const QString& path)
+{
+    if (unfinished().contains(path))
+        finishHeld(Failure::Action::Read);
+}
+
+void FinishSavesIn(const QString& relativeFolder)
+{
+    const std::optional<QString> folder = FindPath(relativeFolder);
+    if (!folder)
+        return;
+    const QSet<QString>& held = unfinished();
+    if (std::any_of(held.begin(), held.end(), [&](const QString& path) { return QFileInfo(path).path() == *folder; }))
+        finishHeld(Failure::Action::Delete);
 }
 
 bool writer::WaitsOnUnfinishedSave(const QString& path)

@@ -26,4 +26,10 @@ struct FileLines {
 // batch a kill interrupted: a complete journal is rolled forward, an incomplete one rolled back.
 void SaveBatch(const std::vector<FileLines>& files);
 
+// Before files of the folder (a relative program path) are deleted: a batch that could not
+// finish and waits on a file in that folder is finished first; when it still cannot be, the
+// Failure that stops it is thrown, as a delete of that file that failed, and nothing is to be
+// deleted. A missing folder holds nothing.
+void FinishSavesIn(const QString& relativeFolder);
+
 } // namespace quillon

@@ -29,12 +29,6 @@ Descriptor::~Descriptor()
         ::close(fd);
 }
 
-int OpenToRead(const QString& path)
-{
-    writer::FinishSaveOf(path);
-    return ::open(NameOf(path).constData(), O_RDONLY | O_CLOEXEC);
-}
-
 std::optional<qsizetype> ReadUpTo(int fd, char* into, qsizetype size)
 {
     qsizetype filled = 0;
@@ -114,6 +108,26 @@ bool failedByTest(SaveCall call, const QString& path)
 }
 
 } // namespace
+
+int OpenToRead(const QString& path)
+{
+    writer::FinishSaveOf(path);
+    if (failedByTest(SaveCall::OpenToRead, path))
+        return -1;
+    return ::open(NameOf(path).constData(), O_RDONLY | O_CLOEXEC);
+}
+
+int OpenOrMake(const QString& path)
+{
+    if (failedByTest(SaveCall::OpenOrMake, path))
+        return -1;
+    return ::open(NameOf(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+}
+
+bool MayWriteIn(const QString& folder)
+{
+    return !failedByTest(SaveCall::WriteIn, folder) && ::access(NameOf(folder).constData(), W_OK | X_OK) == 0;
+}
 
 bool Sync(int fd, const QString& path)
 {

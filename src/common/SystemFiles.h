@@ -47,9 +47,17 @@ bool Sync(int fd, const QString& path);
 bool SyncFolder(const QString& folder);
 bool Rename(const QString& from, const QString& to);
 
-// Tests fail those calls as a full or failing disk would: the hook gives the error a call on
-// `path` fails with (ENOSPC, EIO), or 0 to make it. An empty hook removes it.
-enum class SaveCall { Sync, SyncFolder, Rename };
+// The file at the full `path` opened to read and write, made (0644) when missing; negative with
+// the system's reason (LastReason) when it cannot be.
+int OpenOrMake(const QString& path);
+// Whether this process may make, replace and delete files in the folder; false with the
+// system's reason (LastReason).
+bool MayWriteIn(const QString& folder);
+
+// Tests fail those calls as a full or failing disk, or a file or folder this user may not use,
+// would (a test run by the superuser, whom no file's mode stops): the hook gives the error a
+// call on `path` fails with (ENOSPC, EIO, EACCES), or 0 to make it. An empty hook removes it.
+enum class SaveCall { Sync, SyncFolder, Rename, OpenToRead, OpenOrMake, WriteIn };
 using SaveCallFault = std::function<int(SaveCall call, const QString& path)>;
 void SetSaveCallFault(SaveCallFault fault);
 

@@ -94,12 +94,20 @@ void tellNameChanged(QWidget* widget)
 // A typed character passes `keyPress` first, which may change it or keep it out (0).
 class LineEdit : public Hooked<QLineEdit> {
 public:
+    LineEdit()
+    {
+        connect(this, &QLineEdit::textEdited, this, [this] { holdsPlaceholder = false; });
+    }
     std::function<int(int)> keyPress;
+    // The text was put there as a placeholder and nobody has edited it since.
+    bool holdsPlaceholder = false;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const QString typed = event->text();
+        if (holdsPlaceholder && !isReadOnly() && editsText(*event))
+            selectAll();
         if (!keyPress || typed.size() != 1 || !typed.front().isPrint() || isReadOnly()) {
             QLineEdit::keyPressEvent(event);
             return;
@@ -112,6 +120,12 @@ protected:
             QLineEdit::keyPressEvent(&changed);
         }
         event->accept();
+    }
+    static bool editsText(const QKeyEvent& event)
+    {
+        const QString typed = event.text();
+        return (!typed.isEmpty() && typed.front().isPrint()) || event.key() == Qt::Key_Backspace ||
+               event.key() == Qt::Key_Delete || event.matches(QKeySequence::Paste);
     }
     void dragEnterEvent(QDragEnterEvent* event) override
     {
@@ -522,7 +536,7 @@ void CommandButton::placeDesigned(Container& parent, const QString& name, int le
 void CommandButton::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    const QPixmap drawn = drawScale().pixmap(picture.pixmap());
+    const QPixmap drawn = drawScale().pixmap(PixelsToShow(picture));
     button_->setIcon(QIcon(drawn));
     button_->setIconSize(drawn.size());
     button_->setFlat(!picture.isNull());
@@ -560,6 +574,13 @@ void TextBox::setText(const QString& text)
 {
     if (text != edit_->text())
         edit_->setText(text);
+    static_cast<LineEdit*>(edit_)->holdsPlaceholder = isPlaceholder_ && isPlaceholder_(text);
+}
+
+void TextBox::setPlaceholderRule(std::function<bool(const QString&)> isPlaceholder)
+{
+    isPlaceholder_ = std::move(isPlaceholder);
+    static_cast<LineEdit*>(edit_)->holdsPlaceholder = isPlaceholder_ && isPlaceholder_(edit_->text());
 }
 
 void TextBox::setAlignment(Alignment alignment) { edit_->setAlignment(qtAlignment(alignment) & Qt::AlignHorizontal_Mask); }
@@ -579,6 +600,9 @@ void TextBox::setFocus() { edit_->setFocus(); }
 TextArea::TextArea() : Control(new PlainTextEdit(), Clicks::Toolkit), edit_(static_cast<QTextEdit*>(widget()))
 {
     edit_->setAcceptRichText(false);
+    // Tab moves on to the next control, as in a one-line box: no meal, price or answer ever
+    // holds a tab, and the keyboard never stays caught in the box.
+    edit_->setTabChangesFocus(true);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { fire("change", onChange); });
 }

@@ -185,12 +185,17 @@ public:
     // Each character typed, before it reaches the box: the handler may change it, or set it
     // to 0 to keep it out. Pasted and set text does not pass here.
     std::function<void(int& keyAscii)> onKeyPress;
+    // Which texts the program puts in the box as a placeholder: while the box holds one it was
+    // given, the first typing (a character, Backspace, Delete, a paste from the keyboard)
+    // replaces the whole text, wherever the caret stands.
+    void setPlaceholderRule(std::function<bool(const QString&)> isPlaceholder);
 
 private:
     QLineEdit* edit_;
+    std::function<bool(const QString&)> isPlaceholder_;
 };
 
-// Multi-line text box with a vertical scroll bar.
+// Multi-line text box with a vertical scroll bar; Tab and Shift+Tab move the keyboard on.
 class TextArea : public Control {
 public:
     TextArea();

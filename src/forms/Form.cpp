@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 
 #include <algorithm>
@@ -97,6 +98,8 @@ protected:
         owner_->frameMovedTo(frameGeometry().x(), frameGeometry().y());
         // The window manager has put its frame round the window by now.
         owner_->frameShown();
+        if (owner_->keepsStrip_)
+            owner_->returnToRightEdge();
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -329,15 +332,34 @@ void Form::keepStripToRightEdge()
         fitOtherShownWindows();
 }
 
-void Form::standAtRightEdge()
+QPoint Form::rightEdgePlace() const
 {
     // By its size as shown, which is smaller than designed on a screen too small for it.
     const QSize screen = ScreenSizePixels();
     const QSize outer = outerPixels();
-    const QPoint at(screen.width() - outer.width(), (screen.height() - outer.height()) / 2);
+    return QPoint(screen.width() - outer.width(), (screen.height() - outer.height()) / 2);
+}
+
+void Form::standAtRightEdge()
+{
+    const QPoint at = rightEdgePlace();
     left_ = PixelsToTwips(at.x());
     top_ = PixelsToTwips(at.y());
     widget_->move(at);
+}
+
+void Form::returnToRightEdge()
+{
+    // Off its edge the dock would leave a sliver, or nothing, to reach the tools by. Once per
+    // round of events, however many steps the move came in.
+    if (returning_)
+        return;
+    returning_ = true;
+    QTimer::singleShot(0, widget_, [this] {
+        returning_ = false;
+        if (widget_->isVisible() && widget_->pos() != rightEdgePlace())
+            keepStripToRightEdge();
+    });
 }
 
 void Form::fitOtherShownWindows()
@@ -362,6 +384,15 @@ void Form::frameMovedTo(int leftPixels, int topPixels)
 {
     left_ = PixelsToTwips(leftPixels);
     top_ = PixelsToTwips(topPixels);
+}
+
+void Form::takeKeyboardFrom(const Control& control)
+{
+    // The window's own focus child, so a window in the background keeps none either.
+    const QWidget* focused = widget_->focusWidget();
+    const QWidget* box = control.widget();
+    if (focused && box && (focused == box || box->isAncestorOf(focused)))
+        widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::setBorderStyle(BorderStyle style)

@@ -102,6 +102,9 @@ public:
     // again whenever the window's width or place changes; the strip is given back when the
     // window goes.
     void keepStripToRightEdge();
+    // When the keyboard is in `control` or a control inside it, the window itself takes it:
+    // hiding the control then hands it to no other box (the next one in turn, its text chosen).
+    void takeKeyboardFrom(const Control& control);
     // The controls placed on the window or its boxes, in placing order.
     const std::vector<Control*>& controls() const { return controls_; }
 
@@ -118,6 +121,10 @@ private:
     // The window keeping the strip stands with its right edge on the screen's right edge, in
     // the middle of the screen's height.
     void standAtRightEdge();
+    QPoint rightEdgePlace() const;
+    // Moved from outside (the window manager, a person dragging it), the window keeping the
+    // strip goes back to the right edge once the move is done.
+    void returnToRightEdge();
     void announceStrip();
     void fitOtherShownWindows();
     QSize outerPixels() const;
@@ -147,6 +154,7 @@ private:
     DrawScale scale_;
     // The dock: placed by itself at the screen's edge, outside the area the others are fitted to.
     bool keepsStrip_ = false;
+    bool returning_ = false;
     // Every control placed on the window or its boxes, drawn afresh when the scale changes.
     std::vector<Control*> controls_;
 };

@@ -6,6 +6,7 @@
 #include "literacy/ChooseLiteracyStationWEEKDAY.h"
 #include "literacy/LiteracyStationOptions.h"
 #include "literacy/LiteracyStationWeekView.h"
+#include "common/Numbers.h"
 #include "rosters/RosterFiles.h"
 
 namespace quillon {
@@ -33,8 +34,7 @@ void LiteracyStation::SetUpForClass(const literacy::TrackerClass& onFile)
         const auto at = static_cast<std::size_t>(choice.number - 1);
         if (onFile.statuses[at])
             Station[choice.number].Status.setText(*onFile.statuses[at]);
-        if (onFile.limits[at])
-            Station[choice.number].Limit.setText(*onFile.limits[at]);
+        Station[choice.number].Limit.setText(NumberToText(onFile.limits[at]));
     }
     CheckChoiceStatus();
     // Each opening holds the day's picks once, in emptied lists.

@@ -169,7 +169,7 @@ std::optional<LiteracyStationOptions::Limits> LiteracyStationOptions::typedLimit
         const std::optional<QString> limit = literacy::StationLimitOf(typed);
         if (!limit) {
             forms::ShowMessage(caption(),
-                               QStringLiteral("The limit of %1 must be a whole number from 0 to %2: \"%3\" is not. "
+                               QStringLiteral("The limit of %1 must be a whole number from 1 to %2: \"%3\" is not. "
                                               "Nothing was saved.")
                                    .arg(station.pickText)
                                    .arg(literacy::kLargestLimit)

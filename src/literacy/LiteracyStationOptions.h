@@ -2,7 +2,7 @@
 // The teacher's settings of the literacy tracker: each station switched on or off and its
 // limit of students. The switches act on the pick board at once; the limits are an editing
 // copy until Save Settings, which carries them into the board and writes the class's twelve
-// settings files, once every limit is a whole number from 0 to 31. The screen also leads to
+// settings files, once every limit is a whole number from 1 to 31. The screen also leads to
 // the week chart's weekday chooser.
 #include "forms/ControlArray.h"
 #include "forms/Forms.h"
@@ -46,7 +46,7 @@ public:
 
 private:
     using Limits = std::array<QString, literacy::kStationCount>;
-    // The six limits as typed, each a whole number from 0 to 31; nothing, and the teacher told
+    // The six limits as typed, each a whole number from 1 to 31; nothing, and the teacher told
     // which limit is wrong, when one is not.
     std::optional<Limits> typedLimits() const;
     void designRows();

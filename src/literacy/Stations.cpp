@@ -21,10 +21,10 @@ int ListHeight(int names)
 
 std::optional<QString> StationLimitOf(const QString& typed)
 {
-    const QString limit = typed.trimmed();
-    if (!IsWholeNumberText(limit) || limit.startsWith(QLatin1Char('-')) || limit.toInt() > kLargestLimit)
+    const std::optional<int> limit = WholeNumberWithin(typed, 1, kLargestLimit);
+    if (!limit)
         return std::nullopt;
-    return QString::number(limit.toInt());
+    return NumberToText(*limit);
 }
 
 bool EntryNamesStation(const QString& entry, const StationChoice& station)

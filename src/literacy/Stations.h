@@ -72,8 +72,9 @@ inline const StationChoice& StationNumber(int number)
 // more for each further name, and from eight names on the design height (the list scrolls).
 int ListHeight(int names);
 
-// The limit a teacher typed as it is stored: a whole number from 0 to 31 (blanks around it
-// dropped, "07" stored as "7"); nothing for any other text.
+// The limit a teacher typed as it is stored: a whole number from 1 to 31 (blanks around it
+// dropped, "07" stored as "7"); nothing for any other text, "0" included: a limit of no
+// students is no limit.
 std::optional<QString> StationLimitOf(const QString& typed);
 
 // Whether a student's pick entry names the station: its pick text anywhere in the entry,

@@ -6,6 +6,8 @@
 #include "common/SaveBatch.h"
 #include "rosters/RosterFiles.h"
 
+#include <limits>
+
 namespace quillon::literacy {
 namespace {
 
@@ -82,9 +84,19 @@ std::optional<QString> ReadStationStatus(const QString& rosterNum, const Station
     return readSetting(StatusFile(rosterNum, station), kOn);
 }
 
-std::optional<QString> ReadStationLimit(const QString& rosterNum, const StationChoice& station)
+int ReadStationLimit(const QString& rosterNum, const StationChoice& station)
 {
-    return readSetting(LimitFile(rosterNum, station), kDefaultLimit);
+    const QString file = LimitFile(rosterNum, station);
+    const std::optional<QStringList> items = LoadListFileIfPresent(file);
+    if (!items)
+        return kDefaultLimit.toInt();
+    if (items->isEmpty())
+        throw Failure(Failure::Action::Read, file, QStringLiteral("it is empty"));
+    const std::optional<int> limit = WholeNumberWithin(items->last(), 1, std::numeric_limits<int>::max());
+    if (!limit)
+        throw rosters::CountLineFailure(file, static_cast<int>(items->size()), QString(), items->last(),
+                                        QStringLiteral("a whole number of students of 1 or more"));
+    return *limit;
 }
 
 void SaveStationStatus(const QString& rosterNum, const StationChoice& station, const QString& status)

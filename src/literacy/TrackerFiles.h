@@ -31,10 +31,13 @@ QString LimitFile(const QString& rosterNum, const StationChoice& station);
 // Slot k (1 to 31) of roster n, for a weekday name.
 QString PickFile(const QString& rosterNum, int slot, const QString& weekDay);
 
-// The last item of the file; "ON" or "10" when the file is missing, nothing when it holds no
-// item (the field keeps its text).
+// The last item of the file; "ON" when the file is missing, nothing when it holds no item (the
+// field keeps its text).
 std::optional<QString> ReadStationStatus(const QString& rosterNum, const StationChoice& station);
-std::optional<QString> ReadStationLimit(const QString& rosterNum, const StationChoice& station);
+// The limit the file's last item names: a whole number of 1 or more that fits an int; 10 when
+// the file is missing. Throws Failure naming the file (and the line) when it is empty or holds
+// anything else ("0", "-1", "abc", "2.5").
+int ReadStationLimit(const QString& rosterNum, const StationChoice& station);
 void SaveStationStatus(const QString& rosterNum, const StationChoice& station, const QString& status);
 void SaveStationLimit(const QString& rosterNum, const StationChoice& station, const QString& limit);
 // The six limits and the six statuses of a roster, in station order, saved as one unit.
@@ -58,17 +61,18 @@ struct TrackerClass {
     QString rosterNum;
     QString weekDay;
     QString studentNum; // the class's count, "0" to "31"
-    // By station number less one; none where the file holds no item (the box keeps its text).
+    // By station number less one; a status is none where its file holds no item (the box keeps
+    // its text).
     std::array<std::optional<QString>, kStationCount> statuses;
-    std::array<std::optional<QString>, kStationCount> limits;
+    std::array<int, kStationCount> limits{};
     // Slots 1 to 31: each name as the roster holds it, a slot past the file's last line or past
     // the count empty (rosters::ReadClassRoster).
     std::array<QString, kSlotCount> names;
     DayPicks picks;
 };
 // Throws Failure when a file cannot be read or is a folder, when the roster's count or names
-// file is missing, and when the count is no count (a missing settings or pick file reads as its
-// default).
+// file is missing, when the count is no count, and when a limit is no limit (a missing settings
+// or pick file reads as its default).
 TrackerClass ReadTrackerClass(const QString& rosterNum, const QString& weekDay);
 
 } // namespace quillon::literacy

@@ -5,16 +5,13 @@
 
 #include <QCollator>
 #include <algorithm>
-#include <limits>
 
 namespace quillon::rewards {
 namespace {
 
 std::int32_t pointsOf(const QString& count)
 {
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(WholeNumberOf(count), lowest, highest));
+    return StoredWholeNumber(count).value_or(0);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ struct LeaderRow {
 
 // The rows of a class: for a class size written exactly "1" to "31", one row for each of the
 // first that many slots, empty names included; none for any other text ("0", "05", " 5").
-// A count is taken as a whole number (WholeNumberOf) and held within the 32-bit range.
+// A count is its whole number (StoredWholeNumber); a text that is no whole number counts 0.
 std::vector<LeaderRow> LeaderRows(const QString& classSize, const QStringList& names, const QStringList& counts);
 
 // Most points first; equal points by name in the order the teacher's language sorts names.

@@ -32,8 +32,9 @@ void Store::PurchaseNameBack(std::size_t row)
         return;
     const rewards::BannerRow& banner = rewards::kBanners.at(row);
     if (chosenSlot_ > 0) {
-        const double count = TextToNumber(found->PointCountLBL[chosenSlot_ - 1].text());
-        if (count >= banner.price) {
+        // Only a count read as a whole number pays; any other text buys nothing.
+        const std::optional<int> count = StoredWholeNumber(found->PointCountLBL[chosenSlot_ - 1].text());
+        if (count && *count >= banner.price) {
             buy(*found, banner, Banner[row].NameBack.picture());
             return;
         }
@@ -56,7 +57,7 @@ void Store::buy(BankV3& board, const rewards::BannerRow& banner, const Picture& 
     const Picture panelBefore = board.Panel[index].StudentNameBack.picture();
 
     StudentNameBack.setPicture(art);
-    count.setText(NumberToText(TextToNumber(countBefore) - banner.price));
+    count.setText(NumberToText(*StoredWholeNumber(countBefore) - banner.price));
     path.setText(QString::fromLatin1(banner.path));
     MatchUpNameBacks();
     // The banner and the count that paid for it reach the files together, or the purchase is

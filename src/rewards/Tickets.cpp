@@ -6,20 +6,10 @@
 #include <numeric>
 
 namespace quillon::rewards {
-namespace {
-
-constexpr std::int64_t kMostTickets = std::int64_t{1} << 56;
-
-} // namespace
-
 std::int64_t TicketsOf(const QString& count)
 {
-    const double whole = WholeNumberOf(count);
-    if (whole <= 0)
-        return 0;
-    if (whole >= static_cast<double>(kMostTickets))
-        return kMostTickets;
-    return static_cast<std::int64_t>(whole);
+    const std::optional<int> points = StoredWholeNumber(count);
+    return points && *points > 0 ? *points : 0;
 }
 
 bool IsStudentName(const QString& name)

@@ -13,8 +13,9 @@ namespace quillon::rewards {
 
 inline constexpr int kSlots = 31;
 
-// The tickets a count gives: the whole count when above 0, else none. A count beyond what a
-// class could ever hold gives that most (2^56), so the class's total always fits.
+// The tickets a count gives: the count when it is a whole number above 0 (StoredWholeNumber),
+// else none: a text that is no whole number ("2.5", "abc") gives no tickets. A class's total
+// of 31 ints always fits.
 std::int64_t TicketsOf(const QString& count);
 
 // The names a slot may hold without holding a student.

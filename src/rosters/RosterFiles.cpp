@@ -106,6 +106,16 @@ Failure CountFileFailure(const QString& relative, const QString& held, int highe
                                         .arg(CutShort(held, 40), counted, NumberToText(highest)));
 }
 
+Failure CountLineFailure(const QString& relative, int line, const QString& whose, const QString& held,
+                         const QString& expected)
+{
+    const QString where = whose.isEmpty() ? QStringLiteral("line %1").arg(line)
+                                          : QStringLiteral("line %1 (%2)").arg(line).arg(CutShort(whose, 40));
+    return Failure(Failure::Action::Read, relative,
+                   held.isEmpty() ? QStringLiteral("it holds nothing on %1, not %2").arg(where, expected)
+                                  : QStringLiteral("it holds \"%1\" on %2, not %3").arg(CutShort(held, 40), where, expected));
+}
+
 StoredCount ReadStoredCount(const QString& relative, int highest)
 {
     const QStringList items = LoadListFile(relative);

@@ -87,6 +87,11 @@ StoredCount ReadStoredCount(const QString& relative, int highest);
 // The failure of a count file holding no count from 0 to `highest`: it names the file and what it
 // holds instead. `counted` names what it counts ("students").
 Failure CountFileFailure(const QString& relative, const QString& held, int highest, const QString& counted);
+// The failure of a file line that holds no whole number where a count or value is kept (line 1
+// and up): it names the file, the line, whose line it is when `whose` is given (a student's
+// name), what the line holds and what it should hold (`expected`: "a whole number of points").
+Failure CountLineFailure(const QString& relative, int line, const QString& whose, const QString& held,
+                         const QString& expected);
 // The count of a one-value count file. Throws Failure naming the file when it is missing, empty
 // or holds anything but a count ("abc", "-5", "2.5", a number past `highest`), so nothing is
 // ever shown by a count the file does not hold.
