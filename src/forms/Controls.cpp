@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <algorithm>
@@ -244,6 +245,30 @@ private:
         return line ? row(line) : -1;
     }
     int pressed_ = -1;
+};
+
+// A cell drawn as the toolkit draws it, with grid lines: one right of it and one below, so
+// neighbouring cells share a line.
+class GridCell : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool lines = false;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!lines)
+            return;
+        const QRect cell = option.rect;
+        const QPen pen = painter->pen();
+        painter->setPen(QColor(0xc0, 0xc0, 0xc0));
+        painter->drawLine(cell.topRight(), cell.bottomRight());
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->setPen(pen);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + (lines ? QSize(1, 1) : QSize());
+    }
 };
 
 } // namespace
@@ -776,6 +801,7 @@ void ListBox::fitItems()
 ListView::ListView() : Control(new Hooked<QTreeWidget>(), Clicks::Toolkit), view_(static_cast<QTreeWidget*>(widget()))
 {
     view_->setRootIsDecorated(false);
+    view_->setItemDelegate(new GridCell(view_));
     view_->setColumnCount(0);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Every column keeps the width it is given, the last one too.
@@ -868,16 +894,8 @@ void ListView::setSelectionAlwaysShown(bool shown)
 
 void ListView::setGridLines(bool on)
 {
-    // One line right of and below each cell, so neighbouring cells share it. A styled item is
-    // drawn by the style sheet alone, so the selected row takes the list's highlight there too:
-    // otherwise its words are drawn in the highlight's text colour on a plain ground.
-    const QPalette& palette = view_->palette();
-    view_->setStyleSheet(on ? QStringLiteral("QTreeWidget::item { border-right: 1px solid #c0c0c0; "
-                                             "border-bottom: 1px solid #c0c0c0; }"
-                                             "QTreeWidget::item:selected { background: %1; color: %2; }")
-                                  .arg(palette.color(QPalette::Active, QPalette::Highlight).name(),
-                                       palette.color(QPalette::Active, QPalette::HighlightedText).name())
-                            : QString());
+    static_cast<GridCell*>(view_->itemDelegate())->lines = on;
+    view_->doItemsLayout();
 }
 
 // ---- Timer
