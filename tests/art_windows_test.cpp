@@ -102,7 +102,7 @@ const Picture* pictureOf(forms::Control* control)
 
 bool showing(const forms::Control* control, const forms::Form&)
 {
-    return control->showing() && !control->shownRect().isEmpty();
+    return control->showing() && !control->widget()->rect().isEmpty();
 }
 
 // The control's box in its window's pixels; the window's client area for none.
@@ -110,8 +110,8 @@ QRect rectIn(const forms::Form& form, const forms::Control* control)
 {
     if (!control)
         return form.widget()->rect();
-    const QRect rect = control->shownRect();
-    return QRect(control->shownOn()->mapTo(form.widget(), rect.topLeft()), rect.size());
+    const QRect rect = control->widget()->rect();
+    return QRect(control->widget()->mapTo(form.widget(), rect.topLeft()), rect.size());
 }
 
 // The picture box a control is placed on, or none when it is placed on its window.
@@ -540,7 +540,7 @@ TEST_F(WordsOverArt, CountTextsReadLikeTheCountPictures)
         const WordsContrast c = ContrastOfCaption(count);
         EXPECT_TRUE(c.readable()) << c.describe().toStdString();
         EXPECT_GT(c.letters.left(), 0) << "cut at the left";
-        EXPECT_LT(c.letters.right(), count.shownRect().width() - 1) << "cut at the right";
+        EXPECT_LT(c.letters.right(), count.widget()->rect().width() - 1) << "cut at the right";
         if (shown.text.size() <= 3) {
             EXPECT_NEAR(c.letters.height(), figureHeight, figureHeight * 0.15);
         }

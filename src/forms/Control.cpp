@@ -79,6 +79,7 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         form_ = form;
     }
     parent_ = &parent;
+    const bool shown = visible();
     left_ = left;
     top_ = top;
     if (width >= 0 && height >= 0) {
@@ -91,7 +92,8 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
     }
     // What was set before the control had a window is drawn at that window's scale now.
     applyScale();
-    widget_->setVisible(visible_);
+    // A widget given another parent is hidden by the toolkit.
+    widget_->setVisible(shown);
 }
 
 void Control::restack()
@@ -189,17 +191,24 @@ void Control::setNaturalSize(int width, int height)
     applyGeometry();
 }
 
+bool Control::visible() const
+{
+    // A widget the program never hid shows with its box and window.
+    return !widget_->testAttribute(Qt::WA_WState_ExplicitShowHide) || !widget_->isHidden();
+}
+
 void Control::setVisible(bool visible)
 {
-    visible_ = visible;
-    // Until it is placed the widget has no window to be shown in.
-    if (widget_->parentWidget())
+    // Until it is placed the widget has no window to be shown in: shown as a window of its own,
+    // it would be one. Unmarked as hidden, it shows once placed.
+    if (widget_->parentWidget() || !visible)
         widget_->setVisible(visible);
+    else
+        widget_->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
 }
 
 void Control::setEnabled(bool enabled)
 {
-    enabled_ = enabled;
     widget_->setEnabled(enabled);
     // A disabled label or picture lets the mouse through to what lies beneath it.
     if (clicks_ == Clicks::Own) {

@@ -1,6 +1,6 @@
 #pragma once
-// The base of every control: one toolkit widget with a name, a position and size in twips, its
-// own Visible and Enabled flags and font, and mouse events that stay with the control (they
+// The base of every control: one toolkit widget with a name, a position and size in twips, a
+// font, and mouse events that stay with the control (they
 // never reach the window or box beneath, unlike the toolkit's default).
 //
 // Labels and images lie under the windowed controls (picture boxes, text boxes, lists, buttons)
@@ -52,9 +52,6 @@ public:
     // The window or picture box it is placed on.
     Container* container() const { return parent_; }
     QWidget* widget() const { return widget_; }
-    // The widget it is seen on and the pixels it covers there.
-    QWidget* shownOn() const { return widget_; }
-    QRect shownRect() const { return widget_->rect(); }
     // Whether it can be seen: its own flag, and its box and window shown.
     bool showing() const { return widget_->isVisible(); }
 
@@ -69,10 +66,10 @@ public:
     void move(int left, int top);
     void move(int left, int top, int width, int height);
 
-    // The control's own flag: true even while its window is hidden.
-    bool visible() const { return visible_; }
+    // The widget's own flag: true even while its window is hidden.
+    bool visible() const;
     void setVisible(bool visible);
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return widget_->isEnabledTo(widget_->parentWidget()); }
     void setEnabled(bool enabled);
 
     void setFont(const QFont& font);
@@ -133,8 +130,6 @@ private:
     Form* form_ = nullptr;
     std::optional<QFont> designFont_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    bool visible_ = true;
-    bool enabled_ = true;
     Clicks clicks_;
     Layer layer_;
     bool pressed_ = false;
