@@ -801,6 +801,8 @@ void ListBox::fitItems()
 ListView::ListView() : Control(new Hooked<QTreeWidget>(), Clicks::Toolkit), view_(static_cast<QTreeWidget*>(widget()))
 {
     view_->setRootIsDecorated(false);
+    // Every row is one line of the list's type: the first row's height serves for all.
+    view_->setUniformRowHeights(true);
     view_->setItemDelegate(new GridCell(view_));
     view_->setColumnCount(0);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
