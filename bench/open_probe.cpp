@@ -55,7 +55,7 @@ int askForTheClick(const bench::Opening& opening)
         std::fprintf(stderr, "%s: its button is not shown\n", opening.name);
         return 2;
     }
-    const int status = bench::AwaitClick(button.shownOn(), button.shownRect().center());
+    const int status = bench::AwaitClick(button.widget(), button.widget()->rect().center());
     EndQuillon();
     return status;
 }

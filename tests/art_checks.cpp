@@ -59,7 +59,7 @@ namespace {
 std::pair<QImage, QImage> withAndWithout(forms::Control& control)
 {
     QWidget* window = control.form()->widget();
-    const QRect at(control.shownOn()->mapTo(window, control.shownRect().topLeft()), control.shownRect().size());
+    const QRect at(control.widget()->mapTo(window, control.widget()->rect().topLeft()), control.widget()->rect().size());
     const QImage with = window->grab(at).toImage().convertToFormat(QImage::Format_ARGB32);
     control.setVisible(false);
     const QImage without = window->grab(at).toImage().convertToFormat(QImage::Format_ARGB32);

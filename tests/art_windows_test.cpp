@@ -102,7 +102,7 @@ const Picture* pictureOf(forms::Control* control)
 
 bool showing(const forms::Control* control, const forms::Form&)
 {
-    return control->showing() && !control->shownRect().isEmpty();
+    return control->showing() && !control->widget()->rect().isEmpty();
 }
 
 // The control's box in its window's pixels; the window's client area for none.
@@ -110,8 +110,8 @@ QRect rectIn(const forms::Form& form, const forms::Control* control)
 {
     if (!control)
         return form.widget()->rect();
-    const QRect rect = control->shownRect();
-    return QRect(control->shownOn()->mapTo(form.widget(), rect.topLeft()), rect.size());
+    const QRect rect = control->widget()->rect();
+    return QRect(control->widget()->mapTo(form.widget(), rect.topLeft()), rect.size());
 }
 
 // The picture box a control is placed on, or none when it is placed on its window.
@@ -138,16 +138,9 @@ QRect shownRect(const forms::Form& form, const forms::Control* control)
     return shown & form.widget()->rect();
 }
 
-// Within one box or window: a widget over what the box draws, and a later one over an earlier
-// one of its sort.
+// Within one box or window: a later widget over an earlier one.
 bool stackedOver(const forms::Control* upper, const forms::Control* lower)
 {
-    if (!upper->widget() || !lower->widget()) {
-        if (upper->widget() || lower->widget())
-            return upper->widget() != nullptr;
-        const std::vector<forms::Control*>& order = upper->container()->drawnControls();
-        return std::find(order.begin(), order.end(), upper) > std::find(order.begin(), order.end(), lower);
-    }
     const QObjectList& order = upper->widget()->parentWidget()->children();
     return order.indexOf(upper->widget()) > order.indexOf(lower->widget());
 }
@@ -547,7 +540,7 @@ TEST_F(WordsOverArt, CountTextsReadLikeTheCountPictures)
         const WordsContrast c = ContrastOfCaption(count);
         EXPECT_TRUE(c.readable()) << c.describe().toStdString();
         EXPECT_GT(c.letters.left(), 0) << "cut at the left";
-        EXPECT_LT(c.letters.right(), count.shownRect().width() - 1) << "cut at the right";
+        EXPECT_LT(c.letters.right(), count.widget()->rect().width() - 1) << "cut at the right";
         if (shown.text.size() <= 3) {
             EXPECT_NEAR(c.letters.height(), figureHeight, figureHeight * 0.15);
         }

@@ -68,13 +68,13 @@ TEST_F(Controls, AnImageTakesItsPicturesSizeUnlessStretched)
     EXPECT_EQ(sheet.Avatar.picture().path, "\\Test\\Red.bmp") << "the path of the picture shown is kept";
     sheet.Stretched.setPicture(pictureOf(70, 60));
     EXPECT_EQ(sheet.Stretched.width(), 1500);
-    EXPECT_EQ(sheet.Stretched.shownRect().size(), QSize(100, 100));
+    EXPECT_EQ(sheet.Stretched.widget()->rect().size(), QSize(100, 100));
 
     // Drawn over the whole of its box, each corner the picture's.
     sheet.Show();
     const QImage drawn = sheet.widget()->grab().toImage();
     for (const forms::Image* image : {&sheet.Avatar, &sheet.Stretched}) {
-        const QRect box = image->shownRect();
+        const QRect box = image->widget()->geometry();
         for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
             EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::red)) << image->name().toStdString();
         EXPECT_NE(drawn.pixelColor(box.bottomRight() + QPoint(1, 1)), QColor(Qt::red)) << "and nothing past it";
@@ -99,7 +99,7 @@ TEST_F(Controls, ATitleInLargeLettersIsDrawnAsTheToolkitDrawsIt)
 {
     Poster& poster = forms::the<Poster>();
     poster.Show();
-    const QRect box = poster.Title.shownRect();
+    const QRect box = poster.Title.widget()->geometry();
     ASSERT_GT(QFontInfo(poster.Title.shownFont()).pixelSize(), 64);
     ASSERT_GT(box.width(), 400);
 
@@ -233,7 +233,7 @@ TEST_P(ShrinkToFit, ACaptionShowsInTheLargestSizeItFitsAt)
     ASSERT_TRUE(ShowsWhole(label));
     QFont larger = label.shownFont();
     larger.setPixelSize(QFontInfo(larger).pixelSize() + 1);
-    EXPECT_FALSE(anyLinesFit(label.caption().split(QLatin1Char(' ')), larger, label.shownRect().size()))
+    EXPECT_FALSE(anyLinesFit(label.caption().split(QLatin1Char(' ')), larger, label.widget()->rect().size()))
         << "fits at " << larger.pixelSize() << " px too";
 }
 
@@ -263,7 +263,7 @@ TEST_F(Controls, NamesFitInTheLargestSizeThatHoldsThem)
                     ++shrunk;
                     QFont larger = shown;
                     larger.setPixelSize(shown.pixelSize() + 1);
-                    EXPECT_FALSE(anyLinesFit(name.split(QLatin1Char(' ')), larger, label.shownRect().size()))
+                    EXPECT_FALSE(anyLinesFit(name.split(QLatin1Char(' ')), larger, label.widget()->rect().size()))
                         << qPrintable(name) << " fits at " << larger.pixelSize() << " px too";
                 }
             }

@@ -113,7 +113,7 @@ TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
     const QPixmap drawn = poster.Face.shownPixmap();
     EXPECT_EQ(drawn.size(), QSize(static_cast<int>(std::lround(100 * factor)), static_cast<int>(std::lround(80 * factor))));
     EXPECT_EQ(drawn.cacheKey(), poster.Twin.shownPixmap().cacheKey());
-    EXPECT_EQ(poster.Face.shownRect().size(), drawn.size());
+    EXPECT_EQ(poster.Face.widget()->rect().size(), drawn.size());
     poster.Go.setPicture(red);
     EXPECT_EQ(static_cast<QPushButton*>(poster.Go.widget())->iconSize(), drawn.size());
 
@@ -244,7 +244,7 @@ TEST_P(WindowsOnScreens, OnASmallScreenEveryControlShownLiesWithinTheAvailableAr
         if (!control->showing())
             continue;
         ++shown;
-        const QRect drawn(control->shownOn()->mapTo(client, control->shownRect().topLeft()), control->shownRect().size());
+        const QRect drawn(control->widget()->mapTo(client, control->widget()->rect().topLeft()), control->widget()->rect().size());
         EXPECT_TRUE(client->rect().contains(drawn)) << qPrintable(control->name()) << " " << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height() << " in " << client->width() << "x" << client->height() << " at " << window.drawScale().factor();
     }
     EXPECT_GT(shown, 10);

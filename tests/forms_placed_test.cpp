@@ -135,8 +135,8 @@ TEST_F(PlacedControls, ADoubleClickClicksOnceThenRaisesDoubleClick)
 {
     Board& board = forms::the<Board>();
     board.Show();
-    DoubleClickAt(board.Name.shownOn(), board.Name.shownRect().topLeft() + QPoint(3, 2));
-    DoubleClickAt(board.Face.shownOn(), board.Face.shownRect().topLeft() + QPoint(10, 5));
+    DoubleClickAt(board.Name.widget(), board.Name.widget()->rect().topLeft() + QPoint(3, 2));
+    DoubleClickAt(board.Face.widget(), board.Face.widget()->rect().topLeft() + QPoint(10, 5));
     EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Name 45,30"), QStringLiteral("Name click"),
                                           QStringLiteral("Name 45,30"), QStringLiteral("Name double click"),
                                           QStringLiteral("Face 150,75"), QStringLiteral("Face click"),

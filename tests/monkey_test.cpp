@@ -256,20 +256,11 @@ private:
         QWidget* top = widgetOf(window);
         if (!top || pick(2) == 0)
             return pointIn(window);
-        // The window's controls as a person sees them: those drawn by their box or window
-        // (labels, images) as much as those with widgets of their own, and any other widget.
+        // The window's controls as a person sees them: every widget shown on it.
         std::vector<std::pair<QWidget*, QRect>> controls;
         for (QWidget* child : top->findChildren<QWidget*>()) {
             if (child->isVisible() && !child->rect().isEmpty())
                 controls.emplace_back(child, child->rect());
-        }
-        for (const forms::Form* form : forms::Registry::instance().openForms()) {
-            if (form->widget() != top)
-                continue;
-            for (const forms::Control* control : form->controls()) {
-                if (!control->widget() && control->showing() && !control->shownRect().isEmpty())
-                    controls.emplace_back(control->shownOn(), control->shownRect());
-            }
         }
         if (controls.empty())
             return pointIn(window);

@@ -1,9 +1,7 @@
 #include "forms/CaptionFit.h"
 
-#include <QCache>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -119,14 +117,7 @@ struct FitRequest {
     int smallestPixels = 0;
     QSize box;
     bool wrap = false;
-    bool operator==(const FitRequest&) const = default;
 };
-
-size_t qHash(const FitRequest& request, size_t seed = 0)
-{
-    return qHashMulti(seed, request.caption, request.font, request.smallestPixels, request.box.width(),
-                      request.box.height(), int(request.wrap));
-}
 
 // The caption at one size: its lines where they fit, and the factor by which they could grow
 // (below 1: must shrink) to just fit the box.
@@ -236,15 +227,8 @@ int pixelSizeOf(const QFont& font)
 
 FittedCaption FitCaption(const QString& caption, const QFont& font, int smallestPixels, const QSize& box, bool wrap)
 {
-    // Windows fit the same names in the same boxes at every opening.
-    static QCache<FitRequest, FittedCaption> fits(4000);
     const FitRequest request{caption, font, smallestPixels, box, wrap};
-    if (const FittedCaption* known = fits.object(request))
-        return *known;
-    auto* fitted = new FittedCaption(Fitter(request).fit(pixelSizeOf(font)));
-    const FittedCaption result = *fitted;
-    fits.insert(request, fitted);
-    return result;
+    return Fitter(request).fit(pixelSizeOf(font));
 }
 
 int SmallestCaptionPixels(const DrawScale& scale, double points)

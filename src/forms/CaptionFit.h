@@ -18,8 +18,7 @@ struct FittedCaption {
 // `caption` in `font` where it fits `box`, else in the largest smaller size down to
 // `smallestPixels`; wrapped between words (and after hyphens) when `wrap`. At the smallest size
 // a word too long for a line is broken inside, and a caption whose words take more lines than
-// the box holds is broken after any letter. Fits are remembered: the same caption, font, box and
-// smallest size cost a lookup.
+// the box holds is broken after any letter.
 FittedCaption FitCaption(const QString& caption, const QFont& font, int smallestPixels, const QSize& box, bool wrap);
 
 // The pixel size of the smallest type a caption shrinks to, `points` at a window's scale.

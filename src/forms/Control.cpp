@@ -2,9 +2,7 @@
 
 #include "forms/Form.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace forms {
 namespace {
@@ -51,7 +49,7 @@ Control* ControlOf(const QObject* widget)
     return hook ? hook->owner() : nullptr;
 }
 
-Control::Control(QWidget* widget, Clicks clicks) : widget_(widget), clicks_(clicks), layer_(Layer::Windowed)
+Control::Control(QWidget* widget, Clicks clicks, Layer layer) : widget_(widget), clicks_(clicks), layer_(layer)
 {
     if (auto* hook = dynamic_cast<WidgetHook*>(widget))
         hook->setOwner(this);
@@ -59,98 +57,19 @@ Control::Control(QWidget* widget, Clicks clicks) : widget_(widget), clicks_(clic
     widget->setAttribute(Qt::WA_NoMousePropagation);
 }
 
-Control::Control() : clicks_(Clicks::Own), layer_(Layer::Lightweight) {}
-
 Control::~Control()
 {
-    if (accessible_)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible_));
     if (form_)
         form_->forgetControl(this);
-    leaveContainer();
     if (auto* hook = dynamic_cast<WidgetHook*>(widget_.data()))
         hook->setOwner(nullptr);
     delete widget_.data();
 }
 
-void Control::leaveContainer()
-{
-    if (windowed() || !parent_)
-        return;
-    redraw();
-    std::erase(parent_->drawn_, this);
-    if (parent_->holder_ == this)
-        parent_->holder_ = nullptr;
-}
-
-Container::~Container()
-{
-    for (Control* control : drawn_)
-        control->parent_ = nullptr;
-}
-
-void Container::paintDrawn(QPainter& painter, const QRect& area) const
-{
-    for (Control* control : drawn_) {
-        const QRect place = control->drawnRect_;
-        if (!control->visible() || !place.intersects(area))
-            continue;
-        // Each at its place, cut at its edge (the toolkit keeps the drawing to the area asked).
-        painter.setTransform(QTransform::fromTranslate(place.x(), place.y()));
-        painter.setClipRect(QRect(QPoint(0, 0), place.size()));
-        control->paint(painter);
-    }
-}
-
-void Container::fontChanged()
-{
-    for (Control* control : drawn_)
-        control->resized();
-}
-
-Control* Container::drawnAt(QPoint at) const
-{
-    // The front one first; a disabled one lets the mouse through to what lies beneath it.
-    for (auto control = drawn_.rbegin(); control != drawn_.rend(); ++control) {
-        if ((*control)->visible() && (*control)->enabled() && (*control)->drawnRect_.contains(at))
-            return *control;
-    }
-    return nullptr;
-}
-
-bool Container::routeMouse(const QMouseEvent& mouse)
-{
-    const QPoint at = mouse.position().toPoint();
-    Control* target = holder_;
-    switch (mouse.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        target = drawnAt(at);
-        holder_ = target;
-        break;
-    case QEvent::MouseMove:
-        if (!target || mouse.buttons() == Qt::NoButton)
-            target = drawnAt(at);
-        break;
-    case QEvent::MouseButtonRelease:
-        if (mouse.buttons() == Qt::NoButton)
-            holder_ = nullptr;
-        break;
-    default:
-        return false;
-    }
-    if (!target)
-        return false;
-    // Handlers may close the window, and this box with it: nothing of it is touched after.
-    target->takeMouse(mouse.type(), mouse, mouse.position() - QPointF(target->drawnRect_.topLeft()));
-    return true;
-}
-
 void Control::place(Container& parent, const QString& name, int left, int top, int width, int height)
 {
     name_ = name;
-    if (widget_)
-        widget_->setObjectName(name);
+    widget_->setObjectName(name);
     Form* form = parent.form();
     if (form != form_) {
         if (form_)
@@ -159,79 +78,45 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
             form->adoptControl(this);
         form_ = form;
     }
-    if (!windowed() && parent_ != &parent) {
-        leaveContainer();
-        parent.drawn_.push_back(this);
-    }
     parent_ = &parent;
+    const bool shown = visible();
     left_ = left;
     top_ = top;
     if (width >= 0 && height >= 0) {
         width_ = width;
         height_ = height;
-        sizeFixed_ = true;
     }
-    if (QWidget* host = parent.host(); widget_ && host && widget_->parentWidget() != host) {
+    if (QWidget* host = parent.host(); host && widget_->parentWidget() != host) {
         widget_->setParent(host);
-        widget_->raise();
+        restack();
     }
     // What was set before the control had a window is drawn at that window's scale now.
     applyScale();
-    if (widget_)
-        widget_->setVisible(visible_);
+    // A widget given another parent is hidden by the toolkit.
+    widget_->setVisible(shown);
 }
 
 void Control::restack()
 {
-    if (widget_) {
+    QWidget* host = widget_->parentWidget();
+    if (!host)
+        return;
+    if (layer_ == Layer::Windowed) {
         widget_->raise();
-    } else if (parent_) {
-        std::erase(parent_->drawn_, this);
-        parent_->drawn_.push_back(this);
-        redraw();
+        return;
     }
+    // Just under the lowest windowed control, so over every other label and image.
+    for (QObject* child : host->children()) {
+        const Control* sibling = ControlOf(child);
+        if (sibling && sibling != this && sibling->layer_ == Layer::Windowed) {
+            widget_->stackUnder(sibling->widget_);
+            return;
+        }
+    }
+    widget_->raise();
 }
 
-void Control::bringToFront()
-{
-    restack();
-}
-
-QWidget* Control::shownOn() const
-{
-    if (widget_ || windowed())
-        return widget_;
-    return parent_ ? parent_->host() : nullptr;
-}
-
-QRect Control::shownRect() const
-{
-    return widget_ ? widget_->rect() : drawnRect_;
-}
-
-bool Control::showing() const
-{
-    if (widget_)
-        return widget_->isVisible();
-    const QWidget* host = shownOn();
-    return visible_ && host && host->isVisible();
-}
-
-bool Control::enabledShown() const
-{
-    if (widget_)
-        return widget_->isEnabled();
-    const QWidget* host = shownOn();
-    return enabled_ && (!host || host->isEnabled());
-}
-
-QFont Control::drawingFont() const
-{
-    if (designFont_)
-        return drawScale().font(*designFont_);
-    const QWidget* host = shownOn();
-    return host ? host->font() : QFont();
-}
+void Control::bringToFront() { restack(); }
 
 QRect Control::pixelRect() const
 {
@@ -253,86 +138,50 @@ QPoint Control::boxCorner() const
     return box ? box->boxCorner() + QPoint(box->left_, box->top_) : QPoint();
 }
 
-DrawScale Control::drawScale() const
+DrawScale Control::drawScale() const { return form_ ? form_->drawScale() : DrawScale(); }
+
+std::optional<QFont> Control::designFont() const
 {
-    return form_ ? form_->drawScale() : DrawScale();
+    if (designFont_)
+        return drawScale().font(*designFont_);
+    return std::nullopt;
 }
 
 void Control::applyScale()
 {
-    if (designFont_ && widget_)
+    if (designFont_)
         widget_->setFont(drawScale().font(*designFont_));
     applyGeometry();
 }
 
 void Control::applyGeometry()
 {
-    if (!widget_) {
-        const QRect place = pixelRect();
-        if (place == drawnRect_)
-            return;
-        // The place it leaves and the place it takes are drawn afresh.
-        redraw();
-        const bool sized = place.size() != drawnRect_.size();
-        drawnRect_ = place;
-        redraw();
-        if (sized)
-            resized();
-        return;
-    }
     const QSize before = widget_->size();
     widget_->setGeometry(pixelRect());
     if (widget_->size() != before)
         resized();
 }
 
-void Control::redraw()
-{
-    if (widget_) {
-        widget_->update();
-    } else if (QWidget* host = shownOn()) {
-        host->update(drawnRect_);
-    }
-}
+void Control::setLeft(int twips) { move(twips, top_); }
 
-void Control::setLeft(int twips)
-{
-    move(twips, top_);
-}
+void Control::setTop(int twips) { move(left_, twips); }
 
-void Control::setTop(int twips)
-{
-    move(left_, twips);
-}
+void Control::setWidth(int twips) { move(left_, top_, twips, height_); }
 
-void Control::setWidth(int twips)
-{
-    move(left_, top_, twips, height_);
-}
-
-void Control::setHeight(int twips)
-{
-    move(left_, top_, width_, twips);
-}
+void Control::setHeight(int twips) { move(left_, top_, width_, twips); }
 
 void Control::move(int left, int top)
 {
     left_ = left;
     top_ = top;
-    if (widget_)
-        widget_->move(pixelRect().topLeft());
-    else
-        applyGeometry();
+    widget_->move(pixelRect().topLeft());
 }
 
 void Control::move(int left, int top, int width, int height)
 {
     left_ = left;
     top_ = top;
-    width_ = width;
-    height_ = height;
-    sizeFixed_ = true;
-    applyGeometry();
+    setNaturalSize(width, height);
 }
 
 void Control::setNaturalSize(int width, int height)
@@ -342,59 +191,39 @@ void Control::setNaturalSize(int width, int height)
     applyGeometry();
 }
 
+bool Control::visible() const
+{
+    // A widget the program never hid shows with its box and window.
+    return !widget_->testAttribute(Qt::WA_WState_ExplicitShowHide) || !widget_->isHidden();
+}
+
 void Control::setVisible(bool visible)
 {
-    visible_ = visible;
-    if (!widget_) {
-        redraw();
-        return;
-    }
-    // Until it is placed the widget has no window to be shown in.
-    if (widget_->parentWidget())
+    // Until it is placed the widget has no window to be shown in: shown as a window of its own,
+    // it would be one. Unmarked as hidden, it shows once placed.
+    if (widget_->parentWidget() || !visible)
         widget_->setVisible(visible);
+    else
+        widget_->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
 }
 
 void Control::setEnabled(bool enabled)
 {
-    enabled_ = enabled;
-    if (!widget_) {
-        redraw();
-        return;
-    }
     widget_->setEnabled(enabled);
-    // A disabled picture box lets the mouse through to what lies beneath it.
-    if (clicks_ == Clicks::Own)
+    // A disabled label or picture lets the mouse through to what lies beneath it.
+    if (clicks_ == Clicks::Own) {
         widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+        widget_->setAttribute(Qt::WA_NoMousePropagation, enabled);
+    }
 }
 
 void Control::setFont(const QFont& font)
 {
     designFont_ = font;
-    if (widget_)
-        widget_->setFont(drawScale().font(font));
-    else
-        resized();
+    widget_->setFont(drawScale().font(font));
 }
 
-QFont Control::font() const
-{
-    if (designFont_)
-        return *designFont_;
-    return widget_ ? widget_->font() : drawingFont();
-}
-
-void Control::accessibleNameChanged()
-{
-    if (!QAccessible::isActive())
-        return;
-    if (widget_) {
-        QAccessibleEvent event(widget_.data(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    } else if (QAccessibleInterface* self = accessible()) {
-        QAccessibleEvent event(self, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-}
+QFont Control::font() const { return designFont_ ? *designFont_ : widget_->font(); }
 
 void Control::fire(const char* event, const std::function<void()>& handler)
 {
@@ -414,30 +243,22 @@ bool Control::handleWidgetEvent(QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease: {
-        const auto& mouse = *static_cast<const QMouseEvent*>(event);
-        // A box's labels and images take what falls on them.
-        if (Container* box = dynamic_cast<Container*>(this); box && box->routeMouse(mouse))
-            return true;
-        takeMouse(event->type(), mouse, mouse.position());
+    case QEvent::MouseButtonRelease:
+        // A disabled one takes nothing: the event goes on to what lies beneath.
+        if (!widget_->isEnabled())
+            return false;
+        takeMouse(event->type(), *static_cast<const QMouseEvent*>(event));
         return clicks_ == Clicks::Own;
-    }
-    case QEvent::FontChange:
-        // A caption in the type of its box follows that type.
-        resized();
-        if (Container* box = dynamic_cast<Container*>(this))
-            box->fontChanged();
-        return false;
     default:
         return false;
     }
 }
 
-bool Control::takeMouse(QEvent::Type type, const QMouseEvent& mouse, QPointF at)
+void Control::takeMouse(QEvent::Type type, const QMouseEvent& mouse)
 {
     // Handlers may close the window and take the control with it.
-    const QPointer<QObject> alive = widget_ ? static_cast<QObject*>(widget_.data()) : shownOn();
-    const MouseEvent e = MakeMouseEvent(mouse, at, drawScale());
+    const QPointer<QWidget> widget = widget_;
+    const MouseEvent e = MakeMouseEvent(mouse, mouse.position(), drawScale());
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -452,19 +273,18 @@ bool Control::takeMouse(QEvent::Type type, const QMouseEvent& mouse, QPointF at)
         break;
     case QEvent::MouseButtonRelease: {
         const bool clicked = clicks_ == Clicks::Own && pressed_ && e.button == LeftButton &&
-                             QRect(QPoint(0, 0), shownRect().size()).contains(at.toPoint());
+                             widget_->rect().contains(mouse.position().toPoint());
         const bool doubled = inDoubleClick_;
         pressed_ = false;
         inDoubleClick_ = false;
         fireMouse("mouse up", onMouseUp, e);
-        if (clicked && alive)
+        if (clicked && widget)
             fire(doubled ? "double click" : "click", doubled ? onDblClick : onClick);
         break;
     }
     default:
         break;
     }
-    return clicks_ == Clicks::Own;
 }
 
 } // namespace forms

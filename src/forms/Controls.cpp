@@ -6,10 +6,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <algorithm>
@@ -66,24 +67,30 @@ protected:
     }
 };
 
-// A picture box: its frame when it has a border, its picture over it, and its labels and
-// images over that.
-class BoxFace : public Hooked<QFrame>, public DrawingHost {
+// Draws one picture: an image's, or a picture box's inside its frame.
+class PictureFace : public Hooked<QFrame> {
 public:
-    Container* drawingContainer() const override { return static_cast<PictureBox*>(owner_); }
+    std::function<void(QPainter&)> draw;
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         if (frameStyle() != QFrame::NoFrame)
             drawFrame(&painter);
-        if (!owner_)
-            return;
-        owner_->paint(painter);
-        static_cast<PictureBox*>(owner_)->paintDrawn(painter, event->rect());
+        if (owner_)
+            draw(painter);
     }
 };
+
+// A screen reader is told when the words a picture shows change.
+void tellNameChanged(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
 
 // A typed character passes `keyPress` first, which may change it or keep it out (0).
 class LineEdit : public Hooked<QLineEdit> {
@@ -240,6 +247,30 @@ private:
     int pressed_ = -1;
 };
 
+// A cell drawn as the toolkit draws it, with grid lines: one right of it and one below, so
+// neighbouring cells share a line.
+class GridCell : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool lines = false;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!lines)
+            return;
+        const QRect cell = option.rect;
+        const QPen pen = painter->pen();
+        painter->setPen(QColor(0xc0, 0xc0, 0xc0));
+        painter->drawLine(cell.topRight(), cell.bottomRight());
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->setPen(pen);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + (lines ? QSize(1, 1) : QSize());
+    }
+};
+
 } // namespace
 
 LabelStyle WhiteBoldCentred(double points)
@@ -265,12 +296,13 @@ void Field::setText(const QString& text)
 
 // ---- Label
 
-Label::Label() = default;
-
-QString Label::caption() const
+Label::Label() : Control(new Hooked<QLabel>(), Clicks::Own, Layer::Lightweight), label_(static_cast<QLabel*>(widget()))
 {
-    return caption_;
+    label_->setTextFormat(Qt::PlainText);
+    align();
 }
+
+QString Label::caption() const { return caption_; }
 
 void Label::setCaption(const QString& caption)
 {
@@ -278,74 +310,74 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     showCaption();
-    accessibleNameChanged();
 }
 
 void Label::showCaption()
 {
-    shown_.reset();
-    redraw();
+    fitted_.reset();
+    if (!smallestPoints_)
+        label_->setText(caption_);
+    else if (label_->isVisible())
+        showFitted();
+}
+
+void Label::showFitted()
+{
+    const FittedCaption& caption = fitted();
+    label_->setFont(caption.font);
+    label_->setText(caption.text);
+}
+
+bool Label::handleWidgetEvent(QEvent* event)
+{
+    // A caption shrunk to fit takes its lines and type as it shows.
+    if (smallestPoints_ && event->type() == QEvent::Show)
+        showFitted();
+    return Control::handleWidgetEvent(event);
 }
 
 void Label::resized()
 {
-    showCaption();
+    if (smallestPoints_)
+        showCaption();
 }
 
-const FittedCaption& Label::shown() const
+const FittedCaption& Label::fitted() const
 {
-    if (!shown_) {
-        const QSize box = shownRect().size();
-        if (smallestPoints_ && !box.isEmpty())
-            shown_ = FitCaption(caption_, drawingFont(), SmallestCaptionPixels(drawScale(), *smallestPoints_), box, wordWrap_);
+    if (!fitted_) {
+        const QWidget* box = label_->parentWidget();
+        const QFont font = designFont().value_or(box ? box->font() : label_->font());
+        if (smallestPoints_ && !label_->size().isEmpty())
+            fitted_ = FitCaption(caption_, font, SmallestCaptionPixels(drawScale(), *smallestPoints_), label_->size(), wordWrap_);
         else
-            shown_ = FittedCaption{drawingFont(), caption_};
+            fitted_ = FittedCaption{font, caption_};
     }
-    return *shown_;
+    return *fitted_;
 }
 
-QString Label::shownText() const
-{
-    return shown().text;
-}
+QString Label::shownText() const { return smallestPoints_ ? fitted().text : caption_; }
 
-QFont Label::shownFont() const
-{
-    return shown().font;
-}
-
-int Label::textFlags() const
-{
-    // A caption sized to its box stands in the middle of the box's height, small or large.
-    const Qt::Alignment vertical = smallestPoints_ ? Qt::AlignVCenter : Qt::AlignTop;
-    int flags = int((qtAlignment(alignment_) & Qt::AlignHorizontal_Mask) | vertical);
-    // A caption shrunk to fit is in its own lines already.
-    if (wordWrap_ && !smallestPoints_)
-        flags |= Qt::TextWordWrap;
-    return flags | (caption_.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-}
+QFont Label::shownFont() const { return smallestPoints_ ? fitted().font : label_->font(); }
 
 QRect Label::shownTextRect() const
 {
-    const FittedCaption& caption = shown();
-    return QFontMetrics(caption.font).boundingRect(QRect(QPoint(0, 0), shownRect().size()), textFlags(), caption.text);
+    const int flags = int(label_->alignment()) | (label_->wordWrap() ? Qt::TextWordWrap : 0) |
+                      (caption_.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    return QFontMetrics(shownFont()).boundingRect(label_->rect(), flags, shownText());
 }
 
-void Label::paint(QPainter& painter)
+void Label::align()
 {
-    const FittedCaption& caption = shown();
-    if (caption.text.isEmpty())
-        return;
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::WindowText, foreColor());
-    painter.setFont(caption.font);
-    QApplication::style()->drawItemText(&painter, QRect(QPoint(0, 0), shownRect().size()), textFlags(), palette,
-                                        enabledShown(), caption.text, QPalette::WindowText);
+    // A caption sized to its box stands in the middle of the box's height, in its own lines.
+    const Qt::Alignment vertical = smallestPoints_ ? Qt::AlignVCenter : Qt::AlignTop;
+    label_->setAlignment((qtAlignment(alignment_) & Qt::AlignHorizontal_Mask) | vertical);
+    label_->setWordWrap(wordWrap_ && !smallestPoints_);
 }
 
 void Label::setShrinkToFit(double smallestPoints)
 {
     smallestPoints_ = smallestPoints;
+    align();
     showCaption();
 }
 
@@ -355,18 +387,13 @@ void Label::setFont(const QFont& font)
     showCaption();
 }
 
-QColor Label::foreColor() const
-{
-    if (foreColor_)
-        return *foreColor_;
-    const QWidget* host = shownOn();
-    return (host ? host->palette() : QApplication::palette()).color(QPalette::WindowText);
-}
+QColor Label::foreColor() const { return label_->palette().color(QPalette::WindowText); }
 
 void Label::setForeColor(const QColor& color)
 {
-    foreColor_ = color;
-    redraw();
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label_->setPalette(palette);
 }
 
 void Label::applyScale()
@@ -378,12 +405,13 @@ void Label::applyScale()
 void Label::setAlignment(Alignment alignment)
 {
     alignment_ = alignment;
-    redraw();
+    align();
 }
 
 void Label::setWordWrap(bool wrap)
 {
     wordWrap_ = wrap;
+    align();
     showCaption();
 }
 
@@ -398,12 +426,12 @@ void Label::setStyle(const LabelStyle& style)
 
 // A picture is decoded only when the image is first drawn: a window's hidden variants never
 // decode theirs. Drawn at the left, in the middle of the height, greyed when disabled.
-Image::Image() = default;
-
-QPixmap Image::shownPixmap() const
+Image::Image() : Control(new PictureFace(), Clicks::Own, Layer::Lightweight)
 {
-    return shown_.isNull() ? QPixmap() : shown_.drawn();
+    static_cast<PictureFace*>(widget())->draw = [this](QPainter& painter) { paint(painter); };
 }
+
+QPixmap Image::shownPixmap() const { return shown_.isNull() ? QPixmap() : shown_.drawn(); }
 
 void Image::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
 {
@@ -418,7 +446,7 @@ void Image::setPicture(const Picture& picture)
         return;
     picture_ = picture;
     refresh();
-    accessibleNameChanged();
+    tellNameChanged(widget());
 }
 
 void Image::clearPicture()
@@ -442,7 +470,7 @@ void Image::refresh()
 {
     // A stretched picture is drawn at the control's size, whatever its own.
     shown_.set(picture_, stretch_ ? DrawScale() : drawScale());
-    redraw();
+    widget()->update();
     if (!stretch_ && !picture_.isNull()) {
         const QSize size = pictureTwips(picture_);
         setNaturalSize(size.width(), size.height());
@@ -453,9 +481,9 @@ void Image::paint(QPainter& painter)
 {
     if (shown_.isNull())
         return;
-    const QRect box(QPoint(0, 0), shownRect().size());
+    const QRect box = widget()->rect();
     QPixmap pixmap = stretch_ ? quillon::ScaledPixmap(shown_.drawn(), box.size()) : shown_.drawn();
-    if (!enabledShown()) {
+    if (!widget()->isEnabled()) {
         QStyleOption option;
         option.palette = QApplication::palette();
         option.state = QStyle::State_None;
@@ -467,7 +495,10 @@ void Image::paint(QPainter& painter)
 
 // ---- PictureBox
 
-PictureBox::PictureBox() : Control(new BoxFace(), Clicks::Own) {}
+PictureBox::PictureBox() : Control(new PictureFace(), Clicks::Own)
+{
+    static_cast<PictureFace*>(widget())->draw = [this](QPainter& painter) { paint(painter); };
+}
 
 void PictureBox::paint(QPainter& painter)
 {
@@ -486,19 +517,15 @@ void PictureBox::setPicture(const Picture& picture)
 {
     picture_ = picture;
     shown_.set(picture, drawScale());
-    if (autoSize_ && !picture.isNull()) {
-        const QSize size = pictureTwips(picture);
-        setNaturalSize(size.width(), size.height());
-    }
-    redraw();
-    accessibleNameChanged();
+    widget()->update();
+    tellNameChanged(widget());
 }
 
 void PictureBox::applyScale()
 {
     Control::applyScale();
     shown_.set(picture_, drawScale());
-    redraw();
+    widget()->update();
 }
 
 void PictureBox::clearPicture()
@@ -511,17 +538,7 @@ void PictureBox::setBorder(bool border)
     static_cast<QFrame*>(widget())->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
-void PictureBox::setAutoSize(bool autoSize)
-{
-    autoSize_ = autoSize;
-    if (autoSize_)
-        setPicture(picture_);
-}
-
-void PictureBox::setMousePointer(Qt::CursorShape shape)
-{
-    widget()->setCursor(shape);
-}
+void PictureBox::setMousePointer(Qt::CursorShape shape) { widget()->setCursor(shape); }
 
 // ---- CommandButton
 
@@ -531,15 +548,9 @@ CommandButton::CommandButton()
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { fire("click", onClick); });
 }
 
-QString CommandButton::caption() const
-{
-    return button_->text();
-}
+QString CommandButton::caption() const { return button_->text(); }
 
-void CommandButton::setCaption(const QString& caption)
-{
-    button_->setText(caption);
-}
+void CommandButton::setCaption(const QString& caption) { button_->setText(caption); }
 
 void CommandButton::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
 {
@@ -582,10 +593,7 @@ TextBox::TextBox() : Control(new LineEdit(), Clicks::Toolkit), edit_(static_cast
     };
 }
 
-QString TextBox::text() const
-{
-    return edit_->text();
-}
+QString TextBox::text() const { return edit_->text(); }
 
 void TextBox::setText(const QString& text)
 {
@@ -600,15 +608,9 @@ void TextBox::setPlaceholderRule(std::function<bool(const QString&)> isPlacehold
     static_cast<LineEdit*>(edit_)->holdsPlaceholder = isPlaceholder_ && isPlaceholder_(edit_->text());
 }
 
-void TextBox::setAlignment(Alignment alignment)
-{
-    edit_->setAlignment(qtAlignment(alignment) & Qt::AlignHorizontal_Mask);
-}
+void TextBox::setAlignment(Alignment alignment) { edit_->setAlignment(qtAlignment(alignment) & Qt::AlignHorizontal_Mask); }
 
-void TextBox::setLocked(bool locked)
-{
-    edit_->setReadOnly(locked);
-}
+void TextBox::setLocked(bool locked) { edit_->setReadOnly(locked); }
 
 void TextBox::setMaxLength(int length)
 {
@@ -616,10 +618,7 @@ void TextBox::setMaxLength(int length)
     edit_->setMaxLength(length > 0 ? length : kMostLetters);
 }
 
-void TextBox::setFocus()
-{
-    edit_->setFocus();
-}
+void TextBox::setFocus() { edit_->setFocus(); }
 
 // ---- TextArea
 
@@ -679,25 +678,13 @@ CheckBox::CheckBox() : Control(new Hooked<QCheckBox>(), Clicks::Toolkit), box_(s
     QObject::connect(box_, &QCheckBox::toggled, box_, [this] { fire("click", onClick); });
 }
 
-QString CheckBox::caption() const
-{
-    return box_->text();
-}
+QString CheckBox::caption() const { return box_->text(); }
 
-void CheckBox::setCaption(const QString& caption)
-{
-    box_->setText(caption);
-}
+void CheckBox::setCaption(const QString& caption) { box_->setText(caption); }
 
-int CheckBox::value() const
-{
-    return box_->isChecked() ? 1 : 0;
-}
+int CheckBox::value() const { return box_->isChecked() ? 1 : 0; }
 
-void CheckBox::setValue(int value)
-{
-    box_->setChecked(value != 0);
-}
+void CheckBox::setValue(int value) { box_->setChecked(value != 0); }
 
 // ---- ListBox
 
@@ -709,10 +696,7 @@ ListBox::ListBox() : Control(new LineList(), Clicks::Toolkit), list_(static_cast
     lines->roomChanged = [this] { fitItems(); };
 }
 
-void ListBox::addItem(const QString& item)
-{
-    addItem(item, list_->count());
-}
+void ListBox::addItem(const QString& item) { addItem(item, list_->count()); }
 
 void ListBox::addItem(const QString& item, int index)
 {
@@ -730,15 +714,9 @@ void ListBox::removeItem(int index)
         lines->choose(-1);
 }
 
-void ListBox::clear()
-{
-    list_->clear();
-}
+void ListBox::clear() { list_->clear(); }
 
-int ListBox::listCount() const
-{
-    return list_->count();
-}
+int ListBox::listCount() const { return list_->count(); }
 
 QString ListBox::list(int index) const
 {
@@ -762,10 +740,7 @@ QStringList ListBox::items() const
     return result;
 }
 
-int ListBox::listIndex() const
-{
-    return static_cast<const LineList*>(list_)->chosen();
-}
+int ListBox::listIndex() const { return static_cast<const LineList*>(list_)->chosen(); }
 
 void ListBox::setListIndex(int index)
 {
@@ -779,10 +754,7 @@ void ListBox::setListIndex(int index)
         fire("click", onClick);
 }
 
-QString ListBox::text() const
-{
-    return list(listIndex());
-}
+QString ListBox::text() const { return list(listIndex()); }
 
 void ListBox::setShrinkToFit(double smallestPoints)
 {
@@ -824,75 +796,14 @@ void ListBox::fitItems()
         fitItem(i);
 }
 
-// ---- ComboBox
-
-ComboBox::ComboBox() : Control(new Hooked<QComboBox>(), Clicks::Toolkit), combo_(static_cast<QComboBox*>(widget()))
-{
-    combo_->setEditable(true);
-    combo_->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(combo_, &QComboBox::activated, combo_, [this] { fire("click", onClick); });
-    QObject::connect(combo_, &QComboBox::editTextChanged, combo_, [this] { fire("change", onChange); });
-}
-
-void ComboBox::addItem(const QString& item)
-{
-    const QString keep = combo_->currentText();
-    combo_->addItem(item);
-    if (combo_->isEditable())
-        combo_->setEditText(keep);
-}
-
-void ComboBox::clear()
-{
-    const QString keep = combo_->currentText();
-    combo_->clear();
-    if (combo_->isEditable())
-        combo_->setEditText(keep);
-}
-
-int ComboBox::listCount() const
-{
-    return combo_->count();
-}
-
-QString ComboBox::list(int index) const
-{
-    return combo_->itemText(index);
-}
-
-int ComboBox::listIndex() const
-{
-    return combo_->currentIndex();
-}
-
-void ComboBox::setListIndex(int index)
-{
-    combo_->setCurrentIndex(index);
-}
-
-void ComboBox::setDropDownList(bool listOnly)
-{
-    combo_->setEditable(!listOnly);
-}
-
-QString ComboBox::text() const
-{
-    return combo_->currentText();
-}
-
-void ComboBox::setText(const QString& text)
-{
-    if (combo_->isEditable())
-        combo_->setEditText(text);
-    else
-        combo_->setCurrentIndex(combo_->findText(text));
-}
-
 // ---- ListView
 
 ListView::ListView() : Control(new Hooked<QTreeWidget>(), Clicks::Toolkit), view_(static_cast<QTreeWidget*>(widget()))
 {
     view_->setRootIsDecorated(false);
+    // Every row is one line of the list's type: the first row's height serves for all.
+    view_->setUniformRowHeights(true);
+    view_->setItemDelegate(new GridCell(view_));
     view_->setColumnCount(0);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Every column keeps the width it is given, the last one too.
@@ -913,10 +824,7 @@ void ListView::addColumn(const QString& header, int widthTwips)
     drawColumnWidth(column);
 }
 
-int ListView::columnCount() const
-{
-    return view_->columnCount();
-}
+int ListView::columnCount() const { return view_->columnCount(); }
 
 void ListView::clearColumns()
 {
@@ -948,15 +856,9 @@ int ListView::addRow(const QStringList& cells)
     return view_->indexOfTopLevelItem(item);
 }
 
-void ListView::clearRows()
-{
-    view_->clear();
-}
+void ListView::clearRows() { view_->clear(); }
 
-int ListView::rowCount() const
-{
-    return view_->topLevelItemCount();
-}
+int ListView::rowCount() const { return view_->topLevelItemCount(); }
 
 QString ListView::cell(int row, int column) const
 {
@@ -972,15 +874,9 @@ void ListView::setCell(int row, int column, const QString& text)
     item->setText(column, text);
 }
 
-QString ListView::header(int column) const
-{
-    return view_->headerItem()->text(column);
-}
+QString ListView::header(int column) const { return view_->headerItem()->text(column); }
 
-int ListView::columnWidth(int column) const
-{
-    return columnTwips_.at(static_cast<std::size_t>(column));
-}
+int ListView::columnWidth(int column) const { return columnTwips_.at(static_cast<std::size_t>(column)); }
 
 void ListView::setFlat(bool flat)
 {
@@ -1000,16 +896,8 @@ void ListView::setSelectionAlwaysShown(bool shown)
 
 void ListView::setGridLines(bool on)
 {
-    // One line right of and below each cell, so neighbouring cells share it. A styled item is
-    // drawn by the style sheet alone, so the selected row takes the list's highlight there too:
-    // otherwise its words are drawn in the highlight's text colour on a plain ground.
-    const QPalette& palette = view_->palette();
-    view_->setStyleSheet(on ? QStringLiteral("QTreeWidget::item { border-right: 1px solid #c0c0c0; "
-                                             "border-bottom: 1px solid #c0c0c0; }"
-                                             "QTreeWidget::item:selected { background: %1; color: %2; }")
-                                  .arg(palette.color(QPalette::Active, QPalette::Highlight).name(),
-                                       palette.color(QPalette::Active, QPalette::HighlightedText).name())
-                            : QString());
+    static_cast<GridCell*>(view_->itemDelegate())->lines = on;
+    view_->doItemsLayout();
 }
 
 // ---- Timer

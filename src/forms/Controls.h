@@ -11,12 +11,13 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
+class QPainter;
 class QListWidget;
 class QTextEdit;
 class QPushButton;
 class QCheckBox;
-class QComboBox;
 class QTreeWidget;
 
 namespace forms {
@@ -55,7 +56,7 @@ inline constexpr double kLegiblePoints = 8;
 // lines of it, not of 8 points, and a list's line holds a name of 22 letters.
 inline constexpr double kNarrowNamePoints = 7.5;
 
-// A caption drawn over whatever lies beneath it.
+// A caption drawn over whatever lies beneath it: the toolkit's label, in plain text.
 class Label : public Control {
 public:
     Label();
@@ -82,23 +83,22 @@ public:
     QFont shownFont() const;
     QRect shownTextRect() const;
 
-    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
-    QString accessibleName() const override { return caption_; }
-    void paint(QPainter& painter) override;
+    bool handleWidgetEvent(QEvent* event) override;
 
 protected:
     void resized() override;
 
 private:
-    // Fitted when first drawn or asked for, and again after each change of the caption, its
-    // font, box or scale.
-    const FittedCaption& shown() const;
+    // A caption shrunk to fit is fitted when it is first shown or asked for, and again after
+    // each change of the caption, its font, box or scale.
+    const FittedCaption& fitted() const;
     void showCaption();
-    int textFlags() const;
+    void showFitted();
+    void align();
+    QLabel* label_;
     QString caption_;
     std::optional<double> smallestPoints_;
-    std::optional<QColor> foreColor_;
-    mutable std::optional<FittedCaption> shown_;
+    mutable std::optional<FittedCaption> fitted_;
     Alignment alignment_ = Alignment::Left;
     bool wordWrap_ = true;
 };
@@ -116,11 +116,11 @@ public:
     void applyScale() override;
     // The pixels it draws (at the window's scale, before any stretch).
     QPixmap shownPixmap() const;
+    void paint(QPainter& painter);
 
     // A picture clicked is a button; either way it says the words drawn on it.
     QAccessible::Role accessibleRole() const override { return onClick ? QAccessible::Button : QAccessible::Graphic; }
     QString accessibleName() const override { return picture_.words(); }
-    void paint(QPainter& painter) override;
 
 private:
     void refresh();
@@ -139,22 +139,19 @@ public:
     void setPicture(const Picture& picture);
     void clearPicture();
     void setBorder(bool border);
-    // Takes the size of its picture when one is set.
-    void setAutoSize(bool autoSize);
     void setMousePointer(Qt::CursorShape shape);
     void applyScale() override;
     QWidget* host() override { return widget(); }
     Form* form() override { return Control::form(); }
     Control* asControl() override { return this; }
+    void paint(QPainter& painter);
 
     QAccessible::Role accessibleRole() const override { return onClick ? QAccessible::Button : QAccessible::Pane; }
     QString accessibleName() const override { return picture_.words(); }
-    void paint(QPainter& painter) override;
 
 private:
     Picture picture_;
-    mutable ShownPicture shown_;
-    bool autoSize_ = false;
+    ShownPicture shown_;
 };
 
 class CommandButton : public Control {
@@ -259,25 +256,6 @@ private:
     void fitItems();
     QListWidget* list_;
     std::optional<double> smallestPoints_;
-};
-
-class ComboBox : public Control {
-public:
-    ComboBox();
-    void addItem(const QString& item);
-    void clear();
-    int listCount() const;
-    QString list(int index) const;
-    int listIndex() const;
-    void setListIndex(int index);
-    // Typing is allowed unless the box is a drop-down list.
-    void setDropDownList(bool listOnly);
-    QString text() const;
-    void setText(const QString& text);
-    std::function<void()> onChange;
-
-private:
-    QComboBox* combo_;
 };
 
 // A report-style list with column headers.

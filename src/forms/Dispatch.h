@@ -32,9 +32,6 @@ void reportFailure(const EventSource& source, const quillon::Failure& failure);
 void reportUnexpected(const EventSource& source, const char* what);
 } // namespace detail
 
-// True while an event is being handled.
-inline bool InEvent() { return detail::eventDepth > 0; }
-
 // Runs `handler`. Inside another event it runs plainly, so a failure stops the whole event;
 // the outermost call catches and reports it.
 template <class Handler>

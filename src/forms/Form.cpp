@@ -24,10 +24,8 @@ namespace forms {
 // The Qt window behind a Form: paints the background picture, passes mouse events (placed by
 // their screen position) to the form's handlers, keeps the keyboard on controls a person can
 // see, and turns the close box into a close with the user's reason.
-class FormWidget : public QWidget, public DrawingHost {
+class FormWidget : public QWidget {
 public:
-    Container* drawingContainer() const override { return owner_; }
-
     explicit FormWidget(Form* owner) : owner_(owner)
     {
         setMouseTracking(true);
@@ -78,14 +76,6 @@ protected:
             painter.fillRect(part, palette().brush(backgroundRole()));
         if (picture)
             painter.drawPixmap(0, 0, *picture);
-        owner_->paintDrawn(painter, event->rect());
-    }
-
-    void changeEvent(QEvent* event) override
-    {
-        QWidget::changeEvent(event);
-        if (event->type() == QEvent::FontChange)
-            owner_->fontChanged();
     }
 
     void showEvent(QShowEvent* event) override
@@ -129,11 +119,6 @@ private:
     {
         event->accept();
         Form* form = owner_;
-        // Its labels and images take what falls on them; the window only what falls beside them.
-        if (form->routeMouse(*event)) {
-            pressed_ = false;
-            return;
-        }
         const MouseEvent e = MakeMouseEvent(*event, event->position(), form->drawScale());
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -180,15 +165,9 @@ Form::~Form()
     delete widget_;
 }
 
-QWidget* Form::host()
-{
-    return widget_;
-}
+QWidget* Form::host() { return widget_; }
 
-QWidget* Form::widget() const
-{
-    return widget_;
-}
+QWidget* Form::widget() const { return widget_; }
 
 void Form::setCaption(const QString& caption)
 {
@@ -196,35 +175,17 @@ void Form::setCaption(const QString& caption)
     widget_->setWindowTitle(caption);
 }
 
-int Form::frameWidth() const
-{
-    return borderStyle_ == BorderStyle::None ? 0 : kFrameWidthTwips;
-}
+int Form::frameWidth() const { return borderStyle_ == BorderStyle::None ? 0 : kFrameWidthTwips; }
 
-int Form::frameHeight() const
-{
-    return borderStyle_ == BorderStyle::None ? 0 : kFrameHeightTwips;
-}
+int Form::frameHeight() const { return borderStyle_ == BorderStyle::None ? 0 : kFrameHeightTwips; }
 
-int Form::width() const
-{
-    return clientWidth_ + frameWidth();
-}
+int Form::width() const { return clientWidth_ + frameWidth(); }
 
-int Form::height() const
-{
-    return clientHeight_ + frameHeight();
-}
+int Form::height() const { return clientHeight_ + frameHeight(); }
 
-void Form::setLeft(int twips)
-{
-    move(twips, top_);
-}
+void Form::setLeft(int twips) { move(twips, top_); }
 
-void Form::setTop(int twips)
-{
-    move(left_, twips);
-}
+void Form::setTop(int twips) { move(left_, twips); }
 
 void Form::move(int left, int top)
 {
@@ -253,10 +214,7 @@ void Form::setClientSize(int width, int height)
     applyGeometry();
 }
 
-void Form::adoptControl(Control* control)
-{
-    controls_.push_back(control);
-}
+void Form::adoptControl(Control* control) { controls_.push_back(control); }
 
 void Form::forgetControl(Control* control)
 {
@@ -498,15 +456,9 @@ void Form::setBackColor(const QColor& color)
     widget_->setPalette(palette);
 }
 
-Picture Form::design(const QString& name) const
-{
-    return quillon::DesignPicture(className_, name);
-}
+Picture Form::design(const QString& name) const { return quillon::DesignPicture(className_, name); }
 
-bool Form::visible() const
-{
-    return widget_->isVisible();
-}
+bool Form::visible() const { return widget_->isVisible(); }
 
 void Form::Show()
 {
@@ -527,14 +479,8 @@ void Form::Show()
     widget_->activateWindow();
 }
 
-void Form::Hide()
-{
-    widget_->hide();
-}
+void Form::Hide() { widget_->hide(); }
 
-void Form::Close(CloseReason reason)
-{
-    Registry::instance().close(*this, reason);
-}
+void Form::Close(CloseReason reason) { Registry::instance().close(*this, reason); }
 
 } // namespace forms

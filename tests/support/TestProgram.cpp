@@ -205,18 +205,18 @@ QStringList CrLfLines(const QByteArray& bytes)
 
 void Click(forms::Control& control)
 {
-    QWidget* widget = control.shownOn();
+    QWidget* widget = control.widget();
     if (!control.visible() || !control.enabled() || !widget || !widget->isEnabled()) {
         ADD_FAILURE() << "a person cannot click " << control.name().toStdString() << ": it is hidden or disabled";
         return;
     }
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, control.shownRect().center());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, control.widget()->rect().center());
 }
 
 void SendMouse(const forms::Control& control, QEvent::Type type, QPointF inside, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    QWidget* widget = control.shownOn();
-    const QPointF at = QPointF(control.shownRect().topLeft()) + inside;
+    QWidget* widget = control.widget();
+    const QPointF at = QPointF(control.widget()->rect().topLeft()) + inside;
     QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
@@ -228,7 +228,7 @@ void DoubleClickAt(QWidget* widget, QPoint at)
 
 void DoubleClick(const forms::Control& control)
 {
-    DoubleClickAt(control.shownOn(), control.shownRect().center());
+    DoubleClickAt(control.widget(), control.widget()->rect().center());
 }
 
 void DragCornerTo(forms::Control& piece, int left, int top)
@@ -242,15 +242,13 @@ void DragCornerTo(forms::Control& piece, int left, int top)
 
 QRect PlaceOf(const forms::Control& control)
 {
-    const QRect shown = control.widget() ? control.widget()->geometry() : control.shownRect();
-    const forms::Control* box = control.container() ? control.container()->asControl() : nullptr;
-    return box && !box->widget() ? shown.translated(-box->shownRect().topLeft()) : shown;
+    return control.widget()->geometry();
 }
 
 PointerPlace PointerOver(const forms::Control& control, std::optional<QPoint> inside)
 {
-    const QWidget* widget = control.shownOn();
-    const QRect rect = control.shownRect();
+    const QWidget* widget = control.widget();
+    const QRect rect = control.widget()->rect();
     const QPoint at = inside ? rect.topLeft() + *inside : rect.center();
     return {widget->mapTo(widget->window(), at), widget->mapToGlobal(at)};
 }
@@ -304,15 +302,14 @@ testing::AssertionResult ShowsWhole(const forms::Label& label, double smallestPo
     if (pixels < smallest)
         return testing::AssertionFailure() << '"' << caption.toStdString() << "\" in " << pixels << " px type, under "
                                            << smallest << " px";
-    const QRect box(QPoint(0, 0), label.shownRect().size());
+    const QRect box(QPoint(0, 0), label.widget()->rect().size());
     const QRect needed = label.shownTextRect();
     if (!box.contains(needed))
         return testing::AssertionFailure() << '"' << caption.toStdString() << "\" needs " << needed.width() << " x "
                                            << needed.height() << " px in a box of " << box.width() << " x "
                                            << box.height();
-    const forms::Control* holder = label.container() ? label.container()->asControl() : nullptr;
-    const QRect container = holder ? holder->shownRect() : label.shownOn()->rect();
-    if (!container.contains(label.shownRect()))
+    const QWidget* holder = label.widget()->parentWidget();
+    if (holder && !holder->rect().contains(label.widget()->geometry()))
         return testing::AssertionFailure() << label.name().toStdString() << " reaches past its container";
     return testing::AssertionSuccess();
 }
