@@ -4,7 +4,9 @@
 #include "bank/BankV3.h"
 #include "common/SaveBatch.h"
 #include "forms/Toolkit.h"
+#include "literacy/ChooseLiteracyStationWEEKDAY.h"
 #include "literacy/LiteracyStation.h"
+#include "literacy/LiteracyStationOptions.h"
 #include "literacy/TrackerFiles.h"
 #include "rewards/RewardsMenu.h"
 #include "rosters/ChooseClassRoster.h"
@@ -12,17 +14,39 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
 namespace quillon::bench {
+namespace {
+
+// The build's resources in folders of the class's own: pictures linked, the data files among
+// them (the language choices, the help texts) copied, since a data file must lie in the folder.
+void mirrorResources(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir())
+            mirrorResources(entry.filePath(), target);
+        else if (entry.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+            QFile::copy(entry.filePath(), target);
+        else
+            QFile::link(entry.filePath(), target);
+    }
+}
+
+} // namespace
+
 
 ClassOf31Folder::ClassOf31Folder(bool initialiseToolkit)
 {
     static_assert(kStudents == rosters::kSlotCount);
     const QString built = QStringLiteral(QUILLON_BUILT_PROGRAM_DIR);
-    for (const char* shared : {"ResourceFiles", "SoundEffects", "design.rcc"})
+    for (const char* shared : {"SoundEffects", "design.rcc"})
         QFile::link(built + QLatin1Char('/') + QLatin1String(shared), dir_.path() + QLatin1Char('/') + QLatin1String(shared));
+    mirrorResources(built + QStringLiteral("/ResourceFiles"), dir_.path() + QStringLiteral("/ResourceFiles"));
     SetProgramFolder(dir_.path());
     if (initialiseToolkit)
         forms::InitialiseToolkit(dir_.path());
@@ -87,17 +111,33 @@ forms::Control& firstRoster()
     return forms::the<ChooseClassRoster>().Roster[1];
 }
 
+// Every student picked every station on every school day: the week chart's every cell marked.
+void everyStationPickedAllWeek()
+{
+    QStringList all;
+    for (const literacy::StationChoice& station : literacy::kStations)
+        all << station.pickText;
+    for (int slot = 1; slot <= ClassOf31Folder::kStudents; ++slot) {
+        for (const QString& day : literacy::kWeekdaysSundayFirst)
+            literacy::SavePicks(QStringLiteral("1"), slot, day, all);
+    }
+}
+
 } // namespace
 
 const std::vector<Opening>& Openings()
 {
     const Button bank = on(&DockBar::BankButton);
     const Button rewards = on(&BankV3::TicketDrawButton);
+    const std::vector<Button> toWeekdays{on(&DockBar::LiteracyStations), on(&LiteracyStation::OptionsButton),
+                                         on(&LiteracyStationOptions::ViewTrackerChartButton)};
     static const std::vector<Opening> openings{
         {"Attendance", {}, on(&DockBar::TakeAttendanceButton)},
         {"BankBoard", {}, bank},
         {"LiteracyBoard", {}, on(&DockBar::LiteracyStations)},
         {"TrackerOptions", {on(&DockBar::LiteracyStations)}, on(&LiteracyStation::OptionsButton)},
+        {"WeekChart", toWeekdays, on(&ChooseLiteracyStationWEEKDAY::ChooseAllWeek)},
+        {"WeekChartFull", toWeekdays, on(&ChooseLiteracyStationWEEKDAY::ChooseAllWeek), everyStationPickedAllWeek},
         {"TrafficLight", {}, on(&DockBar::TrafficLightsButton)},
         {"RosterPicker", {}, on(&DockBar::EditRosterButton)},
         {"RosterEditor", {on(&DockBar::EditRosterButton)}, firstRoster},
@@ -140,6 +180,8 @@ forms::Form* ClickOpen(forms::Control& button)
 
 void OpenThrough(const Opening& opening)
 {
+    if (opening.prepare)
+        opening.prepare();
     for (const Button& button : opening.through)
         ClickOpen(button());
 }

@@ -39,12 +39,14 @@ public:
 // A control of a window, looked up when it is clicked.
 using Button = std::function<forms::Control&()>;
 
-// A window opened as a teacher opens it: clicks on `through` bring up what it opens from
-// (untimed), each on the window the one before opened, then a click on `button` opens it.
+// A window opened as a teacher opens it: `prepare` changes the classroom's files, then clicks on
+// `through` bring up what it opens from (all untimed), each on the window the one before
+// opened, then a click on `button` opens it.
 struct Opening {
     const char* name;
     std::vector<Button> through;
     Button button;
+    std::function<void()> prepare = {};
 };
 
 // The windows of the dock's buttons, the roster editor and the rewards, on the classroom.

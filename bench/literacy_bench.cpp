@@ -86,4 +86,28 @@ void BM_LiteracyStationWeekViewWholeWeekOnClassOf31(benchmark::State& state)
 }
 BENCHMARK(BM_LiteracyStationWeekViewWholeWeekOnClassOf31)->Unit(benchmark::kMillisecond);
 
+// The whole week with every station picked by every student each day, built, shown and drawn.
+void BM_LiteracyStationWeekViewFullGridDrawn(benchmark::State& state)
+{
+    ClassOf31 folder;
+    QStringList all;
+    for (const literacy::StationChoice& station : literacy::kStations)
+        all << station.pickText;
+    for (int slot = 1; slot <= ClassOf31::kStudents; ++slot) {
+        for (const QString& day : literacy::kWeekdaysSundayFirst)
+            literacy::SavePicks(QStringLiteral("1"), slot, day, all);
+    }
+    OpenLiteracyOnRosterInUse(QStringLiteral("1"));
+    ChooseLiteracyStationWEEKDAY& chooser = forms::the<ChooseLiteracyStationWEEKDAY>();
+    for (auto _ : state) {
+        chooser.ChooseAllWeek_Click();
+        LiteracyStationWeekView& chart = forms::the<LiteracyStationWeekView>();
+        chart.Show();
+        benchmark::DoNotOptimize(chart.widget()->grab());
+        chart.Close();
+        forms::Registry::instance().destroyClosed();
+    }
+}
+BENCHMARK(BM_LiteracyStationWeekViewFullGridDrawn)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "attendance/HotLunchAsk.h"
 #include "attendance/Message2.h"
 #include "attendance/Result.h"
+#include "attendance/SignInsNotSaved.h"
 #include "attendance/HappyBirthday.h"
 #include "bank/AreyousureBANK.h"
 #include "bank/EditPointCategories.h"
@@ -365,6 +366,7 @@ const WindowCase kWindows[] = {
          return forms::the<AttendanceV3>();
      }},
     {"AttendanceSaved", [] () -> forms::Form& { return forms::the<AttendanceSaved>(); }, true},
+    {"SignInsNotSaved", [] () -> forms::Form& { return forms::the<SignInsNotSaved>(); }, true},
     {"BusNotesQuestion", [] () -> forms::Form& { return forms::the<Message2>(); }, true},
     {"NotesReminder", [] () -> forms::Form& { return forms::the<Result>(); }, true},
     {"HotLunchQuestion", [] () -> forms::Form& { return forms::the<HotLunchAsk>(); }, true},

@@ -2,11 +2,14 @@
 // from the ground beneath them, rounded pictures leave their corners to the ground they sit on,
 // and the dock's captions share one size.
 #include "art_checks.h"
+#include "checks.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QImageReader>
+#include <QPainter>
 #include <QResource>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "common/Pictures.h"
@@ -91,6 +94,118 @@ TEST_F(GeneratedArt, EveryWordStandsOutFromItsGround)
     }
     EXPECT_GT(measured, 1000);
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " unreadable:\n" << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every button stands out from the ground it sits on, and its words and icons from its face,
+// as the generator checks when it draws them: among them the ones a class could not tell apart.
+TEST_F(GeneratedArt, EveryButtonStandsOutFromItsGroundAndItsWordsFromItsFace)
+{
+    for (const char* path : {":/design/ChooseLiteracyStationWEEKDAY/ChooseAllWeek.png", ":/design/HotLunchOrder/Week1Selected.png",
+                             ":/design/HotLunchOrder/ResetButton.png", ":/design/CountDownTimer/SixtySecondsButton.png",
+                             ":/design/TheWeatherV3/TodaysWeatherButton.png", ":/design/TheWeatherV3/EN.png",
+                             "ResourceFiles/TheWeather/SummerENButton.bmp"}) {
+        const auto named = std::find_if(manifest_->assets.begin(), manifest_->assets.end(),
+                                        [path](const assetgen::Asset& a) { return a.path == QLatin1String(path); });
+        ASSERT_NE(named, manifest_->assets.end()) << path;
+        EXPECT_TRUE(assetgen::isButton(*named)) << path;
+        EXPECT_FALSE(named->sitsOn.isEmpty()) << path << ": its ground is known";
+    }
+    QStringList problems = assetgen::faceProblems(*manifest_);
+    int buttons = 0;
+    for (const assetgen::Asset& a : manifest_->assets) {
+        if (!assetgen::isButton(a))
+            continue;
+        ++buttons;
+        QList<assetgen::Words> words;
+        QList<assetgen::Icon> icons;
+        const QImage painted = assetgen::paint(a, &words, &icons);
+        problems += assetgen::wordsProblems(a, painted, words, icons);
+    }
+    EXPECT_GT(buttons, 200);
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// A button in a colour near its ground's takes a shade that stands out at 3:1 and keeps its
+// colour: lighter and still of its hue where that stands out (the dock's tiles on slate, lit, not
+// near-black); deeper where nothing lighter does; and one the window lays white words over, only
+// a shade on which white still reads.
+TEST(ButtonWords, AButtonNearItsGroundsColourTakesAShadeThatKeepsItsColour)
+{
+    struct Case {
+        const char* what;
+        const char* colour;
+        QColor ground;
+        const char* text;
+        bool lighter;
+    };
+    const Case cases[] = {
+        {"green tile on the slate dock", "green", QColor("#546e7a"), "Bank", true},
+        {"blue tile on the slate dock", "blue", QColor("#546e7a"), "Attendance", true},
+        {"red tile on the slate dock", "red", QColor("#546e7a"), "Exit", true},
+        {"cyan button on cyan", "cyan", QColor("#00acc1"), "60 Seconds", false},
+        {"red roster button without words on teal", "red", QColor("#00796b"), "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        assetgen::Asset button;
+        button.path = QStringLiteral(":/design/Test/Button.png");
+        button.kind = assetgen::Kind::Design;
+        button.style = QStringLiteral("button");
+        button.colour = QLatin1String(c.colour);
+        button.text = QLatin1String(c.text);
+        button.sitsOn = {c.ground};
+        const QColor face = assetgen::faceOf(button), own = assetgen::family(button.colour).base;
+        EXPECT_GE(assetgen::contrast(face, c.ground), 3.0) << face.name().toStdString();
+        EXPECT_EQ(assetgen::luminanceOf(face) > assetgen::luminanceOf(c.ground), c.lighter) << face.name().toStdString();
+        const int hueApart = std::abs(face.hsvHue() - own.hsvHue());
+        EXPECT_LE(std::min(hueApart, 360 - hueApart), 12) << face.name().toStdString() << " keeps the hue of " << own.name().toStdString();
+        if (!*c.text) {
+            EXPECT_GE(assetgen::contrast(face, Qt::white), 4.5) << face.name().toStdString();
+        }
+    }
+}
+
+// The check sees words and icons that melt into their face: pale grey on near white, a yellow
+// sun on gold; and passes the ones that stand out.
+TEST(ButtonWords, WordsAndIconsThatMeltIntoTheirFaceAreFound)
+{
+    struct Case {
+        const char* what;
+        QColor face, mark;
+        bool icon;
+        bool found;
+    };
+    const Case cases[] = {
+        {"pale grey cloud on near white", QColor("#e1f5fe"), QColor("#cfd8dc"), true, true},
+        {"yellow sun on gold", QColor("#ffb300"), QColor("#fdd835"), true, true},
+        {"dark cloud on near white", QColor("#e1f5fe"), QColor("#37474f"), true, false},
+        {"orange words on orange", QColor("#fb8c00"), QColor("#ffa726"), false, true},
+        {"white words on blue", QColor("#1565c0"), QColor(Qt::white), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage picture(60, 40, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(c.face);
+        QImage mark(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        mark.fill(Qt::transparent);
+        {
+            QPainter p(&mark);
+            p.fillRect(QRect(20, 10, 20, 20), c.mark);
+        }
+        {
+            QPainter p(&picture);
+            p.drawImage(0, 0, mark);
+        }
+        assetgen::Asset button;
+        button.path = QStringLiteral(":/design/Test/Button.png");
+        QList<assetgen::Words> words;
+        QList<assetgen::Icon> icons;
+        if (c.icon)
+            icons.append({QStringLiteral("icon"), mark, picture.rect()});
+        else
+            words.append({QStringLiteral("words"), QRectF(10, 5, 40, 30), c.mark, 20, mark});
+        EXPECT_EQ(!assetgen::wordsProblems(button, picture, words, icons).isEmpty(), c.found);
+    }
 }
 
 // Rounded pictures never show white corners on a coloured ground: a design picture's corners are

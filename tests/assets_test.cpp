@@ -8,12 +8,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QResource>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 // The one manifest reader, shared with the generator.
 #include "common/Failure.h"
 #include "common/Pictures.h"
 #include "common/Sound.h"
+#include "loudness.h"
 #include "manifest.h"
 
 namespace {
@@ -162,6 +165,53 @@ TEST_F(GeneratedTree, EveryPhraseEndsInTheTimeItsRowAllows) {
             problems << QStringLiteral("%1 lasts %2 s, more than %3 s").arg(a.path).arg(sound ? secondsOf(*sound) : 0).arg(a.longest);
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Nothing the class hears is much louder or quieter than what came before it: every phrase,
+// English or French, and every effect sounds at one loudness, its peaks clear of clipping.
+TEST_F(GeneratedTree, EveryPhraseAndEffectSoundsAtOneLoudness) {
+    QStringList problems;
+    QList<assetgen::Asset> sounds;
+    for (const assetgen::Asset& a : manifest_->assets)
+        if (a.kind == assetgen::Kind::Sound || a.kind == assetgen::Kind::Effect) sounds << a;
+    ASSERT_GT(sounds.size(), 200);
+    for (const assetgen::Asset& a : sounds) {
+        const std::optional<quillon::WavSound> sound = readSound(locate(a));
+        if (!sound || sound->sample != quillon::WavSound::Sample::Int16 || sound->channels != 1) {
+            problems << a.path + QStringLiteral(": not mono 16-bit");
+            continue;
+        }
+        const auto* samples = reinterpret_cast<const qint16*>(sound->samples.constData());
+        const qsizetype count = sound->samples.size() / 2;
+        const double loudness = assetgen::loudness(samples, count, sound->rate);
+        const double peak = assetgen::peak(samples, count);
+        if (std::abs(loudness - assetgen::kLoudness) > 2 || peak > assetgen::kHighestPeak + 0.05)
+            problems << QStringLiteral("%1 (%2): %3 dBFS, peaks %4 dBFS").arg(a.path, a.lang).arg(loudness, 0, 'f', 1).arg(peak, 0, 'f', 1);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " of " << sounds.size() << " off " << assetgen::kLoudness << " dBFS:\n"
+                                    << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// The measure hears the sounding part alone: silence around a tone and pauses within it change
+// nothing, and a tone twice as strong is 6 dB louder.
+TEST(Loudness, MeasuresTheSoundingPartInDbfs) {
+    const int rate = 22050;
+    auto tone = [](double amplitude, int samples) {
+        std::vector<qint16> out(static_cast<size_t>(samples));
+        for (int i = 0; i < samples; ++i) out[size_t(i)] = qint16(std::lround(amplitude * 32767 * std::sin(2 * M_PI * 440 * i / 22050.0)));
+        return out;
+    };
+    auto measured = [&](const std::vector<qint16>& s) { return assetgen::loudness(s.data(), qsizetype(s.size()), rate); };
+    const std::vector<qint16> full = tone(1.0, rate);
+    EXPECT_NEAR(measured(full), -3.0, 0.1);
+    EXPECT_NEAR(measured(tone(0.5, rate)), -9.0, 0.1);
+    std::vector<qint16> padded(size_t(rate), 0);
+    padded.insert(padded.end(), full.begin(), full.end());
+    padded.insert(padded.end(), size_t(rate * 2), 0);
+    // Counted whole, the silence would take 6 dB; only the blocks astride its edges take a little.
+    EXPECT_NEAR(measured(padded), -3.0, 0.5) << "silence before and after";
+    EXPECT_EQ(measured(std::vector<qint16>(size_t(rate), 0)), -100);
+    EXPECT_NEAR(assetgen::peak(full.data(), qsizetype(full.size())), 0.0, 0.01);
 }
 
 // The tree the program expects as shipped: every data file, and the pick file of every
@@ -326,6 +376,32 @@ TEST_F(Regeneration, KeepsTheTeachersDataAndRedoesOnlyWhatIsMissing) {
     EXPECT_EQ(readFile(roster), QByteArray("Ada\r\nGrace\r\n"));
     EXPECT_EQ(readFile(picks), QByteArray("Writing\r\n"));
     EXPECT_EQ(QImage(out() + QStringLiteral("/ResourceFiles/Test/2.bmp")).size(), QSize(30, 20));
+}
+
+// The generator refuses a button a child cannot tell from its ground: a pale weather card on a
+// pale ground. A button in the ground's own colour takes a shade that stands out instead.
+TEST_F(Regeneration, RefusesAButtonThatHardlyStandsOutFromItsGround) {
+    const QByteArray header = "path\tkind\tsize\tsized\tstyle\tcolour\ticon\tlang\ttext\tnote\n";
+    struct Case {
+        const char* row;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"ResourceFiles/Test/CloudyButton.bmp\tpicture\t120x120px\tchosen\tpicture\tsky@#e1f5fe\t-\tEN\tCloudy\t-\n", true},
+        {"ResourceFiles/Test/CloudyButton.bmp\tpicture\t120x120px\tchosen\tpicture\tsky@#0277bd\t-\tEN\tCloudy\t-\n", false},
+        {":/design/Timer/Background.png\tdesign\t300x200px\tchosen\tbackground\tcyan\t-\t-\t-\t-\n"
+         ":/design/Timer/SixtySeconds.png\tdesign\t100x80px\tchosen\tbutton\tcyan\t-\tEN\t60 Seconds\t-\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        writeFile(work_.filePath(QStringLiteral("manifest/test.tsv")), header + c.row);
+        QProcess process;
+        process.start(generator_, {"--manifest", work_.filePath(QStringLiteral("manifest")), "--check"});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode() != 0, c.refused) << said.toStdString();
+        EXPECT_EQ(said.contains(QLatin1String("hardly stands out")), c.refused) << said.toStdString();
+    }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(AttendanceBirthday, OnlyTodaysKeyAsItStandsGreets)
             EXPECT_TRUE(greeting->visible());
             EXPECT_EQ(greeting->StudentNameLBL.caption(), QStringLiteral("Student 31"));
             // The record was made first: the student is already on the present list.
-            EXPECT_EQ(slotsOf(screen.PresentList), (QList<int>{2, 31}));
+            EXPECT_EQ(slotsOf(screen.PresentList()), (QList<int>{2, 31}));
         }
         forms::Registry::instance().reset();
     }

@@ -48,13 +48,13 @@ TEST_F(AttendanceDrag, TheDropRuleAtAndAroundItsBounds)
     AttendanceV3& screen = screenWithClassOf(22);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "class " << qPrintable(c.classSize) << " at " << c.left << ", " << c.top);
-        screen.SetupTheClass();
+        screen.ResetListButton_Click();
         screen.StudentNum.setText(c.classSize);
         dragTile(screen, 1, c.left, c.top);
         EXPECT_EQ(screen.tileLeft(1), c.left);
         EXPECT_EQ(screen.tileTop(1), c.top);
         EXPECT_EQ(screen.Container[1].visible(), !c.signsIn);
-        EXPECT_EQ(screen.PresentList.contains(1), c.signsIn);
+        EXPECT_EQ(screen.PresentList().contains(1), c.signsIn);
         EXPECT_EQ(pointerOf(screen, 1), Qt::ArrowCursor);
     }
     EXPECT_TRUE(InSignInWindow(19, 5000, 4000) && InSignInWindow(20, 5000, 4000) && !InSignInWindow(19.5, 5000, 4000));
@@ -84,10 +84,10 @@ TEST_F(AttendanceDrag, AnAcceptedDropHandsTheStudentToTheSignIn)
     EXPECT_EQ(screen.StudentNameTXT.text(), QStringLiteral("Sam Lee"));
     EXPECT_FALSE(screen.Container[7].visible());
     EXPECT_EQ(screen.tileLeft(7), 5000); // hidden where it was dropped
-    EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{7});
-    EXPECT_EQ(screen.PresentList.names(), QStringList{QStringLiteral("Sam Lee")});
+    EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{7});
+    EXPECT_EQ(screen.PresentList().names(), QStringList{QStringLiteral("Sam Lee")});
     // The other Sam Lee is still absent.
-    EXPECT_EQ(slotsOf(screen.AbsentList), (QList<int>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
+    EXPECT_EQ(slotsOf(screen.AbsentList()), (QList<int>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
     EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("10"));
 }
 
@@ -101,7 +101,7 @@ TEST_F(AttendanceDrag, ARejectedReleaseLeavesTheTileWhereItLandsAndWritesNothing
     EXPECT_EQ(screen.Container[4].top(), 500);
     EXPECT_EQ(screen.StudentChosenTXT.text(), QStringLiteral("StudentChosen Number"));
     EXPECT_EQ(screen.StudentNameTXT.text(), QStringLiteral("Student Name"));
-    EXPECT_EQ(screen.AbsentList.count(), 10);
+    EXPECT_EQ(screen.AbsentList().count(), 10);
     EXPECT_EQ(pointerOf(screen, 4), Qt::ArrowCursor);
 }
 
@@ -159,7 +159,7 @@ TEST_F(AttendanceDrag, TheTileFollowsThePointerThroughTheWindowsMouseEvents)
 
     send(QEvent::MouseButtonRelease, {20, 10}, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(screen.Container[2].visible()); // 4620, 5160 lies in the window
-    EXPECT_TRUE(screen.PresentList.contains(2));
+    EXPECT_TRUE(screen.PresentList().contains(2));
 }
 
 } // namespace

@@ -49,25 +49,27 @@ TEST_F(AttendanceLaunch, TheSameRosterAndClassKeepTheSignIns)
 
     EXPECT_TRUE(screen.visible());
     EXPECT_FALSE(screen.Container[4].visible());
-    EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{4});
-    EXPECT_EQ(screen.AbsentList.count(), 21);
+    EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{4});
+    EXPECT_EQ(screen.AbsentList().count(), 21);
 }
 
-TEST_F(AttendanceLaunch, AnythingElseSetsUpAfresh)
+TEST_F(AttendanceLaunch, AnythingElseSetsUpAfreshOnTheRostersOwnDay)
 {
     const struct {
         const char* why;
         QString roster;
         QString className;
         QDate day;
+        bool keepsTheSignIn;
     } cases[] = {
-        {"another roster", QStringLiteral("1"), kRoom12, QDate(2026, 3, 15)},
-        {"another roster with the same class name", QStringLiteral("1"), kRoom7, QDate(2026, 3, 15)},
-        {"the class renamed", QStringLiteral("2"), QStringLiteral("Room 7B"), QDate(2026, 3, 15)},
-        {"the next day", QStringLiteral("2"), kRoom7, QDate(2026, 3, 16)},
+        {"another roster", QStringLiteral("1"), kRoom12, QDate(2026, 3, 15), false},
+        {"another roster with the same class name", QStringLiteral("1"), kRoom7, QDate(2026, 3, 15), false},
+        {"the class renamed", QStringLiteral("2"), QStringLiteral("Room 7B"), QDate(2026, 3, 15), true},
+        {"the next day", QStringLiteral("2"), kRoom7, QDate(2026, 3, 16), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
+        TheSignInBook() = {};
         setNow(QDateTime(QDate(2026, 3, 15), QTime(8, 0)));
         AttendanceV3& screen = open(QStringLiteral("2"), kRoom7);
         dragTile(screen, 4, 5000, 4000);
@@ -75,8 +77,8 @@ TEST_F(AttendanceLaunch, AnythingElseSetsUpAfresh)
 
         open(c.roster, c.className);
 
-        EXPECT_EQ(screen.PresentList.count(), 0);
-        EXPECT_TRUE(screen.Container[4].visible());
+        EXPECT_EQ(slotsOf(screen.PresentList()), c.keepsTheSignIn ? QList<int>{4} : QList<int>{});
+        EXPECT_EQ(screen.Container[4].visible(), !c.keepsTheSignIn);
         EXPECT_EQ(screen.RosterNumTXT.text(), c.roster);
         EXPECT_EQ(screen.PrevClassNameTXT.text(), c.className);
         EXPECT_EQ(screen.TXTFileName.text(), QStringLiteral("%1-%2-2026").arg(c.day.month()).arg(c.day.day()));
@@ -88,12 +90,14 @@ TEST_F(AttendanceLaunch, TheFirstChoiceAfterCreationAlwaysSetsUp)
 {
     AttendanceV3& created = forms::the<AttendanceV3>(); // set up for roster 1 by its creation
     dragTile(created, 2, 4000, 4000);
-    ASSERT_EQ(created.PresentList.count(), 1);
+    ASSERT_EQ(created.PresentList().count(), 1);
     WriteRoster(1, {.names = ClassOf(12), .className = QStringLiteral("Previous Class")});
 
     AttendanceV3& screen = open(QStringLiteral("1"), QStringLiteral("Previous Class"));
 
-    EXPECT_EQ(screen.PresentList.count(), 0);
+    EXPECT_TRUE(screen.holdsCurrentSetUp());
+    EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Previous Class"));
+    EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{2}) << "the day's sign-in is the class's, kept";
 }
 
 TEST_F(AttendanceLaunch, TheSavedDaysAreThoseOfTheChosenRosterOnly)
@@ -130,12 +134,13 @@ TEST_F(AttendanceLaunch, AfterTheEditorWroteTheRosterTheScreenSetsUpAfreshAtOnce
     dragTile(screen, 4, 5000, 4000);
 
     AttendanceV3::SetUpAfreshIfHolding(QStringLiteral("1")); // another roster: no effect
-    EXPECT_EQ(screen.PresentList.count(), 1);
+    EXPECT_EQ(screen.PresentList().count(), 1);
 
     WriteRoster(2, {.names = ClassOf(5), .className = QStringLiteral("Room 8")});
     AttendanceV3::SetUpAfreshIfHolding(QStringLiteral("2"));
-    EXPECT_EQ(screen.PresentList.count(), 0);
-    EXPECT_EQ(screen.AbsentList.count(), 5);
+    EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{4}) << "still on the roster, still signed in";
+    EXPECT_EQ(screen.AbsentList().count(), 4);
+    EXPECT_FALSE(screen.Container[4].visible());
     EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 8"));
     EXPECT_TRUE(screen.holdsCurrentSetUp());
 }
@@ -165,7 +170,7 @@ TEST_F(AttendanceLaunch, TheDocksOneRosterPathOpensRoster1)
     OpenAttendanceOnRoster(QStringLiteral("1"));
     TitleAttendanceScreen();
 
-    EXPECT_EQ(screen.PresentList.count(), 1);
+    EXPECT_EQ(screen.PresentList().count(), 1);
     EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 12"));
 }
 
@@ -177,7 +182,7 @@ TEST_F(AttendanceLaunch, TheButtonsLastStepCreatesTheScreenHiddenOnRoster1)
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->visible());
     EXPECT_EQ(screen->caption(), QStringLiteral("Attendance For Class Name "));
-    EXPECT_EQ(screen->AbsentList.count(), 12);
+    EXPECT_EQ(screen->AbsentList().count(), 12);
 }
 
 TEST_F(AttendanceLaunch, SeveralRostersShowThePickerWithTheDocksCount)

@@ -103,7 +103,7 @@ TEST_F(AttendancePrompts, ADropAsksTheStudentAndShowsThemSignedInAtOnce)
         EXPECT_EQ(stops - stopsBefore, language == QLatin1String("EN") ? 0 : 1);
         EXPECT_EQ(badgeOf(screen, 3), BadgePicture(SignInStatus::Present));
         EXPECT_EQ(badgeOf(screen, 2), BadgePicture(SignInStatus::Absent));
-        EXPECT_TRUE(screen.PresentList.contains(3));
+        EXPECT_TRUE(screen.PresentList().contains(3));
         EXPECT_FALSE(screen.Container[3].visible());
         forms::Registry::instance().reset();
     }
@@ -115,7 +115,7 @@ TEST_F(AttendancePrompts, AnotherLanguageTextSignsNobodyIn)
     signIn(screen, 3);
     EXPECT_EQ(forms::find<Message2>(), nullptr);
     EXPECT_EQ(forms::find<MessageFR>(), nullptr);
-    EXPECT_FALSE(screen.PresentList.contains(3));
+    EXPECT_FALSE(screen.PresentList().contains(3));
     EXPECT_TRUE(screen.Container[3].visible());
 }
 
@@ -150,8 +150,8 @@ TEST_P(BusNotesAnswer, SetsTheBadgeAndClosesTheQuestion)
     EXPECT_EQ(forms::find<ResultFR>() != nullptr, reminder && !english);
     EXPECT_EQ(soundsSince(before), reminder ? QStringList{c.reminderSound} : QStringList{});
     // The answer changes no list.
-    EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{4});
-    EXPECT_EQ(slotsOf(screen.AbsentList), (QList<int>{1, 2, 3, 5}));
+    EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{4});
+    EXPECT_EQ(slotsOf(screen.AbsentList()), (QList<int>{1, 2, 3, 5}));
 
     // The reminder's OK stops its phrase and closes it.
     if (reminder) {
@@ -189,7 +189,7 @@ TEST_F(AttendancePrompts, ASecondDropTakesOverTheOpenQuestion)
     Click(question.YesButton);
     EXPECT_EQ(badgeOf(screen, 5), BadgePicture(SignInStatus::BusNote));
     EXPECT_EQ(badgeOf(screen, 2), BadgePicture(SignInStatus::Present));
-    EXPECT_EQ(slotsOf(screen.PresentList), (QList<int>{2, 5}));
+    EXPECT_EQ(slotsOf(screen.PresentList()), (QList<int>{2, 5}));
 }
 
 TEST_F(AttendancePrompts, TheCloseBoxAnswersNothing)
@@ -211,8 +211,8 @@ TEST_F(AttendancePrompts, ABadgeThatCannotBeShownStopsTheSignInBeforeItRecordsAn
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_TRUE(failures[0].failure.file().contains(QLatin1String("GreenSignIn")));
     EXPECT_TRUE(screen.Container[2].visible());
-    EXPECT_FALSE(screen.PresentList.contains(2));
-    EXPECT_EQ(screen.AbsentList.count(), 5);
+    EXPECT_FALSE(screen.PresentList().contains(2));
+    EXPECT_EQ(screen.AbsentList().count(), 5);
 }
 
 // ---- Hot lunch

@@ -115,8 +115,8 @@ TEST_F(AttendanceRecord, TwoStudentsWithOneNameAreTwoStudents)
     EXPECT_EQ(dayFile(1, QStringLiteral("3-15-2026.txt")),
               DayLines(QStringLiteral("3-15-2026"), {QStringLiteral("Sam Lee"), QStringLiteral("Ann")},
                        {QStringLiteral("Sam Lee")}));
-    EXPECT_EQ(slotsOf(screen.AbsentList), (QList<int>{1, 2}));
-    EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{3});
+    EXPECT_EQ(slotsOf(screen.AbsentList()), (QList<int>{1, 2}));
+    EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{3});
 }
 
 TEST_F(AttendanceRecord, ResetListStartsTheDayOverAndWritesNothing)
@@ -128,8 +128,8 @@ TEST_F(AttendanceRecord, ResetListStartsTheDayOverAndWritesNothing)
 
     Click(screen.ResetListButton);
 
-    EXPECT_EQ(screen.PresentList.count(), 0);
-    EXPECT_EQ(slotsOf(screen.AbsentList), Slots(1, 5));
+    EXPECT_EQ(screen.PresentList().count(), 0);
+    EXPECT_EQ(slotsOf(screen.AbsentList()), Slots(1, 5));
     EXPECT_EQ(shownTiles(screen), Slots(1, 5));
     EXPECT_EQ(bytesOf(AbsentListsFile(QStringLiteral("1"), QStringLiteral("3-15-2026.txt"))), savedDay);
 
@@ -246,8 +246,8 @@ TEST_F(AttendanceRecord, TheNewDayIsToldAndItsFirstStudentSignsIn)
 
     signIn(screen, 2);
 
-    EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{2});
-    EXPECT_EQ(slotsOf(screen.AbsentList), (QList<int>{1, 3, 4, 5}));
+    EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{2});
+    EXPECT_EQ(slotsOf(screen.AbsentList()), (QList<int>{1, 3, 4, 5}));
     EXPECT_EQ(shownTiles(screen), (QList<int>{1, 3, 4, 5}));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text,
@@ -257,7 +257,7 @@ TEST_F(AttendanceRecord, TheNewDayIsToldAndItsFirstStudentSignsIn)
     // The next sign-in of the day is an ordinary one.
     signIn(screen, 3);
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(slotsOf(screen.PresentList), (QList<int>{2, 3}));
+    EXPECT_EQ(slotsOf(screen.PresentList()), (QList<int>{2, 3}));
 }
 
 TEST_F(AttendanceRecord, AMissingIndexReadsAsEmptyAndTheSaveMakesIt)

@@ -63,8 +63,8 @@ TEST_F(AttendanceSetup, EachClassSizeGetsItsTilesBoxSidebarAndDateRow)
 
         EXPECT_EQ(shownTiles(screen), Slots(1, c.size));
         EXPECT_EQ(screen.StudentNum.text(), QString::number(c.size));
-        EXPECT_EQ(screen.AbsentList.names(), ClassOf(c.size));
-        EXPECT_EQ(screen.PresentList.count(), 0);
+        EXPECT_EQ(screen.AbsentList().names(), ClassOf(c.size));
+        EXPECT_EQ(screen.PresentList().count(), 0);
         EXPECT_EQ(screen.SignInBox.left(), c.boxLeft);
         EXPECT_EQ(screen.SignInBox.top(), 3000);
         EXPECT_EQ(screen.SignInBox.picture().path, c.boxPicture);
@@ -114,7 +114,7 @@ TEST_F(AttendanceSetup, NamesLeftPastTheStoredCountAreNoStudents)
     AttendanceV3& screen = forms::the<AttendanceV3>();
     EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("12"));
     EXPECT_EQ(shownTiles(screen), Slots(1, 12));
-    EXPECT_EQ(slotsOf(screen.AbsentList), Slots(1, 12));
+    EXPECT_EQ(slotsOf(screen.AbsentList()), Slots(1, 12));
     EXPECT_EQ(screen.SignInBox.left(), 3370);
 }
 
@@ -127,7 +127,7 @@ TEST_F(AttendanceSetup, ARosterWithAGapShowsItsStudentsTilesAndLeavesTheBadgeGap
 
     EXPECT_EQ(screen.StudentNum.text(), QStringLiteral("5"));
     EXPECT_EQ(shownTiles(screen), (QList<int>{1, 2, 3, 4, 6}));
-    EXPECT_EQ(slotsOf(screen.AbsentList), (QList<int>{1, 2, 3, 4, 6}));
+    EXPECT_EQ(slotsOf(screen.AbsentList()), (QList<int>{1, 2, 3, 4, 6}));
     EXPECT_FALSE(screen.NameBackContainer[4].visible());
     EXPECT_TRUE(screen.NameBackContainer[5].visible());
     EXPECT_EQ(screen.NameBackContainer[5].top(), 3390);
@@ -137,14 +137,14 @@ TEST_F(AttendanceSetup, AnotherClassStartsWithEveryStudentAbsent)
 {
     AttendanceV3& screen = screenWithClassOf(22);
     dragTile(screen, 3, 5000, 4000);
-    ASSERT_EQ(screen.PresentList.count(), 1);
+    ASSERT_EQ(screen.PresentList().count(), 1);
 
     WriteRoster(2, {.names = {QStringLiteral("Ada"), QStringLiteral("Ben")}, .className = QStringLiteral("Room 7")});
     screen.RosterNumTXT.setText(QStringLiteral("2"));
     screen.SetupTheClass();
 
-    EXPECT_EQ(screen.PresentList.count(), 0);
-    EXPECT_EQ(screen.AbsentList.names(), (QStringList{QStringLiteral("Ada"), QStringLiteral("Ben")}));
+    EXPECT_EQ(screen.PresentList().count(), 0);
+    EXPECT_EQ(screen.AbsentList().names(), (QStringList{QStringLiteral("Ada"), QStringLiteral("Ben")}));
     EXPECT_EQ(shownTiles(screen), Slots(1, 2));
     EXPECT_EQ(screen.StudentNameLBL[2].caption(), QStringLiteral("Ben"));
     EXPECT_TRUE(screen.SideBar.visible());
@@ -159,7 +159,7 @@ TEST_F(AttendanceSetup, ASetUpAfterSignInsPutsEveryTileBackAndClosesTheSideMenu)
     screen.SideBarMenu.setVisible(true);
     screen.StudentNum.setText(QStringLiteral("20"));
 
-    screen.SetupTheClass();
+    screen.ResetListButton_Click();
 
     EXPECT_EQ(shownTiles(screen), Slots(1, 20));
     EXPECT_EQ(cornerOf(screen, 5).left, 9000);

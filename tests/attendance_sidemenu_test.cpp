@@ -47,17 +47,17 @@ TEST_F(AttendanceSideMenu, SignOutAndSignInAgain)
     EXPECT_TRUE(screen.Container[3].visible());
     EXPECT_EQ(screen.tileLeft(3), 120); // back at its place
     EXPECT_EQ(screen.tileTop(3), 6120);
-    EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{6});
-    EXPECT_EQ(slotsOf(screen.AbsentList), (QList<int>{1, 2, 4, 5, 7, 8, 9, 10, 3}));
-    EXPECT_EQ(screen.AbsentList.names().last(), QStringLiteral("Student 3"));
+    EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{6});
+    EXPECT_EQ(slotsOf(screen.AbsentList()), (QList<int>{1, 2, 4, 5, 7, 8, 9, 10, 3}));
+    EXPECT_EQ(screen.AbsentList().names().last(), QStringLiteral("Student 3"));
     EXPECT_FALSE(menuOpen(screen));
     // The other student is untouched.
     EXPECT_EQ(badgeOf(screen, 6), BadgePicture(SignInStatus::Present));
     EXPECT_FALSE(screen.Container[6].visible());
 
     signIn(screen, 3);
-    EXPECT_EQ(slotsOf(screen.PresentList), (QList<int>{6, 3}));
-    EXPECT_EQ(slotsOf(screen.AbsentList), (QList<int>{1, 2, 4, 5, 7, 8, 9, 10}));
+    EXPECT_EQ(slotsOf(screen.PresentList()), (QList<int>{6, 3}));
+    EXPECT_EQ(slotsOf(screen.AbsentList()), (QList<int>{1, 2, 4, 5, 7, 8, 9, 10}));
     EXPECT_EQ(badgeOf(screen, 3), BadgePicture(SignInStatus::Present));
     EXPECT_FALSE(screen.Container[3].visible());
 }
@@ -71,7 +71,7 @@ TEST_F(AttendanceSideMenu, ADropWhileTheMenuIsOpenDoesNotMoveItToAnotherStudent)
     EXPECT_EQ(screen.StudentChosenTXT.text(), QStringLiteral("5"));
 
     Click(screen.SignOutButton);
-    EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{5});
+    EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{5});
     EXPECT_EQ(badgeOf(screen, 5), BadgePicture(SignInStatus::Present));
     EXPECT_EQ(badgeOf(screen, 2), BadgePicture(SignInStatus::Absent));
     EXPECT_FALSE(screen.Container[5].visible());
@@ -85,8 +85,8 @@ TEST_F(AttendanceSideMenu, SigningOutAStudentWhoIsNotInChangesNoList)
     Click(screen.SignOutButton);
     EXPECT_EQ(screen.tileLeft(4), 120);
     EXPECT_EQ(screen.tileTop(4), 7680);
-    EXPECT_EQ(screen.AbsentList.count(), 10);
-    EXPECT_EQ(screen.PresentList.count(), 0);
+    EXPECT_EQ(screen.AbsentList().count(), 10);
+    EXPECT_EQ(screen.PresentList().count(), 0);
 }
 
 TEST_F(AttendanceSideMenu, TheBusNoteButtonsSetOnlyTheBadge)
@@ -108,7 +108,7 @@ TEST_F(AttendanceSideMenu, TheBusNoteButtonsSetOnlyTheBadge)
         EXPECT_EQ(badgeOf(screen, step.slot), BadgePicture(step.badge)) << step.slot;
         EXPECT_FALSE(menuOpen(screen));
     }
-    EXPECT_EQ(slotsOf(screen.PresentList), QList<int>{1});
+    EXPECT_EQ(slotsOf(screen.PresentList()), QList<int>{1});
     EXPECT_TRUE(screen.Container[8].visible());
 }
 

@@ -1,5 +1,6 @@
 // Pictures: one decoded picture shared by every control that shows it, a damaged file no
-// picture, and the cache holding no more than its budget, the least recently used leaving.
+// picture, a bitmap spoilt between its look and its drawing told as a spoilt load is, and the
+// cache holding no more than its budget, the least recently used leaving.
 #include "support/TestProgram.h"
 
 #include <QBuffer>
@@ -151,6 +152,67 @@ TEST_F(Pictures, AFileReplacedIsReadAfreshAndAFileGoneIsMissed)
     EXPECT_EQ(colour(), qRgb(0, 0, 255));
     QFile::remove(pathOf(avatar));
     EXPECT_THROW(LoadPictureFile(avatar), Failure);
+}
+
+// A window of one picture.
+class Frame : public forms::Form {
+public:
+    Frame() : Form(QStringLiteral("Frame"))
+    {
+        setClientSize(3000, 3000);
+        Shown.place(*this, QStringLiteral("Shown"), 0, 0);
+    }
+    forms::Image Shown;
+};
+
+TEST_F(Pictures, ABitmapSpoiltAfterItsLookIsToldWhenDrawnAsASpoiltLoadIsTold)
+{
+    const QString relative = QStringLiteral("\\Scratch\\face.bmp");
+    const QByteArray whole = bitmapOf(gradient(QImage::Format_RGB32), false);
+    struct Spoiling {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const Spoiling spoilings[] = {
+        {"removed", [&] { removeFile(relative); }},
+        {"cut short", [&] { writeBytes(relative, whole.left(whole.size() - 10)); }},
+        {"no picture", [&] { writeBytes(relative, "not a picture at all"); }},
+    };
+    const QString studentOutcome = QStringLiteral("Quillon showed nothing in its place and carried on.");
+    for (const bool student : {false, true}) {
+        for (const Spoiling& spoiling : spoilings) {
+            SCOPED_TRACE(testing::Message() << spoiling.name << (student ? ", a student's picture" : ""));
+            writeBytes(relative, whole);
+            Frame& frame = forms::the<Frame>();
+            {
+                const NamedStep opening(QStringLiteral("open the frame"));
+                frame.Shown.setPicture(student ? *LoadStudentPicture(relative) : LoadPictureFile(relative));
+            }
+            spoiling.spoil();
+            failures.clear();
+
+            frame.Show();
+            frame.widget()->grab();
+
+            // What loading it now in that step says.
+            std::optional<Failure> fresh;
+            try {
+                const NamedStep opening(QStringLiteral("open the frame"));
+                LoadPictureFile(relative);
+            } catch (const Failure& failure) {
+                fresh = failure;
+            }
+            ASSERT_TRUE(fresh);
+            const QString expected = student ? FailureMessage(*fresh, QStringLiteral("show a student's picture"), studentOutcome)
+                                             : FailureMessage(*fresh, QStringLiteral("open the frame"), StepStoppedOutcome());
+            ASSERT_EQ(failures.size(), 1u);
+            EXPECT_EQ(failures[0].message(), expected);
+            forms::close<Frame>();
+            settle();
+            // Each file is told once until the program starts again; the next case tells anew.
+            SetFailureSink(SetFailureSink({}));
+        }
+    }
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST_F(Writers, EachWritesItsFileWholeReadableByAllWithNothingBeside)
 
 // The same bytes again leave the file as it is, whatever its mode (a file the teacher made
 // read-only, or one kept to its owner): nothing is written, so nothing can fail. Other bytes are
-// written afresh, readable by all.
+// written afresh, readable by all, where the file may be written.
 TEST_F(Writers, AFileThatHoldsTheBytesAlreadyIsLeftAsItIsWhateverItsMode)
 {
     const QString relative = QStringLiteral("\\Scratch\\count.txt");
@@ -145,6 +145,8 @@ TEST_F(Writers, AFileThatHoldsTheBytesAlreadyIsLeftAsItIsWhateverItsMode)
             EXPECT_EQ(statusOf(relative).st_mode & 0777, mode);
             EXPECT_FALSE(journal) << "a batch that changes nothing writes no journal";
             SetSaveStepHook(nullptr);
+            if (mode == 0444)
+                continue; // a read-only file that would change is told (below)
 
             saving.save(QStringLiteral("4"));
             EXPECT_NE(statusOf(relative).st_ino, written);
@@ -157,6 +159,45 @@ TEST_F(Writers, AFileThatHoldsTheBytesAlreadyIsLeftAsItIsWhateverItsMode)
     writeBytes(relative, "3");
     SaveListFile(relative, {QStringLiteral("3")});
     EXPECT_EQ(bytesOf(relative), "3\r\n");
+}
+
+// A read-only file that a save would change is told and kept, never replaced by a writable
+// copy; one read-only file of a batch stops the whole batch before anything is written.
+TEST_F(Writers, AReadOnlyFileThatWouldChangeIsToldAndKept)
+{
+    const auto readOnly = [&](const QString& relative) {
+        ::chmod(QFile::encodeName(pathOf(relative)).constData(), 0444);
+    };
+    const auto expectTold = [](const std::function<void()>& save, const QString& relative) {
+        try {
+            save();
+            ADD_FAILURE() << "saved over a read-only file";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.file(), relative);
+            EXPECT_EQ(failure.reason(), QStringLiteral("it is read-only"));
+        }
+    };
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        writer.write(writer.relative, 1);
+        const QByteArray first = bytesOf(writer.relative);
+        readOnly(writer.relative);
+        expectTold([&] { writer.write(writer.relative, 2); }, writer.relative);
+        EXPECT_EQ(bytesOf(writer.relative), first);
+        struct stat status {};
+        ::stat(QFile::encodeName(pathOf(writer.relative)).constData(), &status);
+        EXPECT_EQ(status.st_mode & 0777, 0444u);
+        EXPECT_EQ(leftovers(), QStringList());
+    }
+    // Only the second file of a batch is read-only: the first keeps its old bytes too.
+    const QString first = QStringLiteral("\\Scratch\\first.txt");
+    const QString second = QStringLiteral("\\Scratch\\second.txt");
+    SaveBatch({{first, {QStringLiteral("1")}}, {second, {QStringLiteral("1")}}});
+    readOnly(second);
+    expectTold([&] { SaveBatch({{first, {QStringLiteral("2")}}, {second, {QStringLiteral("2")}}}); }, second);
+    EXPECT_EQ(bytesOf(first), "1\r\n");
+    EXPECT_EQ(bytesOf(second), "1\r\n");
+    EXPECT_EQ(leftovers(), QStringList());
 }
 
 TEST_F(Writers, AWriteKilledOrFailingPartWayLeavesTheOldFileAndNoTemporaryAfterTheStartUpStep)

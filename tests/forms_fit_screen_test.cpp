@@ -291,7 +291,7 @@ TEST_F(ScaledAttendance, ADragStillDropsATileIntoTheSignInBox)
 
     SendMouse(name, QEvent::MouseButtonRelease, {20, 10}, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(screen.Container[2].visible());
-    EXPECT_TRUE(screen.PresentList.contains(2));
+    EXPECT_TRUE(screen.PresentList().contains(2));
 }
 
 } // namespace

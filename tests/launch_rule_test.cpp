@@ -47,8 +47,7 @@ TEST(ToolLaunchRule, ChoosesByTheCountForEachRosterTool)
 
 class Launching : public ProgramFixture {
 protected:
-    // What a click did: the first-time prompt, the attendance or literacy picker or window, a message
-    // naming the way of a tool not in this build, or nothing.
+    // What a click did: the first-time prompt, a tool's picker or window, or nothing.
     Launch outcome()
     {
         auto shown = [](const forms::Form* form) { return form && form->visible(); };
@@ -65,11 +64,8 @@ protected:
             return Launch::Picker;
         if (shown(forms::find<TrafficLightsV3>()))
             return Launch::RosterInUse;
-        if (messages.empty())
-            return Launch::Nothing;
-        EXPECT_EQ(messages.size(), 1u);
-        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("not in this build")));
-        return messages[0].text.contains(QStringLiteral("roster picker")) ? Launch::Picker : Launch::RosterInUse;
+        EXPECT_TRUE(messages.empty());
+        return Launch::Nothing;
     }
 };
 

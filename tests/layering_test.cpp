@@ -1,6 +1,7 @@
 // The layers of the source: common <- forms <- rosters <- each tool <- app. A folder includes
 // only from itself and the layers beneath it; a tool includes another tool only where the build
-// links it to that tool (src/CMakeLists.txt names each such use).
+// links it to that tool (src/CMakeLists.txt names each such use). A file's layer is the folder
+// beneath src/ that holds it, however deep: src/common/modules is common.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -36,13 +37,14 @@ TEST(Layering, NoFolderIncludesFromAboveOrFromAnotherTool)
     while (it.hasNext()) {
         QFile file(it.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-        const QString folder = QFileInfo(file.fileName()).dir().dirName();
+        const QString relative = QDir(kSourceDir).relativeFilePath(file.fileName());
+        const QString folder = relative.section(QLatin1Char('/'), 0, 0);
         const QString text = QString::fromUtf8(file.readAll());
         for (auto match = include.globalMatch(text); match.hasNext();) {
             const QString used = match.next().captured(1);
             const bool below = layerOf(used) < layerOf(folder);
             if (used != folder && !below && !toolUses(folder, used))
-                upward << QStringLiteral("%1 includes %2").arg(QFileInfo(file.fileName()).fileName(), used);
+                upward << QStringLiteral("%1 includes %2").arg(relative, used);
         }
     }
     EXPECT_TRUE(upward.isEmpty()) << upward.join(QLatin1Char('\n')).toStdString();

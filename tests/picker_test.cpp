@@ -148,7 +148,7 @@ TEST_F(RosterPickers, ARowOpensTheAttendanceScreenOnItsRosterAndCloses)
     EXPECT_TRUE(screen.visible());
     EXPECT_EQ(screen.RosterNumTXT.text(), QStringLiteral("3"));
     EXPECT_EQ(screen.caption(), QStringLiteral("Attendance For Room 3"));
-    EXPECT_EQ(screen.AbsentList.count(), 22);
+    EXPECT_EQ(screen.AbsentList().count(), 22);
     EXPECT_FALSE(screen.SideBar.visible());
     EXPECT_TRUE(failures.empty());
 }

@@ -133,6 +133,7 @@ TEST(WavFiles, PcmAndFloatSamplesArePlayedAndOtherFormsAreNot)
         {"IMA ADPCM", wavFile(four, {0x11, 1, kRate, 4}), std::nullopt, 0, {}},
         {"24-bit", wavFile(four + "\x05\x06", {1, 1, kRate, 24}), std::nullopt, 0, {}},
         {"no channel", wavFile(four, {1, 0}), std::nullopt, 0, {}},
+        {"a rate no int holds", wavFile(four, {1, 1, 0xAC440000}), std::nullopt, 0, {}},
         {"no data", wavFile(four).chopped(12), std::nullopt, 0, {}},
         {"not a WAV file", QByteArray("ID3\x03 an MP3 file"), std::nullopt, 0, {}},
         {"empty", QByteArray(), std::nullopt, 0, {}},
@@ -466,10 +467,15 @@ TEST_F(SoundServer, AMissingOrUnplayableFilePlaysTheDefaultSound)
     compressed[20] = 0x11; // the samples' form: compressed (IMA ADPCM)
     writeBytes(QStringLiteral("\\SoundEffects\\Compressed.WAV"), compressed);
     writeBytes(QStringLiteral("\\SoundEffects\\Text.WAV"), "not a sound");
+    // A rate past what an int holds (2890137600 samples a second).
+    QByteArray fast = wavFile(tone(440, 300));
+    qToLittleEndian<quint32>(0xAC440000, fast.data() + 24);
+    writeBytes(QStringLiteral("\\SoundEffects\\Rate.WAV"), fast);
     const int apart = int(msOf(qint64(ding.size()))) + 200;
     const qint64 asked[] = {playAt(0, QStringLiteral("\\SoundEffects\\Nowhere.WAV")),
                             playAt(apart, QStringLiteral("\\SoundEffects\\Compressed.WAV")),
-                            playAt(2 * apart, QStringLiteral("\\SoundEffects\\Text.WAV"))};
+                            playAt(2 * apart, QStringLiteral("\\SoundEffects\\Text.WAV")),
+                            playAt(3 * apart, QStringLiteral("\\SoundEffects\\Rate.WAV"))};
     recordFor(apart);
 
     for (const qint64 at : asked) {

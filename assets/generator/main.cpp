@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <zstd.h>
 
+#include "checks.h"
 #include "common/PackedPixels.h"
 #include "manifest.h"
 #include "painter.h"
@@ -52,7 +53,8 @@ QStringList checkManifest(const Manifest& manifest) {
             errors << QStringLiteral("%1: a picture is .bmp, .jpg or .png").arg(a.source);
         if (!picture && ext != QLatin1String("wav")) errors << QStringLiteral("%1: a sound is .wav").arg(a.source);
     }
-    return errors;
+    // A child tells a button from the ground it sits on at a glance.
+    return errors + faceProblems(manifest);
 }
 
 // The file the program reads: for a design picture, its packed form in the stage.
@@ -90,9 +92,16 @@ QByteArray packPixels(const QImage& drawn) {
     return file;
 }
 
-QString savePicture(const Asset& a, const QString& target) {
+// Draws the picture into its file; what stands in the way, or of a button, the words and icons
+// that hardly stand out from its face.
+QStringList savePicture(const Asset& a, const QString& target) {
     QDir().mkpath(QFileInfo(target).absolutePath());
-    const QImage image = paint(a);
+    QList<Words> words;
+    QList<Icon> icons;
+    const bool button = isButton(a);
+    const QImage image = paint(a, button ? &words : nullptr, button ? &icons : nullptr);
+    if (button)
+        if (const QStringList problems = wordsProblems(a, image, words, icons); !problems.isEmpty()) return problems;
     const QString ext = QFileInfo(target).suffix().toLower();
     bool ok = false;
     if (a.inDesignResource()) {
@@ -107,7 +116,7 @@ QString savePicture(const Asset& a, const QString& target) {
         ok = image.convertToFormat(QImage::Format_RGB888).save(target, "JPG", 90);
     else
         ok = image.convertToFormat(QImage::Format_RGB888).save(target, "BMP");
-    return ok ? QString() : QStringLiteral("cannot write %1").arg(target);
+    return ok ? QStringList() : QStringList{QStringLiteral("%1: cannot write %2").arg(a.source, target)};
 }
 
 // Data files are the teacher's: copied only where the program folder has none.
@@ -336,17 +345,20 @@ int main(int argc, char** argv) {
     }
     QMutex lock;
     QStringList failures;
+    int failed = 0;  // of the files to make
     // The pictures are drawn while the voices speak: most of a voice's time is spent waiting.
     QFuture<void> drawn = QtConcurrent::map(pictures, [&](const Asset& a) {
-        const QString error = savePicture(a, targetOf(a, o));
-        if (!error.isEmpty()) {
+        const QStringList problems = savePicture(a, targetOf(a, o));
+        if (!problems.isEmpty()) {
             QMutexLocker hold(&lock);
-            failures << QStringLiteral("%1: %2").arg(a.source, error);
+            failures << problems;
+            ++failed;
         }
     });
     const QStringList unspoken = makeSounds(sounds, o.tools);
     drawn.waitForFinished();
     failures << unspoken;
+    failed += int(unspoken.size());
     for (const QString& f : failures) say(f);
 
     const QString qrcFile = QDir(o.stage).filePath(QStringLiteral("design.qrc"));
@@ -359,7 +371,7 @@ int main(int argc, char** argv) {
         rccResult = runRcc(o, qrcFile);
 
     say(QStringLiteral("program folder: %1 made, %2 up to date, %3 data files copied, %4 pick files made")
-            .arg(stale.size() - failures.size())
+            .arg(stale.size() - failed)
             .arg(manifest.assets.size() - stale.size())
             .arg(copied)
             .arg(picks));

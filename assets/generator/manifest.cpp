@@ -1,5 +1,7 @@
 #include "manifest.h"
 
+#include "checks.h"
+
 #include "common/PackedPixels.h"
 
 #include <QDir>
@@ -183,6 +185,7 @@ Manifest readManifest(const QString& folder) {
             }
         }
     }
+    placeOnGrounds(manifest);
     return manifest;
 }
 

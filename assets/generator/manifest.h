@@ -1,6 +1,7 @@
 // The asset manifest: one TSV per tool, one row per file or pattern of files.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QSize>
@@ -24,7 +25,8 @@ struct Asset {
     QString lang;        // EN, FR or ""
     QString text;        // what the picture shows or the phrase to speak
     QString source;      // manifest file and line, for messages
-    qint64 sourceTime = 0;  // when that manifest file last changed (ms since epoch)
+    qint64 sourceTime = 0;  // when that manifest file last changed (ms since epoch), or its ground's
+    QList<QColor> sitsOn;   // a button: the colours of the ground beneath it, when known
 
     bool inDesignResource() const { return path.startsWith(QLatin1String(":/")); }
     // Where the program finds it: a design picture is packed (common/PackedPixels.h) under its

@@ -21,6 +21,7 @@ const QString kEmojiFont = QStringLiteral("Noto Color Emoji");
 
 // The words of the picture being painted on this thread, when someone asked for them.
 thread_local QList<Words>* tWords = nullptr;
+thread_local QList<Icon>* tIcons = nullptr;
 
 struct Canvas {
     QPainter& p;
@@ -154,11 +155,76 @@ void drawShape(QPainter& p, const QRectF& box, const QString& shape, const QColo
     p.restore();
 }
 
+// The picture being painted, to look at what an icon will stand on.
+const QImage* canvasOf(const QPainter& p) { return dynamic_cast<const QImage*>(p.device()); }
+
+// An emoji's colours are its own: where its edge hardly stands out from the face beneath it (a
+// pale cloud on a pale card, a yellow sun on a gold button), a halo in the words' colour (or
+// whichever of white and near-black stands out more) rings it, as an outline rings light letters.
+QImage haloed(const QImage& layer, const QImage& under, const QRect& area, const QColor& ink, qreal width) {
+    if (iconContrast(under, layer, area) >= kStandsOutContrast) return layer;
+    double beneath = 0;
+    int count = 0;
+    const QImage outside = under.convertToFormat(QImage::Format_ARGB32);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(layer.pixel(x, y)) > 0) beneath += luminanceOf(outside.pixelColor(x, y)), ++count;
+    const double l = count ? beneath / count : 1;
+    auto against = [l](const QColor& c) {
+        const double lc = luminanceOf(c);
+        return (qMax(l, lc) + 0.05) / (qMin(l, lc) + 0.05);
+    };
+    QColor colour = ink;
+    for (const QColor& other : {QColor(Qt::white), QColor("#121212")})
+        if (against(colour) < kReadableContrast && against(other) > against(colour)) colour = other;
+    QImage silhouette = layer;
+    {
+        QPainter s(&silhouette);
+        s.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        s.fillRect(silhouette.rect(), colour);
+    }
+    QImage result(layer.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter r(&result);
+    for (int k = 0; k < 16; ++k) {
+        const qreal angle = k * M_PI / 8;
+        r.drawImage(QPointF(width * qCos(angle), width * qSin(angle)), silhouette);
+    }
+    r.drawImage(0, 0, silhouette);
+    r.drawImage(0, 0, layer);
+    return result;
+}
+
+// An icon beside or above words: it counts as words, so it is drawn apart first, told, and
+// ringed when it would not stand out from its face.
 void drawIcon(QPainter& p, const QRectF& box, const QString& icon, const QColor& shapeColour) {
-    if (isShape(icon))
-        drawShape(p, box, icon, shapeColour);
-    else
-        drawEmoji(p, box, icon);
+    const QImage* canvas = canvasOf(p);
+    if (!canvas || box.width() < 2 || box.height() < 2) {
+        if (isShape(icon))
+            drawShape(p, box, icon, shapeColour);
+        else
+            drawEmoji(p, box, icon);
+        return;
+    }
+    QImage layer(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter l(&layer);
+        l.setRenderHints(p.renderHints());
+        l.setTransform(p.transform());
+        if (isShape(icon))
+            drawShape(l, box, icon, shapeColour);
+        else
+            drawEmoji(l, box, icon);
+    }
+    const qreal halo = qBound<qreal>(1.5, qMin(box.width(), box.height()) * 0.05, 4);
+    const QRect area = p.transform().mapRect(box).toAlignedRect().adjusted(-6, -6, 6, 6).intersected(layer.rect());
+    if (!isShape(icon)) layer = haloed(layer, *canvas, area, shapeColour, halo);
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, layer);
+    p.restore();
+    if (tIcons) tIcons->append({icon, layer, area});
 }
 
 // Icon and caption inside a box: side by side when wide, stacked otherwise.
@@ -198,6 +264,53 @@ void quilt(QPainter& p, const QRectF& r, const Family& f) {
     for (qreal y = 0; y < r.height() + cell; y += cell)
         for (qreal x = (int(y / cell) % 2) * cell; x < r.width() + cell; x += 2 * cell)
             p.drawRect(QRectF(x, y, cell, cell));
+}
+
+// Styles whose face is the family's colour, and so can take a shade of it that stands out.
+bool takesAShade(const QString& style) {
+    static const QStringList styles = {"button", "tile", "hover", "arrow", "label"};
+    return styles.contains(style);
+}
+
+// A button in its family, its face the family's colour when that stands out from the ground
+// beneath it, or else a shade of it that does: a child tells a green OK from a green ground. A
+// lighter shade where one stands out, as a lit button looks, first brighter in its own hue and
+// only then paler; a deeper one only where none does. Either is the first that stands out, so
+// it keeps as much of its colour as it can. Its own words take white or near-black when the ink
+// no longer reads; a button without words of its own (`keepsInk`: the window lays its words over
+// it, in the family's ink) takes only a shade on which that ink still reads.
+Family standingOut(const Family& f, const QList<QColor>& ground, bool keepsInk) {
+    auto worst = [&ground](const QColor& face) {
+        double c = 21;
+        for (const QColor& g : ground) c = qMin(c, contrast(face, g));
+        return c;
+    };
+    if (ground.isEmpty() || worst(f.base) >= kStandsOutContrast) return f;
+    float h = 0, s = 0, v = 0;
+    f.base.getHsvF(&h, &s, &v);
+    if (h < 0) h = 0;  // a grey has no hue
+    constexpr int kSteps = 400;
+    auto lighter = [&](int step) {  // 0 the base, kSteps / 2 its hue at full brightness, kSteps white
+        const float t = float(step) / (kSteps / 2);
+        return t <= 1 ? QColor::fromHsvF(h, s, v + (1 - v) * t) : QColor::fromHsvF(h, s * (2 - t), 1);
+    };
+    auto deeper = [&](int step) { return QColor::fromHsvF(h, s, v * (1 - float(step) / kSteps)); };
+    auto fits = [&](const QColor& face) {
+        return worst(face) >= kStandsOutContrast && (!keepsInk || contrast(f.ink, face) >= kReadableContrast + 0.2);
+    };
+    QColor face;
+    for (int step = 1; step <= kSteps && !face.isValid(); ++step)
+        if (fits(lighter(step))) face = lighter(step);
+    const bool deep = !face.isValid();
+    for (int step = 1; step <= kSteps && !face.isValid(); ++step)
+        if (fits(deeper(step))) face = deeper(step);
+    if (!face.isValid()) return f;  // nothing of its colour stands out: the check tells
+    Family shade = f;
+    shade.base = face.toRgb();
+    shade.dark = deep ? shade.base.darker(160) : f.dark;
+    if (contrast(f.ink, shade.base) < kReadableContrast)
+        shade.ink = contrast(Qt::white, shade.base) >= contrast(QColor("#121212"), shade.base) ? QColor(Qt::white) : QColor("#121212");
+    return shade;
 }
 
 // --- styles ---------------------------------------------------------------------------------
@@ -765,8 +878,9 @@ void squareCorners(QImage& image) {
 
 }  // namespace
 
-QImage paint(const Asset& asset, QList<Words>* words) {
+QImage paint(const Asset& asset, QList<Words>* words, QList<Icon>* icons) {
     tWords = words;
+    tIcons = icons;
     // "colour@ground": the ground that shows round a shape's corners, as the picture will sit on it.
     const QString ground = asset.colour.section(QLatin1Char('@'), 1, 1);
     const QString colour = asset.colour.section(QLatin1Char('@'), 0, 0);
@@ -781,11 +895,78 @@ QImage paint(const Asset& asset, QList<Words>* words) {
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         Canvas c{p, asset, family(colour.section(QLatin1Char('+'), 0, 0)), QRectF(QPointF(0, 0), QSizeF(asset.pixels)),
                  QString(asset.text).replace(QLatin1String("\\n"), QLatin1String("\n"))};
+        if (takesAShade(asset.style)) c.f = standingOut(c.f, asset.sitsOn, asset.text.isEmpty());
         if (const auto it = styleTable().find(asset.style); it != styleTable().end()) it->draw(c);
     }
     if (squared) squareCorners(image);
     tWords = nullptr;
+    tIcons = nullptr;
     return image;
+}
+
+double iconContrast(const QImage& picture, const QImage& layer, const QRect& area) {
+    // The icon's edge: its (nearly) opaque pixels next to a (nearly) clear one; the face: the
+    // clear pixels of the layer next to the icon, where the picture is opaque. A scaled emoji's
+    // own pixels are seldom quite opaque, nor its antialiased rim quite clear.
+    constexpr int kSolid = 192, kClear = 16;
+    const QImage face = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = layer.convertToFormat(QImage::Format_ARGB32);
+    double edge = 0, around = 0;
+    int edges = 0, arounds = 0;
+    auto alphaAt = [&icon](int x, int y) { return icon.valid(x, y) ? qAlpha(icon.pixel(x, y)) : 0; };
+    const QRect inside = area.intersected(icon.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int a = qAlpha(icon.pixel(x, y));
+            bool nextToClear = false, nextToIcon = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const int n = alphaAt(x + dx, y + dy);
+                    if (qAbs(dx) <= 1 && qAbs(dy) <= 1 && n < kClear) nextToClear = true;
+                    if (n >= kSolid) nextToIcon = true;
+                }
+            if (a >= kSolid && nextToClear) {
+                edge += luminanceOf(icon.pixelColor(x, y));
+                ++edges;
+            } else if (a < kClear && nextToIcon && face.valid(x, y) && qAlpha(face.pixel(x, y)) == 255) {
+                around += luminanceOf(face.pixelColor(x, y));
+                ++arounds;
+            }
+        }
+    if (edges == 0 || arounds == 0) return 21;  // nothing drawn, or on a clear ground: the window's ground decides
+    const double a = edge / edges, b = around / arounds;
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+QColor faceOf(const Asset& asset) {
+    static const QStringList base = {"button", "tile", "hover", "label", "number", "arrow", "banner", "appicon"};
+    static const QStringList pale = {"card", "picture", "panel", "bankpanel", "avatar", "blank", "signinbox", "split"};
+    static const QStringList deepened = {"plate", "badge", "rosterbar"};
+    const Family f = family(asset.colour.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('+'), 0, 0));
+    if (takesAShade(asset.style)) return standingOut(f, asset.sitsOn, asset.text.isEmpty()).base;
+    if (base.contains(asset.style)) return f.base;
+    if (pale.contains(asset.style)) return f.pale;
+    if (deepened.contains(asset.style)) return groundForWhiteWords(f.base);
+    return {};
+}
+
+QList<QColor> groundColours(const Asset& ground) {
+    const QString colour = ground.colour.section(QLatin1Char('@'), 0, 0);
+    if (colour.contains(QLatin1Char('+'))) return {};
+    const Family f = family(colour);
+    if (ground.style == QLatin1String("background") || ground.style == QLatin1String("message") ||
+        ground.style == QLatin1String("prompt")) {
+        // The quilt: its ground and its squares (quilt() above).
+        QImage square(1, 1, QImage::Format_ARGB32);
+        square.fill(f.base);
+        QPainter p(&square);
+        quilt(p, QRectF(0, 0, 1, 1), f);
+        p.end();
+        return {f.base, square.pixelColor(0, 0)};
+    }
+    if (ground.style == QLatin1String("ground")) return {f.base};
+    if (ground.style == QLatin1String("plate")) return {groundForWhiteWords(f.base)};
+    return {};
 }
 
 }  // namespace assetgen

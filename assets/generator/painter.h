@@ -20,6 +20,14 @@ struct Words {
     QImage mask;    // the letters with their outline, alone (alpha), at the picture's size
 };
 
+// An icon (an emoji or a shape) as drawn on a picture: it counts as words, so its edge must
+// stand out from the face around it.
+struct Icon {
+    QString icon;
+    QImage layer;  // the icon alone (with any halo), at the picture's size
+    QRect area;    // where on the picture it was drawn, with a margin
+};
+
 // The styles that paint() knows; a manifest row naming another style is an error.
 const QStringList& pictureStyles();
 
@@ -28,8 +36,20 @@ const QStringList& pictureStyles();
 bool fillsCorners(const QString& style);
 
 // Draws the picture at its size. Design pictures keep transparency; files get a white ground.
-// With `words`, also tells where every word went.
-QImage paint(const Asset& asset, QList<Words>* words = nullptr);
+// With `words`, also tells where every word went; with `icons`, every icon drawn with words.
+QImage paint(const Asset& asset, QList<Words>* words = nullptr, QList<Icon>* icons = nullptr);
+
+// The colour of a picture's face (its own fill, behind its words), for the styles that have
+// one; an invalid colour for the others.
+QColor faceOf(const Asset& asset);
+
+// The colours of a window's ground that the pictures on it may sit on, for the grounds of one
+// colour (a quilt, a flat ground, a plate); none for the others (a strip, a scene).
+QList<QColor> groundColours(const Asset& ground);
+
+// How far an icon's edge stands out from the face around it on the picture (the WCAG ratio of
+// their mean luminances); 21 when it lies on a clear ground.
+double iconContrast(const QImage& picture, const QImage& layer, const QRect& area);
 
 // Registers the fonts the pictures use (Liberation Sans, Noto Color Emoji when present).
 void loadFonts();

@@ -40,12 +40,12 @@ const QHash<QString, Family>& families() {
     return table;
 }
 
-double luminance(const QColor& c) {
+}  // namespace
+
+double luminanceOf(const QColor& c) {
     auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : qPow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
-
-}  // namespace
 
 Family family(const QString& name) {
     const auto& table = families();
@@ -60,7 +60,7 @@ Family family(const QString& name) {
 }
 
 double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
+    const double la = luminanceOf(a), lb = luminanceOf(b);
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 

@@ -10,6 +10,10 @@ namespace assetgen {
 // can read them from the back of the room.
 constexpr double kReadableContrast = 4.5;
 
+// A button's face must stand out at least this much from the ground it sits on, and its words
+// and icons from its face (WCAG's ratio for large text and for the parts of a picture).
+constexpr double kStandsOutContrast = 3.0;
+
 struct Family {
     QColor base;   // the tool's colour
     QColor dark;   // borders, shadows, text on pale ground
@@ -20,6 +24,9 @@ struct Family {
 
 // A family name ("blue", "gold" ...) or "#rrggbb"; unknown names give grey.
 Family family(const QString& name);
+
+// The relative luminance of an opaque colour, 0 (black) to 1 (white).
+double luminanceOf(const QColor& c);
 
 // The WCAG contrast ratio of two opaque colours, 1 to 21.
 double contrast(const QColor& a, const QColor& b);

@@ -1,14 +1,19 @@
 #include "sound.h"
 
+#include "loudness.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QThread>
+#include <cstring>
 #include <QtConcurrent/QtConcurrent>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace assetgen {
 
@@ -127,8 +132,7 @@ void festivalSpeaks(const QList<Making*>& share, const SoundTools& tools) {
 }
 
 // The English phrase's silences trimmed to a short lead-in and tail, so it starts when asked and
-// lasts as long as its speech, as loud as the effects; undithered, so a phrase comes out the same
-// at every build.
+// lasts as long as its speech; undithered, so a phrase comes out the same at every build.
 void finishEnglish(Making* m, const SoundTools& tools) {
     const QString spoken = spokenFile(m);
     if (m->error.isEmpty() && !QFileInfo::exists(spoken))
@@ -136,7 +140,7 @@ void finishEnglish(Making* m, const SoundTools& tools) {
     if (m->error.isEmpty())
         m->error = run(tools.sox, {"--no-dither", spoken, "-r", "22050", "-c", "1", "-b", "16", m->partial, "silence", "1", "0.01", "0.1%",
                                    "reverse", "silence", "1", "0.01", "0.1%", "reverse", "pad", QString::number(kEnglishLeadIn),
-                                   QString::number(kEnglishSilence - kEnglishLeadIn), "gain", "-n", "-3"})
+                                   QString::number(kEnglishSilence - kEnglishLeadIn)})
                        .error;
     QFile::remove(spoken);
 }
@@ -180,6 +184,71 @@ void makeEffect(Making* m, const SoundTools& tools) {
     m->error = run(tools.sox, QStringList{"-r", "44100", "-c", "1", "-n", "-r", "22050", "-c", "1", "-b", "16", m->partial} + recipe).error;
 }
 
+// The samples scaled by `gain`, and where a peak would pass kHighestPeak, turned down just
+// enough round it: the least gain any sample within 5 ms needs, averaged over those 5 ms either
+// side, so the turn is smooth and no sample passes the peak.
+std::vector<qint16> scaled(const std::vector<qint16>& in, double gain, int rate) {
+    const double ceiling = 32768.0 * std::pow(10.0, kHighestPeak / 20);
+    const qsizetype n = qsizetype(in.size()), w = rate / 200;
+    std::vector<double> needs(in.size());
+    bool limited = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const double v = std::abs(in[i] * gain);
+        needs[i] = v > ceiling ? ceiling / v : 1.0;
+        limited = limited || v > ceiling;
+    }
+    std::vector<double> envelope(in.size(), 1.0);
+    if (limited) {
+        std::vector<double> least(in.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            double m = 1;
+            for (qsizetype j = std::max<qsizetype>(0, i - w); j <= std::min(n - 1, i + w); ++j) m = std::min(m, needs[j]);
+            least[i] = m;
+        }
+        for (qsizetype i = 0; i < n; ++i) {
+            double sum = 0;
+            for (qsizetype j = i - w; j <= i + w; ++j) sum += j >= 0 && j < n ? least[j] : 1.0;
+            envelope[i] = std::min(sum / double(2 * w + 1), needs[i]);
+        }
+    }
+    std::vector<qint16> out(in.size());
+    for (qsizetype i = 0; i < n; ++i) out[i] = qint16(std::clamp(std::lround(in[i] * gain * envelope[i]), -32767L, 32767L));
+    return out;
+}
+
+constexpr int kRate = 22050;
+
+// The made sound levelled to kLoudness: measured, scaled, and measured again, since turning down
+// a peak takes a little from the whole.
+void level(Making* m, const SoundTools& tools) {
+    if (!m->error.isEmpty()) return;
+    const Ran read = run(tools.sox, {m->partial, "-t", "raw", "-e", "signed-integer", "-b", "16", "-c", "1", "-r", QString::number(kRate), "-"});
+    if (!read.error.isEmpty()) {
+        m->error = read.error;
+        return;
+    }
+    std::vector<qint16> samples(size_t(read.out.size()) / 2);
+    std::memcpy(samples.data(), read.out.constData(), samples.size() * 2);
+    const double measured = loudness(samples.data(), qsizetype(samples.size()), kRate);
+    if (measured <= -100) {
+        m->error = QStringLiteral("is silent");
+        return;
+    }
+    double gain = std::pow(10.0, (kLoudness - measured) / 20);
+    std::vector<qint16> out = scaled(samples, gain, kRate);
+    for (int again = 0; again < 3; ++again) {
+        const double short_ = kLoudness - loudness(out.data(), qsizetype(out.size()), kRate);
+        if (std::abs(short_) < 0.2) break;
+        gain *= std::pow(10.0, short_ / 20);
+        out = scaled(samples, gain, kRate);
+    }
+    const QByteArray raw(reinterpret_cast<const char*>(out.data()), qsizetype(out.size() * 2));
+    m->error = run(tools.sox, {"--no-dither", "-t", "raw", "-e", "signed-integer", "-b", "16", "-c", "1", "-r", QString::number(kRate), "-",
+                               "-t", "wav", m->partial},
+                   raw)
+                   .error;
+}
+
 void putInPlace(Making* m) {
     const QString& target = m->job->target;
     if (m->error.isEmpty()) {
@@ -209,6 +278,7 @@ QStringList makeSounds(const QList<SoundJob>& jobs, const SoundTools& tools) {
         phrases = QtConcurrent::blockingFiltered(phrases, [&](Making* m) { return !fits(m, tools); });
     }
     effectsMade.waitForFinished();
+    QtConcurrent::blockingMap(making, [&](Making& m) { level(&m, tools); });
     QStringList failures;
     for (Making& m : making) {
         putInPlace(&m);

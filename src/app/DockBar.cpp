@@ -2,6 +2,8 @@
 
 #include "app/FirstTime.h"
 #include "app/Wendle.h"
+#include "attendance/SignInBook.h"
+#include "attendance/SignInsNotSaved.h"
 #include "calendar/TheCalendar.h"
 #include "hotlunch/HotLunchOrder.h"
 #include "rosters/ChooseClassRoster.h"
@@ -315,9 +317,24 @@ void DockBar::UnloadAllForms(const forms::Form& keep)
 
 void DockBar::ExitButton_Click()
 {
+    // A class's sign-ins are never dropped without the teacher's word: with some not saved, the
+    // program ends on the answer to the question.
+    if (!TheSignInBook().unsavedDays().empty()) {
+        SignInsNotSaved& question = forms::the<SignInsNotSaved>();
+        question.answered = [this](bool save) { ExitTheProgram(save); };
+        question.Show();
+        return;
+    }
+    ExitTheProgram(false);
+}
+
+void DockBar::ExitTheProgram(bool saveSignIns)
+{
     // Exit always ends the program. A save that fails on the way is told in one message, with
     // the rest, and the program ends once the teacher has read it.
     const NotSavedOnTheWayOut notSaved;
+    if (saveSignIns)
+        SaveUnsavedSignIns();
     try {
         SAVENumberOfRosters();
     } catch (const Failure& failure) {
@@ -339,9 +356,11 @@ bool DockBar::leftAMessageAtExit()
 void DockBar::Form_QueryUnload(forms::CloseReason reason)
 {
     // Closed from outside (the window manager, the session ending) rather than by Exit: the
-    // program ends all the same, so no hidden window is left running without a dock.
+    // program ends all the same, so no hidden window is left running without a dock. There is
+    // no asking on this road, so the day's sign-ins are saved rather than dropped.
     if (reason == forms::CloseReason::Program)
         return;
+    SaveUnsavedSignIns();
     StopAllSound();
     UnloadAllForms(*this);
 }
@@ -354,22 +373,15 @@ void DockBar::LaunchRosterTool(RosterTool tool)
     const NamedStep opening(QStringLiteral("open the ") + row.toolName);
     if (row.rereadsCount)
         LoadUpNumberOfRosters();
-    const auto open = [](const std::function<void()>& action, const QString& what) {
-        if (action)
-            action();
-        else
-            forms::ShowNotInThisBuild(what);
-    };
     switch (ToolLaunchRule(tool, RosNumTXT.text())) {
     case Launch::FirstTime:
         forms::the<FirstTime>().Show();
         break;
     case Launch::RosterInUse:
-        open(row.rosterInUse ? [&row] { row.rosterInUse(rosters::TheRosterInUse()); } : std::function<void()>(),
-             QStringLiteral("The ") + row.toolName);
+        row.rosterInUse(rosters::TheRosterInUse());
         break;
     case Launch::Picker:
-        open(row.picker, QStringLiteral("The roster picker for the ") + row.toolName);
+        row.picker();
         break;
     case Launch::Nothing:
         break;

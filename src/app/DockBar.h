@@ -63,6 +63,8 @@ public:
     void CloseButton_Click();
     void HideButton_Click();
     void ExitButton_Click();
+    // The way out once the teacher has answered for the sign-ins not saved (none: nothing to ask).
+    void ExitTheProgram(bool saveSignIns);
 
     void TakeAttendanceButton_Click();
     void BankButton_Click();

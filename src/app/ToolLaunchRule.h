@@ -20,7 +20,7 @@ struct RosterToolLaunch {
     QString toolName;              // the tool as the teacher knows it ("points bank"), for messages
     bool rereadsCount;             // reads the count from its file again before deciding
     std::array<Launch, 4> byCount; // by RosterCount: None, One, Several, Other
-    // What each way does; an empty one is a window this build does not have yet.
+    // What each way does.
     std::function<void(const QString& rosterNum)> rosterInUse;
     std::function<void()> picker;
     // Runs after every click, whatever the count; may be empty.

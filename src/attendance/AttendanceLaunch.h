@@ -7,8 +7,9 @@ namespace quillon {
 
 // Shows the attendance screen for roster n (every road). When the screen was last set up for
 // the same roster and class, today, it keeps its state (who has signed in); otherwise it reads
-// the class whole, and only then records the choice and sets itself up (the same class on a
-// later day starts the new day, its day before kept). A class that cannot be
+// the class whole, and only then records the choice and sets itself up, showing the sign-ins
+// the program keeps for the roster today (the same class on a later day starts the new day,
+// its day before kept). A class that cannot be
 // read throws, leaving the screen, its record and every file as they were.
 void OpenAttendanceOnRoster(const QString& rosterNum);
 

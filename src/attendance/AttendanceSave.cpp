@@ -3,8 +3,6 @@
 #include "attendance/AttendanceSaved.h"
 #include "attendance/AttendanceV3.h"
 
-#include "common/SaveBatch.h"
-
 #include <QLocale>
 
 namespace quillon {
@@ -36,39 +34,46 @@ void AttendanceV3::SaveAttendanceButton_Click()
 
 void AttendanceV3::saveTheDay()
 {
-    // The day on screen, the one its students signed in on, even when saved after midnight.
-    const QString rosterNum = RosterNumTXT.text();
-    const QString day = DayFileName(fieldsDate_);
-    QStringList dates = LoadAttendanceDates(rosterNum);
-    // A day saved again replaces its file; listing it twice would show one file twice.
-    if (!dates.contains(day))
-        dates.append(day);
-    // The day file and the index change together; a missing folder stops both before either
-    // is written.
-    SaveBatch({
-        {AbsentListsFile(rosterNum, day),
-         DayFileLines(ClassName.text(), DayFileStem(fieldsDate_), AbsentList.names(), PresentList.names())},
-        {AttendanceDatesFile(rosterNum), dates},
-    });
-    DateList = dates;
-    unsavedSignIns_ = false;
+    DateList = day().saveTheDay();
 }
 
 void AttendanceV3::ResetListButton_Click()
 {
-    // A set-up empties both lists and puts every student back, absent; one that cannot read
-    // the class changes nothing.
-    SetupTheClass();
+    // Every student back, absent, on a new day's lists: the one step that drops the day's
+    // sign-ins. One that cannot read the class changes nothing.
+    const AttendanceClass onFile = ReadAttendanceClass(RosterNumTXT.text());
+    TheSignInBook().keep(ClassDay(RosterNumTXT.text(), Today(), ClassName.text(), onFile.names));
+    SetupTheClass(onFile);
+}
+
+std::optional<AttendanceV3::EarlierDay> AttendanceV3::takeTodaysDay(const QString& rosterNum,
+                                                                   const std::optional<QString>& className,
+                                                                   const AttendanceClass& onFile)
+{
+    const QDate today = Today();
+    ClassDay* kept = TheSignInBook().find(rosterNum);
+    if (kept && kept->day() == today) {
+        kept->takeRoster(onFile.names);
+        if (className)
+            kept->setClassName(*className);
+        return std::nullopt;
+    }
+    std::optional<EarlierDay> earlier;
+    if (kept) {
+        // Saved under its own date before it goes, so nothing is recorded under another.
+        const bool save = kept->unsaved();
+        if (save)
+            kept->saveTheDay();
+        if (save || kept->day() == fieldsDate_)
+            earlier = EarlierDay{kept->day(), save};
+    }
+    TheSignInBook().keep(ClassDay(rosterNum, today, className.value_or(ClassName.text()), onFile.names));
+    return earlier;
 }
 
 void AttendanceV3::startTheNewDay(const AttendanceClass& onFile)
 {
-    const QDate before = fieldsDate_;
-    const bool saveBefore = unsavedSignIns_;
-    if (saveBefore)
-        saveTheDay();
     SetupTheClass(onFile);
-    forms::ShowMessage(QStringLiteral("Quillon"), newDayMessage(before, fieldsDate_, saveBefore));
 }
 
 bool AttendanceV3::startTodayIfTheDayChanged()
@@ -78,6 +83,11 @@ bool AttendanceV3::startTodayIfTheDayChanged()
     // Read whole first: a class that cannot be read changes nothing, and the step is not taken.
     startTheNewDay(ReadAttendanceClass(RosterNumTXT.text()));
     return true;
+}
+
+void AttendanceV3::tellTheNewDay(const EarlierDay& earlier)
+{
+    forms::ShowMessage(QStringLiteral("Quillon"), newDayMessage(earlier.day, fieldsDate_, earlier.saved));
 }
 
 } // namespace quillon

@@ -294,6 +294,8 @@ AttendanceClass ReadAttendanceClass(const QString& rosterNum)
     for (std::size_t i = 0; i < onFile.avatars.size(); ++i)
         onFile.avatars[i] = LoadStudentPicture(onFile.avatarPaths[i]);
     onFile.absentBadge = LoadPictureFile(BadgePicture(SignInStatus::Absent));
+    onFile.presentBadge = LoadPictureFile(BadgePicture(SignInStatus::Present));
+    onFile.busNoteBadge = LoadPictureFile(BadgePicture(SignInStatus::BusNote));
     onFile.bigSignInBox = LoadPictureFile(kBigSignInBox);
     onFile.smallSignInBox = LoadPictureFile(kSmallSignInBox);
     onFile.dates = LoadAttendanceDates(rosterNum);
@@ -307,6 +309,9 @@ void AttendanceV3::SetupTheClass()
 
 void AttendanceV3::SetUpOnRoster(const QString& rosterNum, const QString& className, const AttendanceClass& onFile)
 {
+    // The roster's day first: a day kept from an earlier date that cannot be saved leaves the
+    // screen as it was.
+    const std::optional<EarlierDay> earlier = takeTodaysDay(rosterNum, className, onFile);
     RosterNumTXT.setText(rosterNum);
     setCaption(kAttendanceTitle + className);
     StudentNum.setText(onFile.studentCount);
@@ -314,10 +319,28 @@ void AttendanceV3::SetUpOnRoster(const QString& rosterNum, const QString& classN
     DateList = onFile.dates;
     SetupTheClass(onFile);
     lastSetUp.record(rosterNum, className);
+    if (earlier)
+        tellTheNewDay(*earlier);
+}
+
+const ClassDay& AttendanceV3::shownDay() const
+{
+    static const ClassDay none;
+    const ClassDay* shown = TheSignInBook().find(RosterNumTXT.text());
+    return shown ? *shown : none;
+}
+
+ClassDay& AttendanceV3::day()
+{
+    ClassDay* shown = TheSignInBook().find(RosterNumTXT.text());
+    if (!shown)
+        throw Failure(Failure::Action::Internal, QString(), QStringLiteral("the attendance screen holds no class"));
+    return *shown;
 }
 
 void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
 {
+    const std::optional<EarlierDay> earlier = takeTodaysDay(RosterNumTXT.text(), std::nullopt, onFile);
     onFile_ = &onFile;
     // Today's date and birthday key.
     GetDate();
@@ -340,14 +363,13 @@ void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
     }
     CloseSideBarMenu();
 
-    // The class: every named student is absent, and the number of names is the class size.
-    PresentList.clear();
-    unsavedSignIns_ = false;
+    // The class: the number of names is the class size; the day's lists are the program's.
     LoadStudentNumber();
     CheckStudentNumber();
     LoadClassRoster();
     AddAllStudentsToAbsent();
-    StudentNum.setText(NumberToText(AbsentList.count()));
+    StudentNum.setText(NumberToText(std::count_if(onFile.names.begin(), onFile.names.end(),
+                                                  [](const QString& name) { return !name.isEmpty(); })));
     DefaultPositionSignInStatusOnSideBar();
     HideBlankStudentStatus();
 
@@ -359,9 +381,10 @@ void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
         placeTile(*this, 20, kSmallClassPlacement[19]);
         placeTile(*this, 21, kSmallClassPlacement[20]);
     }
-    // A roster with an empty slot between its names shows exactly its students' tiles.
+    // A roster with an empty slot between its names shows exactly the tiles of its students
+    // not signed in.
     for (int slot : Container.indexes())
-        Container[slot].setVisible(!SignInNameLBL[slot - 1].caption().isEmpty());
+        Container[slot].setVisible(!SignInNameLBL[slot - 1].caption().isEmpty() && !PresentList().contains(slot));
     if (classsize::ShowsSideBar(size)) {
         SideBar.setLeft(kSideBarLeft);
         SideBar.setVisible(true);
@@ -379,13 +402,14 @@ void AttendanceV3::SetupTheClass(const AttendanceClass& onFile)
     if (TextToNumber(Dock().resolutionField().text()) <= kNetbookScreenHeight)
         ResizeFormForNetbookRes();
     onFile_ = nullptr;
+    if (earlier)
+        tellTheNewDay(*earlier);
 }
 
 // ======================================================================== Class data
 
 void AttendanceV3::LoadStudentNumber()
 {
-    AbsentList.clear();
     StudentNum.setText(onFile_->studentCount);
 }
 
@@ -397,12 +421,11 @@ void AttendanceV3::LoadClassRoster()
 
 void AttendanceV3::AddAllStudentsToAbsent()
 {
+    // The day's absent list is kept with its sign-ins; the tiles take the names.
     for (int slot : StudentNameLBL.indexes()) {
         const QString name = SignInNameLBL[slot - 1].caption();
-        if (name.isEmpty())
-            continue;
-        AbsentList.add(slot, name);
-        StudentNameLBL[slot].setCaption(name);
+        if (!name.isEmpty())
+            StudentNameLBL[slot].setCaption(name);
     }
 }
 
@@ -426,8 +449,13 @@ void AttendanceV3::LoadClassAvatars()
 
 void AttendanceV3::ResetStudentSignInStatusToRED()
 {
-    for (forms::PictureBox& badge : NameBackContainer)
-        badge.setPicture(onFile_->absentBadge);
+    // Every badge absent, but those of the students the day holds signed in.
+    for (int i : NameBackContainer.indexes()) {
+        const SignInStatus status = PresentList().contains(i + 1) ? shownDay().status(i + 1) : SignInStatus::Absent;
+        NameBackContainer[i].setPicture(status == SignInStatus::BusNote   ? onFile_->busNoteBadge
+                                        : status == SignInStatus::Present ? onFile_->presentBadge
+                                                                          : onFile_->absentBadge);
+    }
 }
 
 void AttendanceV3::SaveStudentAvatarPaths()
@@ -613,8 +641,6 @@ void AttendanceV3::WhenStudentSignsInEN(int slot)
     nameTheQuestion(forms::find<Message2>(), StudentChosenTXT.text(), *this);
     // Signed in shows at once; a Yes to the bus-notes question makes it a bus note.
     showSignInStatus(slot, SignInStatus::Present);
-    PresentList.add(slot, StudentNameTXT.text());
-    unsavedSignIns_ = true;
     RemoveStudentFromAbsentList(slot);
     CheckForBIRTHDAY();
 }
@@ -624,33 +650,25 @@ void AttendanceV3::WhenStudentSignsInFR(int slot)
     MessageFR* question = forms::find<MessageFR>();
     nameTheQuestion(question, question ? question->StudentChosenTXT.text() : QString(), *this);
     showSignInStatus(slot, SignInStatus::Present);
-    PresentList.add(slot, StudentNameTXT.text());
-    unsavedSignIns_ = true;
     RemoveStudentFromAbsentList(slot);
     CheckForBIRTHDAY();
 }
 
 void AttendanceV3::RemoveStudentFromAbsentList(int slot)
 {
-    AbsentList.remove(slot);
+    // The day's record: onto the present list's end and off the absent list.
+    day().signIn(slot);
 }
 
 void AttendanceV3::RemoveStudentFromPresentList(int slot)
 {
-    for (const ListedStudent& student : PresentList.entries()) {
-        if (student.slot == slot) {
-            const QString name = student.name;
-            PresentList.remove(slot);
-            AbsentList.add(slot, name);
-            unsavedSignIns_ = true;
-            return;
-        }
-    }
+    day().signOut(slot);
 }
 
 void AttendanceV3::showSignInStatus(int slot, SignInStatus status)
 {
     NameBackContainer[slot - 1].setPicture(LoadPictureFile(BadgePicture(status)));
+    day().setStatus(slot, status);
 }
 
 // ======================================================================== Sidebar

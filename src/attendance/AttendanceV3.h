@@ -1,9 +1,10 @@
 #pragma once
 // The attendance screen: each student of the class drags his or her own name tile into the
-// sign-in box. The window holds the class on screen (names, lists, badges, birthdays,
-// avatars), today's date as banner pictures in English or French, and the sidebar with the
-// sign-in status list.
+// sign-in box. The window shows the class (names, badges, birthdays, avatars) and the day's
+// sign-ins the program keeps for it (SignInBook), today's date as banner pictures in English or
+// French, and the sidebar with the sign-in status list.
 #include "attendance/AttendanceDays.h"
+#include "attendance/SignInBook.h"
 #include "attendance/SignInStatus.h"
 #include "attendance/StudentList.h"
 #include "forms/Forms.h"
@@ -25,6 +26,8 @@ struct AttendanceClass {
     // Nothing for an avatar that cannot be shown: its tile shows the design's in its place.
     std::array<std::optional<Picture>, rosters::kSlotCount> avatars;
     Picture absentBadge;
+    Picture presentBadge;
+    Picture busNoteBadge;
     Picture bigSignInBox;
     Picture smallSignInBox;
     QStringList dates;
@@ -81,8 +84,9 @@ public:
     forms::Field LanguageTXT{QStringLiteral("EN")};
     forms::Field HotLunchTXT{QStringLiteral("Hot Lunch?")};
     forms::Field AvatarChosenTXT{QStringLiteral("Avatar Chosen")};
-    StudentList AbsentList;
-    StudentList PresentList;
+    // The absent and present lists of the day shown.
+    const StudentList& AbsentList() const { return shownDay().absent(); }
+    const StudentList& PresentList() const { return shownDay().present(); }
     QStringList DateList;
     // The roster and class of the last set-up by a launch (with PrevClassNameTXT).
     LastSetUp lastSetUp{PrevClassNameTXT};
@@ -105,8 +109,11 @@ public:
     bool holdsAnotherDay() const { return fieldsDate_ != Today(); }
     // Sets the screen up for today on its class read whole, once the day it held has its
     // sign-ins not saved yet saved under that day's own date, and tells the teacher the new day
-    // began: nothing of one day is lost or recorded under another.
+    // began: nothing of one day is lost or recorded under another. Every set-up does so for a
+    // day the program kept from an earlier date.
     void startTheNewDay(const AttendanceClass& onFile);
+    // The day of the roster on screen, as the program keeps it.
+    const ClassDay& shownDay() const;
 
     // ---- Class data
     void LoadStudentNumber();
@@ -120,8 +127,8 @@ public:
     void GoBackButton_Click();
     // In step with the roster editor: before it loads a roster, the screen holding that roster
     // saves its avatar paths; after it wrote one, the screen sets itself up afresh from the
-    // files (the day's sign-ins start over), or, when they cannot be read, closes without
-    // saving (the failure is thrown to be told). The avatar chooser and birthday picker open on
+    // files (the students still on the roster keep their sign-ins), or, when they cannot be
+    // read, closes without saving (the failure is thrown to be told). The avatar chooser and birthday picker open on
     // one of its students close.
     static void SaveIfHoldingRoster(const QString& rosterNum);
     static void SetUpAfreshIfHolding(const QString& rosterNum);
@@ -221,6 +228,19 @@ private:
     void switchLanguage(const QString& language);
     // The day file and the index of the day on screen.
     void saveTheDay();
+    ClassDay& day();
+    // Roster n's day becomes today's on the class read: the one kept when it is
+    // today's, else a new one with every student absent (one kept from an earlier date has its
+    // sign-ins saved first). A class name given is the one the day is saved under; without one
+    // a kept day keeps its own, and a new one takes ClassName's. Returns the earlier day to tell of, when the screen showed it or
+    // its sign-ins were saved. Throws Failure (the save) having changed nothing.
+    struct EarlierDay {
+        QDate day;
+        bool saved;
+    };
+    std::optional<EarlierDay> takeTodaysDay(const QString& rosterNum, const std::optional<QString>& className,
+                                            const AttendanceClass& onFile);
+    void tellTheNewDay(const EarlierDay& earlier);
     // A sign-in or sign-out on another day than the screen's starts the new day first; true
     // when it did.
     bool startTodayIfTheDayChanged();
@@ -232,8 +252,6 @@ private:
     MenuStudent menuStudent_;
     QDate fieldsDate_;
     QDate bannersDate_;
-    // The lists changed since the set-up or the last save.
-    bool unsavedSignIns_ = false;
 };
 
 // The screen's caption before the class name.

@@ -115,7 +115,7 @@ void BusNotesQuestion::showBadge(SignInStatus status)
     AttendanceV3* screen = forms::find<AttendanceV3>();
     // A student signed out, or a class set up anew, since the question was asked keeps the
     // badge the screen gives it.
-    if (slot == 0 || !screen || !screen->PresentList.contains(slot))
+    if (slot == 0 || !screen || !screen->PresentList().contains(slot))
         return;
     screen->showSignInStatus(slot, status);
 }

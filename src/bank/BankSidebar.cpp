@@ -85,10 +85,6 @@ void BankV3::PointMessageBack_Click()
 
 void BankV3::TicketDrawButton_Click()
 {
-    if (!openRewards) {
-        forms::ShowNotInThisBuild(QStringLiteral("The rewards"));
-        return;
-    }
     openRewards();
     Hide();
 }

@@ -182,6 +182,11 @@ NamedStep::~NamedStep()
     runningSteps().pop_back();
 }
 
+TeacherStep CurrentStep()
+{
+    return innermostNamedStep();
+}
+
 Failure::Failure(Action action, QString file, QString reason)
     : action_(action), file_(std::move(file)), reason_(std::move(reason)), step_(innermostNamedStep()),
       what_(describe().toStdString())

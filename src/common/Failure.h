@@ -29,6 +29,9 @@ public:
     NamedStep& operator=(const NamedStep&) = delete;
 };
 
+// The innermost named step running now; unnamed outside any.
+TeacherStep CurrentStep();
+
 class Failure : public std::exception {
 public:
     enum class Action { Read, Write, Delete, List, LoadPicture, ResolvePath, Internal };

@@ -90,6 +90,18 @@ bool HoldsAlready(const QString& path, const QByteArray& bytes)
     return held && *held == bytes;
 }
 
+void RefuseReadOnly(const QString& path, const QString& relative)
+{
+    const QByteArray name = NameOf(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return; // a new file
+    // The owner's write bit is the read-only mark, whoever runs the program (the system's
+    // administrator may write any file).
+    if ((status.st_mode & S_IWUSR) == 0 || ::access(name.constData(), W_OK) != 0)
+        throw writeFailure(relative, QStringLiteral("it is read-only"));
+}
+
 QString TargetPath(const QString& relative)
 {
     const QString path = ResolvePath(relative, PathUse::NewOrExisting);
@@ -143,6 +155,7 @@ void SaveFileBytes(const QString& relative, const QByteArray& bytes)
     const QString target = writer::TargetPath(relative);
     if (writer::HoldsAlready(target, bytes))
         return;
+    writer::RefuseReadOnly(target, relative);
     const QString temporary = writer::TemporaryOf(target);
     try {
         writer::WriteSynced(temporary, bytes, relative);
@@ -156,6 +169,7 @@ void SaveFileBytes(const QString& relative, const QByteArray& bytes)
 void SaveFileThrough(const QString& relative, const std::function<void(const QString& path)>& fill)
 {
     const QString target = writer::TargetPath(relative);
+    writer::RefuseReadOnly(target, relative);
     const QString temporary = writer::TemporaryOf(target);
     try {
         writer::RemoveFile(temporary);

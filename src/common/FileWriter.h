@@ -11,8 +11,9 @@
 namespace quillon {
 
 // Replaces the file at the relative program path with the bytes; its folder must exist. A file
-// that holds the bytes already is left as it is, whatever its mode. Throws Failure when it
-// cannot, leaving the old file as it was and nothing beside it.
+// that holds the bytes already is left as it is, whatever its mode; a read-only one that would
+// change is not replaced. Throws Failure when it cannot, leaving the old file as it was and
+// nothing beside it.
 void SaveFileBytes(const QString& relative, const QByteArray& bytes);
 
 // For a library that writes a file only by its name: `fill` writes the whole file at the path it
@@ -64,6 +65,9 @@ void Replace(const QString& source, const QString& target, const QString& relati
 void SyncFolder(const QString& folder, const QString& relative);
 // Whether the file at `path` holds the bytes already: writing it would change nothing.
 bool HoldsAlready(const QString& path, const QByteArray& bytes);
+// Throws Failure when the file at `path` is there and read-only (or the program may not write
+// it): a file the teacher kept from changes is told, never replaced by a writable one.
+void RefuseReadOnly(const QString& path, const QString& relative);
 void RemoveFile(const QString& path);
 void Reached(SaveStep step, const QString& relative = QString());
 // Finishes or takes back an interrupted batch (SaveBatch.cpp). When a complete batch cannot be

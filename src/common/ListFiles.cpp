@@ -6,6 +6,7 @@
 #include "common/SystemFiles.h"
 #include "common/TextCodec.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace quillon {
@@ -14,7 +15,7 @@ namespace {
 using systemfiles::Descriptor;
 
 // Opens the file of a relative path; a negative descriptor when it is missing or the path is
-// refused. The path as spelled is tried first: nearly every file is stored that way, so the walk
+// refused. A file that is there but lies outside the program folder throws. The path as spelled is tried first: nearly every file is stored that way, so the walk
 // through letter cases is only taken when that open fails.
 int openExisting(const QString& relative)
 {
@@ -24,8 +25,12 @@ int openExisting(const QString& relative)
     } catch (const Failure&) {
         return -1;
     }
-    if (const int fd = systemfiles::OpenToRead(spelled); fd >= 0)
+    if (const int fd = systemfiles::OpenToRead(spelled); fd >= 0) {
+        Descriptor opened(fd);
+        RefuseDataFileOutsideProgramFolder(spelled, relative);
+        opened.fd = -1; // the caller's now
         return fd;
+    }
     const std::optional<QString> found = FindPath(relative);
     if (!found)
         return -1;
@@ -44,6 +49,17 @@ std::optional<QByteArray> readIfPresent(const QString& relative)
     if (!bytes)
         throw Failure(Failure::Action::Read, relative, systemfiles::LastReason());
     return bytes;
+}
+
+// The text of a file's bytes; a file that holds no text (a program's data, a file of zeros) is
+// told, never shown as names or numbers.
+QString textOf(const QByteArray& bytes, const QString& relative)
+{
+    std::optional<QString> text = DecodeDataFile(bytes);
+    if (!text)
+        throw Failure(Failure::Action::Read, relative,
+                      QStringLiteral("it is not a text file (it may be damaged)"));
+    return *std::move(text);
 }
 
 QByteArray readAll(const QString& relative)
@@ -103,9 +119,9 @@ QString ListItemOfLine(const QString& line)
 
 namespace {
 
-QStringList listItems(const QByteArray& bytes)
+QStringList listItems(const QByteArray& bytes, const QString& relative)
 {
-    QStringList items = splitLines(DecodeDataFile(bytes));
+    QStringList items = splitLines(textOf(bytes, relative));
     for (QString& line : items)
         line = ListItemOfLine(line);
     return items;
@@ -116,6 +132,9 @@ QStringList listItems(const QByteArray& bytes)
 QString ListLineOfValue(QString value)
 {
     value = LineBreaksAsBlanks(std::move(value));
+    // A NUL (pasted from another program) is a blank too: a file holding it could not be read
+    // again.
+    std::replace_if(value.begin(), value.end(), [](QChar c) { return !IsTextCharacter(c); }, QLatin1Char(' '));
     // A value whose quotes the reading rule would take off is stored between quotes of its
     // own. Blanks around a value are not kept: reading drops them, as it always has.
     if (ListItemOfLine(value) != withoutBlanksAround(value))
@@ -135,7 +154,7 @@ QByteArray ListFileBytes(const QStringList& values)
 
 QStringList LoadListFile(const QString& relative)
 {
-    return listItems(readAll(relative));
+    return listItems(readAll(relative), relative);
 }
 
 std::optional<QStringList> LoadListFileIfPresent(const QString& relative)
@@ -143,17 +162,17 @@ std::optional<QStringList> LoadListFileIfPresent(const QString& relative)
     const std::optional<QByteArray> bytes = readIfPresent(relative);
     if (!bytes)
         return std::nullopt;
-    return listItems(*bytes);
+    return listItems(*bytes, relative);
 }
 
 QStringList LoadWholeLines(const QString& relative)
 {
-    return splitLines(DecodeDataFile(readAll(relative)));
+    return splitLines(textOf(readAll(relative), relative));
 }
 
 QString LoadWholeTextFile(const QString& relative)
 {
-    QString text = DecodeDataFile(readAll(relative));
+    QString text = textOf(readAll(relative), relative);
     for (qsizetype at = text.indexOf(QLatin1Char('\r')); at >= 0; at = text.indexOf(QLatin1Char('\r'), at + 1)) {
         if (at + 1 == text.size() || text[at + 1] != QLatin1Char('\n'))
             text.insert(at + 1, QLatin1Char('\n'));

@@ -1,7 +1,7 @@
 #pragma once
 // The data files: plain text, one value per line, CR LF, always written whole. The program
 // writes Windows-1252 and reads what other editors save too (TextCodec.h): a byte-order mark,
-// UTF-8, and lines ended by LF or by a CR alone.
+// UTF-8, UTF-16 behind its mark, and lines ended by LF or by a CR alone.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,16 +16,17 @@ namespace quillon {
 // The items of a list file, one per line: blanks before an item are skipped, blanks after it
 // dropped, and a line that starts and ends with a double quote gives the text between them;
 // any other line is taken whole ("Bud" Jones reads as typed). Commas stay inside the item.
-// Throws Failure when the file is missing or unreadable.
+// Throws Failure when the file is missing or unreadable, or holds no text (DecodeDataFile).
 QStringList LoadListFile(const QString& relative);
 
 // The items of a list file, or nothing when it is missing (or its path is refused, as with
-// FindPath). Throws Failure when it is there but unreadable.
+// FindPath). Throws Failure when it is there but unreadable, holds no text, or lies outside the
+// program folder.
 std::optional<QStringList> LoadListFileIfPresent(const QString& relative);
 
-// Replaces the file with the values, each followed by CR LF; line breaks inside a value are
-// written as blanks, and a value that starts and ends with a quote is written between quotes
-// of its own, so every value reads back as it was given, blanks around it aside. Written by the
+// Replaces the file with the values, each followed by CR LF; line breaks inside a value, and a
+// NUL, are written as blanks, and a value that starts and ends with a quote is written between
+// quotes of its own, so every value reads back as it was given, blanks around it aside. Written by the
 // one writer (FileWriter.h): a failed write throws Failure and leaves the old file whole. Files
 // that belong together are saved with SaveBatch (SaveBatch.h).
 void SaveListFile(const QString& relative, const QStringList& values);

@@ -17,7 +17,6 @@
 #include <zstd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -201,12 +200,19 @@ QHash<QString, QString> loadPictureWords()
 
 // A picture read when first drawn: its key in the cache (a design picture's path, or a file
 // with its modification time), its size from its header, and the file it is read from (none for
-// a design picture).
+// a design picture); for a file, the step it was looked at in and how a failure to read it is
+// told, as a failure of that look would have been.
 struct Picture::Source {
     QString key;
     QSize size;
     QString file;
+    TeacherStep step = {};
+    Telling telling = {};
 };
+
+namespace {
+QPixmap freshFilePixmap(const QString& relative);
+} // namespace
 
 QSize Picture::size() const
 {
@@ -217,14 +223,22 @@ QPixmap Picture::pixmap() const
 {
     if (!source_)
         return pixmap_;
+    if (source_->file.isEmpty())
+        return cachedPicture(source_->key, [this] { return decodeDesign(source_->key); });
     try {
-        return cachedPicture(source_->key, [this] {
-            return source_->file.isEmpty() ? decodeDesign(source_->key) : decodeFile(source_->file, path);
-        });
-    } catch (const Failure& failure) {
-        std::fprintf(stderr, "quillon: %s is drawn as nothing: %s\n", qPrintable(failure.file()), qPrintable(failure.reason()));
-        return {};
+        return cachedPicture(source_->key, [this] { return decodeFile(source_->file, path); });
+    } catch (const Failure&) {
+        // Changed since it was looked at: what the folder holds now is loaded as it would be
+        // afresh, in the step that looked, so a failure says what that load would have said.
+        const NamedStep step(source_->step);
+        return freshFilePixmap(path);
     }
+}
+
+const Picture::Telling& Picture::telling() const
+{
+    static const Telling none;
+    return source_ ? source_->telling : none;
 }
 
 bool Picture::sameAs(const Picture& other) const
@@ -281,6 +295,15 @@ FileLookup lookUp(const QString& relative)
     return FileLookup{file, file + QLatin1Char('@') + QString::number(time.value_or(-1))};
 }
 
+// The pixels of the picture file at the relative path as it is now; throws Failure as
+// LoadPictureFile does.
+QPixmap freshFilePixmap(const QString& relative)
+{
+    const FileLookup lookup = lookUp(relative);
+    bitmapLookedAt(lookup.file, relative);
+    return cachedPicture(lookup.key, [&] { return decodeFile(lookup.file, relative); });
+}
+
 } // namespace
 
 Picture LoadPictureFile(const QString& relative)
@@ -294,7 +317,8 @@ Picture LoadPictureFile(const QString& relative)
         if (const std::optional<QSize> size = bitmapLookedAt(lookup.file, relative)) {
             Picture picture;
             picture.path = relative;
-            picture.source_ = std::make_shared<const Picture::Source>(Picture::Source{lookup.key, *size, lookup.file});
+            picture.source_ =
+                std::make_shared<const Picture::Source>(Picture::Source{lookup.key, *size, lookup.file, CurrentStep()});
             return picture;
         }
         return Picture(cachedPicture(lookup.key, [&] { return decodeFile(lookup.file, relative); }), relative);
@@ -317,14 +341,22 @@ void SharePictureLookups(bool on)
 
 std::optional<Picture> LoadStudentPicture(const QString& relative, const QString& shownInstead)
 {
+    // The same words whatever window or step asks, so the file is told once.
+    const QString doing = QStringLiteral("show a student's picture");
+    Picture picture;
     try {
-        return LoadPictureFile(relative);
+        picture = LoadPictureFile(relative);
     } catch (const Failure& failure) {
-        // The same words whatever window or step asks, so the file is told once.
-        ReportFailure(failure, QStringLiteral("show a student's picture"),
-                      QStringLiteral("Quillon showed %1 in its place and carried on.").arg(shownInstead));
+        ReportFailure(failure, doing, QStringLiteral("Quillon showed %1 in its place and carried on.").arg(shownInstead));
         return std::nullopt;
     }
+    // A bitmap read when first drawn that cannot be read then has nothing shown in its place.
+    if (picture.source_) {
+        Picture::Source told = *picture.source_;
+        told.telling = {doing, QStringLiteral("Quillon showed nothing in its place and carried on.")};
+        picture.source_ = std::make_shared<const Picture::Source>(std::move(told));
+    }
+    return picture;
 }
 
 void SaveBitmapFile(const QString& relative, const QImage& image)

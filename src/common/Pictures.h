@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include "common/Failure.h"
+
 #include <memory>
 #include <optional>
 
@@ -24,9 +26,17 @@ public:
     bool isNull() const { return !source_ && pixmap_.isNull(); }
     // Its own size, known without unpacking.
     QSize size() const;
-    // Its pixels (a design picture that cannot be unpacked, or a file changed since it was
-    // looked at into one that cannot be read, is drawn as nothing).
+    // Its pixels. Throws Failure when they cannot be had: a damaged design picture, or a file
+    // changed since it was looked at into one that is no picture or is gone, whose failure is
+    // the one loading it now would throw, made in the step that loaded it.
     QPixmap pixmap() const;
+    // The words a failure of pixmap() is told in (ReportFailure), where not those of the step
+    // that loaded it: a student's picture's (LoadStudentPicture). Empty for any other.
+    struct Telling {
+        QString doing;
+        QString outcome;
+    };
+    const Telling& telling() const;
     // The same picture: the same design picture or file, or the same pixels.
     bool sameAs(const Picture& other) const;
     // The words drawn on it, as a screen reader says them; empty for a picture without words.
@@ -35,6 +45,7 @@ public:
 private:
     friend Picture DesignPicture(const QString& window, const QString& name);
     friend Picture LoadPictureFile(const QString& relative);
+    friend std::optional<Picture> LoadStudentPicture(const QString& relative, const QString& shownInstead);
     struct Source;
     std::shared_ptr<const Source> source_;
     QPixmap pixmap_;

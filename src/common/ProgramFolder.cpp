@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace quillon {
 namespace {
@@ -97,7 +99,71 @@ Walk walk(const QStringList& parts)
     return result;
 }
 
+// The real location of a path, through every symbolic link; nothing when it cannot be found.
+std::optional<QString> realPathOf(const QString& path)
+{
+    char real[PATH_MAX];
+    if (!::realpath(QFile::encodeName(path).constData(), real))
+        return std::nullopt;
+    return QFile::decodeName(real);
+}
+
+// The program folder's real location, found once for each folder the program is pointed at.
+const QString& realProgramFolder()
+{
+    static QString folder;
+    static QString real;
+    if (folder != ProgramFolder()) {
+        folder = ProgramFolder();
+        real = realPathOf(folder).value_or(folder);
+    }
+    return real;
+}
+
+bool liesInside(const QString& path)
+{
+    std::optional<QString> real = realPathOf(path);
+    // A name not there yet (a file about to be written, a link to nothing, which a save
+    // replaces) is where its folder is.
+    if (!real) {
+        const QFileInfo name(path);
+        real = realPathOf(name.path());
+        if (!real)
+            return false;
+        *real += QLatin1Char('/') + name.fileName();
+    }
+    const QString& root = realProgramFolder();
+    return real->startsWith(root) && (real->size() == root.size() || real->at(root.size()) == QLatin1Char('/'));
+}
+
+bool isDataFileName(const QString& path)
+{
+    return path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+}
+
+Failure outsideFailure(const QString& relative)
+{
+    return Failure(Failure::Action::ResolvePath, relative,
+                   QStringLiteral("only paths inside the program folder are allowed: a link leads it outside"));
+}
+
+// A data file or a folder must lie inside; so must the folder a file is written into.
+void refuseOutside(const QString& path, const QString& relative, PathUse use)
+{
+    const bool checked = isDataFileName(path) || QFileInfo(path).isDir();
+    if (checked && !liesInside(path))
+        throw outsideFailure(relative);
+    if (use == PathUse::NewOrExisting && !checked && !liesInside(QFileInfo(path).path()))
+        throw outsideFailure(relative);
+}
+
 } // namespace
+
+void RefuseDataFileOutsideProgramFolder(const QString& path, const QString& relative)
+{
+    if (!liesInside(path))
+        throw outsideFailure(relative);
+}
 
 QString ProgramFolder()
 {
@@ -137,11 +203,12 @@ QString ResolvePath(const QString& relative, PathUse use)
 {
     const QStringList parts = SplitRelativePath(relative);
     const Walk found = walk(parts);
-    if (found.missingAt < 0)
-        return found.path;
     const bool lastIsNew = use == PathUse::NewOrExisting && found.missingAt == parts.size() - 1;
-    if (lastIsNew)
-        return found.path + QLatin1Char('/') + parts.last();
+    if (found.missingAt < 0 || lastIsNew) {
+        const QString path = lastIsNew ? found.path + QLatin1Char('/') + parts.last() : found.path;
+        refuseOutside(path, relative, use);
+        return path;
+    }
     const bool folderMissing = found.missingAt < parts.size() - 1;
     throw Failure(use == PathUse::NewOrExisting ? Failure::Action::Write : Failure::Action::Read, relative,
                   folderMissing ? QStringLiteral("there is no folder %1")
@@ -162,6 +229,8 @@ void MakeFolders(const QString& relativeFolder)
 {
     const QStringList parts = SplitRelativePath(relativeFolder);
     const Walk found = walk(parts);
+    if (!liesInside(found.path))
+        throw outsideFailure(relativeFolder);
     if (found.missingAt < 0)
         return;
     const QString rest = parts.mid(found.missingAt).join(QLatin1Char('/'));
@@ -171,13 +240,16 @@ void MakeFolders(const QString& relativeFolder)
 
 std::optional<QString> FindPath(const QString& relative)
 {
+    Walk found;
     try {
-        const Walk found = walk(SplitRelativePath(relative));
-        if (found.missingAt < 0)
-            return found.path;
+        found = walk(SplitRelativePath(relative));
     } catch (const Failure&) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (found.missingAt >= 0)
+        return std::nullopt;
+    refuseOutside(found.path, relative, PathUse::Existing);
+    return found.path;
 }
 
 QStringList ListFolder(const QString& relativeFolder)

@@ -1,7 +1,9 @@
 #pragma once
 // The program folder and the relative paths under it ("\StudentRosters\RosterNumber.txt").
 // Every component is found whatever its letter case; "..", drive forms and control characters
-// are refused.
+// are refused, and so is a data file (".txt") or a folder whose real location, through symbolic
+// links, lies outside the program folder (a roster linked to a system file is never read as a
+// roster), and a file written into such a folder.
 #include "common/Failure.h"
 
 #include <QString>
@@ -20,13 +22,21 @@ enum class PathUse {
     NewOrExisting, // the folder must exist; the last component may be new (written files)
 };
 
-// The absolute path of a relative program path. Throws Failure when the path is refused,
-// or when what `use` requires does not exist.
+// The absolute path of a relative program path. Throws Failure when the path is refused, or
+// when what `use` requires does not exist.
 QString ResolvePath(const QString& relative, PathUse use = PathUse::Existing);
 
 // ResolvePath for a step that reports its failures as `action` (showing a picture, listing a
 // folder), with the same file and reason.
 QString ResolvePathFor(Failure::Action action, const QString& relative, PathUse use = PathUse::Existing);
+
+// A data file (".txt") or a folder whose real location lies outside the program folder is
+// refused, and so is a file written into such a folder; a name not there yet is judged by its
+// folder. A picture or a sound may be a link (the development and test folders link them from
+// the build): it is only shown or played, and a save replaces a link, never writes through it.
+// Throws, as ResolvePath does for `relative`, when the data file at `path` (its absolute path, as
+// opened) lies outside.
+void RefuseDataFileOutsideProgramFolder(const QString& path, const QString& relative);
 
 // Makes every missing folder of a relative folder path (existing ones are found whatever
 // their letter case). Throws Failure when the path is refused or a folder cannot be made.
@@ -36,7 +46,9 @@ void MakeFolders(const QString& relativeFolder);
 // it exists: the path to try first. Throws Failure when the path is refused.
 QString SpelledPath(const QString& relative);
 
-// The absolute path of an existing file, or nothing. Refused paths give nothing too.
+// The absolute path of an existing file, or nothing. Refused paths give nothing too; a data file
+// that is there but lies outside the program folder throws, as ResolvePath does: it is told,
+// never taken for missing.
 std::optional<QString> FindPath(const QString& relative);
 
 // The components of a relative path; throws Failure for "..", ".", "~", a drive form or a

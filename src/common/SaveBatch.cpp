@@ -140,10 +140,13 @@ void replaceAll(const std::vector<Target>& targets)
     writer::Reached(SaveStep::Finished);
 }
 
-// Of the batch's files, those whose bytes would change.
+// Of the batch's files, those whose bytes would change; one of them read-only stops the batch
+// before anything is written.
 std::vector<Target> changing(std::vector<Target> targets)
 {
     std::erase_if(targets, [](const Target& target) { return writer::HoldsAlready(target.path, target.bytes); });
+    for (const Target& target : targets)
+        writer::RefuseReadOnly(target.path, target.relative);
     return targets;
 }
 

@@ -3,10 +3,12 @@
 #include "common/Modules.h"
 #include "common/ProgramFolder.h"
 #include "common/SystemFiles.h"
+#include "common/modules/SoundModule.h"
 
 #include <QResource>
 #include <QtEndian>
 
+#include <limits>
 #include <optional>
 
 namespace quillon {
@@ -71,8 +73,7 @@ private:
     {
         if (!tried_) {
             tried_ = true;
-            using Make = SoundOutput* (*)();
-            if (const auto make = reinterpret_cast<Make>(ModuleFunction("sound", "quillon_make_sound_output")))
+            if (const auto make = QUILLON_MODULE_FUNCTION("sound", quillon_make_sound_output))
                 output_.reset(make());
         }
         return output_.get();
@@ -132,7 +133,8 @@ std::optional<WavSound> ReadWav(const QByteArray& file)
         } else if (id == "data") {
             // A data chunk cut short (a recorder that never wrote its size) plays what it holds.
             const std::optional<WavSound::Sample> sample = form ? sampleOf(*form) : std::nullopt;
-            if (!sample || form->channels == 0 || form->rate == 0)
+            // A rate that no int holds would reach the sound module negative.
+            if (!sample || form->channels == 0 || form->rate == 0 || form->rate > quint32(std::numeric_limits<int>::max()))
                 return std::nullopt;
             const qsizetype frame = qsizetype(form->channels) * form->bits / 8;
             return WavSound{*sample, form->channels, int(form->rate), file.mid(at + 8, held - held % frame)};

@@ -46,21 +46,59 @@ QString decodeWindows1252(QByteArrayView bytes)
 }
 
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray kUtf16LittleEndianMark = QByteArrayLiteral("\xFF\xFE");
+const QByteArray kUtf16BigEndianMark = QByteArrayLiteral("\xFE\xFF");
 
 bool isAscii(QByteArrayView bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
 }
 
-// The text of bytes that are valid UTF-8 throughout; nothing when any sequence is broken,
-// overlong, a surrogate or cut off at the end.
-std::optional<QString> validUtf8(QByteArrayView bytes)
+// The text of bytes in the encoding, valid throughout; nothing when any sequence is broken,
+// overlong, a lone surrogate or cut off at the end. The caller has taken the file's mark off, so
+// a U+FEFF that follows it is a character of the first value and stays.
+std::optional<QString> validText(QStringConverter::Encoding encoding, QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+// UTF-16 with each half of a two-part character beside its other half; the toolkit's decoder
+// passes a lone half on.
+std::optional<QString> validUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    std::optional<QString> text = validText(encoding, bytes);
+    if (!text)
+        return std::nullopt;
+    for (qsizetype i = 0; i < text->size(); ++i) {
+        const QChar c = text->at(i);
+        if (c.isHighSurrogate() && i + 1 < text->size() && text->at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<QString> decodedText(QByteArrayView bytes)
+{
+    if (bytes.startsWith(kUtf16LittleEndianMark))
+        return validUtf16(QStringConverter::Utf16LE, bytes.sliced(kUtf16LittleEndianMark.size()));
+    if (bytes.startsWith(kUtf16BigEndianMark))
+        return validUtf16(QStringConverter::Utf16BE, bytes.sliced(kUtf16BigEndianMark.size()));
+    if (bytes.startsWith(kByteOrderMark))
+        bytes = bytes.sliced(kByteOrderMark.size());
+    // Plain ASCII reads the same either way; only other bytes tell the two apart.
+    if (!isAscii(bytes)) {
+        if (std::optional<QString> text = validText(QStringConverter::Utf8, bytes))
+            return text;
+    }
+    return decodeWindows1252(bytes);
 }
 
 } // namespace
@@ -78,17 +116,17 @@ QByteArray EncodeWindows1252(const QString& text)
     return bytes;
 }
 
-QString DecodeDataFile(const QByteArray& bytes)
+bool IsTextCharacter(QChar c)
 {
-    QByteArrayView rest(bytes);
-    if (rest.startsWith(kByteOrderMark))
-        rest = rest.sliced(kByteOrderMark.size());
-    // Plain ASCII reads the same either way; only other bytes tell the two apart.
-    if (!isAscii(rest)) {
-        if (std::optional<QString> text = validUtf8(rest))
-            return *std::move(text);
-    }
-    return decodeWindows1252(rest);
+    return !c.isNull();
+}
+
+std::optional<QString> DecodeDataFile(const QByteArray& bytes)
+{
+    std::optional<QString> text = decodedText(bytes);
+    if (text && !std::all_of(text->cbegin(), text->cend(), IsTextCharacter))
+        return std::nullopt;
+    return text;
 }
 
 QByteArray EncodeDataFile(const QString& text)

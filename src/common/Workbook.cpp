@@ -3,13 +3,14 @@
 #include "common/Failure.h"
 #include "common/FileWriter.h"
 #include "common/Modules.h"
+#include "common/modules/WorkbookModule.h"
 
 namespace quillon {
 
 void SaveWorkbook(const QString& relative, const QList<QStringList>& rows, int fittedColumns)
 {
     // The spreadsheet library, with its zip and crypto libraries, is loaded at the first export.
-    const auto write = reinterpret_cast<WriteWorkbookFile>(ModuleFunction("workbook", kWriteWorkbookFileSymbol));
+    const auto write = QUILLON_MODULE_FUNCTION("workbook", quillon_write_workbook_file);
     if (write == nullptr)
         throw Failure(Failure::Action::Write, relative,
                       QStringLiteral("the part of Quillon that writes spreadsheets is missing from its folder"));

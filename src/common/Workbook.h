@@ -13,9 +13,4 @@ namespace quillon {
 // written (the workbook module missing too), leaving an earlier file of that name as it was.
 void SaveWorkbook(const QString& relative, const QList<QStringList>& rows, int fittedColumns);
 
-// The workbook module's one function: writes the workbook to the file `path` names and
-// returns why it could not, or an empty text when it was written.
-using WriteWorkbookFile = QString (*)(const QString& path, const QList<QStringList>& rows, int fittedColumns);
-inline constexpr char kWriteWorkbookFileSymbol[] = "quillon_write_workbook_file";
-
 } // namespace quillon

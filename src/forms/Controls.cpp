@@ -550,7 +550,7 @@ void CommandButton::placeDesigned(Container& parent, const QString& name, int le
 void CommandButton::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    const QPixmap drawn = drawScale().pixmap(picture.pixmap());
+    const QPixmap drawn = drawScale().pixmap(PixelsToShow(picture));
     button_->setIcon(QIcon(drawn));
     button_->setIconSize(drawn.size());
     button_->setFlat(!picture.isNull());

@@ -86,9 +86,4 @@ MessageSink SetMessageSink(MessageSink next)
     return previous;
 }
 
-void ShowNotInThisBuild(const QString& what)
-{
-    ShowMessage(QStringLiteral("Quillon"), QStringLiteral("%1 is not in this build of Quillon yet.").arg(what));
-}
-
 } // namespace forms

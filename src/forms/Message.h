@@ -26,7 +26,4 @@ void ShowMessage(const QString& title, const QString& text, MessageKind kind = M
 using MessageSink = std::function<void(const Message&)>;
 MessageSink SetMessageSink(MessageSink sink);
 
-// Tells the teacher that a window is not part of this build yet.
-void ShowNotInThisBuild(const QString& what);
-
 } // namespace forms

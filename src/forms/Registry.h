@@ -47,8 +47,7 @@ public:
     // Deletes the windows closed so far; the event loop does it too, once the event that
     // closed them has returned.
     void destroyClosed();
-    // Discards every window without running handlers, and the toolkit windows kept for the
-    // next (end of the program, tests).
+    // Discards every window without running handlers (end of the program, tests).
     void reset();
 
 private:

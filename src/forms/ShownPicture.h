@@ -2,6 +2,7 @@
 // A picture as a window, box or image shows it: at its window's scale, its pixels decoded and
 // scaled the first time it is drawn, so what a window never shows costs nothing.
 #include "common/Pictures.h"
+#include "forms/Dispatch.h"
 #include "forms/Units.h"
 
 #include <optional>
@@ -9,6 +10,21 @@
 namespace forms {
 
 using quillon::Picture;
+
+// The picture's pixels; when they cannot be had (a file changed since it was looked at), the
+// teacher is told as a failed load of it is told, and nothing is drawn.
+inline QPixmap PixelsToShow(const Picture& picture)
+{
+    try {
+        return picture.pixmap();
+    } catch (const quillon::Failure& failure) {
+        if (const Picture::Telling& telling = picture.telling(); !telling.doing.isEmpty())
+            quillon::ReportFailure(failure, telling.doing, telling.outcome);
+        else
+            detail::reportFailure(EventSource{}, failure);
+        return {};
+    }
+}
 
 class ShownPicture {
 public:
@@ -22,7 +38,7 @@ public:
     const QPixmap& drawn()
     {
         if (!drawn_)
-            drawn_ = scale_.pixmap(picture_.pixmap());
+            drawn_ = scale_.pixmap(PixelsToShow(picture_));
         return *drawn_;
     }
 

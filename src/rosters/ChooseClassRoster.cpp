@@ -188,7 +188,7 @@ void ChooseClassRoster::ERASEEVERYTHINGV3()
     for (int n = 1; n <= rosters::kRosterCount; ++n) {
         editor.RosterChosenTXT.setText(rosterNumber(n));
         editor.ShowCleared();
-        rosters::AfterEditorWroteRoster(rosterNumber(n), rosters::kNewRosterName);
+        rosters::AfterEditorWroteRoster(rosterNumber(n), rosters::kNewRosterName, rosters::StudentRows::none());
     }
     TakeCount(0);
 }

@@ -124,6 +124,7 @@ void EditRosterV3::ResetToClearedDefaults()
     // the previous roster's.
     ClearAllTextBoxesOnScreen();
     ResetStudentValues();
+    RowsAsOnFile();
 }
 
 void EditRosterV3::LoadStudentNumber()
@@ -235,9 +236,14 @@ void EditRosterV3::SaveRosterButton_Click()
     if (!AllTextsStorable() || !CountStorable())
         return;
     TakeValuesOnFile();
-    std::vector<FileLines> batch{SaveStudentNames(), SAVESTUDENTNUMBER(), SAVEClassName(), SaveStudentBANKACC(),
+    const FileLines names = SaveStudentNames();
+    std::vector<FileLines> batch{names, SAVESTUDENTNUMBER(), SAVEClassName(), SaveStudentBANKACC(),
                                 SaveStudentAvatarPaths(), SaveStudentNameBackPaths(), SaveStudentBIRTHDAYS()};
-    AfterWritingRoster(SaveWithCount(std::move(batch), ClassName.text()));
+    const int count = SaveWithCount(std::move(batch), ClassName.text());
+    rosters::StudentRows rows{{}, cameFrom_};
+    std::copy_n(names.lines.begin(), rosters::kSlotCount, rows.names.begin());
+    RowsAsOnFile();
+    AfterWritingRoster(count, rows);
     Close();
 }
 
@@ -288,11 +294,11 @@ int EditRosterV3::SaveWithCount(std::vector<FileLines> batch, const QString& cla
     return count;
 }
 
-void EditRosterV3::AfterWritingRoster(int count)
+void EditRosterV3::AfterWritingRoster(int count, const rosters::StudentRows& rows)
 {
     MatchUpTheChooseClassRosterScreenAndEdit();
     forms::the<ChooseClassRoster>().TakeCount(count);
-    rosters::AfterEditorWroteRoster(RosterChosenTXT.text(), ClassName.text());
+    rosters::AfterEditorWroteRoster(RosterChosenTXT.text(), ClassName.text(), rows);
 }
 
 FileLines EditRosterV3::SaveStudentNames() const
@@ -352,13 +358,14 @@ void EditRosterV3::ClearRosterButton_Click()
     MakeFolders(rosters::RosterFolder(RosterChosenTXT.text()));
     const int count = SaveWithCount(rosters::ClearedRosterBatch(RosterChosenTXT.text()), rosters::kNewRosterName);
     ShowCleared();
-    AfterWritingRoster(count);
+    AfterWritingRoster(count, rosters::StudentRows::none());
 }
 
 void EditRosterV3::ShowCleared()
 {
     ClearAllTextBoxesOnScreen();
     ResetStudentValues();
+    RowsAsOnFile();
 }
 
 void EditRosterV3::ClearAllTextBoxesOnScreen()
@@ -377,9 +384,16 @@ void EditRosterV3::ResetStudentValues()
         Student cleared = EmptySlot(i);
         cleared.name = student.name;
         cleared.fileSlot = i;
+        cleared.cameFrom = student.cameFrom;
         student = cleared;
     }
     PutStudents(students);
+}
+
+void EditRosterV3::RowsAsOnFile()
+{
+    for (int i = 0; i < rosters::kSlotCount; ++i)
+        cameFrom_[static_cast<std::size_t>(i)] = i;
 }
 
 // ---- Students as slots: delete and sort
@@ -396,7 +410,8 @@ EditRosterV3::Students EditRosterV3::TakeStudents() const
     for (int i : StudentNameTXT.indexes()) {
         students[static_cast<std::size_t>(i)] =
             Student{StudentNameTXT[i].text(), PointCountLBL[i].text(), StudentBdayLBL[i].text(),
-                    StudentAvatarPathTXT[i].text(), StudentNameBackPATHTxt[i].text(), fileSlots_[static_cast<std::size_t>(i)]};
+                    StudentAvatarPathTXT[i].text(), StudentNameBackPATHTxt[i].text(), fileSlots_[static_cast<std::size_t>(i)],
+                    cameFrom_[static_cast<std::size_t>(i)]};
     }
     return students;
 }
@@ -411,6 +426,7 @@ void EditRosterV3::PutStudents(const Students& students)
         StudentAvatarPathTXT[i].setText(student.avatar);
         StudentNameBackPATHTxt[i].setText(student.nameBack);
         fileSlots_[static_cast<std::size_t>(i)] = student.fileSlot;
+        cameFrom_[static_cast<std::size_t>(i)] = student.cameFrom;
     }
 }
 
@@ -488,19 +504,27 @@ void EditRosterV3::AtoZNameReorderandRESET()
     SaveBatch(resets);
 
     // Every named box counts, shown or hidden; the names close up from the first slot in A to
-    // Z order, equal names side by side. The count and the boxes shown do not change.
-    QStringList names;
-    for (const forms::TextBox& box : StudentNameTXT) {
-        if (!box.text().isEmpty())
-            names.append(box.text());
+    // Z order, equal names side by side, each student going with the name. The count and the
+    // boxes shown do not change.
+    struct Named {
+        QString name;
+        int cameFrom;
+    };
+    std::vector<Named> names;
+    for (int i : StudentNameTXT.indexes()) {
+        if (!StudentNameTXT[i].text().isEmpty())
+            names.push_back({StudentNameTXT[i].text(), cameFrom_[static_cast<std::size_t>(i)]});
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
-        return collator.compare(a, b) < 0;
+    std::stable_sort(names.begin(), names.end(), [&collator](const Named& a, const Named& b) {
+        return collator.compare(a.name, b.name) < 0;
     });
-    for (int i : StudentNameTXT.indexes())
-        StudentNameTXT[i].setText(names.value(i));
+    for (int i : StudentNameTXT.indexes()) {
+        const auto at = static_cast<std::size_t>(i);
+        StudentNameTXT[i].setText(at < names.size() ? names[at].name : QString());
+        cameFrom_[at] = at < names.size() ? names[at].cameFrom : -1;
+    }
     ResetStudentValues();
     // The windows holding the roster drop the values the sort reset.
     rosters::AfterEditorWroteRoster(RosterChosenTXT.text(), ClassName.text());

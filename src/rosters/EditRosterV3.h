@@ -7,6 +7,7 @@
 #include "forms/Forms.h"
 #include "common/SaveBatch.h"
 #include "rosters/RosterFiles.h"
+#include "rosters/RosterHolders.h"
 
 #include <array>
 #include <optional>
@@ -92,17 +93,23 @@ public:
 
 private:
     std::array<int, rosters::kSlotCount> fileSlots_{};
+    // The slot each row's student had in the roster on file (-1: none), moved by a delete and
+    // by the sort, so a Save tells where every student went.
+    std::array<int, rosters::kSlotCount> cameFrom_{};
     // One slot across the name box and the four hidden fields, and the slot of the roster's
     // files its values come from (-1 for none: the slot's cleared values).
     struct Student {
         QString name, points, birthday, avatar, nameBack;
         int fileSlot = -1;
+        int cameFrom = -1;
     };
     using Students = std::array<Student, rosters::kSlotCount>;
     static Student EmptySlot(int index);
     Students TakeStudents() const;
     void PutStudents(const Students& students);
     void ResetStudentValues();
+    // Every row is the student the files hold in its slot.
+    void RowsAsOnFile();
     // The four values of every row as the files hold them now, each row's from the file slot it
     // came from (a missing file gives the cleared values). Throws Failure when a file that is
     // there cannot be read, before anything is written.
@@ -118,8 +125,9 @@ private:
     // Saves the batch with the count of rosters in use, this roster's class name being
     // `className`; returns the count.
     int SaveWithCount(std::vector<FileLines> batch, const QString& className);
-    // The chooser shows the class name and the count; the windows holding the roster set up afresh.
-    void AfterWritingRoster(int count);
+    // The chooser shows the class name and the count; the windows holding the roster set up
+    // afresh, told where its students went.
+    void AfterWritingRoster(int count, const rosters::StudentRows& rows);
 };
 
 // The warning before the A to Z sort: the sort resets every student's points, avatar, banner

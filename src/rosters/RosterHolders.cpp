@@ -32,6 +32,13 @@ QString spokenList(const QStringList& names)
 
 } // namespace
 
+StudentRows StudentRows::none()
+{
+    StudentRows rows;
+    rows.cameFrom.fill(-1);
+    return rows;
+}
+
 void SignUpRosterHolder(RosterHolder holder)
 {
     auto& all = holders();
@@ -48,9 +55,14 @@ void BeforeEditorLoadsRoster(const QString& rosterNum)
         holder.saveIfHolding(rosterNum);
 }
 
-void AfterEditorWroteRoster(const QString& rosterNum, const QString& className)
+void AfterEditorWroteRoster(const QString& rosterNum, const QString& className, const std::optional<StudentRows>& rows)
 {
     const std::vector<forms::Form*> before = shownWindows();
+    // What is kept outside the windows follows the students first: a window set up afresh shows it.
+    for (const RosterHolder& holder : holders()) {
+        if (rows && holder.studentsWritten)
+            holder.studentsWritten(rosterNum, className, *rows);
+    }
     // Each holder reports its own failure; one that fails never keeps the others from their
     // fresh set-up.
     for (const RosterHolder& holder : holders())

@@ -197,7 +197,7 @@ QImage PaintedWindow(forms::Form& form)
 
 QStringList CrLfLines(const QByteArray& bytes)
 {
-    QStringList lines = DecodeDataFile(bytes).split(QStringLiteral("\r\n"));
+    QStringList lines = DecodeDataFile(bytes).value_or(QString()).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;

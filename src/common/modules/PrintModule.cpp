@@ -1,5 +1,6 @@
 // Printing, loaded at the first print: Qt Print Support.
 #include "common/Printing.h"
+#include "common/modules/PrintModule.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -2,7 +2,7 @@
 // from Qt Multimedia, made when it starts and closed when it is replaced, stopped or played out.
 // An output reused for the next sound while it plays starts that sound late, cuts it or leaves
 // later ones silent.
-#include "common/Sound.h"
+#include "common/modules/SoundModule.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>

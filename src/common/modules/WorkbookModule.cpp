@@ -1,11 +1,10 @@
 // The workbook writer, loaded at the first export: libxlsxwriter with its zip and crypto.
-#include "common/Workbook.h"
+#include "common/modules/WorkbookModule.h"
 
 #include <QFile>
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <type_traits>
 
 namespace {
 
@@ -49,6 +48,3 @@ extern "C" Q_DECL_EXPORT QString quillon_write_workbook_file(const QString& path
         return QStringLiteral("the sheet could not be made");
     return written == LXW_NO_ERROR ? QString() : QString::fromUtf8(lxw_strerror(written));
 }
-
-static_assert(std::is_same_v<decltype(&quillon_write_workbook_file), quillon::WriteWorkbookFile>,
-              "the module's function is the one the program calls");
