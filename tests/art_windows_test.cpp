@@ -564,8 +564,8 @@ TEST_F(WordsOverArt, TrackerSwitchesNameTheirAction)
 {
     openFromTheDock(&DockBar::LiteracyStations);
     LiteracyStation& board = forms::the<LiteracyStation>();
-    board.Station[1].Status.setText(literacy::kOn);
-    board.Station[2].Status.setText(literacy::kOff);
+    board.dayOfPicks.Station(1).Status = literacy::kOn;
+    board.dayOfPicks.Station(2).Status = literacy::kOff;
     board.OptionsButton_Click();
     LiteracyStationOptions& options = forms::the<LiteracyStationOptions>();
 
