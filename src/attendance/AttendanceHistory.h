@@ -1,8 +1,8 @@
 #pragma once
-// AbsentReport — the attendance history of one roster: its saved days in the order they were saved, the
-// chosen day's file shown whole, and Erase, which after a confirmation deletes the roster's
-// day files and empties the index. The window and its confirmation stay with the roster the
-// history was opened on, whatever the attendance screen shows meanwhile.
+// AbsentReport — the attendance history of one roster: its saved days in the order they were saved,
+// the chosen day's file shown whole, and Erase, which after a confirmation deletes the roster's day
+// files and empties the index. The window and its confirmation stay with the roster the history was
+// opened on, whatever the attendance screen shows meanwhile.
 #include "forms/Forms.h"
 
 namespace quillon {
@@ -39,7 +39,8 @@ private:
     QString rosterNum_;
 };
 
-// "Are you sure?" before the erase, for the roster of the history that asked.
+// ResetSavedAttendanceConfirm — "Are you sure?" before the erase, for the roster of the history
+// that asked.
 class EraseHistoryQuestion : public forms::YesNoPrompt {
 public:
     EraseHistoryQuestion();

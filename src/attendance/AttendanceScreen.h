@@ -1,8 +1,8 @@
 #pragma once
-// AttendanceV3 — the attendance screen: each student of the class drags his or her own name tile into the
-// sign-in box. It shows what its sheet holds (AttendanceSheet: the class read from its roster,
-// the date and its banner language, the tiles' places, the roster's day of sign-ins), laid out
-// as AttendanceLayout says, and the sidebar's status list.
+// AttendanceV3 — the attendance screen: each student of the class drags his or her own name tile
+// into the sign-in box. It shows what its sheet holds (AttendanceSheet: the class read from its
+// roster, the date and its banner language, the tiles' places, the roster's day of sign-ins), laid
+// out as AttendanceLayout says, and the sidebar's status list.
 #include "attendance/AttendanceDays.h"
 #include "attendance/AttendanceLayout.h"
 #include "attendance/AttendanceSheet.h"

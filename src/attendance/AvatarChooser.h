@@ -1,7 +1,7 @@
 #pragma once
-// ChooseAvatar — the avatar chooser: a student's avatar is replaced by one of 45 ready-made ones. It shows
-// the student's avatar, the grid of avatars and a big preview of the one clicked last; Done
-// stores the choice in the roster's avatar file and on the attendance screen.
+// ChooseAvatar — the avatar chooser: a student's avatar is replaced by one of 45 ready-made ones.
+// It shows the student's avatar, the grid of avatars and a big preview of the one clicked last;
+// Done stores the choice in the roster's avatar file and on the attendance screen.
 #include "attendance/AvatarTable.h"
 #include "forms/Forms.h"
 

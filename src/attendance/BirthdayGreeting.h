@@ -1,6 +1,6 @@
 #pragma once
-// HappyBirthday — the birthday greeting: a cake whose five candles light one a second, the birthday tune from
-// the second candle, then flicker together until the student blows them out.
+// HappyBirthday — the birthday greeting: a cake whose five candles light one a second, the birthday
+// tune from the second candle, then flicker together until the student blows them out.
 #include "forms/Forms.h"
 
 namespace quillon {

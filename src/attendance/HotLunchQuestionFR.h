@@ -1,5 +1,6 @@
 #pragma once
-// HotLunchAskFR — the hot-lunch question in French; it speaks as it opens. The answer is not recorded.
+// HotLunchAskFR — the hot-lunch question in French; it speaks as it opens. The answer is not
+// recorded.
 #include "forms/Forms.h"
 
 namespace quillon {

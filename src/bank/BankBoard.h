@@ -1,7 +1,7 @@
 #pragma once
-// BankV3 — the points bank board of one class: a panel per student, a sidebar of switches, the student
-// options panel and the sliding point message. It shows and changes its model (`bank`), which
-// holds the class's points for every part of the bank.
+// BankV3 — the points bank board of one class: a panel per student, a sidebar of switches, the
+// student options panel and the sliding point message. It shows and changes its model (`bank`),
+// which holds the class's points for every part of the bank.
 #include "bank/BankModel.h"
 #include "bank/BoardParts.h"
 #include "bank/StudentPanel.h"

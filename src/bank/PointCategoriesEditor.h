@@ -1,7 +1,7 @@
 #pragma once
-// EditPointCategories — the category editor: the teacher edits the names, values and number of the give set or the
-// take-away set of the class on the bank board. Done saves the set being edited and shows that
-// set's window again with the new categories.
+// EditPointCategories — the category editor: the teacher edits the names, values and number of the
+// give set or the take-away set of the class on the bank board. Done saves the set being edited and
+// shows that set's window again with the new categories.
 #include "bank/PointsDialog.h"
 
 namespace quillon {

@@ -1,6 +1,6 @@
 #pragma once
-// AreyousureBANK — the spoken question before every count of the bank board goes back to zero. It acts on the
-// roster the board held when it was asked, and closes itself when the board moves on.
+// AreyousureBANK — the spoken question before every count of the bank board goes back to zero. It
+// acts on the roster the board held when it was asked, and closes itself when the board moves on.
 #include "forms/Forms.h"
 
 namespace quillon {

@@ -1,6 +1,6 @@
 #pragma once
-// NewBDay — the birthday picker: a one-month calendar of the current year on which a student chooses
-// the day of his or her birthday, steps through the months and saves it for the roster slot
+// NewBDay — the birthday picker: a one-month calendar of the current year on which a student
+// chooses the day of his or her birthday, steps through the months and saves it for the roster slot
 // the picker was opened on.
 #include "birthdays/BirthdayChoice.h"
 #include "forms/ControlArray.h"

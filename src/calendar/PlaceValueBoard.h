@@ -1,6 +1,6 @@
 #pragma once
-// ShowTheDate — the place-value board: a student shows a number from 1 to 31 (first today's day) with
-// ten-rods and unit cubes dragged from the stock onto the board, then checks it.
+// ShowTheDate — the place-value board: a student shows a number from 1 to 31 (first today's day)
+// with ten-rods and unit cubes dragged from the stock onto the board, then checks it.
 #include "calendar/PlaceValue.h"
 #include "forms/Forms.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// TheCalendar — the talking calendar: today's month as a Sunday-first grid of day pictures, with the days
-// gone by showing their numbers, today's cell asking a question and the later days covered;
-// the month and year titles and weekday headers; sentence panels for today, yesterday and
+// TheCalendar — the talking calendar: today's month as a Sunday-first grid of day pictures, with
+// the days gone by showing their numbers, today's cell asking a question and the later days
+// covered; the month and year titles and weekday headers; sentence panels for today, yesterday and
 // tomorrow; and the whole window dressed in English or French.
 #include "calendar/MonthGrid.h"
 #include "forms/Forms.h"

@@ -1,8 +1,8 @@
 #pragma once
-// TrafficLightsV3 — the traffic light: a behaviour board for one class. Each student's name is a blue box in a
-// grey tray along the bottom, with a "Whole Class" box; the teacher drags a box onto the green,
-// yellow or red panel of the background. The board records nothing and is set up afresh from
-// the roster's name file every time it is opened.
+// TrafficLightsV3 — the traffic light: a behaviour board for one class. Each student's name is a
+// blue box in a grey tray along the bottom, with a "Whole Class" box; the teacher drags a box onto
+// the green, yellow or red panel of the background. The board records nothing and is set up afresh
+// from the roster's name file every time it is opened.
 #include "forms/Forms.h"
 #include "rosters/RosterFiles.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// EditHotLunchMenu — the hot-lunch menu editor: the two-week menu as five weekday columns of the selected week,
-// an edit panel for one day's option, the four everyday items, Erase all, and leaving, which
-// writes the menu files and brings the order screen back with the new menu.
+// EditHotLunchMenu — the hot-lunch menu editor: the two-week menu as five weekday columns of the
+// selected week, an edit panel for one day's option, the four everyday items, Erase all, and
+// leaving, which writes the menu files and brings the order screen back with the new menu.
 #include "forms/Forms.h"
 #include "hotlunch/MenuTable.h"
 

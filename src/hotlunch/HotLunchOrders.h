@@ -1,7 +1,7 @@
 #pragma once
-// HotLunchOrder — the hot-lunch order screen: today's two meal options of the current menu week and the four
-// everyday items, each with its price and an order count the students click up and down. The
-// counts and the week are its orders (LunchOrders), which it shows as number pictures; the
+// HotLunchOrder — the hot-lunch order screen: today's two meal options of the current menu week and
+// the four everyday items, each with its price and an order count the students click up and down.
+// The counts and the week are its orders (LunchOrders), which it shows as number pictures; the
 // teacher switches the menu week and opens the editor.
 #include "forms/Forms.h"
 #include "hotlunch/LunchOrders.h"

@@ -1,8 +1,8 @@
 #pragma once
-// LiteracyStation — the literacy pick board: the students of one class as name tiles and the six reading
-// stations as columns. A student clicks his or her name, then a station's banner: the name
-// joins the station's list, a popup names student and station, and the pick is written to
-// the student's pick file of the day at once. A click on a name in a list takes it back.
+// LiteracyStation — the literacy pick board: the students of one class as name tiles and the six
+// reading stations as columns. A student clicks his or her name, then a station's banner: the name
+// joins the station's list, a popup names student and station, and the pick is written to the
+// student's pick file of the day at once. A click on a name in a list takes it back.
 #include "forms/ControlArray.h"
 #include "forms/Forms.h"
 #include "literacy/DayOfPicks.h"
@@ -101,7 +101,7 @@ private:
     void showCount(int number);
 };
 
-// The popup that names the student and the station of a pick.
+// ResultLiteracyStation — the popup that names the student and the station of a pick.
 class PickMadeMessage : public forms::Form {
 public:
     PickMadeMessage();

@@ -1,6 +1,7 @@
 #pragma once
-// ChooseRosterLITERACY — the literacy station tracker's roster picker. Its two services act on the pick board alone
-// and never create the picker: the weekday name in English, and a roster's names on the board.
+// ChooseRosterLITERACY — the literacy station tracker's roster picker. Its two services act on the
+// pick board alone and never create the picker: the weekday name in English, and a roster's names
+// on the board.
 #include "rosters/RosterPicker.h"
 
 namespace quillon {

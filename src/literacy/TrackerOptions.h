@@ -1,9 +1,9 @@
 #pragma once
-// LiteracyStationOptions — the teacher's settings of the literacy tracker: each station switched on or off and its
-// limit of students. The switches act on the pick board at once; the limits are an editing
-// copy until Save Settings, which carries them into the board and writes the class's twelve
-// settings files, once every limit is a whole number from 1 to 31. The screen also leads to
-// the week chart's weekday chooser.
+// LiteracyStationOptions — the teacher's settings of the literacy tracker: each station switched on
+// or off and its limit of students. The switches act on the pick board at once; the limits are an
+// editing copy until Save Settings, which carries them into the board and writes the class's twelve
+// settings files, once every limit is a whole number from 1 to 31. The screen also leads to the
+// week chart's weekday chooser.
 #include "forms/ControlArray.h"
 #include "forms/Forms.h"
 #include "literacy/Stations.h"
@@ -55,7 +55,7 @@ private:
     void showSwitch(int number, bool on);
 };
 
-// The confirmation of a save, spoken when it opens.
+// TrackerSettingsSAVED — the confirmation of a save, spoken when it opens.
 class TrackerOptionsSaved : public forms::Form {
 public:
     TrackerOptionsSaved();

@@ -1,9 +1,9 @@
 #pragma once
-// LiteracyStationWeekView — the week chart: every student of the class as a row, and under the stations' columns a mark
-// for each station the student picked, on one school day ("COMPLETED") or on each day of the
-// week ("C" in the day's group of six). The weekday chooser builds it from the picks it loads
-// into the pick board's lists; the chart can be saved as a picture, printed, or exported as a
-// spreadsheet workbook into the class's SavedTrackerCharts folder.
+// LiteracyStationWeekView — the week chart: every student of the class as a row, and under the
+// stations' columns a mark for each station the student picked, on one school day ("COMPLETED") or
+// on each day of the week ("C" in the day's group of six). The weekday chooser builds it from the
+// picks it loads into the pick board's lists; the chart can be saved as a picture, printed, or
+// exported as a spreadsheet workbook into the class's SavedTrackerCharts folder.
 #include "forms/ControlArray.h"
 #include "forms/Forms.h"
 #include "literacy/WeekChart.h"

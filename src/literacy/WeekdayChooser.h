@@ -1,8 +1,8 @@
 #pragma once
-// ChooseLiteracyStationWEEKDAY — which day's picks the week chart shows: one school day or the whole week. Each button
-// loads the chosen day's saved picks into the pick board's lists and builds the chart from
-// them; Back, and the close box as Back, return to the options screen with the board on today
-// and today's picks again.
+// ChooseLiteracyStationWEEKDAY — which day's picks the week chart shows: one school day or the
+// whole week. Each button loads the chosen day's saved picks into the pick board's lists and builds
+// the chart from them; Back, and the close box as Back, return to the options screen with the board
+// on today and today's picks again.
 #include "forms/ControlArray.h"
 #include "forms/Forms.h"
 #include "literacy/WeekChart.h"

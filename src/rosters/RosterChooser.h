@@ -1,7 +1,7 @@
 #pragma once
-// ChooseClassRoster — the roster chooser: six roster buttons bearing their class names, the picture of the number
-// of rosters in use, erase-everything and Go back. It keeps the working copy of the roster
-// count that the roster editor changes and Go back hands to the dock.
+// ChooseClassRoster — the roster chooser: six roster buttons bearing their class names, the picture
+// of the number of rosters in use, erase-everything and Go back. It keeps the working copy of the
+// roster count that the roster editor changes and Go back hands to the dock.
 #include "forms/Forms.h"
 #include "rosters/RosterFiles.h"
 

@@ -1,9 +1,9 @@
 #pragma once
-// EditRosterV3 — the roster editor: the class name, the number of students and the 31 name boxes of one
-// roster, with each student's points, avatar, name-back banner and birthday held out of
-// sight. Save writes the names, count and class name as edited, and those four values as the
-// files hold them at that moment (other windows may have changed them meanwhile), moved with
-// their rows where a delete moved the names.
+// EditRosterV3 — the roster editor: the class name, the number of students and the 31 name boxes of
+// one roster, with each student's points, avatar, name-back banner and birthday held out of sight.
+// Save writes the names, count and class name as edited, and those four values as the files hold
+// them at that moment (other windows may have changed them meanwhile), moved with their rows where
+// a delete moved the names.
 #include "forms/Forms.h"
 #include "common/SaveBatch.h"
 #include "rosters/RosterFiles.h"
@@ -130,7 +130,7 @@ private:
     void AfterWritingRoster(int count, const rosters::StudentRows& rows);
 };
 
-// The warning before the A to Z sort: the sort resets every student's points, avatar, banner
+// MsgResetRoster — the warning before the A to Z sort: the sort resets every student's points, avatar, banner
 // and birthday. It neither says nor stops a sound.
 class SortWarning : public forms::Form {
 public:
