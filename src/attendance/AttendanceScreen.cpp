@@ -18,7 +18,6 @@ constexpr int kDesignWidth = 14780;  // the sidebar's right edge
 constexpr int kDesignHeight = 9615;  // the sidebar's height
 constexpr int kNarrowedWidth = 14865; // outer
 constexpr int kNetbookScreenHeight = 600;
-constexpr int kSideBarMenuClosedLeft = 12000;
 
 } // namespace
 
@@ -108,9 +107,9 @@ void AttendanceScreen::designSideBar()
         SignInNameLBL[i].setCaption(QStringLiteral("Student Name"));
     }
 
-    // The student side menu lies over the name list when it is open.
-    SideBarMenu.placeDesigned(SideBar, QStringLiteral("SideBarMenu"), 500, 1440, 2640, 6000);
-    designSideMenu();
+    for (int i : SignInNameLBL.indexes())
+        SignInNameLBL[i].onClick = [this, i] { SignInNameLBL_Click(i); };
+    designSideMenu(SideBar, sheet_);
 
     BottomHideSideBarButton.placeDesigned(SideBar, QStringLiteral("BottomHideSideBarButton"), 120, 7290, 825, 355);
     ResetListButton.placeDesigned(SideBar, QStringLiteral("ResetListButton"), 120, 7680, 1650, 950);
@@ -201,6 +200,22 @@ void AttendanceScreen::SetupTheClass(const AttendanceOnFile& onFile)
     }
     if (earlier)
         forms::ShowMessage(QStringLiteral("Quillon"), NewDayMessage(*earlier, sheet_.date.day));
+}
+
+void AttendanceScreen::SignInNameLBL_Click(int index)
+{
+    OpenSideBarMenu();
+    if (SignInNameLBL.contains(index))
+        showMenuStudent(index + 1, SignInNameLBL[index].caption(), Avatar[index + 1].picture());
+}
+
+void AttendanceScreen::avatarChosen(const QString& rosterNum, int slot, const QString& path)
+{
+    if (sheet_.holdsCurrentSetUpOf(rosterNum)) {
+        // The path is on file already: the screen takes it even if its picture cannot be shown.
+        sheet_.theClass.setAvatar(slot, path);
+        showAvatar(slot);
+    }
 }
 
 void AttendanceScreen::showAvatar(int slot)
@@ -351,12 +366,6 @@ void AttendanceScreen::ReturnSideBarButton_Click()
     ReturnSideBarButton.setVisible(false);
     HideSideBarButton.setVisible(true);
     layBanners(false);
-}
-
-void AttendanceScreen::CloseSideBarMenu()
-{
-    SideBarMenu.setVisible(false);
-    SideBarMenu.setLeft(kSideBarMenuClosedLeft);
 }
 
 void AttendanceScreen::showBanners()

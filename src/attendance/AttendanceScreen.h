@@ -2,16 +2,18 @@
 // AttendanceV3 — the attendance screen: each student of the class drags his or her own name tile
 // into the sign-in box. It shows what its sheet holds (AttendanceSheet: the class read from its
 // roster, the date and its banner language, the tiles' places, the roster's day of sign-ins), laid
-// out as AttendanceLayout says, and the sidebar's status list.
+// out as AttendanceLayout says, and the sidebar's status list with its student side menu
+// (AttendanceSideMenu), a part of the screen.
 #include "attendance/AttendanceDays.h"
 #include "attendance/AttendanceLayout.h"
 #include "attendance/AttendanceSheet.h"
+#include "attendance/AttendanceSideMenu.h"
 #include "common/Clock.h"
 #include "forms/Forms.h"
 
 namespace quillon {
 
-class AttendanceScreen : public forms::Form {
+class AttendanceScreen : public forms::Form, public AttendanceSideMenu {
 public:
     static constexpr int kSlots = 31;
 
@@ -32,7 +34,6 @@ public:
     // The sidebar's badges, (0) to (30): slot k's is k-1.
     forms::ControlArray<forms::PictureBox, kSlots, 0> NameBackContainer;
     forms::ControlArray<forms::Label, kSlots, 0> SignInNameLBL;
-    forms::PictureBox SideBarMenu;
     forms::Image BottomHideSideBarButton;
     forms::Image ResetListButton, SaveAttendanceButton;
     forms::Image EnglishButton, FrenchButton;
@@ -78,7 +79,7 @@ public:
 
     // ---- Tiles, dragging and the sign-in drop (any of a tile's three surfaces)
     void Position1Student();
-    void Position1Student(int slot);
+    void Position1Student(int slot) override;
     // A tile's top-left corner in twips; the widget follows it.
     float tileLeft(int slot) const { return sheet_.tiles[static_cast<std::size_t>(slot - 1)].left; }
     float tileTop(int slot) const { return sheet_.tiles[static_cast<std::size_t>(slot - 1)].top; }
@@ -88,7 +89,7 @@ public:
     // The student of the slot is handed to the sign-in record and the tile hidden.
     void SignInHandOff(int slot);
     // The sidebar badge of the slot shows the status.
-    void showSignInStatus(int slot, SignInStatus status);
+    void showSignInStatus(int slot, SignInStatus status) override;
 
     // ---- Sidebar and date row
     void HideSidebarButton_Click();
@@ -96,40 +97,22 @@ public:
     void EnglishButton_Click() { switchLanguage(kFrenchBanners); }
     void FrenchButton_Click() { switchLanguage(kEnglishBanners); }
 
-    // ---- The student side menu (AttendanceSideMenu.cpp): it, and the birthday picker and
-    // avatar chooser it opens, act on the student it was opened on.
-    forms::PictureBox SidebarStudentHeader;
-    forms::Label StudentMenuNameLBL;
-    forms::Image StudentAvatar;
-    forms::PictureBox SignOutButton, HasAButtonNoteButton, NoBusNoteButton, AbsentHistoryButton, EnterBirthdayButton,
-        ChangeAvatarButton, ExitButton;
+    // Opens the side menu on the student of the name clicked.
     void SignInNameLBL_Click(int index);
-    void SignOutButton_Click();
-    void HasAButtonNoteButton_Click();
-    void NoBusNoteButton_Click();
-    void AbsentHistoryButton_Click();
-    void EnterBirthdayButton_Click();
-    void ChangeAvatarButton_Click();
-    void ExitButton_Click();
     // An avatar chosen for a roster's slot, already on file: shown while the set-up is current.
     void avatarChosen(const QString& rosterNum, int slot, const QString& path);
 
 private:
     void designTiles();
     void designSideBar();
-    void designSideMenu();
-    void CloseSideBarMenu();
     void showTile(int slot);
     void layBanners(bool bigScreen);
     void showBanners();
     void switchLanguage(const QString& language);
     void showAvatar(int slot);
-    // The menu's slot, 0 before any opening; to store birthdays and avatars, a current set-up.
-    int menuSlot() const { return sheet_.menuSlot(sheet_.RosterNumTXT); }
-    int menuSlotToStore() const;
     ClassDay& day() { return AttendanceSheet::day(sheet_.RosterNumTXT); }
     // A sign-in or sign-out on another day starts the new day first; true when it did.
-    bool startTodayIfTheDayChanged();
+    bool startTodayIfTheDayChanged() override;
 
     AttendanceSheet sheet_;
     QDate bannersDate_;

@@ -1,6 +1,5 @@
-// The student side menu of the attendance screen: a click on a name in the sidebar opens it
-// for that student, and the teacher signs the student out, sets the bus-note badge, opens the
-// class's history, enters the birthday or changes the avatar.
+#include "attendance/AttendanceSideMenu.h"
+
 #include "attendance/AttendanceHistory.h"
 #include "attendance/AttendanceScreen.h"
 #include "attendance/AvatarChooser.h"
@@ -10,6 +9,7 @@ namespace quillon {
 namespace {
 
 constexpr int kMenuOpenLeft = 480;
+constexpr int kMenuClosedLeft = 12000;
 constexpr int kButtonWidth = 2655;
 constexpr int kButtonHeight = 570;
 
@@ -24,8 +24,10 @@ void showSavedBirthday(const BirthdayStudent& student, const QString& key)
 
 } // namespace
 
-void AttendanceScreen::designSideMenu()
+void AttendanceSideMenu::designSideMenu(forms::Container& sideBar, AttendanceSheet& sheet)
 {
+    sheet_ = &sheet;
+    SideBarMenu.placeDesigned(sideBar, QStringLiteral("SideBarMenu"), 500, 1440, 2640, 6000);
     SidebarStudentHeader.placeDesigned(SideBarMenu, QStringLiteral("SidebarStudentHeader"), 0, 0, kButtonWidth, kButtonHeight);
     StudentMenuNameLBL.place(SidebarStudentHeader, QStringLiteral("StudentMenuNameLBL"), 0, 70, kButtonWidth,
                              kButtonHeight - 70);
@@ -37,15 +39,15 @@ void AttendanceScreen::designSideMenu()
     const struct {
         forms::PictureBox* button;
         const char* name;
-        void (AttendanceScreen::*click)();
+        void (AttendanceSideMenu::*click)();
     } buttons[] = {
-        {&SignOutButton, "SignOutButton", &AttendanceScreen::SignOutButton_Click},
-        {&HasAButtonNoteButton, "HasAButtonNoteButton", &AttendanceScreen::HasAButtonNoteButton_Click},
-        {&NoBusNoteButton, "NoBusNoteButton", &AttendanceScreen::NoBusNoteButton_Click},
-        {&AbsentHistoryButton, "AbsentHistoryButton", &AttendanceScreen::AbsentHistoryButton_Click},
-        {&EnterBirthdayButton, "EnterBirthdayButton", &AttendanceScreen::EnterBirthdayButton_Click},
-        {&ChangeAvatarButton, "ChangeAvatarButton", &AttendanceScreen::ChangeAvatarButton_Click},
-        {&ExitButton, "ExitButton", &AttendanceScreen::ExitButton_Click},
+        {&SignOutButton, "SignOutButton", &AttendanceSideMenu::SignOutButton_Click},
+        {&HasAButtonNoteButton, "HasAButtonNoteButton", &AttendanceSideMenu::HasAButtonNoteButton_Click},
+        {&NoBusNoteButton, "NoBusNoteButton", &AttendanceSideMenu::NoBusNoteButton_Click},
+        {&AbsentHistoryButton, "AbsentHistoryButton", &AttendanceSideMenu::AbsentHistoryButton_Click},
+        {&EnterBirthdayButton, "EnterBirthdayButton", &AttendanceSideMenu::EnterBirthdayButton_Click},
+        {&ChangeAvatarButton, "ChangeAvatarButton", &AttendanceSideMenu::ChangeAvatarButton_Click},
+        {&ExitButton, "ExitButton", &AttendanceSideMenu::ExitButton_Click},
     };
     int top = 1800;
     for (const auto& b : buttons) {
@@ -54,13 +56,32 @@ void AttendanceScreen::designSideMenu()
         b.button->onClick = [this, click = b.click] { (this->*click)(); };
         top += 600;
     }
-    for (int i : SignInNameLBL.indexes())
-        SignInNameLBL[i].onClick = [this, i] { SignInNameLBL_Click(i); };
 }
 
-int AttendanceScreen::menuSlotToStore() const
+void AttendanceSideMenu::OpenSideBarMenu()
 {
-    if (!holdsCurrentSetUp()) {
+    SideBarMenu.setLeft(kMenuOpenLeft);
+    SideBarMenu.setVisible(true);
+}
+
+void AttendanceSideMenu::CloseSideBarMenu()
+{
+    SideBarMenu.setVisible(false);
+    SideBarMenu.setLeft(kMenuClosedLeft);
+}
+
+void AttendanceSideMenu::showMenuStudent(int slot, const QString& name, const Picture& avatar)
+{
+    StudentMenuNameLBL.setCaption(name);
+    sheet_->StudentNameTXT = name;
+    sheet_->StudentChosenTXT = NumberToText(slot);
+    StudentAvatar.setPicture(avatar);
+    sheet_->menuStudent = {sheet_->RosterNumTXT, slot, name};
+}
+
+int AttendanceSideMenu::menuSlotToStore() const
+{
+    if (!sheet_->holdsCurrentSetUp()) {
         forms::ShowMessage(QStringLiteral("Quillon"),
                            QStringLiteral("This class was changed in the roster editor. Open the attendance screen "
                                           "again from the dock to enter birthdays and avatars."));
@@ -69,22 +90,7 @@ int AttendanceScreen::menuSlotToStore() const
     return menuSlot();
 }
 
-void AttendanceScreen::SignInNameLBL_Click(int index)
-{
-    SideBarMenu.setLeft(kMenuOpenLeft);
-    SideBarMenu.setVisible(true);
-    if (!SignInNameLBL.contains(index))
-        return;
-    const int slot = index + 1;
-    const QString name = SignInNameLBL[index].caption();
-    StudentMenuNameLBL.setCaption(name);
-    sheet_.StudentNameTXT = name;
-    sheet_.StudentChosenTXT = NumberToText(slot);
-    StudentAvatar.setPicture(Avatar[slot].picture());
-    sheet_.menuStudent = {sheet_.RosterNumTXT, slot, name};
-}
-
-void AttendanceScreen::SignOutButton_Click()
+void AttendanceSideMenu::SignOutButton_Click()
 {
     // After midnight the student is absent already: the new day's set-up closes the menu.
     if (startTodayIfTheDayChanged())
@@ -93,55 +99,44 @@ void AttendanceScreen::SignOutButton_Click()
         // The badge first: a badge that cannot be shown leaves the tile and the lists as they were.
         showSignInStatus(slot, SignInStatus::Absent);
         Position1Student(slot);
-        day().signOut(slot);
+        AttendanceSheet::day(sheet_->RosterNumTXT).signOut(slot);
     }
-    ExitButton_Click();
-}
-
-void AttendanceScreen::HasAButtonNoteButton_Click()
-{
-    if (const int slot = menuSlot())
-        showSignInStatus(slot, SignInStatus::BusNote);
-    ExitButton_Click();
-}
-
-void AttendanceScreen::NoBusNoteButton_Click()
-{
-    if (const int slot = menuSlot())
-        showSignInStatus(slot, SignInStatus::Present);
-    ExitButton_Click();
-}
-
-void AttendanceScreen::AbsentHistoryButton_Click()
-{
-    // The history of the class the menu was opened on; the menu stays open.
-    OpenAttendanceHistory(menuSlot() ? sheet_.menuStudent.rosterNum : sheet_.RosterNumTXT);
-}
-
-void AttendanceScreen::EnterBirthdayButton_Click()
-{
-    if (const int slot = menuSlotToStore())
-        OpenBirthdayPicker({sheet_.menuStudent.rosterNum, slot, sheet_.menuStudent.name}, showSavedBirthday);
-}
-
-void AttendanceScreen::ChangeAvatarButton_Click()
-{
-    if (const int slot = menuSlotToStore())
-        OpenAvatarChooser({sheet_.menuStudent.rosterNum, slot}, StudentAvatar.picture());
-}
-
-void AttendanceScreen::ExitButton_Click()
-{
     CloseSideBarMenu();
 }
 
-void AttendanceScreen::avatarChosen(const QString& rosterNum, int slot, const QString& path)
+void AttendanceSideMenu::setBadge(SignInStatus status)
 {
-    if (sheet_.holdsCurrentSetUpOf(rosterNum)) {
-        // The path is on file already: the screen takes it even if its picture cannot be shown.
-        sheet_.theClass.setAvatar(slot, path);
-        showAvatar(slot);
-    }
+    if (const int slot = menuSlot())
+        showSignInStatus(slot, status);
+    CloseSideBarMenu();
+}
+
+void AttendanceSideMenu::HasAButtonNoteButton_Click()
+{
+    setBadge(SignInStatus::BusNote);
+}
+
+void AttendanceSideMenu::NoBusNoteButton_Click()
+{
+    setBadge(SignInStatus::Present);
+}
+
+void AttendanceSideMenu::AbsentHistoryButton_Click()
+{
+    // The history of the class the menu was opened on; the menu stays open.
+    OpenAttendanceHistory(menuSlot() ? sheet_->menuStudent.rosterNum : sheet_->RosterNumTXT);
+}
+
+void AttendanceSideMenu::EnterBirthdayButton_Click()
+{
+    if (const int slot = menuSlotToStore())
+        OpenBirthdayPicker({sheet_->menuStudent.rosterNum, slot, sheet_->menuStudent.name}, showSavedBirthday);
+}
+
+void AttendanceSideMenu::ChangeAvatarButton_Click()
+{
+    if (const int slot = menuSlotToStore())
+        OpenAvatarChooser({sheet_->menuStudent.rosterNum, slot}, StudentAvatar.picture());
 }
 
 } // namespace quillon
