@@ -7,8 +7,8 @@
 #include "attendance/BusNotesQuestionFR.h"
 #include "rosters/DockLink.h"
 
-#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace quillon {
 namespace al = attendancelayout;
@@ -18,6 +18,13 @@ constexpr int kDesignWidth = 14780;  // the sidebar's right edge
 constexpr int kDesignHeight = 9615;  // the sidebar's height
 constexpr int kNarrowedWidth = 14865; // outer
 constexpr int kNetbookScreenHeight = 600;
+
+// The earlier day a set-up kept, told to the teacher on the day set up.
+void tellOfEarlierDay(const std::optional<EarlierDay>& earlier, const QDate& day)
+{
+    if (earlier)
+        forms::ShowMessage(QStringLiteral("Quillon"), NewDayMessage(*earlier, day));
+}
 
 } // namespace
 
@@ -63,8 +70,8 @@ void AttendanceScreen::designTiles()
         Container[slot].place(*this, QStringLiteral("Container") + k, 0, 0, eighteen ? 2000 : al::kTileWidth,
                               eighteen ? 1460 : al::kTileHeight);
         Container[slot].setBorder(false);
-        sheet_.tiles[static_cast<std::size_t>(slot - 1)] = {eighteen ? 6360.0F : static_cast<float>(al::Over21Place(slot).left),
-                                                            static_cast<float>(al::Over21Place(slot).top)};
+        const al::Place place = al::Over21Place(slot);
+        sheet_.tile(slot) = {eighteen ? 6360.0F : static_cast<float>(place.left), static_cast<float>(place.top)};
         showTile(slot);
 
         Studentimg[slot].place(Container[slot], QStringLiteral("Student") + k + QStringLiteral("img"), 0, 0,
@@ -79,9 +86,8 @@ void AttendanceScreen::designTiles()
         Avatar[slot].place(Container[slot], QStringLiteral("Avatar") + k, 450, 530);
         Avatar[slot].setPicture(avatarPicture);
 
-        for (forms::Control* surface : {static_cast<forms::Control*>(&Studentimg[slot]),
-                                        static_cast<forms::Control*>(&StudentNameLBL[slot]),
-                                        static_cast<forms::Control*>(&Avatar[slot])}) {
+        for (forms::Control* surface :
+             std::initializer_list<forms::Control*>{&Studentimg[slot], &StudentNameLBL[slot], &Avatar[slot]}) {
             surface->onMouseDown = [this, slot](const forms::MouseEvent& e) { Tile_MouseDown(slot, e); };
             surface->onMouseMove = [this, slot](const forms::MouseEvent& e) { Tile_MouseMove(slot, e); };
             surface->onMouseUp = [this, slot](const forms::MouseEvent& e) { Tile_MouseUp(slot, e); };
@@ -126,10 +132,9 @@ void AttendanceScreen::Form_Load()
     setWidth(kNarrowedWidth);
     sheet_.theClass.StudentNum = QStringLiteral("0");
     SetupTheClass();
-    // The date row in the saved language; the button shown names the language in force.
+    // The date row in the saved language.
     sheet_.language = ReadBannerLanguage();
-    EnglishButton.setVisible(sheet_.language == kEnglishBanners);
-    FrenchButton.setVisible(sheet_.language == kFrenchBanners);
+    showLanguageButton();
     showBanners();
 }
 
@@ -151,8 +156,7 @@ void AttendanceScreen::SetUpOnRoster(const QString& rosterNum, const QString& cl
     sheet_.DateList = onFile.dates;
     SetupTheClass(onFile);
     sheet_.lastSetUp.record(rosterNum, className);
-    if (earlier)
-        forms::ShowMessage(QStringLiteral("Quillon"), NewDayMessage(*earlier, sheet_.date.day));
+    tellOfEarlierDay(earlier, sheet_.date.day);
 }
 
 void AttendanceScreen::SetupTheClass(const AttendanceOnFile& onFile)
@@ -168,29 +172,31 @@ void AttendanceScreen::SetupTheClass(const AttendanceOnFile& onFile)
     CloseSideBarMenu();
     sheet_.takeClass(onFile);
     const double size = sheet_.classSize();
-    SignInBox.setPicture(classsize::UsesSmallSignInBox(size) ? sheet_.art.smallSignInBox : sheet_.art.bigSignInBox);
-    SignInBox.setLeft(classsize::UsesSmallSignInBox(size) ? al::kSmallBoxLeft : al::kBigBoxLeft);
+    const bool smallBox = classsize::UsesSmallSignInBox(size);
+    SignInBox.setPicture(smallBox ? sheet_.art.smallSignInBox : sheet_.art.bigSignInBox);
+    SignInBox.setLeft(smallBox ? al::kSmallBoxLeft : al::kBigBoxLeft);
     for (int slot : Container.indexes()) {
-        const QString& name = sheet_.theClass.names[static_cast<std::size_t>(slot - 1)];
         const int i = slot - 1;
+        const QString& name = sheet_.theClass.names[static_cast<std::size_t>(i)];
+        const bool signedIn = PresentList().contains(slot);
         showTile(slot);
         SignInNameLBL[i].setCaption(name);
         // A tile without a name keeps its caption; a roster with an empty slot between its
         // names shows exactly the tiles of its students not signed in.
         if (!name.isEmpty())
             StudentNameLBL[slot].setCaption(name);
-        Container[slot].setVisible(!name.isEmpty() && !PresentList().contains(slot));
+        Container[slot].setVisible(!name.isEmpty() && !signedIn);
         NameBackContainer[i].move(al::BadgePlace(i).left, al::BadgePlace(i).top);
         NameBackContainer[i].setVisible(!name.isEmpty());
         // Every badge absent, but those of the students the day holds signed in.
-        NameBackContainer[i].setPicture(
-            sheet_.art.badge(PresentList().contains(slot) ? shownDay().status(slot) : SignInStatus::Absent));
+        NameBackContainer[i].setPicture(sheet_.art.badge(signedIn ? shownDay().status(slot) : SignInStatus::Absent));
         showAvatar(slot);
     }
-    SideBar.setVisible(classsize::ShowsSideBar(size));
+    const bool sideBar = classsize::ShowsSideBar(size);
+    SideBar.setVisible(sideBar);
     SideBar.setLeft(al::kSideBarLeft);
-    ReturnSideBarButton.setVisible(!classsize::ShowsSideBar(size));
-    layBanners(!classsize::ShowsSideBar(size));
+    ReturnSideBarButton.setVisible(!sideBar);
+    layBanners(!sideBar);
     if (TextToNumber(Dock().resolutionField().text()) <= kNetbookScreenHeight) {
         // The window keeps its height: on such a screen it is drawn smaller to fit, so the
         // sidebar's Save, language and Go back buttons stay in reach.
@@ -198,8 +204,7 @@ void AttendanceScreen::SetupTheClass(const AttendanceOnFile& onFile)
         CheckDateTimer.setEnabled(false);
         HideSideBarButton.setVisible(false);
     }
-    if (earlier)
-        forms::ShowMessage(QStringLiteral("Quillon"), NewDayMessage(*earlier, sheet_.date.day));
+    tellOfEarlierDay(earlier, sheet_.date.day);
 }
 
 void AttendanceScreen::SignInNameLBL_Click(int index)
@@ -352,32 +357,37 @@ void AttendanceScreen::showSignInStatus(int slot, SignInStatus status)
 
 void AttendanceScreen::HideSidebarButton_Click()
 {
-    SideBar.setVisible(false);
-    ReturnSideBarButton.setVisible(true);
-    HideSideBarButton.setVisible(false);
-    layBanners(true);
+    showSideBar(false);
 }
 
 void AttendanceScreen::ReturnSideBarButton_Click()
 {
     if (classsize::UsesSmallSignInBox(sheet_.classSize()))
         SignInBox.setLeft(al::kSmallBoxLeft);
-    SideBar.setVisible(true);
-    ReturnSideBarButton.setVisible(false);
-    HideSideBarButton.setVisible(true);
-    layBanners(false);
+    showSideBar(true);
+}
+
+void AttendanceScreen::showSideBar(bool shown)
+{
+    SideBar.setVisible(shown);
+    ReturnSideBarButton.setVisible(!shown);
+    HideSideBarButton.setVisible(shown);
+    // Without the sidebar, the date row is centred on the whole window.
+    layBanners(!shown);
 }
 
 void AttendanceScreen::showBanners()
 {
     const BannerFiles files = BannerFilesOf(sheet_.date, sheet_.language);
-    if (!files.weekday.isEmpty())
-        WeekdayBanner.setPicture(LoadPictureFile(files.weekday));
-    if (!files.month.isEmpty())
-        MonthBanner.setPicture(LoadPictureFile(files.month));
+    // A banner without a file keeps the picture it shows.
+    const auto show = [](forms::Image& banner, const QString& file) {
+        if (!file.isEmpty())
+            banner.setPicture(LoadPictureFile(file));
+    };
+    show(WeekdayBanner, files.weekday);
+    show(MonthBanner, files.month);
     DateBanner.setPicture(LoadPictureFile(files.date));
-    if (!files.year.isEmpty())
-        YearBanner.setPicture(LoadPictureFile(files.year));
+    show(YearBanner, files.year);
     Le.setVisible(sheet_.language == kFrenchBanners);
     bannersDate_ = sheet_.date.day;
 }
@@ -393,14 +403,19 @@ void AttendanceScreen::layBanners(bool bigScreen)
     YearBanner.setLeft(lefts.year);
 }
 
+void AttendanceScreen::showLanguageButton()
+{
+    // The button shown names the language in force; a click on it switches to the other.
+    EnglishButton.setVisible(sheet_.language == kEnglishBanners);
+    FrenchButton.setVisible(sheet_.language == kFrenchBanners);
+}
+
 void AttendanceScreen::switchLanguage(const QString& language)
 {
     sheet_.language = language;
     showBanners();
     SaveBannerLanguage(language);
-    // The button shown names the language in force; a click on it switches to the other.
-    EnglishButton.setVisible(language == kEnglishBanners);
-    FrenchButton.setVisible(language == kFrenchBanners);
+    showLanguageButton();
     // The row keeps the layout in force, in the new order.
     if (const int row = al::FrenchRowOfLe(Le.left()))
         layBanners(row == 2);

@@ -81,8 +81,8 @@ public:
     void Position1Student();
     void Position1Student(int slot) override;
     // A tile's top-left corner in twips; the widget follows it.
-    float tileLeft(int slot) const { return sheet_.tiles[static_cast<std::size_t>(slot - 1)].left; }
-    float tileTop(int slot) const { return sheet_.tiles[static_cast<std::size_t>(slot - 1)].top; }
+    float tileLeft(int slot) const { return sheet_.tile(slot).left; }
+    float tileTop(int slot) const { return sheet_.tile(slot).top; }
     void Tile_MouseDown(int slot, const forms::MouseEvent& e);
     void Tile_MouseMove(int slot, const forms::MouseEvent& e);
     void Tile_MouseUp(int slot, const forms::MouseEvent& e);
@@ -108,7 +108,9 @@ private:
     void showTile(int slot);
     void layBanners(bool bigScreen);
     void showBanners();
+    void showLanguageButton();
     void switchLanguage(const QString& language);
+    void showSideBar(bool shown);
     void showAvatar(int slot);
     ClassDay& day() { return AttendanceSheet::day(sheet_.RosterNumTXT); }
     // A sign-in or sign-out on another day starts the new day first; true when it did.

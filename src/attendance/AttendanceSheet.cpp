@@ -54,7 +54,7 @@ void AttendanceSheet::takeClass(const AttendanceOnFile& onFile)
 
 void AttendanceSheet::setTile(int slot, int left, int top)
 {
-    tiles[static_cast<std::size_t>(slot - 1)] = {static_cast<float>(left), static_cast<float>(top)};
+    tile(slot) = {static_cast<float>(left), static_cast<float>(top)};
 }
 
 void AttendanceSheet::layTiles(double size)
@@ -84,15 +84,15 @@ bool AttendanceSheet::placeTile(int slot)
 
 void AttendanceSheet::dragTile(int slot, double dx, double dy, double maxLeft, double maxTop)
 {
-    TilePlace& tile = tiles[static_cast<std::size_t>(slot - 1)];
-    tile.left = static_cast<float>(std::clamp(tile.left + dx, 0.0, std::max(0.0, maxLeft)));
-    tile.top = static_cast<float>(std::clamp(tile.top + dy, 0.0, std::max(0.0, maxTop)));
+    TilePlace& place = tile(slot);
+    place.left = static_cast<float>(std::clamp(place.left + dx, 0.0, std::max(0.0, maxLeft)));
+    place.top = static_cast<float>(std::clamp(place.top + dy, 0.0, std::max(0.0, maxTop)));
 }
 
 bool AttendanceSheet::dropsIn(int slot) const
 {
-    const TilePlace& tile = tiles[static_cast<std::size_t>(slot - 1)];
-    return al::InSignInWindow(classSize(), tile.left, tile.top);
+    const TilePlace& place = tile(slot);
+    return al::InSignInWindow(classSize(), place.left, place.top);
 }
 
 bool AttendanceSheet::birthdayToday(int slot)

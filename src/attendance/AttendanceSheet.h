@@ -49,6 +49,9 @@ public:
     ShownDate date;
     QString language = kEnglishBanners;
     std::array<TilePlace, rosters::kSlotCount> tiles{};
+    // The tile of slot k (1 to 31).
+    TilePlace& tile(int slot) { return tiles[static_cast<std::size_t>(slot - 1)]; }
+    const TilePlace& tile(int slot) const { return tiles[static_cast<std::size_t>(slot - 1)]; }
     MenuStudent menuStudent;
 
     double classSize() const;
