@@ -1,6 +1,6 @@
 # Fills the installed program folder from the built one (run by `cmake --install`).
 #
-# The program's own files, the pictures, sounds and design.rcc the build draws and the modules
+# The program's own files, the pictures, sounds, fonts and design.rcc the build draws or carries and the modules
 # it loads when first needed, replace older ones. Every other file is the teacher's: rosters, points, attendance, settings and saved
 # charts are copied only where the installed folder has none, as the build copies the shipped
 # data, so an upgrade never overwrites a class's records. (A build folder that an earlier
@@ -25,7 +25,7 @@ foreach(entry IN LISTS entries)
   elseif(entry STREQUAL "${QUILLON_EXECUTABLE}")
   elseif(name MATCHES "(^|/)quillonsaves\\.journal|\\.quillon-new$")
     # A save cut short is finished by the program in the folder it was made in, never here.
-  elseif(name MATCHES "\\.(bmp|jpg|png|wav|rcc|so)$" AND NOT name MATCHES "(^|/)savedtrackercharts/")
+  elseif(name MATCHES "\\.(bmp|jpg|png|wav|rcc|so|ttf)$" AND NOT name MATCHES "(^|/)savedtrackercharts/")
     # Counted as copied or as already the same, so the summary says what this install did.
     set(same FALSE)
     if(EXISTS "${target}" AND NOT IS_DIRECTORY "${target}")

@@ -38,6 +38,7 @@
 #include "tools/TheWeatherV3.h"
 #include "tools/TrafficLightsV3.h"
 
+#include "forms/Screen.h"
 #include "manifest.h"
 #include "painter.h"
 
@@ -45,6 +46,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace quillon::test {
 namespace {
@@ -562,8 +564,8 @@ TEST_F(WordsOverArt, TrackerSwitchesNameTheirAction)
 {
     openFromTheDock(&DockBar::LiteracyStations);
     LiteracyStation& board = forms::the<LiteracyStation>();
-    board.Station[1].Status.setText(literacy::kOn);
-    board.Station[2].Status.setText(literacy::kOff);
+    board.dayOfPicks.Station(1).Status = literacy::kOn;
+    board.dayOfPicks.Station(2).Status = literacy::kOff;
     board.OptionsButton_Click();
     LiteracyStationOptions& options = forms::the<LiteracyStationOptions>();
 
@@ -580,6 +582,188 @@ TEST_F(WordsOverArt, TrackerSwitchesNameTheirAction)
     Click(options.Station[2].ON);
     EXPECT_EQ(shownWords(2), QStringList{QStringLiteral("Turn off")});
 }
+
+// ---- What a window lays in its frames and panels stays inside them, at every screen size.
+
+// A box of the art (a panel, a framed tile) and the controls laid on its face.
+struct Laid {
+    forms::Control* frame;
+    std::vector<forms::Control*> inside;
+};
+
+struct HoldingCase {
+    const char* name;
+    std::function<forms::Form&()> open;
+    std::function<std::vector<Laid>(forms::Form&)> laid;
+    // Labels side by side that must speak in one size of words.
+    std::function<std::vector<forms::Control*>(forms::Form&)> alike;
+};
+
+struct ScreenCase {
+    const char* name;
+    QSize size;
+};
+
+const ScreenCase kScreens[] = {{"1366x768", {1366, 768}}, {"1024x600", {1024, 600}}, {"800x600", {800, 600}}};
+
+class ArtHolds : public RewardsFixture, public testing::WithParamInterface<std::tuple<HoldingCase, ScreenCase>> {
+protected:
+    void SetUp() override
+    {
+        writeRoster(kOne, SampleClassNames());
+        forms::the<DockBar>().RosNumTXT.setText(kOne);
+        forms::SetScreenSizeOverride(std::get<1>(GetParam()).size);
+    }
+    void TearDown() override
+    {
+        forms::SetScreenSizeOverride(QSize());
+    }
+};
+
+// The colour most of a part of a painting has: a face with a few words on it.
+QColor faceOf(const QImage& painting, const QRect& part)
+{
+    QHash<QRgb, int> counts;
+    const QRect in = part & painting.rect();
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            ++counts[painting.pixel(x, y)];
+    QRgb most = 0;
+    int seen = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > seen)
+            most = it.key(), seen = it.value();
+    return QColor::fromRgb(most);
+}
+
+// Every control laid in a frame whose corners, the control hidden, are not on the frame's face.
+QStringList outsideTheirFrames(forms::Form& form, const std::vector<Laid>& laid)
+{
+    QStringList problems;
+    for (const Laid& l : laid) {
+        std::vector<forms::Control*> hidden;
+        for (forms::Control* control : l.inside)
+            if (control->visible())
+                hidden.push_back(control), control->setVisible(false);
+        const QImage painting = PaintedWindow(form);
+        const QColor face = faceOf(painting, rectIn(form, l.frame));
+        for (forms::Control* control : hidden) {
+            const QRect r = rectIn(form, control).adjusted(2, 2, -2, -2);
+            for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+                if (ColourDistance(painting.pixelColor(corner), face) > 24)
+                    problems << QStringLiteral("%1's corner (%2, %3) is off the face of %4")
+                                    .arg(control->name())
+                                    .arg(corner.x())
+                                    .arg(corner.y())
+                                    .arg(l.frame->name());
+        }
+        for (forms::Control* control : hidden)
+            control->setVisible(true);
+    }
+    return problems;
+}
+
+// A window's picture may be made for its outer size: as much larger as the frame round it.
+constexpr QSize kFrameAllowance(12, 40);
+
+// The words of the window's own picture, where it draws them: any not whole inside the window.
+QStringList wordsPastTheWindow(forms::Form& form)
+{
+    QStringList problems;
+    const Picture& picture = form.picture();
+    if (picture.isNull())
+        return problems;
+    // Made for the part the window shows: a larger picture centres its title off the window.
+    const QSize drawn = form.drawScale().size(picture.size());
+    if (drawn.width() > form.widget()->width() + kFrameAllowance.width() ||
+        drawn.height() > form.widget()->height() + kFrameAllowance.height())
+        problems << QStringLiteral("the window's picture is drawn %1 x %2 in a window of %3 x %4")
+                        .arg(drawn.width())
+                        .arg(drawn.height())
+                        .arg(form.widget()->width())
+                        .arg(form.widget()->height());
+    const double sx = double(drawn.width()) / picture.size().width(), sy = double(drawn.height()) / picture.size().height();
+    for (const assetgen::Words& w : artWords().of(picture)) {
+        const QRectF a = inkOf(w);
+        const QRect at = QRectF(a.left() * sx, a.top() * sy, a.width() * sx, a.height() * sy).toAlignedRect();
+        if (!form.widget()->rect().contains(at))
+            problems << QStringLiteral("\"%1\" at (%2, %3, %4 x %5) runs past the window (%6 x %7)")
+                            .arg(w.text)
+                            .arg(at.left())
+                            .arg(at.top())
+                            .arg(at.width())
+                            .arg(at.height())
+                            .arg(form.widget()->width())
+                            .arg(form.widget()->height());
+    }
+    return problems;
+}
+
+TEST_P(ArtHolds, WhatIsLaidInAFrameStaysOnItsFace)
+{
+    const HoldingCase& c = std::get<0>(GetParam());
+    forms::Form& form = c.open();
+    ASSERT_TRUE(failures.empty()) << failures.front().doing.toStdString();
+    form.Show();
+    settle();
+
+    QStringList problems = wordsPastTheWindow(form);
+    if (c.laid)
+        problems += outsideTheirFrames(form, c.laid(form));
+    if (c.alike) {
+        QStringList sizes;
+        std::set<int> distinct;
+        for (forms::Control* control : c.alike(form))
+            for (const assetgen::Words& w : artWords().of(*pictureOf(control)))
+                sizes << QStringLiteral("%1 %2 px").arg(w.text).arg(w.pixelSize), distinct.insert(w.pixelSize);
+        if (distinct.size() > 1)
+            problems << QStringLiteral("side by side in different sizes: ") + sizes.join(QStringLiteral(", "));
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+const HoldingCase kHolding[] = {
+    {"Weather",
+     [] () -> forms::Form& { return clicked(&TheWeatherV3::TodaysWeatherButton); },
+     [](forms::Form& form) {
+         auto& w = static_cast<TheWeatherV3&>(form);
+         std::vector<forms::Control*> cards;
+         for (forms::Control* control : form.controls())
+             if (control->container() == &w.WeatherPickBack)
+                 cards.push_back(control);
+         return std::vector<Laid>{{&w.WeatherPickBack, cards}};
+     },
+     nullptr},
+    {"CountdownDigital",
+     [] () -> forms::Form& {
+         // A quick countdown's number stays behind the digital panel, its frame round it.
+         CountDownTimer& timer = forms::the<CountDownTimer>();
+         timer.SixtySecondsButton.onClick();
+         timer.CountdownTime_Timer();
+         timer.DigitalClock.onClick();
+         timer.StartTimerButton.onClick();
+         return timer;
+     },
+     [](forms::Form& form) {
+         auto& t = static_cast<CountDownTimer&>(form);
+         return std::vector<Laid>{{&t.CountNum, {&t.DigitalClockBack}}};
+     },
+     [](forms::Form& form) {
+         auto& t = static_cast<CountDownTimer&>(form);
+         return std::vector<forms::Control*>{&t.HoursBanner, &t.MinutesBanner, &t.SecondsBanner};
+     }},
+    {"BirthdayPicker",
+     [] () -> forms::Form& {
+         forms::Dispatch(forms::EventSource{}, [] { OpenBirthdayPicker({QStringLiteral("1"), 2, QStringLiteral("Liam")}); });
+         return forms::the<NewBDay>();
+     },
+     nullptr, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArtHolds, testing::Combine(testing::ValuesIn(kHolding), testing::ValuesIn(kScreens)),
+                         [](const testing::TestParamInfo<std::tuple<HoldingCase, ScreenCase>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 } // namespace
 } // namespace quillon::test

@@ -4,6 +4,8 @@
 #include "calendar/TheCalendar.h"
 #include "support/TestProgram.h"
 
+#include <functional>
+
 namespace quillon::test {
 namespace {
 
@@ -173,6 +175,77 @@ TEST_P(CalendarSentences, StayInsideTheirPanels)
             EXPECT_TRUE(inside.contains(PlaceOf(*word))) << a.activity << ": " << word->name().toStdString();
         }
         EXPECT_GE(words, 7) << a.activity;
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// Where `word` is drawn in the window as the class sees it: the pixels that change when it is
+// hidden, those passing `inked` only.
+QRect drawnInk(TheCalendar& c, forms::Image& word, const std::function<bool(QColor)>& inked)
+{
+    const QImage shown = PaintedWindow(c);
+    word.setVisible(false);
+    const QImage without = PaintedWindow(c);
+    word.setVisible(true);
+    QRect ink;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != without.pixel(x, y) && inked(shown.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The sentence's comma and full stop are marks a class can see, standing on the year's line:
+// the full stop after the year, the comma between the number and the year.
+TEST_P(CalendarSentences, PunctuationStandsOnTheYearsLine)
+{
+    const bool english = QByteArray(GetParam()) == "EN";
+    TheCalendar& c = openOn(QDate(2026, 12, 18), QByteArray(GetParam()) + "\r\n");
+    const struct {
+        const char* activity;
+        forms::Image& start;
+        forms::PictureBox& panel;
+        forms::Image& number;
+        forms::Image& comma;
+        forms::Image& year;
+        forms::Image& period;
+    } activities[] = {
+        {"Today", c.WhatIsTodayButton, c.TodayActivityBack, c.DayNumber, c.Comma, c.TheYearBanner, c.Period},
+        {"Yesterday", c.WhatWasYesterdayButton, c.YesterdayActivityBack, c.DayNumberYESTERDAY, c.CommaYESTERDAY, c.TheYearBannerYESTERDAY,
+         c.PeriodYESTERDAY},
+        {"Tomorrow", c.WhatIsTomorrowButton, c.TomorrowActivityBack, c.DayNumberTOMORROW, c.CommaTOMORROW, c.TheYearBannerTOMMORROW,
+         c.PeriodTOMORROW},
+    };
+    const auto any = [](QColor) { return true; };
+    const auto digits = [](QColor pixel) { return pixel.lightness() < 90; }; // the year's ink, not its frame
+    for (const auto& a : activities) {
+        SCOPED_TRACE(a.activity);
+        Click(a.start);
+        Click(c.Fri);
+        Click(c.MonthNamesBanner);
+        Click(c.Day[cellOfDay(c, 18)]);
+        ASSERT_TRUE(a.period.visible());
+        const QRect year = drawnInk(c, a.year, digits);
+        const QRect stop = drawnInk(c, a.period, any);
+        ASSERT_FALSE(year.isEmpty());
+        ASSERT_FALSE(stop.isEmpty());
+        // A dot in proportion to the year's figures, its foot on their line, after them.
+        EXPECT_GE(stop.height() * 5, year.height()) << stop.height() << " of " << year.height();
+        EXPECT_GE(stop.width() * 5, year.height());
+        EXPECT_NEAR(stop.bottom(), year.bottom(), 2);
+        EXPECT_GT(stop.left(), year.right());
+        if (english) {
+            ASSERT_TRUE(a.comma.visible());
+            const QRect comma = drawnInk(c, a.comma, any);
+            ASSERT_FALSE(comma.isEmpty());
+            EXPECT_GE(comma.height() * 3, year.height()) << comma.height() << " of " << year.height();
+            EXPECT_GT(comma.left(), PlaceOf(a.number).translated(PlaceOf(a.panel).topLeft()).right());
+            EXPECT_LT(comma.right(), year.left());
+            EXPECT_LT(comma.top(), year.bottom());
+            EXPECT_GT(comma.bottom(), year.bottom());
+        }
     }
     EXPECT_TRUE(failures.empty());
 }

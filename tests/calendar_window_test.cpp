@@ -3,6 +3,7 @@
 // its file and dressing.
 #include "app/DockBar.h"
 #include "calendar/TheCalendar.h"
+#include "art_checks.h"
 #include "support/TestProgram.h"
 
 namespace quillon::test {
@@ -168,35 +169,54 @@ GridPlaces gridPlaces(const TheCalendar& c)
     return p;
 }
 
+QString designed(const char* control)
+{
+    return QStringLiteral(":/design/TheCalendar/%1.pixels").arg(QString::fromLatin1(control));
+}
+
+// The side bar's buttons in French, or in English.
+bool sidebarInFrench(const TheCalendar& c, bool french)
+{
+    const QString end = french ? QStringLiteral("FR") : QString();
+    bool all = true;
+    for (const forms::Image* button : {&c.WhatWasYesterdayButton, &c.WhatIsTomorrowButton, &c.WhatIsTodayButton,
+                                       &c.ShowAllButton, &c.ExitButton})
+        all = all && button->picture().path == designed(qPrintable(button->name() + end));
+    return all;
+}
+
 TEST_F(CalendarWindow, TheLanguageFileAsStored)
 {
     const struct {
         QByteArray file;
-        QString code;
-        bool en;
-        bool fr;
-        const char* monthTitle;
-        const char* sundayHeader; // empty: the design picture
+        bool french; // else English, written back as "EN" at Exit
     } cases[] = {
-        {"", QStringLiteral("EN"), true, false, "December.bmp", "CalendarWeekdays\\Sunday_EN.bmp"},
-        {"FR\r\n", QStringLiteral("FR"), false, true, "d\u00e9cembre.bmp", "CalendarWeekdays\\Sunday_FR.bmp"},
-        {"EN,FR\r\n", QStringLiteral("EN,FR"), true, true, "12.bmp", ""},
-        {"EN\r\nFR\r\n", QStringLiteral("FR"), false, true, "d\u00e9cembre.bmp", "CalendarWeekdays\\Sunday_FR.bmp"},
-        // Neither language: nothing applied, the design's toggles and headers stay.
-        {"fr\r\n", QStringLiteral("fr"), true, true, "12.bmp", ""},
+        {"", false},
+        {"FR\r\n", true},
+        {"EN\r\nFR\r\n", true},
+        {"FR\r\nEN\r\n", false},
+        // Neither language: the calendar reads as English, titles, headers and toggle alike.
+        {"EN,FR\r\n", false},
+        {"fr\r\n", false},
+        {"Klingon\r\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         TheCalendar& calendar = openOn(QDate(2026, 12, 17), c.file);
-        EXPECT_EQ(calendar.LanguageLBL.text(), c.code);
-        EXPECT_EQ(calendar.EN.visible(), c.en);
-        EXPECT_EQ(calendar.FR.visible(), c.fr);
-        EXPECT_EQ(calendar.MonthNamesBanner.picture().path, art(QString::fromUtf8(c.monthTitle)));
-        const QString header = QString::fromLatin1(c.sundayHeader);
+        EXPECT_EQ(calendar.LanguageLBL.text(), c.french ? QStringLiteral("FR") : QStringLiteral("EN"));
+        EXPECT_EQ(calendar.EN.visible(), !c.french);
+        EXPECT_EQ(calendar.FR.visible(), c.french);
+        EXPECT_EQ(calendar.MonthNamesBanner.picture().path,
+                  art(c.french ? QStringLiteral("d\u00e9cembre.bmp") : QStringLiteral("December.bmp")));
         EXPECT_EQ(calendar.Sun.picture().path,
-                  header.isEmpty() ? QStringLiteral(":/design/TheCalendar/Sun.pixels") : art(header));
+                  art(c.french ? QStringLiteral("CalendarWeekdays\\Sunday_FR.bmp")
+                               : QStringLiteral("CalendarWeekdays\\Sunday_EN.bmp")));
+        EXPECT_EQ(calendar.STARTBANNER.picture().path,
+                  art(c.french ? QStringLiteral("Please_Choose_An ActivityFR.bmp")
+                               : QStringLiteral("Please_Choose_An ActivityEN.bmp")));
+        EXPECT_TRUE(sidebarInFrench(calendar, c.french));
         calendar.ExitButton_Click();
-        EXPECT_EQ(bytesOf(kLanguageFile), c.code.toUtf8() + "\r\n");
+        EXPECT_EQ(bytesOf(kLanguageFile), c.french ? QByteArray("FR\r\n") : QByteArray("EN\r\n"));
         settle();
     }
     EXPECT_TRUE(failures.empty());
@@ -224,9 +244,16 @@ TEST_F(CalendarWindow, SwitchingToFrenchAndBackRedressesTheWindowAndSavesOnlyOnE
     EXPECT_EQ(calendar.CalendarBack.top(), 960);
     EXPECT_EQ(calendar.Day[0].top(), 900);
     EXPECT_EQ(calendar.Day[41].top(), 6000);
-    EXPECT_EQ(calendar.Sun.top(), 480);
-    EXPECT_EQ(calendar.Mon.top(), 0);
-    EXPECT_EQ(calendar.Sat.left(), 6840);
+    // Each header on one row over its column, above the first row of cells.
+    const forms::Image* headers[] = {&calendar.Sun, &calendar.Mon, &calendar.Tues, &calendar.Wed,
+                                     &calendar.Thurs, &calendar.Fri, &calendar.Sat};
+    for (int column = 0; column < 7; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(headers[column]->left(), calendar.Day[column].left());
+        EXPECT_EQ(headers[column]->top(), calendar.Sun.top());
+        EXPECT_LE(headers[column]->top() + headers[column]->height(), calendar.Day[column].top());
+    }
+    EXPECT_TRUE(sidebarInFrench(calendar, true));
     EXPECT_EQ(marks(calendar), cells);
 
     calendar.FR.onClick();
@@ -235,6 +262,7 @@ TEST_F(CalendarWindow, SwitchingToFrenchAndBackRedressesTheWindowAndSavesOnlyOnE
     EXPECT_EQ(calendar.MonthNamesBanner.picture().path, art(QStringLiteral("December.bmp")));
     EXPECT_TRUE(calendar.EN.visible());
     EXPECT_FALSE(calendar.FR.visible());
+    EXPECT_TRUE(sidebarInFrench(calendar, false));
 
     calendar.EN.onClick();
     EXPECT_EQ(bytesOf(kLanguageFile), QByteArray("EN\r\n"));
@@ -311,13 +339,47 @@ TEST_F(CalendarWindow, TheWeekdayWordAfterASwitch)
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(CalendarWindow, AMissingYearPictureShowsTheYearDrawn)
+// The darkest pixel of a picture: the ink of its words.
+QColor inkOf(const QImage& picture)
 {
-    removeFile(art(QStringLiteral("Years\\2026.bmp")));
-    TheCalendar& calendar = openOn(QDate(2026, 12, 17));
-    EXPECT_FALSE(calendar.YearBanner.picture().isNull());
-    EXPECT_TRUE(calendar.YearBanner.picture().path.isEmpty());
-    EXPECT_EQ(calendar.YearBanner.width(), 2475);
+    QColor ink(Qt::white);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.lightness() < ink.lightness())
+                ink = pixel;
+        }
+    }
+    return ink;
+}
+
+// A year the art has no picture for is drawn on the same card as the years it has: the same
+// size, frame, ground and ink.
+TEST_F(CalendarWindow, AYearWithoutAPictureShowsTheYearOnTheSameCard)
+{
+    const QImage art2026 = openOn(QDate(2026, 12, 17)).YearBanner.picture().pixmap().toImage();
+    forms::Registry::instance().reset();
+    const QPoint frame(1, art2026.height() / 2);
+    const QPoint ground(art2026.width() / 12, art2026.height() / 2);
+    const QColor artInk = inkOf(art2026);
+
+    const struct {
+        QDate day;
+        bool drawn;
+    } cases[] = {{QDate(1970, 1, 1), true}, {QDate(1999, 12, 31), true}, {QDate(2000, 1, 1), false},
+                 {QDate(2099, 12, 31), false}, {QDate(2100, 3, 1), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.day.toString(Qt::ISODate)));
+        TheCalendar& calendar = openOn(c.day);
+        const Picture& year = calendar.YearBanner.picture();
+        EXPECT_EQ(year.path.isEmpty(), c.drawn);
+        const QImage shown = year.pixmap().toImage();
+        ASSERT_EQ(shown.size(), art2026.size());
+        EXPECT_LE(ColourDistance(shown.pixelColor(frame), art2026.pixelColor(frame)), 8);
+        EXPECT_LE(ColourDistance(shown.pixelColor(ground), art2026.pixelColor(ground)), 8);
+        EXPECT_LE(ColourDistance(inkOf(shown), artInk), 24);
+        forms::Registry::instance().reset();
+    }
     EXPECT_TRUE(failures.empty());
 }
 

@@ -157,7 +157,7 @@ TEST_F(DataFileEncodings, APickAddedToAPickFileInEveryEncodingKeepsTheFileWholeI
         writeBytes(picks, encoding.bytes(crLfText(before)));
         LiteracyStation& board = literacyBoard();
         ASSERT_TRUE(board.visible());
-        EXPECT_EQ(board.StudentChoices[1], before);
+        EXPECT_EQ(board.dayOfPicks.StudentChoices[1], before);
         Click(board.StudentNameLBL[1]);
         Click(board.Station[kWordWorkStation].Banner);
         EXPECT_EQ(bytesOf(picks), EncodeWindows1252(crLfText(before + QStringList{QStringLiteral("Word Work")})));

@@ -91,9 +91,9 @@ TEST_F(LiteracyBoard, OpensOnAClassByTheDockAndByAPickerRowWithTheDaysPicksOnce)
             if (size > 0) {
                 EXPECT_EQ(board.StudentNameLBL[size - 1].caption(), SampleClassNames()[size - 1]);
             }
-            EXPECT_EQ(board.StudentChoices[0], (QStringList{kWriting, kGuided}));
-            EXPECT_EQ(board.StudentChoices[30], QStringList{kWordWork});
-            EXPECT_EQ(board.WeekDay.text(), kToday);
+            EXPECT_EQ(board.dayOfPicks.StudentChoices[0], (QStringList{kWriting, kGuided}));
+            EXPECT_EQ(board.dayOfPicks.StudentChoices[30], QStringList{kWordWork});
+            EXPECT_EQ(board.dayOfPicks.WeekDay, kToday);
             EXPECT_EQ(board.caption(), road == Road::Dock
                                            ? QStringLiteral("Literacy Station Tracker - Please Click On Your Name. Then Click On Your Choice")
                                            : QStringLiteral("Literacy Station Tracker - Please Click On Your Name. Then Click On Your Choice -  Room 12"));
@@ -122,8 +122,8 @@ TEST_F(LiteracyBoard, TheDocksButtonShowsThePickerWhoseRowOpensTheBoardAndCloses
     EXPECT_EQ(forms::find<ChooseRosterLITERACY>(), nullptr);
     LiteracyStation& board = forms::the<LiteracyStation>();
     EXPECT_TRUE(board.visible());
-    EXPECT_EQ(board.RosChosenNumTXT.text(), QStringLiteral("2"));
-    EXPECT_EQ(board.StudentNum.text(), QStringLiteral("22"));
+    EXPECT_EQ(board.dayOfPicks.RosChosenNumTXT, 2);
+    EXPECT_EQ(board.dayOfPicks.StudentNum, 22);
     EXPECT_EQ(shownSlots(board), 22);
     EXPECT_TRUE(board.caption().endsWith(QStringLiteral("Choice -  Room 7")));
     EXPECT_TRUE(failures.empty());
@@ -132,13 +132,13 @@ TEST_F(LiteracyBoard, TheDocksButtonShowsThePickerWhoseRowOpensTheBoardAndCloses
 TEST_F(LiteracyBoard, ThePickersServicesLeaveThePickerClosed)
 {
     LiteracyStation& board = boardOn(3);
-    board.WeekDay.setText(QStringLiteral("mardi"));
+    board.dayOfPicks.WeekDay = QStringLiteral("mardi");
     played.clear();
 
     ChooseRosterLITERACY::ChangeFrWeekDayToEn();
     ChooseRosterLITERACY::LOADSTUDENTROSTERBANK(1);
 
-    EXPECT_EQ(board.WeekDay.text(), QStringLiteral("Tuesday"));
+    EXPECT_EQ(board.dayOfPicks.WeekDay, QStringLiteral("Tuesday"));
     EXPECT_EQ(board.StudentNameLBL[2].caption(), SampleClassNames()[2]);
     EXPECT_EQ(forms::find<ChooseRosterLITERACY>(), nullptr);
     EXPECT_TRUE(played.empty());
@@ -169,9 +169,9 @@ TEST_F(LiteracyBoard, StationsFollowTheirStatusAndANameClickKeepsClosedStationsC
     EXPECT_FALSE(board.Station[kReadToSomeone].List.visible());
     EXPECT_FALSE(board.Station[kReadToSomeone].CountLBL.visible());
     EXPECT_TRUE(board.stationShown(kWordWorkStation)); // "on" changes nothing
-    EXPECT_EQ(board.Station[kWordWorkStation].Status.text(), QStringLiteral("on"));
+    EXPECT_EQ(board.dayOfPicks.Station(kWordWorkStation).Status, QStringLiteral("on"));
     EXPECT_TRUE(board.stationShown(kWritingStation)); // a missing status file is "ON"
-    EXPECT_EQ(board.Station[kWritingStation].Limit.text(), QStringLiteral("10"));
+    EXPECT_EQ(board.dayOfPicks.Station(kWritingStation).Limit, 10);
 
     board.setStationShown(kWritingStation, false);
     board.StudentNameLBL[2].onClick();
@@ -201,10 +201,10 @@ TEST_F(LiteracyBoard, APickListsTheNameShowsThePopupPlaysThePhraseAndWritesTheSt
     EXPECT_EQ(popup->ChoicePicked.caption(), kWriting);
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].relative, QStringLiteral("\\SoundEffects\\You_have_chosen_WritingEN.WAV"));
-    EXPECT_EQ(board.StudentChoices[3], QStringList{kWriting});
+    EXPECT_EQ(board.dayOfPicks.StudentChoices[3], QStringList{kWriting});
     EXPECT_EQ(fileLines(4), QStringList{kWriting});
-    EXPECT_TRUE(board.StudentSelectedLBL.text().isEmpty());
-    EXPECT_EQ(board.StudentNumberChosenTXT.text(), QStringLiteral("4"));
+    EXPECT_TRUE(board.StudentSelectedLBL.isEmpty());
+    EXPECT_EQ(board.StudentNumberChosenTXT, 4);
 
     // Nobody is selected now: a second click adds nothing and plays nothing.
     board.Station[kWritingStation].CountLBL.onClick();
@@ -238,8 +238,8 @@ TEST_F(LiteracyBoard, PickTakeBackAndPickAgainKeepTheRightStudentsFileLineByLine
     EXPECT_EQ(board.Station[kWordWorkStation].CountLBL.caption(), QStringLiteral("1"));
     EXPECT_EQ(fileLines(7), QStringList{QStringLiteral("Read On Your Own")});
     EXPECT_EQ(fileLines(3), QStringList{kWordWork});
-    EXPECT_EQ(board.StudentSelectedLBL.text(), board.StudentNameLBL[6].caption());
-    EXPECT_EQ(board.StudentNumberChosenTXT.text(), QStringLiteral("7"));
+    EXPECT_EQ(board.StudentSelectedLBL, board.StudentNameLBL[6].caption());
+    EXPECT_EQ(board.StudentNumberChosenTXT, 7);
     EXPECT_EQ(board.StudentNameLBL[6].foreColor(), QColor(Qt::black));
     EXPECT_EQ(board.StudentNameLBL[2].foreColor(), QColor(Qt::white));
 
@@ -247,7 +247,7 @@ TEST_F(LiteracyBoard, PickTakeBackAndPickAgainKeepTheRightStudentsFileLineByLine
     board.Station[kWritingStation].Banner.onClick();
     EXPECT_EQ(fileLines(7), (QStringList{QStringLiteral("Read On Your Own"), kWriting}));
     EXPECT_EQ(fileLines(3), QStringList{kWordWork});
-    EXPECT_EQ(board.StudentChoices[6], (QStringList{QStringLiteral("Read On Your Own"), kWriting}));
+    EXPECT_EQ(board.dayOfPicks.StudentChoices[6], (QStringList{QStringLiteral("Read On Your Own"), kWriting}));
     EXPECT_TRUE(failures.empty());
 }
 
@@ -307,7 +307,7 @@ TEST_F(LiteracyBoard, TwoStudentsWithOneNameKeepTheirOwnPicks)
     board.Station[kWritingStation].List.setListIndex(1); // the second, slot 5's
     EXPECT_EQ(fileLines(2), QStringList{kWriting});
     EXPECT_EQ(fileLines(5), QStringList());
-    EXPECT_EQ(board.StudentNumberChosenTXT.text(), QStringLiteral("5"));
+    EXPECT_EQ(board.StudentNumberChosenTXT, 5);
 }
 
 TEST_F(LiteracyBoard, ATakeBackAfterOpeningAnotherClassMendsThePickersOwnFile)
@@ -322,8 +322,8 @@ TEST_F(LiteracyBoard, ATakeBackAfterOpeningAnotherClassMendsThePickersOwnFile)
 
     EXPECT_EQ(fileLines(3), QStringList());
     EXPECT_EQ(fileLines(3, kToday, QStringLiteral("2")), QStringList{kWriting});
-    EXPECT_EQ(board.StudentChoices[2], QStringList{kWriting});
-    EXPECT_TRUE(board.StudentSelectedLBL.text().isEmpty());
+    EXPECT_EQ(board.dayOfPicks.StudentChoices[2], QStringList{kWriting});
+    EXPECT_TRUE(board.StudentSelectedLBL.isEmpty());
     EXPECT_TRUE(failures.empty());
 }
 
@@ -338,7 +338,7 @@ TEST_F(LiteracyBoard, ClosingAndReopeningShowsThePicksFromTheFiles)
 
     LiteracyStation& again = openOn(1, Road::Dock);
     for (int i = 0; i < 31; ++i)
-        EXPECT_EQ(again.StudentChoices[i], QStringList{literacy::StationNumber(1 + i % 6).pickText}) << i;
+        EXPECT_EQ(again.dayOfPicks.StudentChoices[i], QStringList{literacy::StationNumber(1 + i % 6).pickText}) << i;
     EXPECT_EQ(again.Station[1].List.listCount(), 0);
     EXPECT_EQ(again.Station[1].List.height(), 345);
 }
@@ -355,7 +355,7 @@ TEST_F(LiteracyBoard, ResetEmptiesOnlyTheStationLists)
     EXPECT_EQ(board.Station[kWritingStation].List.listCount(), 0);
     EXPECT_EQ(board.Station[kWritingStation].CountLBL.caption(), QStringLiteral("0"));
     EXPECT_EQ(board.Station[kWritingStation].List.height(), 345);
-    EXPECT_EQ(board.StudentChoices[0], QStringList{kWriting});
+    EXPECT_EQ(board.dayOfPicks.StudentChoices[0], QStringList{kWriting});
     EXPECT_EQ(fileLines(1), QStringList{kWriting});
 }
 
@@ -363,19 +363,19 @@ TEST_F(LiteracyBoard, ResetListsEmptiesTheWeekOfTheClassAndGoesOnWithToday)
 {
     LiteracyStation& board = boardOn(31);
     writePicks(31, {kWordWork}, QStringLiteral("Wednesday"));
-    board.Station[kReadToSelf].Limit.setText(QStringLiteral("7"));
+    board.dayOfPicks.Station(kReadToSelf).Limit = 7;
     for (int i = 0; i < 5; ++i)
         pick(board, i, kWritingStation);
     board.StudentNameLBL[9].onClick();
 
     board.ResetListsButton.onClick();
 
-    EXPECT_EQ(board.WeekDay.text(), kToday);
+    EXPECT_EQ(board.dayOfPicks.WeekDay, kToday);
     EXPECT_EQ(board.Station[kWritingStation].List.listCount(), 0);
     EXPECT_EQ(board.Station[kWritingStation].List.height(), 345);
     EXPECT_EQ(board.StudentNameLBL[9].foreColor(), QColor(Qt::white));
-    EXPECT_EQ(board.StudentSelectedLBL.text(), board.StudentNameLBL[9].caption());
-    for (const QStringList& picks : board.StudentChoices)
+    EXPECT_EQ(board.StudentSelectedLBL, board.StudentNameLBL[9].caption());
+    for (const QStringList& picks : board.dayOfPicks.StudentChoices)
         EXPECT_TRUE(picks.isEmpty());
     int files = 0;
     for (const QString& day : literacy::kWeekdaysSundayFirst) {
@@ -396,14 +396,14 @@ TEST_F(LiteracyBoard, ResetListsEmptiesTheWeekOfTheClassAndGoesOnWithToday)
 TEST_F(LiteracyBoard, WithoutAClassResetListsWritesNothing)
 {
     LiteracyStation& board = forms::the<LiteracyStation>();
-    board.StudentChoices[0] = QStringList{kWriting};
+    board.dayOfPicks.StudentChoices[0] = QStringList{kWriting};
     QDir(pathOf(literacy::TrackerFolder(QStringLiteral("1")))).removeRecursively();
 
     board.ResetListsButton_Click();
 
-    EXPECT_TRUE(board.StudentChoices[0].isEmpty());
+    EXPECT_TRUE(board.dayOfPicks.StudentChoices[0].isEmpty());
     EXPECT_FALSE(FindPath(literacy::TrackerFolder(QStringLiteral("1"))));
-    EXPECT_EQ(board.WeekDay.text(), kToday);
+    EXPECT_EQ(board.dayOfPicks.WeekDay, kToday);
 }
 
 TEST_F(LiteracyBoard, AClassWithoutTrackerFilesOpensAndItsFirstPickMakesThem)
@@ -424,7 +424,7 @@ TEST_F(LiteracyBoard, AClassWithoutTrackerFilesOpensAndItsFirstPickMakesThem)
 TEST_F(LiteracyBoard, TheCheckOfAStudentHidesThePickedStationsButGuidedReading)
 {
     LiteracyStation& board = boardOn(12);
-    board.StudentChoices[11] = {QStringLiteral("word work"), QStringLiteral("Guided Reading"), QStringLiteral("Read")};
+    board.dayOfPicks.StudentChoices[11] = {QStringLiteral("word work"), QStringLiteral("Guided Reading"), QStringLiteral("Read")};
 
     board.CheckChoiceListStudent(12);
 

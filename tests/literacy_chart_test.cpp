@@ -235,8 +235,8 @@ TEST_F(LiteracyChart, ADayButtonChartsThatDaysSavedPicksCellByCellAndTwiceGivesT
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
         Click(days.ChooseDay[kWednesday]);
-        EXPECT_EQ(board().WeekDay.text(), QStringLiteral("Wednesday"));
-        EXPECT_EQ(board().StudentChoices[0], (QStringList{kWriting, kGuided, kWriting}));
+        EXPECT_EQ(board().dayOfPicks.WeekDay, QStringLiteral("Wednesday"));
+        EXPECT_EQ(board().dayOfPicks.StudentChoices[0], (QStringList{kWriting, kGuided, kWriting}));
         EXPECT_EQ(headers(), (QStringList{"Student Name", kRead, kClassmate, kListening, kWordWork, kWriting, kGuided}));
         const QList<QStringList> shown = rows();
         ASSERT_EQ(shown.size(), 31);
@@ -293,8 +293,8 @@ TEST_F(LiteracyChart, TheWholeWeekMarksEachDaysGroupFromItsOwnFilesAndEndsOnFrid
               QStringLiteral("Literacy Station Student Picks For Week Of Monday 3/16/26 - Friday 3/13/26"));
     for (int day = 1; day <= kSchoolDays; ++day)
         EXPECT_TRUE(chart().DayLBL[day].visible()) << day;
-    EXPECT_EQ(board().WeekDay.text(), QStringLiteral("Friday"));
-    EXPECT_EQ(board().StudentChoices[0], (QStringList{kGuided, kListening}));
+    EXPECT_EQ(board().dayOfPicks.WeekDay, QStringLiteral("Friday"));
+    EXPECT_EQ(board().dayOfPicks.StudentChoices[0], (QStringList{kGuided, kListening}));
     EXPECT_TRUE(chart().SaveToExcelWHOLEWEEK.visible());
     EXPECT_FALSE(chart().SaveToExcelONEDAY.visible());
     expectPaints(chart());
@@ -330,7 +330,7 @@ TEST_F(LiteracyChart, BackPutsTheBoardOnTodaysPicksAndShowsItWithTheOptionsScree
     LiteracyStationOptions& options = forms::the<LiteracyStationOptions>();
     options.Station[2].LimitTXT.setText(QStringLiteral("4"));
     Click(days.ChooseDay[kMonday]);
-    EXPECT_EQ(board().StudentChoices[4], QStringList{kRead});
+    EXPECT_EQ(board().dayOfPicks.StudentChoices[4], QStringList{kRead});
 
     Click(days.BackButton);
     settle();
@@ -339,9 +339,9 @@ TEST_F(LiteracyChart, BackPutsTheBoardOnTodaysPicksAndShowsItWithTheOptionsScree
     EXPECT_TRUE(board().visible());
     EXPECT_TRUE(options.visible());
     EXPECT_EQ(options.Station[2].LimitTXT.text(), QStringLiteral("4"));
-    EXPECT_EQ(board().WeekDay.text(), QStringLiteral("Wednesday"));
-    EXPECT_EQ(board().StudentChoices[0], (QStringList{kWriting, kGuided, kWriting}));
-    EXPECT_TRUE(board().StudentChoices[4].isEmpty());
+    EXPECT_EQ(board().dayOfPicks.WeekDay, QStringLiteral("Wednesday"));
+    EXPECT_EQ(board().dayOfPicks.StudentChoices[0], (QStringList{kWriting, kGuided, kWriting}));
+    EXPECT_TRUE(board().dayOfPicks.StudentChoices[4].isEmpty());
     // The chart stays as it was; no picker is made and nothing speaks.
     EXPECT_TRUE(chart().visible());
     EXPECT_EQ(forms::find<ChooseRosterLITERACY>(), nullptr);

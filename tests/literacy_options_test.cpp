@@ -92,13 +92,13 @@ TEST_F(LiteracyOptions, SwitchesActOnTheBoardAtOnceAndKeepItsNamesAndCounts)
     EXPECT_FALSE(board().stationShown(kListening));
     EXPECT_FALSE(board().Station[kListening].List.visible());
     EXPECT_FALSE(board().Station[kListening].CountLBL.visible());
-    EXPECT_EQ(board().Station[kListening].Status.text(), literacy::kOff);
+    EXPECT_EQ(board().dayOfPicks.Station(kListening).Status, literacy::kOff);
     EXPECT_TRUE(options.Station[kListening].ON.visible());
     EXPECT_FALSE(options.Station[kListening].OFF.visible());
 
     Click(options.Station[kListening].ON);
     EXPECT_TRUE(board().stationShown(kListening));
-    EXPECT_EQ(board().Station[kListening].Status.text(), literacy::kOn);
+    EXPECT_EQ(board().dayOfPicks.Station(kListening).Status, literacy::kOn);
     EXPECT_EQ(board().Station[kListening].List.items(), QStringList{QStringLiteral("Student 4")});
     EXPECT_EQ(board().Station[kListening].CountLBL.caption(), QStringLiteral("1"));
     EXPECT_EQ(settingsFiles(QStringLiteral("1")), filesBefore);
@@ -117,8 +117,8 @@ TEST_F(LiteracyOptions, ResetSettingsTurnsEveryStationOnAtTenButTheBoardStillHid
         EXPECT_FALSE(options.Station[n].ON.visible());
         EXPECT_TRUE(options.Station[n].OFF.visible());
         EXPECT_EQ(options.Station[n].LimitTXT.text(), literacy::kDefaultLimit);
-        EXPECT_EQ(board().Station[n].Limit.text(), literacy::kDefaultLimit);
-        EXPECT_EQ(board().Station[n].Status.text(), literacy::kOn);
+        EXPECT_EQ(board().dayOfPicks.Station(n).Limit, literacy::kDefaultLimitNumber);
+        EXPECT_EQ(board().dayOfPicks.Station(n).Status, literacy::kOn);
     }
     EXPECT_FALSE(board().stationShown(kWordWork));
     EXPECT_FALSE(board().stationShown(2));
@@ -138,7 +138,7 @@ TEST_F(LiteracyOptions, SaveSettingsCarriesTheLimitsIntoTheBoardAndWritesTheClas
 
     Click(options.SaveSettingsButton);
 
-    EXPECT_EQ(board().Station[kWriting].Limit.text(), QStringLiteral("7"));
+    EXPECT_EQ(board().dayOfPicks.Station(kWriting).Limit, 7);
     EXPECT_EQ(settingsFiles(QStringLiteral("3")),
               (QStringList{"12\r\n", "10\r\n", "10\r\n", "10\r\n", "7\r\n", "10\r\n", "ON\r\n", "OFF\r\n", "ON\r\n",
                            "ON\r\n", "OFF\r\n", "ON\r\n"}));
@@ -185,11 +185,11 @@ TEST_F(LiteracyOptions, OnlyWholeLimitsFromOneToThirtyOneAreSavedAndAnyOtherIsNa
             EXPECT_TRUE(messages[0].text.contains(QStringLiteral("Writing")));
             EXPECT_TRUE(messages[0].text.contains(QStringLiteral("\"%1\"").arg(typed.trimmed())));
             EXPECT_EQ(settingsFiles(QStringLiteral("1")), filesBefore);
-            EXPECT_EQ(board().Station[kWriting].Limit.text(), QStringLiteral("10"));
+            EXPECT_EQ(board().dayOfPicks.Station(kWriting).Limit, 10);
         } else {
             EXPECT_TRUE(messages.empty());
             EXPECT_EQ(bytesOf(LimitFile(QStringLiteral("1"), StationNumber(kWriting))), saved);
-            EXPECT_EQ(board().Station[kWriting].Limit.text(), QString::fromLatin1(saved.chopped(2)));
+            EXPECT_EQ(board().dayOfPicks.Station(kWriting).Limit, saved.chopped(2).toInt());
             EXPECT_EQ(bytesOf(StatusFile(QStringLiteral("1"), StationNumber(kWordWork))), QByteArray("OFF\r\n"));
         }
         // Back to where the case started.
@@ -251,7 +251,7 @@ TEST_F(LiteracyOptions, GoBackLosesUnsavedLimitsAndShowsTheBoard)
 
     EXPECT_EQ(forms::find<LiteracyStationOptions>(), nullptr);
     EXPECT_TRUE(board().visible());
-    EXPECT_EQ(board().Station[kWordWork].Limit.text(), QStringLiteral("6"));
+    EXPECT_EQ(board().dayOfPicks.Station(kWordWork).Limit, 6);
     // A switch acts at once and stays until the board applies the statuses again.
     EXPECT_FALSE(board().stationShown(kWordWork));
     EXPECT_EQ(settingsFiles(QStringLiteral("1")), files);

@@ -176,7 +176,7 @@ TEST_P(LiteracyBrokenClass, LeavesTheBoardAndEveryFileAsTheyWereAndNamesTheFile)
         pick(0, kWritingStation);
         for (int i = 0; i < LiteracyStation::kSlots; ++i) {
             namesBefore << board()->StudentNameLBL[i].caption();
-            picksBefore[static_cast<std::size_t>(i)] = board()->StudentChoices[i];
+            picksBefore[static_cast<std::size_t>(i)] = board()->dayOfPicks.StudentChoices[i];
         }
     }
     if (road == Road::Picker)
@@ -197,7 +197,7 @@ TEST_P(LiteracyBrokenClass, LeavesTheBoardAndEveryFileAsTheyWereAndNamesTheFile)
     EXPECT_TRUE(board()->visible());
     for (int i = 0; i < LiteracyStation::kSlots; ++i) {
         EXPECT_EQ(board()->StudentNameLBL[i].caption(), namesBefore[i]) << i;
-        EXPECT_EQ(board()->StudentChoices[i], picksBefore[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(board()->dayOfPicks.StudentChoices[i], picksBefore[static_cast<std::size_t>(i)]) << i;
     }
 }
 
@@ -221,7 +221,7 @@ TEST_F(LiteracySetUp, AfterAChartClosedByItsCloseBoxesTheDocksBoardWritesTodaysP
     open(Road::Dock);
 
     ASSERT_TRUE(board()->visible());
-    EXPECT_EQ(board()->WeekDay.text(), kToday);
+    EXPECT_EQ(board()->dayOfPicks.WeekDay, kToday);
     pick(3, kWritingStation);
     EXPECT_EQ(pickLines(4, kToday), QStringList{kWriting});
     EXPECT_EQ(pickLines(4, kMonday), QStringList());
@@ -245,14 +245,14 @@ TEST_F(LiteracySetUp, EveryWayBackToTheBoardPutsItOnTodaysPicks)
         literacy::SavePicks(kRoster1, 2, kMonday, {QStringLiteral("Listening Center")});
         open(Road::Dock);
         chartOf(1);
-        ASSERT_EQ(board()->WeekDay.text(), kMonday);
+        ASSERT_EQ(board()->dayOfPicks.WeekDay, kMonday);
 
         leave();
         settle();
 
         ASSERT_TRUE(board()->visible());
-        EXPECT_EQ(board()->WeekDay.text(), kToday);
-        EXPECT_EQ(board()->StudentChoices[1], QStringList{QStringLiteral("Word Work")});
+        EXPECT_EQ(board()->dayOfPicks.WeekDay, kToday);
+        EXPECT_EQ(board()->dayOfPicks.StudentChoices[1], QStringList{QStringLiteral("Word Work")});
         pick(1, kWritingStation);
         EXPECT_EQ(pickLines(2, kToday), (QStringList{QStringLiteral("Word Work"), kWriting}));
         EXPECT_EQ(pickLines(2, kMonday), QStringList{QStringLiteral("Listening Center")});
@@ -284,7 +284,7 @@ TEST_F(LiteracySetUp, ABackThatCannotReadTodaysPicksLeavesTheBoardHiddenOnItsDay
         EXPECT_EQ(failures.back().failure.file(), todays);
         EXPECT_EQ(forms::find<ChooseLiteracyStationWEEKDAY>(), &chooser);
         EXPECT_FALSE(board()->visible());
-        EXPECT_EQ(board()->WeekDay.text(), kMonday);
+        EXPECT_EQ(board()->dayOfPicks.WeekDay, kMonday);
     }
 }
 
@@ -338,19 +338,19 @@ TEST_F(LiteracySetUp, AfterTheEditorWroteItsRosterTheBoardSetsUpAfreshOnTodayFro
     renamed[13] = QStringLiteral("Zoe");
     WriteRoster(1, {.names = renamed, .className = QStringLiteral("Room 14")});
     rosters::AfterEditorWroteRoster(QStringLiteral("2"), QStringLiteral("Room 2")); // another roster: nothing changes
-    EXPECT_EQ(board()->StudentNum.text(), QStringLiteral("12"));
+    EXPECT_EQ(board()->dayOfPicks.StudentNum, 12);
     rosters::AfterEditorWroteRoster(kRoster1, QStringLiteral("Room 14"));
     settle();
 
     ASSERT_NE(board(), nullptr);
     EXPECT_TRUE(board()->visible());
-    EXPECT_EQ(board()->StudentNum.text(), QStringLiteral("14"));
+    EXPECT_EQ(board()->dayOfPicks.StudentNum, 14);
     EXPECT_TRUE(board()->StudentNameLBL[13].visible());
     EXPECT_EQ(board()->StudentNameLBL[13].caption(), QStringLiteral("Zoe"));
     EXPECT_TRUE(board()->caption().endsWith(QStringLiteral("Choice -  Room 14")));
-    EXPECT_EQ(board()->WeekDay.text(), kToday);
-    EXPECT_EQ(board()->StudentChoices[0], QStringList{kWriting});
-    EXPECT_EQ(board()->StudentChoices[13], QStringList{kWriting});
+    EXPECT_EQ(board()->dayOfPicks.WeekDay, kToday);
+    EXPECT_EQ(board()->dayOfPicks.StudentChoices[0], QStringList{kWriting});
+    EXPECT_EQ(board()->dayOfPicks.StudentChoices[13], QStringList{kWriting});
     EXPECT_EQ(forms::find<LiteracyStationOptions>(), nullptr);
     EXPECT_EQ(forms::find<ChooseLiteracyStationWEEKDAY>(), nullptr);
     EXPECT_TRUE(failures.empty());

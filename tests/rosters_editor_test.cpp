@@ -3,6 +3,7 @@
 #include "rosters/EditRosterV3.h"
 #include "support/Rosters.h"
 #include "support/TestProgram.h"
+#include "forms/Screen.h"
 
 #include "app/DockBar.h"
 #include "attendance/AttendanceLaunch.h"
@@ -838,6 +839,74 @@ TEST_F(RosterEditorTest, AScreenWhoseRosterTheEditorRewroteNeverWritesItsOldAvat
     open(1); // the chooser's roster 1 again
     forms::the<AttendanceV3>().GoBackButton_Click();
     EXPECT_EQ(lines(stem::Avatars, 1), saved);
+    EXPECT_TRUE(failures.empty());
+}
+
+// The columns of a box's drawing that hold ink (its letters, dark on the box's light face).
+std::vector<bool> inkColumns(const QImage& drawn)
+{
+    std::vector<bool> ink(static_cast<std::size_t>(drawn.width()), false);
+    for (int x = 3; x < drawn.width() - 3; ++x)
+        for (int y = 3; y < drawn.height() - 3; ++y)
+            if (drawn.pixelColor(x, y).lightness() < 100)
+                ink[static_cast<std::size_t>(x)] = true;
+    return ink;
+}
+
+// How a box of this size, font and alignment draws its text from the first letter: a new line
+// box holding it, the caret at its start.
+std::vector<bool> fromTheFirstLetter(const QLineEdit& shown)
+{
+    QLineEdit twin;
+    twin.setFont(shown.font());
+    twin.setAlignment(shown.alignment());
+    twin.setFrame(shown.hasFrame());
+    twin.setPalette(shown.palette());
+    twin.setStyleSheet(shown.styleSheet());
+    twin.setTextMargins(shown.textMargins());
+    twin.resize(shown.size());
+    twin.setText(shown.text());
+    twin.setCursorPosition(0);
+    return inkColumns(twin.grab().toImage());
+}
+
+// Every name box, and the class name's, shows its text from the first letter, long or short,
+// at every screen size: a long name is cut at its end, never at its start, with no empty strip
+// before it; the caret goes to the end only where the teacher clicks it.
+TEST_F(RosterEditorTest, NameBoxesShowTheirTextFromTheFirstLetter)
+{
+    const QStringList names{QStringLiteral("Maximilian Featherstonehaugh-Smith"), QStringLiteral("Alexandrina Konstantinopoulou"),
+                            QStringLiteral("\u00c9lodie Bouchard"), QStringLiteral("Zo\u00eb")};
+    for (const QSize screen : {QSize(1366, 768), QSize(1024, 600), QSize(800, 600)}) {
+        SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+        forms::SetScreenSizeOverride(screen);
+        test::WriteRoster(2, {.names = names, .className = QStringLiteral("Room 12 - Mme Lefebvre-Beauchemin"),
+                              .count = QStringLiteral("4"), .studentValues = true});
+        EditRosterV3& editor = open(2);
+        editor.Show();
+        settle();
+        std::vector<forms::TextBox*> boxes{&editor.ClassName};
+        for (std::size_t i = 0; i < static_cast<std::size_t>(names.size()); ++i)
+            boxes.push_back(&editor.StudentNameTXT[i]);
+        for (forms::TextBox* box : boxes) {
+            SCOPED_TRACE(box->text().toStdString());
+            auto* edit = qobject_cast<QLineEdit*>(box->widget());
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->cursorPosition(), 0);
+            const std::vector<bool> shown = inkColumns(edit->grab().toImage());
+            const std::vector<bool> expected = fromTheFirstLetter(*edit);
+            int differing = 0;
+            for (std::size_t x = 0; x < shown.size(); ++x)
+                differing += shown[x] != expected[x];
+            EXPECT_LE(differing, 3) << "of " << shown.size() << " columns";
+        }
+        // A click at the end of a long name puts the caret there.
+        QLineEdit* first = qobject_cast<QLineEdit*>(editor.StudentNameTXT[0].widget());
+        QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() - 4, first->height() / 2));
+        EXPECT_GT(first->cursorPosition(), 0);
+        forms::Registry::instance().reset();
+    }
+    forms::SetScreenSizeOverride(QSize());
     EXPECT_TRUE(failures.empty());
 }
 

@@ -192,7 +192,7 @@ TEST_F(StoredCounts, AStationLimitOpensTheBoardOnlyAsAWholeNumberOfOneOrMore)
         }
         ASSERT_TRUE(failures.empty()) << failures[0].message().toStdString();
         ASSERT_NE(board, nullptr);
-        EXPECT_EQ(board->Station[5].Limit.text(), QString::number(*limit));
+        EXPECT_EQ(board->dayOfPicks.Station(5).Limit, *limit);
         Click(board->OptionsButton);
         LiteracyStationOptions* options = forms::find<LiteracyStationOptions>();
         ASSERT_NE(options, nullptr);

@@ -156,8 +156,12 @@ Manifest readManifest(const QString& folder) {
                 manifest.errors << QStringLiteral("%1: %2").arg(where, error);
                 continue;
             }
+            QStringList rowTexts;
+            for (const QStringList& row : rows)
+                rowTexts << (row[8] == QLatin1String("-") ? QString() : row[8]);
             for (const QStringList& row : rows) {
                 Asset a;
+                a.rowTexts = rowTexts;
                 bool kindOk = false;
                 a.path = row[0];
                 a.kind = parseKind(row[1], kindOk);

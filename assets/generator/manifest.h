@@ -27,6 +27,7 @@ struct Asset {
     QString source;      // manifest file and line, for messages
     qint64 sourceTime = 0;  // when that manifest file last changed (ms since epoch), or its ground's
     QList<QColor> sitsOn;   // a button: the colours of the ground beneath it, when known
+    QStringList rowTexts;   // the texts of every file its manifest row makes, its own included
 
     bool inDesignResource() const { return path.startsWith(QLatin1String(":/")); }
     // Where the program finds it: a design picture is packed (common/PackedPixels.h) under its

@@ -333,7 +333,17 @@ void button(Canvas& c) {
 void label(Canvas& c) {
     roundedBox(c.p, c.r, c.f.base, radiusFor(c.r) * 0.6);
     const qreal pad = qMax<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.08);
-    iconAndText(c.p, c.r.adjusted(pad * 1.5, pad, -pad * 1.5, -pad), c.a.icon, c.text, c.f.ink);
+    const QRectF in = c.r.adjusted(pad * 1.5, pad, -pad * 1.5, -pad);
+    if (!c.a.icon.isEmpty() || c.a.rowTexts.size() < 2) {
+        iconAndText(c.p, in, c.a.icon, c.text, c.f.ink);
+        return;
+    }
+    // Labels made by one row (a grid's weekdays, a timer's units) stand side by side: all in
+    // the size the longest of them fits, so one is never bigger than its neighbours.
+    qreal px = in.height() * 0.85;
+    for (const QString& text : c.a.rowTexts)
+        if (!text.isEmpty()) px = qMin(px, fittedSize(text, in, in.height() * 0.85));
+    drawText(c.p, in, c.text, c.f.ink, px);
 }
 
 void card(Canvas& c) {
@@ -349,7 +359,9 @@ void plainText(Canvas& c) {
 
 // The tile of a number picture, without its number.
 void numberTile(QPainter& p, const QRectF& r, const Family& f) {
-    roundedBox(p, r, f.base, radiusFor(r), f.dark, qMax<qreal>(1.5, r.height() * 0.04));
+    // The edge and the corners no larger than a small tile's: a large one (the countdown's) is a
+    // frame that panels are laid in, and keeps its face for them out to its corners.
+    roundedBox(p, r, f.base, qMin<qreal>(radiusFor(r), 48), f.dark, qBound<qreal>(1.5, r.height() * 0.04, 6));
 }
 
 void number(Canvas& c) {
@@ -504,7 +516,9 @@ void prompt(Canvas& c) {
 }
 
 void panel(Canvas& c) {
-    roundedBox(c.p, c.r, c.f.pale, radiusFor(c.r) * 0.4, c.f.base, qMax<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.02));
+    // A thin edge however large the panel: the rows laid in it (the weather's cards) stand on
+    // its pale face, not across its edge.
+    roundedBox(c.p, c.r, c.f.pale, radiusFor(c.r) * 0.4, c.f.base, qBound<qreal>(2, qMin(c.r.width(), c.r.height()) * 0.02, 5));
     if (c.text.isEmpty() && c.a.icon.isEmpty()) return;
     const qreal h = qBound<qreal>(14, c.r.height() * 0.14, 44);
     iconAndText(c.p, QRectF(c.r.left() + h * 0.4, c.r.top() + h * 0.3, c.r.width() - h * 0.8, h), c.a.icon, c.text,

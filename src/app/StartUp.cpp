@@ -3,6 +3,7 @@
 #include "app/DockBar.h"
 #include "app/ToolConnections.h"
 #include "common/FileWriter.h"
+#include "common/Fonts.h"
 #include "common/RunningCopy.h"
 #include "forms/Forms.h"
 #include "forms/Toolkit.h"
@@ -99,6 +100,8 @@ bool TakeTheProgramFolder()
 
 bool StartQuillon()
 {
+    if (!LoadProgramFonts(ProgramFolder()))
+        qWarning("quillon: the fonts (fonts/) are missing beside the program; the machine's own stand in");
     if (!forms::InitialiseToolkit(ProgramFolder()))
         qWarning("quillon: the window pictures (design.rcc) are missing beside the program");
     SetSoundPlayer(MakeQtSoundPlayer());

@@ -29,15 +29,26 @@ QString ending(bool french)
     return french ? QStringLiteral("_FR") : QStringLiteral("_EN");
 }
 
-// The year as a title picture, for a year the art does not cover.
+// The year as a title picture, for a year the art does not cover: the year pictures' card, a
+// pale ground inside a purple border, the year in the dark ink of their words.
 Picture drawnYearTitle(const QString& year)
 {
+    const QColor border(0x8e, 0x24, 0xaa);
+    const QColor ground(0xf3, 0xe5, 0xf5);
+    const QColor ink(0x4a, 0x14, 0x8c);
     QPixmap pixmap(forms::TwipsToPixels(2475), forms::TwipsToPixels(915));
-    pixmap.fill(QColor(0x5b, 0x2a, 0x86));
+    pixmap.fill(border);
     QPainter painter(&pixmap);
-    painter.setPen(Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal edge = qMax(2.0, pixmap.height() * 0.06);
+    const QRectF inside = QRectF(pixmap.rect()).adjusted(edge, edge, -edge, -edge);
+    const qreal radius = pixmap.height() * 0.16 * 0.7;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ground);
+    painter.drawRoundedRect(inside, radius, radius);
     painter.setFont(forms::DesignFont(QStringLiteral("Arial"), 30, true));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, year);
+    painter.setPen(ink);
+    painter.drawText(inside, Qt::AlignCenter, year);
     return Picture{pixmap, QString()};
 }
 
@@ -55,11 +66,12 @@ struct GridLayout {
     std::array<HeaderPlace, calendar::kDaysInWeek> headers; // Sunday first
 };
 constexpr int kCalendarBackHeight = 7020;
-// French headers stand in two staggered rows, and the cells start lower.
-constexpr GridLayout kEnglishGrid{120, 1200, 360, 1080,
-                                  {{{0, 120}, {0, 1320}, {0, 2520}, {0, 3720}, {0, 4920}, {0, 6120}, {0, 7320}}}};
-constexpr GridLayout kFrenchGrid{0, 960, 900, 1020,
-                                 {{{480, 120}, {0, 1080}, {480, 2280}, {0, 3480}, {480, 4680}, {0, 5880}, {480, 6840}}}};
+// The French cells start lower. The headers stand in the grid's header band over their
+// columns in both languages: the French names fit the same header pictures.
+constexpr std::array<HeaderPlace, calendar::kDaysInWeek> kHeaders{
+    {{0, 120}, {0, 1320}, {0, 2520}, {0, 3720}, {0, 4920}, {0, 6120}, {0, 7320}}};
+constexpr GridLayout kEnglishGrid{120, 1200, 360, 1080, kHeaders};
+constexpr GridLayout kFrenchGrid{0, 960, 900, 1020, kHeaders};
 
 // ---- The sentence pictures' two layouts
 
@@ -78,20 +90,37 @@ constexpr int kPanelRight = TheCalendar::kPanelWidth - kPanelMargin;
 constexpr int kWordGap = 60;
 constexpr int kArticleWidth = 690;
 constexpr int kNumberWidth = 1110;
-constexpr int kStopWidth = 180;
+// The comma and the full stop are marks as tall as the sentence's words, drawn in the middle of
+// their picture with blank room at each side; a mark's foot stands on the year's line.
+constexpr int kStopWidth = TheCalendar::kStopSize.width();
+constexpr int kStopSide = 60;
+constexpr int kStopFoot = 720;
+constexpr int kYearFoot = 667;
+constexpr int kYearWidth = 2475;
+constexpr int stopTopBy(int yearTop)
+{
+    return yearTop + kYearFoot - kStopFoot;
+}
 // English: the weekday, the month word below it, and below that the day number, the comma and
 // the year, the full stop at the inner right edge; the year is drawn smaller where it would
 // reach the stop.
-constexpr SentenceLayout kEnglishSentence{
-    {kPanelMargin, 2640}, {345, 1800}, {kPanelRight - kStopWidth, 3240}, {1420, 2655}, 360, 0};
-// The comma's picture begins with a blank edge, laid over the number's.
-constexpr Spot kEnglishComma{kPanelMargin + kNumberWidth - 30, 3240};
+constexpr int kEnglishYearTop = 2655;
+constexpr SentenceLayout kEnglishSentence{{kPanelMargin, 2640},
+                                          {345, 1800},
+                                          {kPanelRight - kStopWidth, stopTopBy(kEnglishYearTop)},
+                                          {kPanelMargin + kNumberWidth + kStopWidth - 2 * kStopSide, kEnglishYearTop},
+                                          360,
+                                          0};
+// The comma stands between the number and the year, its blank sides over theirs.
+constexpr Spot kEnglishComma{kPanelMargin + kNumberWidth - kStopSide, stopTopBy(kEnglishYearTop)};
 // French: "Demain", "le" and the day number at the inner left edge, the weekday and month words
-// after them, drawn smaller where the rest of the panel is narrower than they are.
+// after them, drawn smaller where the rest of the panel is narrower than they are; the full stop
+// right after the year.
+constexpr int kFrenchYearTop = 2760;
 constexpr SentenceLayout kFrenchSentence{{kPanelMargin, 1680},
                                          {kPanelMargin + kNumberWidth + kWordGap, 1850},
-                                         {3240, 3360},
-                                         {720, 2760},
+                                         {720 + kYearWidth - kStopSide, stopTopBy(kFrenchYearTop)},
+                                         {720, kFrenchYearTop},
                                          kPanelMargin + kArticleWidth + kWordGap,
                                          kPanelMargin};
 // The English verbs end at the inner right edge; "Hier" follows the article, "c'est" stands
@@ -105,10 +134,11 @@ constexpr int kFrenchTomorrowIsLeft = 3000;
 
 void TheCalendar::LoadLanguage()
 {
-    // No language file yet means English, as the first switch will write.
+    // No language file yet means English, as the first switch will write; so does a file naming
+    // neither language, which would otherwise leave the window half dressed.
     if (FindPath(kLanguageFile))
         LoadListValue(kLanguageFile, LanguageLBL);
-    else
+    if (LanguageLBL.text() != kFrench)
         LanguageLBL.setText(kEnglish);
     CheckLanguage();
 }
@@ -120,14 +150,25 @@ void TheCalendar::CheckLanguage()
         FR.setVisible(false);
         EN.setVisible(true);
         LoadEnglishButtons();
+        dressSidebar(false);
         MoveCalendarForENWeekDays();
     }
     if (LanguageLBL.text() == kFrench) {
         FR.setVisible(true);
         EN.setVisible(false);
         LoadFRENCHButtons();
+        dressSidebar(true);
         MoveCalendarForFRWeekDays();
     }
+}
+
+// The side bar's buttons in the calendar's language: a French class reads its own words.
+void TheCalendar::dressSidebar(bool french)
+{
+    const QString end = french ? QStringLiteral("FR") : QString();
+    for (forms::Image* button : {&WhatWasYesterdayButton, &WhatIsTomorrowButton, &WhatIsTodayButton, &ShowAllButton,
+                                 &ExitButton})
+        button->setPicture(design(button->name() + end));
 }
 
 void TheCalendar::SaveLanguageChoice()
@@ -313,7 +354,7 @@ void TheCalendar::layOutPanel(Sentence& s, bool french)
     s.number.move(layout.number.left, layout.number.top);
     placeWord(s.month, layout.month.left, layout.month.top, kMonthWordSize);
     s.period.move(layout.period.left, layout.period.top);
-    placeWord(s.year, layout.year.left, layout.year.top, kYearSize, layout.period.left);
+    placeWord(s.year, layout.year.left, layout.year.top, kYearSize, layout.period.left + kStopSide);
     if (french)
         s.comma.setVisible(false);
     else

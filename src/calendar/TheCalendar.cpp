@@ -157,9 +157,9 @@ void TheCalendar::designPanel(Panel panel)
                     kWeekdayWordSize.height());
     s.month.place(back, QStringLiteral("MonthBanner") + tail, 0, 0, kMonthWordSize.width(), kMonthWordSize.height());
     s.number.place(back, QStringLiteral("DayNumber") + tail, 0, 0, 1110, 1005);
-    s.comma.placeDesigned(back, QStringLiteral("Comma") + tail, 0, 0, 180, 300);
+    s.comma.placeDesigned(back, QStringLiteral("Comma") + tail, 0, 0, kStopSize.width(), kStopSize.height());
     s.year.place(back, yearName, 0, 0, kYearSize.width(), kYearSize.height());
-    s.period.placeDesigned(back, QStringLiteral("Period") + tail, 0, 0, 180, 300);
+    s.period.placeDesigned(back, QStringLiteral("Period") + tail, 0, 0, kStopSize.width(), kStopSize.height());
     placeFixedWords(panel, false);
     layOutPanel(s, false);
 }

@@ -18,6 +18,8 @@ public:
     static constexpr int kPanelWidth = 4080;
     static constexpr int kPanelHeight = 3800;
     static constexpr int kPanelMargin = 120;
+    // The comma's and the full stop's pictures.
+    static constexpr QSize kStopSize{300, 900};
 
     TheCalendar();
 
@@ -155,6 +157,7 @@ private:
     void switchLanguage(const QString& code, const QString& sound);
     void dressPanelForLanguage(Panel panel);
     void dressQuestionBanners(bool french);
+    void dressSidebar(bool french);
     void layOutGrid(bool french);
     void layOutOpenPanels(bool french);
     void layOutPanel(Sentence& s, bool french);

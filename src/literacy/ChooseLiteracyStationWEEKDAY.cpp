@@ -60,7 +60,7 @@ ChooseLiteracyStationWEEKDAY::ChooseLiteracyStationWEEKDAY() : forms::Form(QStri
 void ChooseLiteracyStationWEEKDAY::ChooseDay_Click(int day)
 {
     LiteracyStationWeekView& chart = freshChart();
-    forms::the<LiteracyStation>().LoadPicksOfDay(literacy::SchoolDayName(day));
+    forms::the<LiteracyStation>().dayOfPicks.LoadPicksOfDay(literacy::SchoolDayName(day));
     chart.CheckToSeeWhatDayIsChosen();
     chart.InitializeListViewONEDAY();
     chart.LOADStudentRosterNames();
@@ -72,7 +72,7 @@ void ChooseLiteracyStationWEEKDAY::ChooseDay_Click(int day)
 void ChooseLiteracyStationWEEKDAY::ChooseAllWeek_Click()
 {
     LiteracyStationWeekView& chart = freshChart();
-    LiteracyStation& board = forms::the<LiteracyStation>();
+    literacy::DayOfPicks& board = forms::the<LiteracyStation>().dayOfPicks;
     board.LoadPicksOfDay(literacy::SchoolDayName(1));
     chart.InitializeListViewWHOLEWEEK();
     chart.LOADStudentRosterNames();
@@ -106,7 +106,7 @@ void ChooseLiteracyStationWEEKDAY::backToBoard()
         return;
     // Today's saved picks first, named in English whatever the system's language: a board
     // that shows takes picks, and they are written to the file of the board's weekday.
-    board->LoadPicksOfDay(literacy::EnglishWeekdayName(Today()));
+    board->dayOfPicks.LoadPicksOfDay(literacy::EnglishWeekdayName(Today()));
     board->Show();
     if (LiteracyStationOptions* options = forms::find<LiteracyStationOptions>())
         options->Show();

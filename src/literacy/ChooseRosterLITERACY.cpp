@@ -20,8 +20,8 @@ void ChooseRosterLITERACY::Roster_Click(int n)
 
 void ChooseRosterLITERACY::ChangeFrWeekDayToEn()
 {
-    forms::Field& weekDay = forms::the<LiteracyStation>().WeekDay;
-    weekDay.setText(literacy::FrenchWeekdayToEnglish(weekDay.text()));
+    QString& weekDay = forms::the<LiteracyStation>().dayOfPicks.WeekDay;
+    weekDay = literacy::FrenchWeekdayToEnglish(weekDay);
 }
 
 void ChooseRosterLITERACY::LOADSTUDENTROSTERBANK(int n)

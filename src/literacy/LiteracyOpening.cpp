@@ -6,7 +6,6 @@
 #include "literacy/ChooseLiteracyStationWEEKDAY.h"
 #include "literacy/LiteracyStationOptions.h"
 #include "literacy/LiteracyStationWeekView.h"
-#include "common/Numbers.h"
 #include "rosters/RosterFiles.h"
 
 namespace quillon {
@@ -18,28 +17,12 @@ const QString kClassTitle = kDesignCaption + QStringLiteral(" -  ");
 
 } // namespace
 
-QString LiteracyStation::rosterOnBoard() const
-{
-    const QString& roster = RosChosenNumTXT.text();
-    return ExactNumberUpTo(roster, rosters::kRosterCount) > 0 ? roster : QString();
-}
-
 void LiteracyStation::SetUpForClass(const literacy::TrackerClass& onFile)
 {
     closeWindowsActingOnBoard();
-    RosChosenNumTXT.setText(onFile.rosterNum);
-    WeekDay.setText(onFile.weekDay);
-    StudentNum.setText(onFile.studentNum);
-    for (const literacy::StationChoice& choice : literacy::kStations) {
-        const auto at = static_cast<std::size_t>(choice.number - 1);
-        if (onFile.statuses[at])
-            Station[choice.number].Status.setText(*onFile.statuses[at]);
-        Station[choice.number].Limit.setText(NumberToText(onFile.limits[at]));
-    }
+    // Each opening holds the day's picks once, in place of any held.
+    dayOfPicks.SetUpForClass(onFile);
     CheckChoiceStatus();
-    // Each opening holds the day's picks once, in emptied lists.
-    for (int i : StudentChoices.indexes())
-        StudentChoices[i] = onFile.picks[static_cast<std::size_t>(i)];
     FINDSTUDENTNUMBER();
     for (int i : StudentNameLBL.indexes())
         StudentNameLBL[i].setCaption(onFile.names[static_cast<std::size_t>(i)]);
@@ -53,7 +36,7 @@ void LiteracyStation::setClassTitle(const std::optional<QString>& className)
 void LiteracyStation::CheckChoiceStatus()
 {
     for (const literacy::StationChoice& choice : literacy::kStations) {
-        const QString& status = Station[choice.number].Status.text();
+        const QString& status = dayOfPicks.Station(choice.number).Status;
         if (status == literacy::kOn)
             setStationShown(choice.number, true);
         else if (status == literacy::kOff)
@@ -63,26 +46,11 @@ void LiteracyStation::CheckChoiceStatus()
 
 void LiteracyStation::FINDSTUDENTNUMBER()
 {
-    const int shown = ExactNumberUpTo(StudentNum.text(), kSlots);
+    const int shown = dayOfPicks.StudentNum;
     for (int i : StudentNameBack.indexes()) {
         StudentNameBack[i].setVisible(i < shown);
         StudentNameLBL[i].setVisible(i < shown);
     }
-}
-
-void LiteracyStation::EmptyStudentChoices()
-{
-    for (QStringList& picks : StudentChoices)
-        picks.clear();
-}
-
-void LiteracyStation::LoadPicksOfDay(const QString& weekDay)
-{
-    const QString roster = rosterOnBoard();
-    const literacy::DayPicks picks = roster.isEmpty() ? literacy::DayPicks{} : literacy::ReadDayPicks(roster, weekDay);
-    WeekDay.setText(weekDay);
-    for (int i : StudentChoices.indexes())
-        StudentChoices[i] = picks[static_cast<std::size_t>(i)];
 }
 
 void LiteracyStation::LOADSTUDENTROSTERBANK(const QString& rosterNum)
@@ -117,7 +85,7 @@ void LiteracyStation::SaveIfHoldingRoster(const QString&)
 void LiteracyStation::SetUpAfreshIfHolding(const QString& rosterNum)
 {
     LiteracyStation* board = forms::find<LiteracyStation>();
-    if (!board || board->rosterOnBoard().isEmpty() || board->rosterOnBoard() != rosterNum)
+    if (!board || board->dayOfPicks.RosChosenNumTXT == 0 || board->dayOfPicks.rosterOnBoard() != rosterNum)
         return;
     try {
         const literacy::TrackerClass onFile =

@@ -63,7 +63,6 @@ void LiteracyStation::designStations()
         column.CountLBL.place(*this, choice.countLabel, choice.countLeft, kCountTop, 1095, 375);
         column.CountLBL.setStyle(forms::WhiteBoldCentred(20.25));
         column.CountLBL.setCaption(QStringLiteral("0"));
-        column.Status.setText(choice.statusDesign);
 
         const int number = choice.number;
         column.Banner.onClick = [this, number] { Banner_Click(number); };
@@ -108,7 +107,7 @@ void LiteracyStation::Form_Load()
 {
     StopAllSound();
     setWidth(kBoardWidth);
-    WeekDay.setText(literacy::EnglishWeekdayName(Today()));
+    dayOfPicks.WeekDay = literacy::EnglishWeekdayName(Today());
     for (const literacy::StationChoice& choice : literacy::kStations)
         StationHeight(choice.number);
 }

@@ -5,8 +5,7 @@
 // the student's pick file of the day at once. A click on a name in a list takes it back.
 #include "forms/ControlArray.h"
 #include "forms/Forms.h"
-#include "literacy/Stations.h"
-#include "literacy/TrackerFiles.h"
+#include "literacy/DayOfPicks.h"
 
 #include <QStringList>
 #include <optional>
@@ -17,23 +16,12 @@ class LiteracyStation : public forms::Form {
 public:
     static constexpr int kSlots = literacy::kSlotCount;
 
-    // Who a name in a station list stands for, so a take-back finds the right student's picks
-    // even when two students share a name or the board has since opened on another class.
-    struct PickedBy {
-        QString rosterNum;
-        int slot = 0; // 1 to 31; 0 when no slot was chosen
-        QString weekDay;
-    };
-
-    // One station's column: banner, list and count, shown and hidden together; its status
-    // and limit as read from the class's tracker settings; who each name in the list is.
+    // One station's column: banner, list and count, shown and hidden together. The list shows
+    // the names of the station's picks in the class's day.
     struct StationColumn {
         forms::Image Banner;
         forms::ListBox List;
         forms::Label CountLBL;
-        forms::Field Status;
-        forms::Field Limit{QStringLiteral("10")};
-        QList<PickedBy> pickedBy;
     };
 
     LiteracyStation();
@@ -49,14 +37,11 @@ public:
     forms::Image OptionsButton;
     forms::Image ResetListsButton;
 
-    // ---- Fields
-    // The picks of StudentIndex i for the day in WeekDay, one pick text each, oldest first.
-    forms::ControlArray<QStringList, kSlots, 0> StudentChoices;
-    forms::Field StudentNumberChosenTXT{QStringLiteral("Student Number")};
-    forms::Field StudentSelectedLBL; // empty: nobody selected
-    forms::Field WeekDay{QStringLiteral("DAY OF WEEK")};
-    forms::Field RosChosenNumTXT{QStringLiteral("Roster Num Chosen")};
-    forms::Field StudentNum{QStringLiteral("Number Of Students")};
+    // The class's day: roster, size, weekday, picks, station statuses and limits.
+    literacy::DayOfPicks dayOfPicks;
+    // The selected student: the name (empty for nobody) and StudentSlot 1 to 31 (0 for none yet).
+    QString StudentSelectedLBL;
+    int StudentNumberChosenTXT = 0;
 
     // ---- Creation
     void Form_Load() override;
@@ -79,10 +64,6 @@ public:
     void FINDSTUDENTNUMBER();
     // "ON" shows a station's column, "OFF" hides it; any other text changes nothing.
     void CheckChoiceStatus();
-    // The board on another weekday: the class's saved picks of that day, all 31 files read
-    // before the lists are emptied and filled, so a file that cannot be read changes nothing.
-    void LoadPicksOfDay(const QString& weekDay);
-    void EmptyStudentChoices();
     // The names of the roster into the name slots, line by line.
     void LOADSTUDENTROSTERBANK(const QString& rosterNum);
 
@@ -103,16 +84,11 @@ public:
     // ---- Clearing
     void ResetButton_Click();
     void ResetListsButton_Click();
-    // The class's limit files and the 31 pick files of the day in WeekDay.
-    void SaveRosterStuff();
-    void SaveStudentPreviousPICKS(int slot);
 
     // Hides the column of every station (Guided Reading aside) that student `slot` picked.
     void CheckChoiceListStudent(int slot);
     void setStationShown(int number, bool shown);
     bool stationShown(int number) const { return Station[number].Banner.visible(); }
-    // The roster on the board when RosChosenNumTXT names one ("1" to "6"); empty otherwise.
-    QString rosterOnBoard() const;
 
 private:
     // Tracker Options, the weekday chooser, the week chart and the saved message.
@@ -123,11 +99,6 @@ private:
     // The one selected name black on yellow, every other white on blue.
     void highlight(int index);
     void showCount(int number);
-    // The picks of StudentSlot 1 to 31.
-    QStringList& picksOfSlot(int slot) { return StudentChoices[slot - 1]; }
-    // Writes slot's picks through before the board shows them.
-    void recordPicks(int slot, const QStringList& picks);
-    void takeBackRecord(const PickedBy& by, const QString& pickText);
 };
 
 // The popup that names the student and the station of a pick.

@@ -1,5 +1,6 @@
 #include "literacy/LiteracyStationOptions.h"
 
+#include "common/Numbers.h"
 #include "forms/DesignedButtons.h"
 #include "literacy/ChooseLiteracyStationWEEKDAY.h"
 #include "literacy/LiteracyStation.h"
@@ -88,9 +89,9 @@ void LiteracyStationOptions::designButtons()
 void LiteracyStationOptions::Form_Load()
 {
     ONandOFF();
-    const LiteracyStation& stations = board();
+    const literacy::DayOfPicks& stations = board().dayOfPicks;
     for (const literacy::StationChoice& station : literacy::kStations)
-        Station[station.number].LimitTXT.setText(stations.Station[station.number].Limit.text());
+        Station[station.number].LimitTXT.setText(NumberToText(stations.Station(station.number).Limit));
 }
 
 void LiteracyStationOptions::showSwitch(int number, bool on)
@@ -101,9 +102,9 @@ void LiteracyStationOptions::showSwitch(int number, bool on)
 
 void LiteracyStationOptions::ONandOFF()
 {
-    const LiteracyStation& stations = board();
+    const literacy::DayOfPicks& stations = board().dayOfPicks;
     for (const literacy::StationChoice& station : literacy::kStations) {
-        const QString& status = stations.Station[station.number].Status.text();
+        const QString& status = stations.Station(station.number).Status;
         if (status == literacy::kOn || status == literacy::kOff)
             showSwitch(station.number, status == literacy::kOn);
     }
@@ -113,7 +114,7 @@ void LiteracyStationOptions::ON_Click(int number)
 {
     showSwitch(number, true);
     LiteracyStation& stations = board();
-    stations.Station[number].Status.setText(literacy::kOn);
+    stations.dayOfPicks.Station(number).Status = literacy::kOn;
     stations.setStationShown(number, true);
 }
 
@@ -121,22 +122,22 @@ void LiteracyStationOptions::OFF_Click(int number)
 {
     showSwitch(number, false);
     LiteracyStation& stations = board();
-    stations.Station[number].Status.setText(literacy::kOff);
+    stations.dayOfPicks.Station(number).Status = literacy::kOff;
     stations.setStationShown(number, false);
 }
 
 void LiteracyStationOptions::ResetSettingsButton_Click()
 {
-    LiteracyStation& stations = board();
+    literacy::DayOfPicks& stations = board().dayOfPicks;
     for (const literacy::StationChoice& station : literacy::kStations) {
         Station[station.number].LimitTXT.setText(literacy::kDefaultLimit);
-        stations.Station[station.number].Limit.setText(literacy::kDefaultLimit);
+        stations.Station(station.number).Limit = literacy::kDefaultLimitNumber;
     }
     // Every station shows as on; the board shows its stations as they were until it next
     // applies the statuses itself.
     for (const literacy::StationChoice& station : literacy::kStations) {
         showSwitch(station.number, true);
-        stations.Station[station.number].Status.setText(literacy::kOn);
+        stations.Station(station.number).Status = literacy::kOn;
     }
 }
 
@@ -145,13 +146,13 @@ void LiteracyStationOptions::SaveSettingsButton_Click()
     const std::optional<Limits> limits = typedLimits();
     if (!limits)
         return;
-    LiteracyStation& stations = board();
+    literacy::DayOfPicks& stations = board().dayOfPicks;
     std::array<QString, literacy::kStationCount> statuses;
     for (const literacy::StationChoice& station : literacy::kStations) {
         const auto at = static_cast<std::size_t>(station.number - 1);
         Station[station.number].LimitTXT.setText((*limits)[at]);
-        stations.Station[station.number].Limit.setText((*limits)[at]);
-        statuses[at] = stations.Station[station.number].Status.text();
+        stations.Station(station.number).Limit = (*limits)[at].toInt();
+        statuses[at] = stations.Station(station.number).Status;
     }
     const QString roster = stations.rosterOnBoard();
     // Only a save that happened is confirmed.

@@ -89,7 +89,7 @@ void LiteracyStationWeekView::FindOutWhatDayWas(int day)
 
 void LiteracyStationWeekView::CheckToSeeWhatDayIsChosen()
 {
-    const int chosen = literacy::SchoolDayOfName(forms::the<LiteracyStation>().WeekDay.text());
+    const int chosen = literacy::SchoolDayOfName(forms::the<LiteracyStation>().dayOfPicks.WeekDay);
     if (chosen == 0)
         return;
     DayLBL[chosen].setLeft(kOneDayLabelLeft);
@@ -131,12 +131,12 @@ void LiteracyStationWeekView::InitializeListViewWHOLEWEEK()
 
 void LiteracyStationWeekView::LOADStudentRosterNames()
 {
-    const LiteracyStation& board = forms::the<LiteracyStation>();
+    const literacy::DayOfPicks& board = forms::the<LiteracyStation>().dayOfPicks;
     // Whole lines: a name with a comma or quotes shows as the roster holds it. A name past the
     // board's count is no student: its row stays, without the name.
-    const int students = ExactNumberUpTo(board.StudentNum.text(), LiteracyStation::kSlots);
+    const int students = board.StudentNum;
     QList<QStringList> rows;
-    for (const QString& name : LoadWholeLines(rosters::RosterFile(rosters::stem::Names, board.RosChosenNumTXT.text())))
+    for (const QString& name : LoadWholeLines(rosters::RosterFile(rosters::stem::Names, board.rosterOnBoard())))
         rows.append({static_cast<int>(rows.size()) < students ? name : QString()});
     ResultsView.addRows(rows);
 }
@@ -145,7 +145,7 @@ void LiteracyStationWeekView::LOADStudentRosterNames()
 
 void LiteracyStationWeekView::markPicks(int day, const QString& mark)
 {
-    const LiteracyStation& board = forms::the<LiteracyStation>();
+    const literacy::DayOfPicks& board = forms::the<LiteracyStation>().dayOfPicks;
     // A list without a row (a names file of fewer lines) has nowhere to show its marks.
     const int rows = std::min(ResultsView.rowCount(), static_cast<int>(LiteracyStation::kSlots));
     for (int index = 0; index < rows; ++index) {

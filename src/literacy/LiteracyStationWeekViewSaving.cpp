@@ -33,10 +33,9 @@ struct BusyPointer {
 
 QString LiteracyStationWeekView::rosterWithChartsFolder() const
 {
-    const LiteracyStation& board = forms::the<LiteracyStation>();
-    const QString roster = board.rosterOnBoard();
+    const QString roster = forms::the<LiteracyStation>().dayOfPicks.rosterOnBoard();
     if (roster.isEmpty())
-        throw Failure(Failure::Action::Write, literacy::SavedChartsFolder(board.RosChosenNumTXT.text()),
+        throw Failure(Failure::Action::Write, literacy::SavedChartsFolder(roster),
                       QStringLiteral("the chart is of no class"));
     MakeFolders(literacy::SavedChartsFolder(roster));
     return roster;

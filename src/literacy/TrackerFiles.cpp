@@ -89,7 +89,7 @@ int ReadStationLimit(const QString& rosterNum, const StationChoice& station)
     const QString file = LimitFile(rosterNum, station);
     const std::optional<QStringList> items = LoadListFileIfPresent(file);
     if (!items)
-        return kDefaultLimit.toInt();
+        return kDefaultLimitNumber;
     if (items->isEmpty())
         throw Failure(Failure::Action::Read, file, QStringLiteral("it is empty"));
     const std::optional<int> limit = WholeNumberWithin(items->last(), 1, std::numeric_limits<int>::max());
@@ -145,7 +145,7 @@ TrackerClass ReadTrackerClass(const QString& rosterNum, const QString& weekDay)
     onFile.rosterNum = rosterNum;
     onFile.weekDay = weekDay;
     const rosters::ClassRoster students = rosters::ReadClassRoster(rosterNum);
-    onFile.studentNum = NumberToText(students.count);
+    onFile.studentNum = students.count;
     onFile.names = students.names;
     for (const StationChoice& station : kStations) {
         const auto at = static_cast<std::size_t>(station.number - 1);

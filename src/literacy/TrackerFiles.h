@@ -13,7 +13,8 @@ namespace quillon::literacy {
 
 inline const QString kOn = QStringLiteral("ON");
 inline const QString kOff = QStringLiteral("OFF");
-inline const QString kDefaultLimit = QStringLiteral("10");
+inline constexpr int kDefaultLimitNumber = 10;
+inline const QString kDefaultLimit = QString::number(kDefaultLimitNumber);
 
 // Weekday names in the files are English whatever the system's language.
 inline const std::array<QString, 7> kWeekdaysSundayFirst{
@@ -60,7 +61,7 @@ void SavePicks(const QString& rosterNum, int slot, const QString& weekDay, const
 struct TrackerClass {
     QString rosterNum;
     QString weekDay;
-    QString studentNum; // the class's count, "0" to "31"
+    int studentNum = 0; // the class's count, 0 to 31
     // By station number less one; a status is none where its file holds no item (the box keeps
     // its text).
     std::array<std::optional<QString>, kStationCount> statuses;

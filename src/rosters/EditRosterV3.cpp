@@ -7,11 +7,20 @@
 #include "common/TextCodec.h"
 
 #include <QCollator>
+#include <QLineEdit>
 #include <algorithm>
 #include <optional>
 
 namespace quillon {
 namespace {
+
+// A text the program puts in a box shows from its first letter, a long name cut at its end: the
+// caret waits at the start until the teacher clicks where it should go.
+void showFromTheStart(forms::TextBox& box)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(box.widget()))
+        edit->setCursorPosition(0);
+}
 
 constexpr int kOuterWidth = 14340;
 // The designed height, taken as the client area so that the bottom button is not cut off.
@@ -137,6 +146,8 @@ void EditRosterV3::LoadStudentNumber()
 void EditRosterV3::LoadClassRoster()
 {
     LoadListSlots(FileOf(rosters::stem::Names), StudentNameTXT);
+    for (forms::TextBox& box : StudentNameTXT)
+        showFromTheStart(box);
 }
 
 void EditRosterV3::CheckToSeeIfThereIsAClassName()
@@ -147,6 +158,7 @@ void EditRosterV3::CheckToSeeIfThereIsAClassName()
 void EditRosterV3::LoadClassName()
 {
     LoadListValue(FileOf(rosters::stem::ClassName), ClassName);
+    showFromTheStart(ClassName);
 }
 
 void EditRosterV3::HideAllStudentNames()
@@ -374,6 +386,7 @@ void EditRosterV3::ClearAllTextBoxesOnScreen()
         box.setText(QString());
     StudentNum.setText(QStringLiteral("0"));
     ClassName.setText(rosters::kNewRosterName);
+    showFromTheStart(ClassName);
 }
 
 void EditRosterV3::ResetStudentValues()
@@ -421,6 +434,7 @@ void EditRosterV3::PutStudents(const Students& students)
     for (int i : StudentNameTXT.indexes()) {
         const Student& student = students[static_cast<std::size_t>(i)];
         StudentNameTXT[i].setText(student.name);
+        showFromTheStart(StudentNameTXT[i]);
         PointCountLBL[i].setText(student.points);
         StudentBdayLBL[i].setText(student.birthday);
         StudentAvatarPathTXT[i].setText(student.avatar);
@@ -523,6 +537,7 @@ void EditRosterV3::AtoZNameReorderandRESET()
     for (int i : StudentNameTXT.indexes()) {
         const auto at = static_cast<std::size_t>(i);
         StudentNameTXT[i].setText(at < names.size() ? names[at].name : QString());
+        showFromTheStart(StudentNameTXT[i]);
         cameFrom_[at] = at < names.size() ? names[at].cameFrom : -1;
     }
     ResetStudentValues();

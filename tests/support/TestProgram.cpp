@@ -1,6 +1,7 @@
 #include "support/TestProgram.h"
 
 #include "app/ToolConnections.h"
+#include "common/Fonts.h"
 #include "common/Modules.h"
 #include "common/TextCodec.h"
 #include "forms/Toolkit.h"
@@ -76,6 +77,7 @@ QString ShippedDataFolder()
 
 void ToolkitEnvironment::SetUp()
 {
+    LoadProgramFonts(BuiltProgramFolder());
     forms::InitialiseToolkit(BuiltProgramFolder());
     SetModuleFolder(BuiltProgramFolder());
     ConnectTools();
