@@ -1,15 +1,15 @@
 #include "Classroom.h"
 
 #include "app/DockBar.h"
-#include "bank/BankV3.h"
+#include "bank/BankBoard.h"
 #include "common/SaveBatch.h"
 #include "forms/Toolkit.h"
-#include "literacy/ChooseLiteracyStationWEEKDAY.h"
-#include "literacy/LiteracyStation.h"
-#include "literacy/LiteracyStationOptions.h"
+#include "literacy/WeekdayChooser.h"
+#include "literacy/LiteracyBoard.h"
+#include "literacy/TrackerOptions.h"
 #include "literacy/TrackerFiles.h"
 #include "rewards/RewardsMenu.h"
-#include "rosters/ChooseClassRoster.h"
+#include "rosters/RosterChooser.h"
 #include "rosters/RosterFiles.h"
 
 #include <QDir>
@@ -108,7 +108,7 @@ Button on(forms::Image Window::*button)
 
 forms::Control& firstRoster()
 {
-    return forms::the<ChooseClassRoster>().Roster[1];
+    return forms::the<RosterChooser>().Roster[1];
 }
 
 // Every student picked every station on every school day: the week chart's every cell marked.
@@ -128,16 +128,16 @@ void everyStationPickedAllWeek()
 const std::vector<Opening>& Openings()
 {
     const Button bank = on(&DockBar::BankButton);
-    const Button rewards = on<BankV3>(&BankV3::TicketDrawButton);
-    const std::vector<Button> toWeekdays{on(&DockBar::LiteracyStations), on(&LiteracyStation::OptionsButton),
-                                         on(&LiteracyStationOptions::ViewTrackerChartButton)};
+    const Button rewards = on<BankBoard>(&BankBoard::TicketDrawButton);
+    const std::vector<Button> toWeekdays{on(&DockBar::LiteracyStations), on(&LiteracyBoard::OptionsButton),
+                                         on(&TrackerOptions::ViewTrackerChartButton)};
     static const std::vector<Opening> openings{
         {"Attendance", {}, on(&DockBar::TakeAttendanceButton)},
         {"BankBoard", {}, bank},
         {"LiteracyBoard", {}, on(&DockBar::LiteracyStations)},
-        {"TrackerOptions", {on(&DockBar::LiteracyStations)}, on(&LiteracyStation::OptionsButton)},
-        {"WeekChart", toWeekdays, on(&ChooseLiteracyStationWEEKDAY::ChooseAllWeek)},
-        {"WeekChartFull", toWeekdays, on(&ChooseLiteracyStationWEEKDAY::ChooseAllWeek), everyStationPickedAllWeek},
+        {"TrackerOptions", {on(&DockBar::LiteracyStations)}, on(&LiteracyBoard::OptionsButton)},
+        {"WeekChart", toWeekdays, on(&WeekdayChooser::ChooseAllWeek)},
+        {"WeekChartFull", toWeekdays, on(&WeekdayChooser::ChooseAllWeek), everyStationPickedAllWeek},
         {"TrafficLight", {}, on(&DockBar::TrafficLightsButton)},
         {"RosterPicker", {}, on(&DockBar::EditRosterButton)},
         {"RosterEditor", {on(&DockBar::EditRosterButton)}, firstRoster},

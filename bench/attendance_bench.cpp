@@ -6,16 +6,16 @@
 #include "BenchFolder.h"
 #include "attendance/AttendanceLaunch.h"
 #include "attendance/AttendanceSaved.h"
-#include "attendance/AttendanceV3.h"
-#include "attendance/AbsentReport.h"
-#include "attendance/ChooseAvatar.h"
-#include "attendance/HappyBirthday.h"
-#include "attendance/HotLunchAsk.h"
-#include "attendance/HotLunchAskFR.h"
-#include "attendance/Message2.h"
-#include "attendance/MessageFR.h"
-#include "attendance/Result.h"
-#include "attendance/ResultFR.h"
+#include "attendance/AttendanceScreen.h"
+#include "attendance/AttendanceHistory.h"
+#include "attendance/AvatarChooser.h"
+#include "attendance/BirthdayGreeting.h"
+#include "attendance/HotLunchQuestion.h"
+#include "attendance/HotLunchQuestionFR.h"
+#include "attendance/BusNotesQuestion.h"
+#include "attendance/BusNotesQuestionFR.h"
+#include "attendance/NotesReminder.h"
+#include "attendance/NotesReminderFR.h"
 #include "forms/Toolkit.h"
 #include "rosters/DockLink.h"
 
@@ -46,12 +46,12 @@ struct ProgramWithDock {
 void openAttendance()
 {
     OpenAttendanceOnRoster(QStringLiteral("1"));
-    untilShown(forms::the<AttendanceV3>().widget());
+    untilShown(forms::the<AttendanceScreen>().widget());
 }
 
 void closeAttendance()
 {
-    if (AttendanceV3* screen = forms::find<AttendanceV3>())
+    if (AttendanceScreen* screen = forms::find<AttendanceScreen>())
         screen->Close();
     forms::Registry::instance().destroyClosed();
 }
@@ -105,7 +105,7 @@ void BM_AttendanceCreate(benchmark::State& state)
 {
     ProgramWithDock program;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(&forms::the<AttendanceV3>());
+        benchmark::DoNotOptimize(&forms::the<AttendanceScreen>());
         state.PauseTiming();
         closeAttendance();
         state.ResumeTiming();
@@ -117,7 +117,7 @@ BENCHMARK(BM_AttendanceCreate)->Unit(benchmark::kMillisecond);
 void BM_AttendanceSetUp(benchmark::State& state)
 {
     ProgramWithDock program;
-    AttendanceV3& screen = forms::the<AttendanceV3>();
+    AttendanceScreen& screen = forms::the<AttendanceScreen>();
     for (auto _ : state)
         screen.SetupTheClass(ReadAttendanceClass(QStringLiteral("1")));
 }
@@ -128,7 +128,7 @@ void BM_AttendancePaint(benchmark::State& state)
 {
     ProgramWithDock program;
     openAttendance();
-    QWidget* window = forms::the<AttendanceV3>().widget();
+    QWidget* window = forms::the<AttendanceScreen>().widget();
     for (auto _ : state)
         benchmark::DoNotOptimize(window->grab());
 }
@@ -204,19 +204,19 @@ void BM_AttendancePrompt(benchmark::State& state)
     OpenAttendanceOnRoster(QStringLiteral("1"));
     bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<Window>(); });
 }
-BENCHMARK(BM_AttendancePrompt<Message2>)->Name("BM_Message2")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AttendancePrompt<MessageFR>)->Name("BM_MessageFR")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AttendancePrompt<Result>)->Name("BM_Result")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AttendancePrompt<ResultFR>)->Name("BM_ResultFR")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AttendancePrompt<HotLunchAsk>)->Name("BM_HotLunchAsk")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AttendancePrompt<HotLunchAskFR>)->Name("BM_HotLunchAskFR")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AttendancePrompt<ChooseAvatar>)->Name("BM_ChooseAvatar")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<BusNotesQuestion>)->Name("BM_Message2")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<BusNotesQuestionFR>)->Name("BM_MessageFR")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<NotesReminder>)->Name("BM_Result")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<NotesReminderFR>)->Name("BM_ResultFR")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<HotLunchQuestion>)->Name("BM_HotLunchAsk")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<HotLunchQuestionFR>)->Name("BM_HotLunchAskFR")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendancePrompt<AvatarChooser>)->Name("BM_ChooseAvatar")->Unit(benchmark::kMillisecond);
 
 // One tick of the bus: it only changes which frame shows.
 void BM_Message2BusTick(benchmark::State& state)
 {
     bench::ClassOf31Folder folder;
-    Message2& question = forms::the<Message2>();
+    BusNotesQuestion& question = forms::the<BusNotesQuestion>();
     question.Show();
     for (auto _ : state)
         question.GIFTIMER_Timer();
@@ -228,7 +228,7 @@ void BM_AttendanceSideMenu(benchmark::State& state)
 {
     bench::ClassOf31Folder folder;
     OpenAttendanceOnRoster(QStringLiteral("1"));
-    AttendanceV3& screen = forms::the<AttendanceV3>();
+    AttendanceScreen& screen = forms::the<AttendanceScreen>();
     screen.ReturnSideBarButton_Click();
     for (auto _ : state) {
         screen.SignInNameLBL_Click(30);
@@ -266,7 +266,7 @@ void BM_AbsentReportOpenOnASchoolYear(benchmark::State& state)
     writeSchoolYear(180);
     bench::OpenShowClose(state, []() -> forms::Form& {
         OpenAttendanceHistory(QStringLiteral("1"));
-        AbsentReport& report = forms::the<AbsentReport>();
+        AttendanceHistory& report = forms::the<AttendanceHistory>();
         report.DateList.setListIndex(179);
         return report;
     });
@@ -277,7 +277,7 @@ void BM_HappyBirthdayOpenShowClose(benchmark::State& state)
 {
     bench::ClassOf31Folder folder;
     bench::OpenShowClose(state, []() -> forms::Form& {
-        HappyBirthday& greeting = forms::the<HappyBirthday>();
+        BirthdayGreeting& greeting = forms::the<BirthdayGreeting>();
         greeting.StudentNameLBL.setCaption(QStringLiteral("Student Number 31"));
         return greeting;
     });
@@ -287,8 +287,8 @@ BENCHMARK(BM_HappyBirthdayOpenShowClose)->Unit(benchmark::kMillisecond);
 void BM_HappyBirthdayCandleTicks(benchmark::State& state)
 {
     bench::ClassOf31Folder folder;
-    HappyBirthday& greeting = forms::the<HappyBirthday>();
-    for (int t = 0; t < HappyBirthday::kCandles; ++t)
+    BirthdayGreeting& greeting = forms::the<BirthdayGreeting>();
+    for (int t = 0; t < BirthdayGreeting::kCandles; ++t)
         greeting.CandleTimer.onTimer();
     for (auto _ : state)
         greeting.CandleTimer2.onTimer();
@@ -305,7 +305,7 @@ BENCHMARK(BM_AttendanceSavedOpenShowClose)->Unit(benchmark::kMillisecond);
 void BM_ResetSavedAttendanceConfirmOpenShowClose(benchmark::State& state)
 {
     bench::ClassOf31Folder folder;
-    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<ResetSavedAttendanceConfirm>(); });
+    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<EraseHistoryQuestion>(); });
 }
 BENCHMARK(BM_ResetSavedAttendanceConfirmOpenShowClose)->Unit(benchmark::kMillisecond);
 
@@ -315,7 +315,7 @@ void BM_AttendanceSaveDayOfClassOf31(benchmark::State& state)
     bench::ClassOf31Folder folder;
     writeSchoolYear(180);
     OpenAttendanceOnRoster(QStringLiteral("1"));
-    AttendanceV3& screen = forms::the<AttendanceV3>();
+    AttendanceScreen& screen = forms::the<AttendanceScreen>();
     for (int slot = 1; slot <= 15; ++slot)
         screen.SignInHandOff(slot);
     for (auto _ : state) {

@@ -1,9 +1,9 @@
 // The points bank board on a full class of 31: opened (created, set up from the roster's files
 // and shown) and refreshed whole, as every opening and hidden-points switch does.
 #include "BenchFolder.h"
-#include "bank/AreyousureBANK.h"
-#include "bank/BankV3.h"
-#include "bank/EditPointCategories.h"
+#include "bank/ResetPointsQuestion.h"
+#include "bank/BankBoard.h"
+#include "bank/PointCategoriesEditor.h"
 #include "bank/GivePoints.h"
 #include "bank/TakeAwayPoints.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using quillon::BankV3;
+using quillon::BankBoard;
 
 // Roster 1 with its counts and both switches on.
 struct FullClass : quillon::bench::ClassOf31Folder {
@@ -32,7 +32,7 @@ void BM_BankBoardOpenOn31(benchmark::State& state)
 {
     FullClass folder;
     for (auto _ : state) {
-        BankV3& board = forms::the<BankV3>();
+        BankBoard& board = forms::the<BankBoard>();
         board.OpenOnRoster(folder.one, QStringLiteral("Room 12"));
         state.PauseTiming();
         board.Close();
@@ -47,13 +47,13 @@ BENCHMARK(BM_BankBoardOpenOn31)->Unit(benchmark::kMillisecond);
 void BM_BankBoardRefreshOn31(benchmark::State& state)
 {
     FullClass folder;
-    BankV3& board = forms::the<BankV3>();
+    BankBoard& board = forms::the<BankBoard>();
     board.OpenOnRoster(folder.one, QStringLiteral("Room 12"));
     const bool paint = state.range(0) != 0;
     int step = 0;
     for (auto _ : state) {
         ++step;
-        for (int i = 0; i < BankV3::kSlots; ++i)
+        for (int i = 0; i < BankBoard::kSlots; ++i)
             board.bank.PointCountLBL[i] = (i + step) % 101;
         board.ConvertPointsToGraphics();
         if (paint)
@@ -68,7 +68,7 @@ template <class Open>
 void openOverBoard(benchmark::State& state, Open open)
 {
     FullClass folder;
-    forms::the<BankV3>().OpenOnRoster(folder.one, QStringLiteral("Room 12"));
+    forms::the<BankBoard>().OpenOnRoster(folder.one, QStringLiteral("Room 12"));
     quillon::bench::OpenShowClose(state, open);
 }
 
@@ -94,7 +94,7 @@ void BM_EditPointCategoriesOpenOn31(benchmark::State& state)
 {
     openOverBoard(state, []() -> forms::Form& {
         quillon::OpenPointCategoryEditor({QStringLiteral("1"), 16}, quillon::bank::PointSet::Take);
-        return *forms::find<quillon::EditPointCategories>();
+        return *forms::find<quillon::PointCategoriesEditor>();
     });
 }
 BENCHMARK(BM_EditPointCategoriesOpenOn31)->Unit(benchmark::kMillisecond);
@@ -104,7 +104,7 @@ BENCHMARK(BM_EditPointCategoriesOpenOn31)->Unit(benchmark::kMillisecond);
 void BM_BankOptionsPanelOpenOn31(benchmark::State& state)
 {
     FullClass folder;
-    BankV3& board = forms::the<BankV3>();
+    BankBoard& board = forms::the<BankBoard>();
     board.OpenOnRoster(folder.one, QStringLiteral("Room 12"));
     const bool paint = state.range(0) != 0;
     int index = 0;
@@ -113,7 +113,7 @@ void BM_BankOptionsPanelOpenOn31(benchmark::State& state)
         if (paint)
             benchmark::DoNotOptimize(board.widget()->grab());
         board.DoneButton_Click();
-        index = (index + 1) % BankV3::kSlots;
+        index = (index + 1) % BankBoard::kSlots;
     }
 }
 BENCHMARK(BM_BankOptionsPanelOpenOn31)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -122,12 +122,12 @@ BENCHMARK(BM_BankOptionsPanelOpenOn31)->ArgName("paint")->Arg(0)->Arg(1)->Unit(b
 void BM_BankPlusOneForTheClassOn31(benchmark::State& state)
 {
     FullClass folder;
-    BankV3& board = forms::the<BankV3>();
+    BankBoard& board = forms::the<BankBoard>();
     board.OpenOnRoster(folder.one, QStringLiteral("Room 12"));
     board.MuteOffButton_Click();
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < BankV3::kSlots; ++i)
+        for (int i = 0; i < BankBoard::kSlots; ++i)
             board.bank.PointCountLBL[i] = i;
         state.ResumeTiming();
         board.Add1AllButton_Click();
@@ -139,8 +139,8 @@ BENCHMARK(BM_BankPlusOneForTheClassOn31)->Unit(benchmark::kMillisecond);
 void BM_AreyousureBANKOpen(benchmark::State& state)
 {
     FullClass folder;
-    forms::the<BankV3>().OpenOnRoster(folder.one, QStringLiteral("Room 12"));
-    quillon::bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<quillon::AreyousureBANK>(); });
+    forms::the<BankBoard>().OpenOnRoster(folder.one, QStringLiteral("Room 12"));
+    quillon::bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<quillon::ResetPointsQuestion>(); });
 }
 BENCHMARK(BM_AreyousureBANKOpen)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 // The birthday picker opened for a student of a full class of 31, offscreen: created, laid
 // out for today's month, shown and closed; and a month step.
 #include "BenchFolder.h"
-#include "birthdays/NewBDay.h"
+#include "birthdays/BirthdayPicker.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@ void BM_BirthdayPickerOpenShowClose(benchmark::State& state)
     quillon::bench::ClassOf31Folder folder;
     for (auto _ : state) {
         quillon::OpenBirthdayPicker(kStudent);
-        forms::the<quillon::NewBDay>().Close();
+        forms::the<quillon::BirthdayPicker>().Close();
         forms::Registry::instance().destroyClosed();
     }
 }
@@ -24,7 +24,7 @@ void BM_BirthdayPickerMonthStep(benchmark::State& state)
 {
     quillon::bench::ClassOf31Folder folder;
     quillon::OpenBirthdayPicker(kStudent);
-    quillon::NewBDay& picker = forms::the<quillon::NewBDay>();
+    quillon::BirthdayPicker& picker = forms::the<quillon::BirthdayPicker>();
     for (auto _ : state)
         picker.NextMonth_Click();
     picker.Close();

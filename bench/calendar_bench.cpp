@@ -1,8 +1,8 @@
 // The talking calendar: opened (read the language, build and paint the month, dress the
 // titles and headers), shown and closed; a language switch on the open window; and the
 // place-value board opened, shown and closed.
-#include "calendar/ShowTheDate.h"
-#include "calendar/TheCalendar.h"
+#include "calendar/PlaceValueBoard.h"
+#include "calendar/TalkingCalendar.h"
 #include "forms/Toolkit.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +23,7 @@ void BM_TheCalendar_OpenShowClose(benchmark::State& state)
 {
     useBuiltProgramFolder();
     for (auto _ : state) {
-        quillon::TheCalendar& calendar = forms::the<quillon::TheCalendar>();
+        quillon::TalkingCalendar& calendar = forms::the<quillon::TalkingCalendar>();
         calendar.Show();
         calendar.Close();
         forms::Registry::instance().destroyClosed();
@@ -34,7 +34,7 @@ BENCHMARK(BM_TheCalendar_OpenShowClose)->Unit(benchmark::kMillisecond);
 void BM_TheCalendar_SwitchLanguage(benchmark::State& state)
 {
     useBuiltProgramFolder();
-    quillon::TheCalendar& calendar = forms::the<quillon::TheCalendar>();
+    quillon::TalkingCalendar& calendar = forms::the<quillon::TalkingCalendar>();
     calendar.Show();
     for (auto _ : state) {
         if (calendar.EN.visible())
@@ -51,7 +51,7 @@ void BM_ShowTheDate_OpenShowClose(benchmark::State& state)
 {
     useBuiltProgramFolder();
     for (auto _ : state) {
-        quillon::ShowTheDate& board = forms::the<quillon::ShowTheDate>();
+        quillon::PlaceValueBoard& board = forms::the<quillon::PlaceValueBoard>();
         board.Show();
         board.Close();
         forms::Registry::instance().destroyClosed();

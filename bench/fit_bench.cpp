@@ -6,11 +6,11 @@
 // repeated openings in one process reuse the memory the last one freed, which a first opening
 // never finds, so run each alone (--benchmark_filter) in a fresh process and compare medians.
 #include "BenchFolder.h"
-#include "bank/BankV3.h"
-#include "calendar/TheCalendar.h"
+#include "bank/BankBoard.h"
+#include "calendar/TalkingCalendar.h"
 #include "literacy/LiteracyLaunch.h"
-#include "literacy/LiteracyStation.h"
-#include "tools/CountDownTimer.h"
+#include "literacy/LiteracyBoard.h"
+#include "classroom/CountDownTimer.h"
 
 #include <QPixmapCache>
 #include <benchmark/benchmark.h>
@@ -47,7 +47,7 @@ void firstOpen(benchmark::State& state, Open open)
 void BM_FirstOpenBankBoard(benchmark::State& state)
 {
     firstOpen(state, []() -> forms::Form& {
-        BankV3& board = forms::the<BankV3>();
+        BankBoard& board = forms::the<BankBoard>();
         board.OpenOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"));
         return board;
     });
@@ -56,7 +56,7 @@ BENCHMARK(BM_FirstOpenBankBoard)->ArgName("screen")->Arg(768)->Arg(600)->Iterati
 
 void BM_FirstOpenCalendar(benchmark::State& state)
 {
-    firstOpen(state, []() -> forms::Form& { return forms::the<TheCalendar>(); });
+    firstOpen(state, []() -> forms::Form& { return forms::the<TalkingCalendar>(); });
 }
 BENCHMARK(BM_FirstOpenCalendar)->ArgName("screen")->Arg(768)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -70,7 +70,7 @@ void BM_FirstOpenLiteracyBoard(benchmark::State& state)
 {
     firstOpen(state, []() -> forms::Form& {
         OpenLiteracyOnRosterInUse(QStringLiteral("1"));
-        return forms::the<LiteracyStation>();
+        return forms::the<LiteracyBoard>();
     });
 }
 BENCHMARK(BM_FirstOpenLiteracyBoard)->ArgName("screen")->Arg(768)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // The hot-lunch windows created, loaded from the shipped menu files and shown, offscreen.
 #include "forms/Toolkit.h"
-#include "hotlunch/EditHotLunchMenu.h"
-#include "hotlunch/HotLunchOrder.h"
+#include "hotlunch/HotLunchMenuEditor.h"
+#include "hotlunch/HotLunchOrders.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -30,13 +30,13 @@ void createLoadShowClose(benchmark::State& state)
 
 void BM_HotLunchOrder(benchmark::State& state)
 {
-    createLoadShowClose<quillon::HotLunchOrder>(state);
+    createLoadShowClose<quillon::HotLunchOrders>(state);
 }
 BENCHMARK(BM_HotLunchOrder)->Unit(benchmark::kMillisecond);
 
 void BM_EditHotLunchMenu(benchmark::State& state)
 {
-    createLoadShowClose<quillon::EditHotLunchMenu>(state);
+    createLoadShowClose<quillon::HotLunchMenuEditor>(state);
 }
 BENCHMARK(BM_EditHotLunchMenu)->Unit(benchmark::kMillisecond);
 

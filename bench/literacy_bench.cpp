@@ -2,11 +2,11 @@
 // the class size, station settings, the day's picks and names, shown and closed), the options
 // screen, the weekday chooser, and the week chart built for one day and for the whole week.
 #include "BenchFolder.h"
-#include "literacy/ChooseLiteracyStationWEEKDAY.h"
+#include "literacy/WeekdayChooser.h"
 #include "literacy/LiteracyLaunch.h"
-#include "literacy/LiteracyStation.h"
-#include "literacy/LiteracyStationOptions.h"
-#include "literacy/LiteracyStationWeekView.h"
+#include "literacy/LiteracyBoard.h"
+#include "literacy/TrackerOptions.h"
+#include "literacy/WeekChartWindow.h"
 #include "literacy/TrackerFiles.h"
 #include "rosters/RosterFiles.h"
 
@@ -38,7 +38,7 @@ void BM_LiteracyStationOpenOnClassOf31(benchmark::State& state)
     for (auto _ : state) {
         OpenLiteracyOnRosterInUse(QStringLiteral("1"));
         state.PauseTiming();
-        forms::close<LiteracyStation>();
+        forms::close<LiteracyBoard>();
         forms::Registry::instance().destroyClosed();
         state.ResumeTiming();
     }
@@ -50,7 +50,7 @@ void BM_LiteracyStationOptionsOnClassOf31(benchmark::State& state)
 {
     ClassOf31 folder;
     OpenLiteracyOnRosterInUse(QStringLiteral("1"));
-    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<LiteracyStationOptions>(); });
+    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<TrackerOptions>(); });
 }
 BENCHMARK(BM_LiteracyStationOptionsOnClassOf31)->Unit(benchmark::kMillisecond);
 
@@ -58,31 +58,31 @@ void BM_ChooseLiteracyStationWEEKDAYOnClassOf31(benchmark::State& state)
 {
     ClassOf31 folder;
     OpenLiteracyOnRosterInUse(QStringLiteral("1"));
-    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<ChooseLiteracyStationWEEKDAY>(); });
+    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<WeekdayChooser>(); });
 }
 BENCHMARK(BM_ChooseLiteracyStationWEEKDAYOnClassOf31)->Unit(benchmark::kMillisecond);
 
 // A chooser's button: the chart created, the day's (or each day's) picks loaded and marked, shown.
-void weekViewBuiltBy(benchmark::State& state, void (*build)(ChooseLiteracyStationWEEKDAY&))
+void weekViewBuiltBy(benchmark::State& state, void (*build)(WeekdayChooser&))
 {
     ClassOf31 folder;
     OpenLiteracyOnRosterInUse(QStringLiteral("1"));
-    ChooseLiteracyStationWEEKDAY& chooser = forms::the<ChooseLiteracyStationWEEKDAY>();
+    WeekdayChooser& chooser = forms::the<WeekdayChooser>();
     bench::OpenShowClose(state, [&]() -> forms::Form& {
         build(chooser);
-        return forms::the<LiteracyStationWeekView>();
+        return forms::the<WeekChartWindow>();
     });
 }
 
 void BM_LiteracyStationWeekViewOneDayOnClassOf31(benchmark::State& state)
 {
-    weekViewBuiltBy(state, [](ChooseLiteracyStationWEEKDAY& chooser) { chooser.ChooseDay_Click(3); });
+    weekViewBuiltBy(state, [](WeekdayChooser& chooser) { chooser.ChooseDay_Click(3); });
 }
 BENCHMARK(BM_LiteracyStationWeekViewOneDayOnClassOf31)->Unit(benchmark::kMillisecond);
 
 void BM_LiteracyStationWeekViewWholeWeekOnClassOf31(benchmark::State& state)
 {
-    weekViewBuiltBy(state, [](ChooseLiteracyStationWEEKDAY& chooser) { chooser.ChooseAllWeek_Click(); });
+    weekViewBuiltBy(state, [](WeekdayChooser& chooser) { chooser.ChooseAllWeek_Click(); });
 }
 BENCHMARK(BM_LiteracyStationWeekViewWholeWeekOnClassOf31)->Unit(benchmark::kMillisecond);
 
@@ -98,10 +98,10 @@ void BM_LiteracyStationWeekViewFullGridDrawn(benchmark::State& state)
             literacy::SavePicks(QStringLiteral("1"), slot, day, all);
     }
     OpenLiteracyOnRosterInUse(QStringLiteral("1"));
-    ChooseLiteracyStationWEEKDAY& chooser = forms::the<ChooseLiteracyStationWEEKDAY>();
+    WeekdayChooser& chooser = forms::the<WeekdayChooser>();
     for (auto _ : state) {
         chooser.ChooseAllWeek_Click();
-        LiteracyStationWeekView& chart = forms::the<LiteracyStationWeekView>();
+        WeekChartWindow& chart = forms::the<WeekChartWindow>();
         chart.Show();
         benchmark::DoNotOptimize(chart.widget()->grab());
         chart.Close();

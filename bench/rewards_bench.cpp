@@ -2,8 +2,8 @@
 // board's class (names and counts read, tickets counted, rows sorted and listed), shown and
 // closed; the store also choosing a name and buying a banner.
 #include "BenchFolder.h"
-#include "bank/BankV3.h"
-#include "rewards/MsgNotEnoughPoints.h"
+#include "bank/BankBoard.h"
+#include "rewards/NotEnoughPointsMessage.h"
 #include "rewards/PointLeaders.h"
 #include "rewards/RewardsMenu.h"
 #include "rewards/Store.h"
@@ -25,7 +25,7 @@ struct BoardOf31 : bench::ClassOf31Folder {
         SaveListFile(rosters::RosterFile(rosters::stem::BankAccount, 1), counts);
         board().OpenOnRoster(QStringLiteral("1"), QStringLiteral("Room 12"));
     }
-    static BankV3& board() { return forms::the<BankV3>(); }
+    static BankBoard& board() { return forms::the<BankBoard>(); }
 };
 
 template <class Window>
@@ -85,7 +85,7 @@ void BM_StoreChooseName(benchmark::State& state)
     int slot = 0;
     for (auto _ : state) {
         store.SignInNameLBL_Click(slot);
-        slot = (slot + 1) % BankV3::kSlots;
+        slot = (slot + 1) % BankBoard::kSlots;
     }
 }
 BENCHMARK(BM_StoreChooseName)->Unit(benchmark::kMillisecond);
@@ -95,7 +95,7 @@ BENCHMARK(BM_StoreChooseName)->Unit(benchmark::kMillisecond);
 void BM_StoreBuy(benchmark::State& state)
 {
     BoardOf31 folder;
-    BankV3& board = BoardOf31::board();
+    BankBoard& board = BoardOf31::board();
     Store& store = forms::the<Store>();
     store.openOn(board);
     store.Show();
@@ -110,7 +110,7 @@ BENCHMARK(BM_StoreBuy)->Unit(benchmark::kMillisecond);
 void BM_MsgNotEnoughPointsOpenShowClose(benchmark::State& state)
 {
     bench::ClassOf31Folder folder;
-    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<MsgNotEnoughPoints>(); });
+    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<NotEnoughPointsMessage>(); });
 }
 BENCHMARK(BM_MsgNotEnoughPointsOpenShowClose)->Unit(benchmark::kMillisecond);
 

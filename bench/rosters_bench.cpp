@@ -1,8 +1,8 @@
 // The roster windows created, loaded and shown on a full class of 31, offscreen.
 #include "BenchFolder.h"
-#include "attendance/ChooseRosterQuick.h"
-#include "rosters/ChooseClassRoster.h"
-#include "rosters/EditRosterV3.h"
+#include "attendance/AttendanceRosterPicker.h"
+#include "rosters/RosterChooser.h"
+#include "rosters/RosterEditor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +23,8 @@ void BM_EditRosterV3(benchmark::State& state)
 {
     TwoRostersInUse folder;
     bench::OpenShowClose(state, []() -> forms::Form& {
-        ChooseClassRoster::Roster_Click(1);
-        return *forms::find<EditRosterV3>();
+        RosterChooser::Roster_Click(1);
+        return *forms::find<RosterEditor>();
     });
 }
 BENCHMARK(BM_EditRosterV3)->Unit(benchmark::kMillisecond);
@@ -32,14 +32,14 @@ BENCHMARK(BM_EditRosterV3)->Unit(benchmark::kMillisecond);
 void BM_MsgResetRoster(benchmark::State& state)
 {
     TwoRostersInUse folder;
-    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<MsgResetRoster>(); });
+    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<SortWarning>(); });
 }
 BENCHMARK(BM_MsgResetRoster)->Unit(benchmark::kMillisecond);
 
 void BM_RosterPicker(benchmark::State& state)
 {
     TwoRostersInUse folder;
-    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<ChooseRosterQuick>(); });
+    bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<AttendanceRosterPicker>(); });
 }
 BENCHMARK(BM_RosterPicker)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,9 @@
 // Opening the classroom tools: the traffic light set up on a class of 31, the countdown timer
 // and the weather window, each created, loaded, shown and closed, offscreen.
 #include "BenchFolder.h"
-#include "tools/CountDownTimer.h"
-#include "tools/TheWeatherV3.h"
-#include "tools/TrafficLightsV3.h"
+#include "classroom/CountDownTimer.h"
+#include "classroom/WeatherActivity.h"
+#include "classroom/TrafficLight.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@ void BM_TrafficLightsV3OpenOnClassOf31(benchmark::State& state)
     quillon::bench::ClassOf31Folder folder;
     quillon::bench::OpenShowClose(state, []() -> forms::Form& {
         quillon::OpenTrafficLightOnRoster(QStringLiteral("1"));
-        return forms::the<quillon::TrafficLightsV3>();
+        return forms::the<quillon::TrafficLight>();
     });
 }
 BENCHMARK(BM_TrafficLightsV3OpenOnClassOf31)->Unit(benchmark::kMillisecond);
@@ -29,7 +29,7 @@ BENCHMARK(BM_CountDownTimerOpen)->Unit(benchmark::kMillisecond);
 void BM_TheWeatherV3Open(benchmark::State& state)
 {
     quillon::bench::ClassOf31Folder folder;
-    quillon::bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<quillon::TheWeatherV3>(); });
+    quillon::bench::OpenShowClose(state, []() -> forms::Form& { return forms::the<quillon::WeatherActivity>(); });
 }
 BENCHMARK(BM_TheWeatherV3Open)->Unit(benchmark::kMillisecond);
 

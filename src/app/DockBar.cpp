@@ -1,15 +1,15 @@
 #include "app/DockBar.h"
 
 #include "app/FirstTime.h"
-#include "app/Wendle.h"
+#include "app/HelpWindow.h"
 #include "attendance/SignInBook.h"
 #include "attendance/SignInsNotSaved.h"
-#include "calendar/TheCalendar.h"
-#include "hotlunch/HotLunchOrder.h"
-#include "rosters/ChooseClassRoster.h"
+#include "calendar/TalkingCalendar.h"
+#include "hotlunch/HotLunchOrders.h"
+#include "rosters/RosterChooser.h"
 #include "rosters/RosterFiles.h"
-#include "tools/CountDownTimer.h"
-#include "tools/TheWeatherV3.h"
+#include "classroom/CountDownTimer.h"
+#include "classroom/WeatherActivity.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -413,7 +413,7 @@ void DockBar::TrafficLightsButton_Click()
 void DockBar::EditRosterButton_Click()
 {
     // The dock's count wins over the recount the chooser makes when it is created.
-    ChooseClassRoster& chooser = forms::the<ChooseClassRoster>();
+    RosterChooser& chooser = forms::the<RosterChooser>();
     chooser.Show();
     chooser.RosNumTXT.setText(RosNumTXT.text());
     chooser.CheckRosterNum();
@@ -422,13 +422,13 @@ void DockBar::EditRosterButton_Click()
 // An open calendar only comes to the front, with its activity as it stands.
 void DockBar::CalendarButton_Click()
 {
-    forms::the<TheCalendar>().Show();
+    forms::the<TalkingCalendar>().Show();
 }
 
 void DockBar::HotLunchBuyerButton_Click()
 {
     // Only shown: an order screen hidden behind the menu editor keeps its counts.
-    forms::the<HotLunchOrder>().Show();
+    forms::the<HotLunchOrders>().Show();
 }
 
 void DockBar::TimerButton_Click()
@@ -438,12 +438,12 @@ void DockBar::TimerButton_Click()
 
 void DockBar::WeatherButton_Click()
 {
-    forms::the<TheWeatherV3>().Show();
+    forms::the<WeatherActivity>().Show();
 }
 
 void DockBar::WhiteBoardButton_Click()
 {
-    forms::the<Wendle>().Show();
+    forms::the<HelpWindow>().Show();
 }
 
 } // namespace quillon

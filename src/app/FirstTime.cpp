@@ -1,6 +1,6 @@
 #include "app/FirstTime.h"
 
-#include "rosters/ChooseClassRoster.h"
+#include "rosters/RosterChooser.h"
 
 namespace quillon {
 
@@ -13,7 +13,7 @@ FirstTime::FirstTime()
 
 void FirstTime::yes()
 {
-    forms::the<ChooseClassRoster>().Show();
+    forms::the<RosterChooser>().Show();
 }
 
 } // namespace quillon

@@ -3,8 +3,8 @@
 #include "app/DockBar.h"
 #include "attendance/AttendanceLaunch.h"
 #include "attendance/SignInBook.h"
-#include "bank/BankV3.h"
-#include "literacy/LiteracyStation.h"
+#include "bank/BankBoard.h"
+#include "literacy/LiteracyBoard.h"
 #include "rewards/RewardsMenu.h"
 #include "rosters/RosterHolders.h"
 
@@ -19,10 +19,10 @@ void ConnectTools()
                                  [](const QString& rosterNum, const QString& className, const rosters::StudentRows& rows) {
                                      TheSignInBook().studentsWritten(rosterNum, className, rows);
                                  }});
-    rosters::SignUpRosterHolder({QStringLiteral("bank"), BankV3::SaveIfHoldingRoster, BankV3::SetUpAfreshIfHolding, {}});
-    rosters::SignUpRosterHolder({QStringLiteral("literacy"), LiteracyStation::SaveIfHoldingRoster,
-                                 LiteracyStation::SetUpAfreshIfHolding, {}});
-    BankV3::openRewards = OpenRewardsMenu;
+    rosters::SignUpRosterHolder({QStringLiteral("bank"), BankBoard::SaveIfHoldingRoster, BankBoard::SetUpAfreshIfHolding, {}});
+    rosters::SignUpRosterHolder({QStringLiteral("literacy"), LiteracyBoard::SaveIfHoldingRoster,
+                                 LiteracyBoard::SetUpAfreshIfHolding, {}});
+    BankBoard::openRewards = OpenRewardsMenu;
 }
 
 } // namespace quillon

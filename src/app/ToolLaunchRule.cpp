@@ -3,8 +3,8 @@
 #include "attendance/AttendanceLaunch.h"
 #include "bank/BankLaunch.h"
 #include "literacy/LiteracyLaunch.h"
-#include "tools/ChooseRosterQuickTRAFFIC.h"
-#include "tools/TrafficLightsV3.h"
+#include "classroom/TrafficLightRosterPicker.h"
+#include "classroom/TrafficLight.h"
 
 #include <algorithm>
 

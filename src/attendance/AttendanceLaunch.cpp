@@ -1,10 +1,10 @@
 #include "attendance/AttendanceLaunch.h"
 
 #include "attendance/AttendanceDays.h"
-#include "attendance/AttendanceV3.h"
-#include "attendance/ChooseAvatar.h"
-#include "attendance/ChooseRosterQuick.h"
-#include "birthdays/NewBDay.h"
+#include "attendance/AttendanceScreen.h"
+#include "attendance/AvatarChooser.h"
+#include "attendance/AttendanceRosterPicker.h"
+#include "birthdays/BirthdayPicker.h"
 #include "rosters/DockLink.h"
 #include "rosters/RosterFiles.h"
 
@@ -20,9 +20,9 @@ void closeIfOnRoster(const QString& rosterNum)
 }
 
 // The screen, when it holds a current set-up of roster n.
-AttendanceV3* screenHolding(const QString& rosterNum)
+AttendanceScreen* screenHolding(const QString& rosterNum)
 {
-    AttendanceV3* screen = forms::find<AttendanceV3>();
+    AttendanceScreen* screen = forms::find<AttendanceScreen>();
     return screen && screen->sheet().holdsCurrentSetUpOf(rosterNum) ? screen : nullptr;
 }
 
@@ -31,7 +31,7 @@ AttendanceV3* screenHolding(const QString& rosterNum)
 void OpenAttendanceOnRoster(const QString& rosterNum)
 {
     const QString className = rosters::ReadClassName(rosterNum);
-    AttendanceV3& screen = forms::the<AttendanceV3>();
+    AttendanceScreen& screen = forms::the<AttendanceScreen>();
     const bool sameClass = screen.sheet().lastSetUp.sameClass(rosterNum, className);
     if (sameClass && !screen.holdsAnotherDay()) {
         QStringList dates = LoadAttendanceDates(rosterNum);
@@ -54,17 +54,17 @@ void OpenAttendanceOnRoster(const QString& rosterNum)
 
 void SaveAttendanceIfHolding(const QString& rosterNum)
 {
-    if (AttendanceV3* screen = screenHolding(rosterNum))
+    if (AttendanceScreen* screen = screenHolding(rosterNum))
         screen->theClass().SaveStudentAvatarPaths(rosterNum);
 }
 
 void SetUpAttendanceAfreshIfHolding(const QString& rosterNum)
 {
-    AttendanceV3* screen = screenHolding(rosterNum);
+    AttendanceScreen* screen = screenHolding(rosterNum);
     if (!screen)
         return;
-    closeIfOnRoster<ChooseAvatar>(rosterNum);
-    closeIfOnRoster<NewBDay>(rosterNum);
+    closeIfOnRoster<AvatarChooser>(rosterNum);
+    closeIfOnRoster<BirthdayPicker>(rosterNum);
     try {
         const QString className = rosters::ReadClassName(rosterNum);
         screen->SetUpOnRoster(rosterNum, className, ReadAttendanceClass(rosterNum));
@@ -78,14 +78,14 @@ void SetUpAttendanceAfreshIfHolding(const QString& rosterNum)
 
 void ShowAttendancePicker()
 {
-    ChooseRosterQuick& picker = forms::the<ChooseRosterQuick>();
+    AttendanceRosterPicker& picker = forms::the<AttendanceRosterPicker>();
     picker.Show();
     picker.RosNumTXT.setText(Dock().rosterCountField().text());
 }
 
 void TitleAttendanceScreen()
 {
-    AttendanceV3& screen = forms::the<AttendanceV3>();
+    AttendanceScreen& screen = forms::the<AttendanceScreen>();
     screen.setCaption(kAttendanceTitle + screen.sheet().ClassName);
 }
 

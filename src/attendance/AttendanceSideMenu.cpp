@@ -1,10 +1,10 @@
 // The student side menu of the attendance screen: a click on a name in the sidebar opens it
 // for that student, and the teacher signs the student out, sets the bus-note badge, opens the
 // class's history, enters the birthday or changes the avatar.
-#include "attendance/AbsentReport.h"
-#include "attendance/AttendanceV3.h"
-#include "attendance/ChooseAvatar.h"
-#include "birthdays/NewBDay.h"
+#include "attendance/AttendanceHistory.h"
+#include "attendance/AttendanceScreen.h"
+#include "attendance/AvatarChooser.h"
+#include "birthdays/BirthdayPicker.h"
 
 namespace quillon {
 namespace {
@@ -17,14 +17,14 @@ constexpr int kButtonHeight = 570;
 // as the screen still holds that class.
 void showSavedBirthday(const BirthdayStudent& student, const QString& key)
 {
-    AttendanceV3* screen = forms::find<AttendanceV3>();
+    AttendanceScreen* screen = forms::find<AttendanceScreen>();
     if (screen && screen->sheet().holdsCurrentSetUpOf(student.rosterNum))
         screen->theClass().StudentBdayLBL[static_cast<std::size_t>(student.slot - 1)] = key;
 }
 
 } // namespace
 
-void AttendanceV3::designSideMenu()
+void AttendanceScreen::designSideMenu()
 {
     SidebarStudentHeader.placeDesigned(SideBarMenu, QStringLiteral("SidebarStudentHeader"), 0, 0, kButtonWidth, kButtonHeight);
     StudentMenuNameLBL.place(SidebarStudentHeader, QStringLiteral("StudentMenuNameLBL"), 0, 70, kButtonWidth,
@@ -37,15 +37,15 @@ void AttendanceV3::designSideMenu()
     const struct {
         forms::PictureBox* button;
         const char* name;
-        void (AttendanceV3::*click)();
+        void (AttendanceScreen::*click)();
     } buttons[] = {
-        {&SignOutButton, "SignOutButton", &AttendanceV3::SignOutButton_Click},
-        {&HasAButtonNoteButton, "HasAButtonNoteButton", &AttendanceV3::HasAButtonNoteButton_Click},
-        {&NoBusNoteButton, "NoBusNoteButton", &AttendanceV3::NoBusNoteButton_Click},
-        {&AbsentHistoryButton, "AbsentHistoryButton", &AttendanceV3::AbsentHistoryButton_Click},
-        {&EnterBirthdayButton, "EnterBirthdayButton", &AttendanceV3::EnterBirthdayButton_Click},
-        {&ChangeAvatarButton, "ChangeAvatarButton", &AttendanceV3::ChangeAvatarButton_Click},
-        {&ExitButton, "ExitButton", &AttendanceV3::ExitButton_Click},
+        {&SignOutButton, "SignOutButton", &AttendanceScreen::SignOutButton_Click},
+        {&HasAButtonNoteButton, "HasAButtonNoteButton", &AttendanceScreen::HasAButtonNoteButton_Click},
+        {&NoBusNoteButton, "NoBusNoteButton", &AttendanceScreen::NoBusNoteButton_Click},
+        {&AbsentHistoryButton, "AbsentHistoryButton", &AttendanceScreen::AbsentHistoryButton_Click},
+        {&EnterBirthdayButton, "EnterBirthdayButton", &AttendanceScreen::EnterBirthdayButton_Click},
+        {&ChangeAvatarButton, "ChangeAvatarButton", &AttendanceScreen::ChangeAvatarButton_Click},
+        {&ExitButton, "ExitButton", &AttendanceScreen::ExitButton_Click},
     };
     int top = 1800;
     for (const auto& b : buttons) {
@@ -58,7 +58,7 @@ void AttendanceV3::designSideMenu()
         SignInNameLBL[i].onClick = [this, i] { SignInNameLBL_Click(i); };
 }
 
-int AttendanceV3::menuSlotToStore() const
+int AttendanceScreen::menuSlotToStore() const
 {
     if (!holdsCurrentSetUp()) {
         forms::ShowMessage(QStringLiteral("Quillon"),
@@ -69,7 +69,7 @@ int AttendanceV3::menuSlotToStore() const
     return menuSlot();
 }
 
-void AttendanceV3::SignInNameLBL_Click(int index)
+void AttendanceScreen::SignInNameLBL_Click(int index)
 {
     SideBarMenu.setLeft(kMenuOpenLeft);
     SideBarMenu.setVisible(true);
@@ -84,7 +84,7 @@ void AttendanceV3::SignInNameLBL_Click(int index)
     sheet_.menuStudent = {sheet_.RosterNumTXT, slot, name};
 }
 
-void AttendanceV3::SignOutButton_Click()
+void AttendanceScreen::SignOutButton_Click()
 {
     // After midnight the student is absent already: the new day's set-up closes the menu.
     if (startTodayIfTheDayChanged())
@@ -98,44 +98,44 @@ void AttendanceV3::SignOutButton_Click()
     ExitButton_Click();
 }
 
-void AttendanceV3::HasAButtonNoteButton_Click()
+void AttendanceScreen::HasAButtonNoteButton_Click()
 {
     if (const int slot = menuSlot())
         showSignInStatus(slot, SignInStatus::BusNote);
     ExitButton_Click();
 }
 
-void AttendanceV3::NoBusNoteButton_Click()
+void AttendanceScreen::NoBusNoteButton_Click()
 {
     if (const int slot = menuSlot())
         showSignInStatus(slot, SignInStatus::Present);
     ExitButton_Click();
 }
 
-void AttendanceV3::AbsentHistoryButton_Click()
+void AttendanceScreen::AbsentHistoryButton_Click()
 {
     // The history of the class the menu was opened on; the menu stays open.
     OpenAttendanceHistory(menuSlot() ? sheet_.menuStudent.rosterNum : sheet_.RosterNumTXT);
 }
 
-void AttendanceV3::EnterBirthdayButton_Click()
+void AttendanceScreen::EnterBirthdayButton_Click()
 {
     if (const int slot = menuSlotToStore())
         OpenBirthdayPicker({sheet_.menuStudent.rosterNum, slot, sheet_.menuStudent.name}, showSavedBirthday);
 }
 
-void AttendanceV3::ChangeAvatarButton_Click()
+void AttendanceScreen::ChangeAvatarButton_Click()
 {
     if (const int slot = menuSlotToStore())
         OpenAvatarChooser({sheet_.menuStudent.rosterNum, slot}, StudentAvatar.picture());
 }
 
-void AttendanceV3::ExitButton_Click()
+void AttendanceScreen::ExitButton_Click()
 {
     CloseSideBarMenu();
 }
 
-void AttendanceV3::avatarChosen(const QString& rosterNum, int slot, const QString& path)
+void AttendanceScreen::avatarChosen(const QString& rosterNum, int slot, const QString& path)
 {
     if (sheet_.holdsCurrentSetUpOf(rosterNum)) {
         // The path is on file already: the screen takes it even if its picture cannot be shown.

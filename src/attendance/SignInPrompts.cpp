@@ -1,8 +1,8 @@
 #include "attendance/SignInPrompts.h"
 
-#include "attendance/AttendanceV3.h"
-#include "attendance/HotLunchAsk.h"
-#include "attendance/HotLunchAskFR.h"
+#include "attendance/AttendanceScreen.h"
+#include "attendance/HotLunchQuestion.h"
+#include "attendance/HotLunchQuestionFR.h"
 
 namespace quillon {
 namespace {
@@ -24,13 +24,13 @@ void askHotLunch(const std::optional<QString>& slot)
 
 QString SignInLanguage()
 {
-    const AttendanceV3* screen = forms::find<AttendanceV3>();
+    const AttendanceScreen* screen = forms::find<AttendanceScreen>();
     return screen ? screen->sheet().LanguageTXT : kEnglishPrompts;
 }
 
 bool HotLunchOffered()
 {
-    const AttendanceV3* screen = forms::find<AttendanceV3>();
+    const AttendanceScreen* screen = forms::find<AttendanceScreen>();
     return screen && screen->sheet().HotLunchTXT == kHotLunchOn;
 }
 
@@ -40,9 +40,9 @@ void OfferHotLunch(const QString& askedIn, const std::optional<QString>& slot)
         return;
     const QString language = SignInLanguage();
     if (language == askedIn && askedIn == kEnglishPrompts)
-        askHotLunch<HotLunchAsk>(slot);
+        askHotLunch<HotLunchQuestion>(slot);
     if (language == askedIn && askedIn == kFrenchPrompts)
-        askHotLunch<HotLunchAskFR>(slot);
+        askHotLunch<HotLunchQuestionFR>(slot);
     if (language == kEnglishPrompts)
         PlaySoundFile(kHotLunchQuestionEN);
     if (language == kFrenchPrompts)
@@ -51,7 +51,7 @@ void OfferHotLunch(const QString& askedIn, const std::optional<QString>& slot)
 
 // ======================================================================== The bus-notes question
 
-BusNotesQuestion::BusNotesQuestion(const Design& prompt, const Scene& scene)
+BusNotesPrompt::BusNotesPrompt(const Design& prompt, const Scene& scene)
     : forms::YesNoPrompt(prompt), askedIn_(QString::fromLatin1(scene.askedIn))
 {
     // Later frames lie above earlier ones; the name is drawn over them all.
@@ -71,14 +71,14 @@ BusNotesQuestion::BusNotesQuestion(const Design& prompt, const Scene& scene)
     GIFTIMER.onTimer = [this] { GIFTIMER_Timer(); };
 }
 
-forms::Image& BusNotesQuestion::Bus(int frame)
+forms::Image& BusNotesPrompt::Bus(int frame)
 {
     if (frame < 1 || frame > frameCount())
         throw std::out_of_range("no bus frame " + std::to_string(frame));
     return *frames_[static_cast<std::size_t>(frame - 1)];
 }
 
-int BusNotesQuestion::shownFrame() const
+int BusNotesPrompt::shownFrame() const
 {
     for (int frame = frameCount(); frame >= 1; --frame) {
         if (frames_[static_cast<std::size_t>(frame - 1)]->visible())
@@ -87,13 +87,13 @@ int BusNotesQuestion::shownFrame() const
     return 0;
 }
 
-void BusNotesQuestion::hideFrames()
+void BusNotesPrompt::hideFrames()
 {
     for (const auto& frame : frames_)
         frame->setVisible(false);
 }
 
-void BusNotesQuestion::GIFTIMER_Timer()
+void BusNotesPrompt::GIFTIMER_Timer()
 {
     hideFrames();
     const int counter = static_cast<int>(TextToNumber(TimeLBL.text())) + 1;
@@ -104,15 +104,15 @@ void BusNotesQuestion::GIFTIMER_Timer()
         TimeLBL.setText(QStringLiteral("0"));
 }
 
-void BusNotesQuestion::NotesForStudents()
+void BusNotesPrompt::NotesForStudents()
 {
     showBadge(SignInStatus::BusNote);
 }
 
-void BusNotesQuestion::showBadge(SignInStatus status)
+void BusNotesPrompt::showBadge(SignInStatus status)
 {
     const int slot = SlotOfText(StudentChosenTXT.text());
-    AttendanceV3* screen = forms::find<AttendanceV3>();
+    AttendanceScreen* screen = forms::find<AttendanceScreen>();
     // A student signed out, or a class set up anew, since the question was asked keeps the
     // badge the screen gives it.
     if (slot == 0 || !screen || !screen->PresentList().contains(slot))
@@ -120,13 +120,13 @@ void BusNotesQuestion::showBadge(SignInStatus status)
     screen->showSignInStatus(slot, status);
 }
 
-void BusNotesQuestion::yes()
+void BusNotesPrompt::yes()
 {
     showReminder();
     NotesForStudents();
 }
 
-void BusNotesQuestion::no()
+void BusNotesPrompt::no()
 {
     OfferHotLunch(askedIn_, StudentChosenTXT.text());
     showBadge(SignInStatus::Present);
@@ -134,7 +134,7 @@ void BusNotesQuestion::no()
 
 // ======================================================================== The notes reminder
 
-NotesReminder::NotesReminder(const Design& design)
+NotesReminderPrompt::NotesReminderPrompt(const Design& design)
     : forms::Form(QString::fromLatin1(design.className)), phrase_(QString::fromLatin1(design.phrase)),
       askedIn_(QString::fromLatin1(design.askedIn))
 {
@@ -148,12 +148,12 @@ NotesReminder::NotesReminder(const Design& design)
     OkButton.onClick = [this] { OkButton_Click(); };
 }
 
-void NotesReminder::Form_Load()
+void NotesReminderPrompt::Form_Load()
 {
     PlaySoundFile(phrase_);
 }
 
-void NotesReminder::OkButton_Click()
+void NotesReminderPrompt::OkButton_Click()
 {
     StopAllSound();
     Close();

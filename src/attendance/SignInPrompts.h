@@ -28,7 +28,7 @@ void OfferHotLunch(const QString& askedIn, const std::optional<QString>& slot);
 // The bus-notes question: a bus drives across the scene, one frame a tick, over the
 // question's background, with the student's name in large letters; Yes opens the notes
 // reminder and gives the bus-note badge, No offers hot lunch and gives the present badge.
-class BusNotesQuestion : public forms::YesNoPrompt {
+class BusNotesPrompt : public forms::YesNoPrompt {
 public:
     forms::Label NameLBL;
     forms::Image Image1;
@@ -58,7 +58,7 @@ protected:
         const char* name;  // the name label's design caption
         const char* askedIn;
     };
-    BusNotesQuestion(const Design& prompt, const Scene& scene);
+    BusNotesPrompt(const Design& prompt, const Scene& scene);
     void hideFrames();
     const QString& askedIn() const { return askedIn_; }
 
@@ -77,7 +77,7 @@ private:
 
 // The notes reminder: a written and spoken reminder to hand in all notes, and OK, after which
 // hot lunch is offered.
-class NotesReminder : public forms::Form {
+class NotesReminderPrompt : public forms::Form {
 public:
     forms::Image OkButton;
 
@@ -94,7 +94,7 @@ protected:
         const char* phrase;
         const char* askedIn;
     };
-    explicit NotesReminder(const Design& design);
+    explicit NotesReminderPrompt(const Design& design);
 
 private:
     QString phrase_;

@@ -1,12 +1,12 @@
 // The counts on the panels (number pictures, count texts, absent marks and the question marks
 // that hide every count), the sidebar's other switches and the way to the rewards.
-#include "bank/BankV3.h"
+#include "bank/BankBoard.h"
 
 #include "bank/CountDisplay.h"
 
 namespace quillon {
 
-void BankV3::ConvertPointsToGraphics()
+void BankBoard::ConvertPointsToGraphics()
 {
     if (!questionMarkMode()) {
         for (int i = 0; i < kSlots; ++i)
@@ -15,18 +15,18 @@ void BankV3::ConvertPointsToGraphics()
     CheckForStudentAbsent();
 }
 
-void BankV3::CheckPointNumbers(int slot)
+void BankBoard::CheckPointNumbers(int slot)
 {
     if (bank::BankModel::isSlot(slot) && !questionMarkMode())
         showCount(slot - 1);
 }
 
-void BankV3::showCount(int index)
+void BankBoard::showCount(int index)
 {
     Panel[index].showCount(bank.countText(index));
 }
 
-void BankV3::CheckForStudentAbsent()
+void BankBoard::CheckForStudentAbsent()
 {
     for (int i = 0; i < kSlots; ++i) {
         if (bank.AbsentText[i])
@@ -34,12 +34,12 @@ void BankV3::CheckForStudentAbsent()
     }
 }
 
-bool BankV3::isMarkedAbsent(int index) const
+bool BankBoard::isMarkedAbsent(int index) const
 {
     return bank.AbsentText[index] || Panel[index].StudentPointsLBL.caption() == bank::kAbsentMark;
 }
 
-void BankV3::HidePointsButton_Click()
+void BankBoard::HidePointsButton_Click()
 {
     // Every count is hidden, those shown as text too.
     for (StudentPanel& panel : Panel) {
@@ -53,7 +53,7 @@ void BankV3::HidePointsButton_Click()
         bank.saveShowPoints();
 }
 
-void BankV3::ShowPointsButton_Click()
+void BankBoard::ShowPointsButton_Click()
 {
     for (int i = 0; i < kSlots; ++i)
         showCount(i);
@@ -63,14 +63,14 @@ void BankV3::ShowPointsButton_Click()
         bank.saveShowPoints();
 }
 
-void BankV3::CheckForPointMenu()
+void BankBoard::CheckForPointMenu()
 {
     // Only "ON" and "OFF" choose an image.
     if (bank.GivePointsONorOFFTXT == bank::kOn || bank.GivePointsONorOFFTXT == bank::kOff)
         showPointMenuOn(pointMenuOn());
 }
 
-void BankV3::TicketDrawButton_Click()
+void BankBoard::TicketDrawButton_Click()
 {
     openRewards();
     Hide();

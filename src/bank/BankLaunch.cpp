@@ -1,19 +1,19 @@
 #include "bank/BankLaunch.h"
 
-#include "bank/BankV3.h"
-#include "bank/ChooseRosterQuickBANK.h"
+#include "bank/BankBoard.h"
+#include "bank/BankRosterPicker.h"
 
 namespace quillon {
 
 void OpenBankOnRoster(const QString& rosterNum)
 {
     const QString className = rosters::ReadClassName(rosterNum);
-    forms::the<BankV3>().OpenOnRoster(rosterNum, className);
+    forms::the<BankBoard>().OpenOnRoster(rosterNum, className);
 }
 
 void ShowBankPicker()
 {
-    forms::the<ChooseRosterQuickBANK>().Show();
+    forms::the<BankRosterPicker>().Show();
 }
 
 } // namespace quillon

@@ -1,14 +1,14 @@
 // The student options panel: a name click fills and shows it for that student; its buttons
 // dress the student's panel (star, birthday), mark the student absent or present, reset the
 // student's points, and close it.
-#include "bank/BankV3.h"
+#include "bank/BankBoard.h"
 
-#include "bank/AreyousureBANK.h"
+#include "bank/ResetPointsQuestion.h"
 #include "bank/PointsDialog.h"
 
 namespace quillon {
 
-void BankV3::StudentLBL_Click(int index)
+void BankBoard::StudentLBL_Click(int index)
 {
     const int slot = index + 1;
     // A missing panel picture stops here: the panel is not shown and the selection stays.
@@ -19,7 +19,7 @@ void BankV3::StudentLBL_Click(int index)
     selectStudent(slot);
 }
 
-void BankV3::fillOptionsPanel(int slot)
+void BankBoard::fillOptionsPanel(int slot)
 {
     const int index = slot - 1;
     optionsSlot_ = slot;
@@ -30,25 +30,25 @@ void BankV3::fillOptionsPanel(int slot)
     PointsLBL.setCaption(bank.pointsLine(index));
 }
 
-void BankV3::selectStudent(int slot)
+void BankBoard::selectStudent(int slot)
 {
     StudentSelectedTXT.setText(QString::number(slot));
 }
 
-void BankV3::closeWindowsOfOtherRosters()
+void BankBoard::closeWindowsOfOtherRosters()
 {
     if (!holds(optionsRoster_)) {
         StudentOptionsBANK.setVisible(false);
         optionsSlot_ = 0;
     }
-    if (AreyousureBANK* prompt = forms::find<AreyousureBANK>()) {
+    if (ResetPointsQuestion* prompt = forms::find<ResetPointsQuestion>()) {
         if (!holds(prompt->roster()))
             prompt->Close();
     }
     ClosePointWindowsOffTheBoard();
 }
 
-void BankV3::wearLook(bank::Look look)
+void BankBoard::wearLook(bank::Look look)
 {
     if (!optionsSlot_)
         return;
@@ -61,7 +61,7 @@ void BankV3::wearLook(bank::Look look)
 
 // ---- Absent and present
 
-void BankV3::MarkSingleStudentABSENT(int slot)
+void BankBoard::MarkSingleStudentABSENT(int slot)
 {
     const int i = slot - 1;
     bank.AbsentText[i] = true;
@@ -70,7 +70,7 @@ void BankV3::MarkSingleStudentABSENT(int slot)
     showStatus(true);
 }
 
-void BankV3::MarkSingleStudentPRESENT(int slot)
+void BankBoard::MarkSingleStudentPRESENT(int slot)
 {
     const int i = slot - 1;
     bank.AbsentText[i] = false;

@@ -1,9 +1,9 @@
 // Points given and taken on the board: a panel's +1 and -1, the whole class's +1 and -1, the
 // reset of one student and of everyone. Counts change in the model; the board's save points
 // write them.
-#include "bank/BankV3.h"
+#include "bank/BankBoard.h"
 
-#include "bank/AreyousureBANK.h"
+#include "bank/ResetPointsQuestion.h"
 #include "bank/GivePoints.h"
 #include "bank/TakeAwayPoints.h"
 #include "common/Numbers.h"
@@ -16,17 +16,17 @@ const QString kLossSound = QStringLiteral("\\Takeaway.WAV");
 
 } // namespace
 
-void BankV3::Add1GREEN_Click(int index)
+void BankBoard::Add1GREEN_Click(int index)
 {
     panelPoint(index, &bank::BankModel::plusOne, kGainSound, OpenGivePoints);
 }
 
-void BankV3::Minus1RED_Click(int index)
+void BankBoard::Minus1RED_Click(int index)
 {
     panelPoint(index, &bank::BankModel::minusOne, kLossSound, OpenTakeAwayPoints);
 }
 
-void BankV3::panelPoint(int index, void (bank::BankModel::*change)(int), const QString& sound, void (*openDialog)(int))
+void BankBoard::panelPoint(int index, void (bank::BankModel::*change)(int), const QString& sound, void (*openDialog)(int))
 {
     const int slot = index + 1;
     if (pointMenuOn()) {
@@ -44,23 +44,23 @@ void BankV3::panelPoint(int index, void (bank::BankModel::*change)(int), const Q
     playPointSound(sound);
 }
 
-void BankV3::playPointSound(const QString& sound)
+void BankBoard::playPointSound(const QString& sound)
 {
     if (soundsOn())
         PlaySoundFile(sound);
 }
 
-void BankV3::Add1AllButton_Click()
+void BankBoard::Add1AllButton_Click()
 {
     changeWholeClass(&bank::BankModel::plusOne, kGainSound);
 }
 
-void BankV3::Minus1AllButton_Click()
+void BankBoard::Minus1AllButton_Click()
 {
     changeWholeClass(&bank::BankModel::minusOne, kLossSound);
 }
 
-void BankV3::changeWholeClass(void (bank::BankModel::*change)(int), const QString& sound)
+void BankBoard::changeWholeClass(void (bank::BankModel::*change)(int), const QString& sound)
 {
     // Every named student who is not marked absent; an absent student keeps the count and shows
     // the absent picture again.
@@ -79,13 +79,13 @@ void BankV3::changeWholeClass(void (bank::BankModel::*change)(int), const QStrin
     playPointSound(sound);
 }
 
-void BankV3::ReadjustPoints()
+void BankBoard::ReadjustPoints()
 {
     if (const int slot = ExactNumberUpTo(StudentSelectedTXT.text(), kSlots))
         PointsLBL.setCaption(bank.pointsLine(slot - 1));
 }
 
-void BankV3::ResetSingleStudentButton_Click()
+void BankBoard::ResetSingleStudentButton_Click()
 {
     if (!optionsSlot_)
         return;
@@ -96,14 +96,14 @@ void BankV3::ResetSingleStudentButton_Click()
     fillOptionsPanel(optionsSlot_);
 }
 
-void BankV3::ResetPoints_Click()
+void BankBoard::ResetPoints_Click()
 {
-    AreyousureBANK& prompt = forms::the<AreyousureBANK>();
+    ResetPointsQuestion& prompt = forms::the<ResetPointsQuestion>();
     prompt.setRoster(bank.RosterNumTXT);
     prompt.Show();
 }
 
-void BankV3::ResetAllPoints()
+void BankBoard::ResetAllPoints()
 {
     bank.resetAll();
     for (int i = 0; i < kSlots; ++i) {

@@ -1,12 +1,12 @@
 // Opening the board on a class, setting it up from its model, and its save points.
-#include "bank/BankV3.h"
+#include "bank/BankBoard.h"
 
-#include "bank/AreyousureBANK.h"
+#include "bank/ResetPointsQuestion.h"
 #include "bank/PointsDialog.h"
 
 namespace quillon {
 
-void BankV3::OpenOnRoster(const QString& rosterNum, const QString& className)
+void BankBoard::OpenOnRoster(const QString& rosterNum, const QString& className)
 {
     if (!lastSetUp.sameClass(rosterNum, className)) {
         // Its own roster reaches the files first, so the read below sees the latest points.
@@ -26,7 +26,7 @@ void BankV3::OpenOnRoster(const QString& rosterNum, const QString& className)
     Show();
 }
 
-void BankV3::setUp(const bank::BankModel& read, const QString& className)
+void BankBoard::setUp(const bank::BankModel& read, const QString& className)
 {
     lastSetUp.record(read.RosterNumTXT, className);
     bank.adopt(read);
@@ -48,20 +48,20 @@ void BankV3::setUp(const bank::BankModel& read, const QString& className)
     }
 }
 
-void BankV3::ExitButton_Click()
+void BankBoard::ExitButton_Click()
 {
     SaveTheBoard();
     Hide();
     StopAllSound();
 }
 
-void BankV3::Form_QueryUnload(forms::CloseReason reason)
+void BankBoard::Form_QueryUnload(forms::CloseReason reason)
 {
     if (reason == forms::CloseReason::User) {
         // A refused save stops the closing, so the points stay on the board.
         SaveTheBoard();
         StopAllSound();
-        forms::close<AreyousureBANK>();
+        forms::close<ResetPointsQuestion>();
         ClosePointWindows();
         return;
     }
@@ -74,24 +74,24 @@ void BankV3::Form_QueryUnload(forms::CloseReason reason)
     }
 }
 
-void BankV3::SaveIfHoldingRoster(const QString& rosterNum)
+void BankBoard::SaveIfHoldingRoster(const QString& rosterNum)
 {
-    if (BankV3* board = BoardHolding(rosterNum))
+    if (BankBoard* board = BoardHolding(rosterNum))
         board->SaveTheBoard();
 }
 
-void BankV3::SetUpAfreshIfHolding(const QString& rosterNum)
+void BankBoard::SetUpAfreshIfHolding(const QString& rosterNum)
 {
-    if (BankV3* board = BoardHolding(rosterNum))
+    if (BankBoard* board = BoardHolding(rosterNum))
         board->setUpAfresh();
 }
 
-void BankV3::setUpAfresh()
+void BankBoard::setUpAfresh()
 {
     // Windows and the panel acting on a student close: the student may have moved or gone.
     StudentOptionsBANK.setVisible(false);
     optionsSlot_ = 0;
-    forms::close<AreyousureBANK>();
+    forms::close<ResetPointsQuestion>();
     ClosePointWindows();
     try {
         const QString className = rosters::ReadClassName(bank.RosterNumTXT);

@@ -1,6 +1,6 @@
 #include "bank/GivePoints.h"
 
-#include "bank/BankV3.h"
+#include "bank/BankBoard.h"
 
 namespace quillon {
 namespace {
@@ -48,7 +48,7 @@ GivePoints::GivePoints() : PointsDialog(kGiveDesign) {}
 
 void OpenGivePoints(int slot)
 {
-    if (const BankV3* board = forms::find<BankV3>(); board && board->holdsSetUp())
+    if (const BankBoard* board = forms::find<BankBoard>(); board && board->holdsSetUp())
         OpenPointsDialogOnBoardSlot<GivePoints>(board->bank.RosterNumTXT, slot);
 }
 

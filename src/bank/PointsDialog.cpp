@@ -1,8 +1,8 @@
 // The give-points and take-away windows' shared layout and awards.
 #include "bank/PointsDialog.h"
 
-#include "bank/BankV3.h"
-#include "bank/EditPointCategories.h"
+#include "bank/BankBoard.h"
+#include "bank/PointCategoriesEditor.h"
 #include "bank/GivePoints.h"
 #include "bank/TakeAwayPoints.h"
 
@@ -22,15 +22,15 @@ QString indexed(const char* control, int index)
 
 } // namespace
 
-BankV3* BoardHolding(const QString& rosterNum)
+BankBoard* BoardHolding(const QString& rosterNum)
 {
-    BankV3* board = forms::find<BankV3>();
+    BankBoard* board = forms::find<BankBoard>();
     return board && board->holds(rosterNum) ? board : nullptr;
 }
 
 void ClosePointWindows()
 {
-    forms::close<EditPointCategories>();
+    forms::close<PointCategoriesEditor>();
     forms::close<GivePoints>();
     forms::close<TakeAwayPoints>();
 }
@@ -49,7 +49,7 @@ void closeIfOffTheBoard()
 
 void ClosePointWindowsOffTheBoard()
 {
-    closeIfOffTheBoard<EditPointCategories>();
+    closeIfOffTheBoard<PointCategoriesEditor>();
     closeIfOffTheBoard<GivePoints>();
     closeIfOffTheBoard<TakeAwayPoints>();
 }
@@ -114,8 +114,8 @@ void PointsDialog::Form_Load()
 
 void PointsDialog::RecheckToSeeWhichStudentIsSelected(const BoardStudent& student)
 {
-    BankV3* board = BoardHolding(student.rosterNum);
-    if (!board || student.slot < 1 || student.slot > BankV3::kSlots)
+    BankBoard* board = BoardHolding(student.rosterNum);
+    if (!board || student.slot < 1 || student.slot > BankBoard::kSlots)
         return;
     const int i = student.slot - 1;
     // The stored avatar, not the board's star or birthday look.
@@ -191,7 +191,7 @@ void PointsDialog::AwardButton_Click(int which)
 
 void PointsDialog::award(int amount, const QString& line)
 {
-    BankV3* board = BoardHolding(student_.rosterNum);
+    BankBoard* board = BoardHolding(student_.rosterNum);
     if (!board) {
         // The class this window opened on is no longer on the board.
         Close();
@@ -204,7 +204,7 @@ void PointsDialog::award(int amount, const QString& line)
     DoneButton_Click();
 }
 
-void PointsDialog::AddPoints(BankV3& board)
+void PointsDialog::AddPoints(BankBoard& board)
 {
     const int i = student_.slot - 1;
     board.bank.award(i, PointsToAddTXT.text().toInt(), design_.floor);
@@ -220,7 +220,7 @@ void PointsDialog::AddPoints(BankV3& board)
         PlaySoundFile(QString::fromLatin1(design_.sound));
 }
 
-void PointsDialog::ShowPointMessage(BankV3& board)
+void PointsDialog::ShowPointMessage(BankBoard& board)
 {
     const int i = student_.slot - 1;
     board.OpenPointMessage();

@@ -13,7 +13,7 @@
 
 namespace quillon {
 
-class BankV3;
+class BankBoard;
 
 // The student a point window acts on, fixed when the window opens: a later click on another
 // name on the board does not move an award to that student.
@@ -23,7 +23,7 @@ struct BoardStudent {
 };
 
 // The board while it holds a set-up of roster n; nothing once it holds another or none.
-BankV3* BoardHolding(const QString& rosterNum);
+BankBoard* BoardHolding(const QString& rosterNum);
 
 // Closes the give, take-away and category windows (the board is closing).
 void ClosePointWindows();
@@ -104,8 +104,8 @@ public:
 private:
     // One award: the amount added, the message shown with its line, the window closed.
     void award(int amount, const QString& line);
-    void AddPoints(BankV3& board);
-    void ShowPointMessage(BankV3& board);
+    void AddPoints(BankBoard& board);
+    void ShowPointMessage(BankBoard& board);
 
     const Design& design_;
     BoardStudent student_;

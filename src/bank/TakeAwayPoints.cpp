@@ -1,6 +1,6 @@
 #include "bank/TakeAwayPoints.h"
 
-#include "bank/BankV3.h"
+#include "bank/BankBoard.h"
 
 namespace quillon {
 namespace {
@@ -49,7 +49,7 @@ TakeAwayPoints::TakeAwayPoints() : PointsDialog(kTakeDesign) {}
 
 void OpenTakeAwayPoints(int slot)
 {
-    if (const BankV3* board = forms::find<BankV3>(); board && board->holdsSetUp())
+    if (const BankBoard* board = forms::find<BankBoard>(); board && board->holdsSetUp())
         OpenPointsDialogOnBoardSlot<TakeAwayPoints>(board->bank.RosterNumTXT, slot);
 }
 

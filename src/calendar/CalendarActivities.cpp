@@ -1,8 +1,8 @@
 // The Today, Yesterday and Tomorrow activities: each start opens its sentence panel and asks
 // its first question; the weekday, month and day steps fill the sentence; Show All shows the
 // month with today in yellow; the date board takes today's number.
-#include "calendar/ShowTheDate.h"
-#include "calendar/TheCalendar.h"
+#include "calendar/PlaceValueBoard.h"
+#include "calendar/TalkingCalendar.h"
 
 #include "common/Numbers.h"
 #include "common/Sound.h"
@@ -45,7 +45,7 @@ void hideAll(std::initializer_list<forms::Control*> controls)
 
 } // namespace
 
-void TheCalendar::wireActivities()
+void TalkingCalendar::wireActivities()
 {
     WhatIsTodayButton.onClick = [this] { WhatIsTodayButton_Click(); };
     WhatWasYesterdayButton.onClick = [this] { WhatWasYesterdayButton_Click(); };
@@ -90,7 +90,7 @@ void TheCalendar::wireActivities()
 
 // ======================================================================== Starts
 
-void TheCalendar::HideAllStuffTODAY()
+void TalkingCalendar::HideAllStuffTODAY()
 {
     STARTBANNER.setVisible(false);
     HideQuestionBanners();
@@ -98,7 +98,7 @@ void TheCalendar::HideAllStuffTODAY()
              &WhatdayofweekBanner, &WhatMonthBanner});
 }
 
-void TheCalendar::HideAllStuffYESTERDAY()
+void TalkingCalendar::HideAllStuffYESTERDAY()
 {
     HideAllStuffTODAY();
     hideAll({&YesterdayActivityBack, &WeekdayBannerYESTERDAY, &MonthBannerYESTERDAY, &DayNumberYESTERDAY,
@@ -106,7 +106,7 @@ void TheCalendar::HideAllStuffYESTERDAY()
              &WhatIsYESTERDAYBanner});
 }
 
-void TheCalendar::HideAllStuffTOMORROW()
+void TalkingCalendar::HideAllStuffTOMORROW()
 {
     HideAllStuffYESTERDAY();
     hideAll({&TomorrowActivityBack, &TomorrowBanner, &TomorrowIsBanner, &WeekdayBannerTOMORROW,
@@ -116,7 +116,7 @@ void TheCalendar::HideAllStuffTOMORROW()
 
 // What every start does first: close whatever was open on a grey grid, then open the panel
 // (shown before it is dressed: the layouts place only open panels).
-void TheCalendar::openPanel(Panel panel)
+void TalkingCalendar::openPanel(Panel panel)
 {
     ShowTheDateButton.setVisible(true);
     CalendarBack.setPicture(LoadPictureFile(kGreyBack));
@@ -127,7 +127,7 @@ void TheCalendar::openPanel(Panel panel)
     s.back.setVisible(true);
 }
 
-void TheCalendar::WhatIsTodayButton_Click()
+void TalkingCalendar::WhatIsTodayButton_Click()
 {
     openPanel(Panel::Today);
     dressPanelForLanguage(Panel::Today);
@@ -144,7 +144,7 @@ void TheCalendar::WhatIsTodayButton_Click()
     });
 }
 
-void TheCalendar::WhatWasYesterdayButton_Click()
+void TalkingCalendar::WhatWasYesterdayButton_Click()
 {
     openPanel(Panel::Yesterday);
     toQuestionSpot(WhatWeekDayWasYesterday);
@@ -157,7 +157,7 @@ void TheCalendar::WhatWasYesterdayButton_Click()
     });
 }
 
-void TheCalendar::WhatIsTomorrowButton_Click()
+void TalkingCalendar::WhatIsTomorrowButton_Click()
 {
     openPanel(Panel::Tomorrow);
     TomorrowBanner.setVisible(true);
@@ -173,7 +173,7 @@ void TheCalendar::WhatIsTomorrowButton_Click()
 }
 
 // Speaks in the language of the toggle shown.
-void TheCalendar::STARTBANNER_Click()
+void TalkingCalendar::STARTBANNER_Click()
 {
     const QString prompt = QStringLiteral("Choose_an_activity_from_the_sidebar_to_begin");
     if (EN.visible())
@@ -185,7 +185,7 @@ void TheCalendar::STARTBANNER_Click()
 // ======================================================================== Steps
 
 // The weekday question of each panel, and the number question that follows it.
-TheCalendar::Questions TheCalendar::questionsOf(Panel panel)
+TalkingCalendar::Questions TalkingCalendar::questionsOf(Panel panel)
 {
     switch (panel) {
     case Panel::Today:
@@ -199,7 +199,7 @@ TheCalendar::Questions TheCalendar::questionsOf(Panel panel)
 }
 
 // Whatever weekday is clicked goes into the sentence: the class judges the answer.
-void TheCalendar::WeekdayHeader_Click(int weekday)
+void TalkingCalendar::WeekdayHeader_Click(int weekday)
 {
     const QString name = calendar::EnglishWeekdayName(weekday);
     for (Panel panel : {Panel::Today, Panel::Yesterday, Panel::Tomorrow}) {
@@ -229,13 +229,13 @@ void TheCalendar::WeekdayHeader_Click(int weekday)
         CalendarBack.setPicture(LoadPictureFile(art(QStringLiteral("CalendarBacks\\") + name + QStringLiteral("s_FR.bmp"))));
 }
 
-void TheCalendar::ChangeNumberToMonthNames()
+void TalkingCalendar::ChangeNumberToMonthNames()
 {
     if (const int month = ExactNumberUpTo(MonthNames.text(), 12))
         MonthToLoadLBL.setText(calendar::EnglishMonthName(month));
 }
 
-void TheCalendar::MonthNamesBanner_Click()
+void TalkingCalendar::MonthNamesBanner_Click()
 {
     ChangeNumberToMonthNames();
     WhatMonthBanner.setVisible(false);
@@ -263,7 +263,7 @@ void TheCalendar::MonthNamesBanner_Click()
 
 // Any cell completes the sentence with the day asked about; the clicked cell's own number
 // is what is spoken.
-void TheCalendar::Day_Click(int index)
+void TalkingCalendar::Day_Click(int index)
 {
     for (Panel panel : {Panel::Yesterday, Panel::Today, Panel::Tomorrow}) {
         Sentence& s = sentence(panel);
@@ -288,24 +288,24 @@ void TheCalendar::Day_Click(int index)
         PlaySoundFile(QStringLiteral("\\ResourceFiles\\Calendar\\SoundFiles\\FRVersion\\") + text + QStringLiteral(".WAV"));
 }
 
-void TheCalendar::RevealTODAY()
+void TalkingCalendar::RevealTODAY()
 {
     reveal(Panel::Today);
 }
 
-void TheCalendar::RevealYESTERDAY()
+void TalkingCalendar::RevealYESTERDAY()
 {
     reveal(Panel::Yesterday);
 }
 
-void TheCalendar::RevealTOMORROW()
+void TalkingCalendar::RevealTOMORROW()
 {
     reveal(Panel::Tomorrow);
 }
 
 // The target day's cell turns yellow and the panel receives its number and the year. Only a
 // day of the month is a target: no cell answers to yesterday on the 1st.
-void TheCalendar::reveal(Panel panel)
+void TalkingCalendar::reveal(Panel panel)
 {
     const forms::Field& label = panel == Panel::Today ? DayNum : panel == Panel::Yesterday ? YESTERDAYDayNum : TOMORROWDayNum;
     const double target = TextToNumber(label.text());
@@ -324,7 +324,7 @@ void TheCalendar::reveal(Panel panel)
 
 // ======================================================================== Show All and the date board
 
-void TheCalendar::ShowAllButton_Click()
+void TalkingCalendar::ShowAllButton_Click()
 {
     ShowTheDateButton.setVisible(true);
     CalendarBack.setPicture(LoadPictureFile(kGreyBack));
@@ -333,9 +333,9 @@ void TheCalendar::ShowAllButton_Click()
     RevealTODAY();
 }
 
-void TheCalendar::ShowTheDateButton_Click()
+void TalkingCalendar::ShowTheDateButton_Click()
 {
-    ShowTheDate& board = forms::the<ShowTheDate>();
+    PlaceValueBoard& board = forms::the<PlaceValueBoard>();
     board.Show();
     board.TargetLBL.setText(DayNum.text());
     board.NumberShow.setPicture(LoadPictureFile(art(board.TargetLBL.text() + QStringLiteral(".bmp"))));

@@ -1,6 +1,6 @@
 // The month grid: the text model of the 42 cells and the painters that choose each cell's
 // picture from it.
-#include "calendar/TheCalendar.h"
+#include "calendar/TalkingCalendar.h"
 
 #include "common/Numbers.h"
 
@@ -23,7 +23,7 @@ QString fixedPath(const char* file)
 
 } // namespace
 
-void TheCalendar::paintCells(const std::function<bool(const QString&)>& test,
+void TalkingCalendar::paintCells(const std::function<bool(const QString&)>& test,
                              const std::function<QString(const QString&)>& path)
 {
     for (int i : Day.indexes()) {
@@ -35,7 +35,7 @@ void TheCalendar::paintCells(const std::function<bool(const QString&)>& test,
         showChosenCells();
 }
 
-void TheCalendar::paintInOneGo(const std::function<void()>& painters)
+void TalkingCalendar::paintInOneGo(const std::function<void()>& painters)
 {
     choosingCells_ = true;
     try {
@@ -49,7 +49,7 @@ void TheCalendar::paintInOneGo(const std::function<void()>& painters)
     showChosenCells();
 }
 
-void TheCalendar::showChosenCells()
+void TalkingCalendar::showChosenCells()
 {
     // Taken whole, so a picture that cannot be read leaves no choice behind. Most painters give
     // many cells one picture: find and read it once per run.
@@ -69,7 +69,7 @@ void TheCalendar::showChosenCells()
 }
 
 // Built once at opening, for the month of that day.
-void TheCalendar::BuildMonthGrid()
+void TalkingCalendar::BuildMonthGrid()
 {
     paintInOneGo([this] {
         ResetTheGraphicCalendar();
@@ -81,23 +81,23 @@ void TheCalendar::BuildMonthGrid()
     });
 }
 
-void TheCalendar::ResetTheGraphicCalendar()
+void TalkingCalendar::ResetTheGraphicCalendar()
 {
     paintCells([](const QString&) { return true; }, [](const QString&) { return fixedPath("BlankDay.bmp"); });
 }
 
-void TheCalendar::ShowGraphicDate()
+void TalkingCalendar::ShowGraphicDate()
 {
     paintCells([](const QString& text) { return !text.isEmpty(); },
                [](const QString& text) { return art(text + QStringLiteral(".bmp")); });
 }
 
-void TheCalendar::HideBlankDay()
+void TalkingCalendar::HideBlankDay()
 {
     paintCells([](const QString& text) { return text.isEmpty(); }, [](const QString&) { return fixedPath("GreyDay.bmp"); });
 }
 
-void TheCalendar::Hidetodaysdate()
+void TalkingCalendar::Hidetodaysdate()
 {
     const QString today = DayNum.text();
     paintCells([&](const QString& text) { return text == today; },
@@ -105,21 +105,21 @@ void TheCalendar::Hidetodaysdate()
 }
 
 // By number, not text: the 10th comes after the 9th.
-void TheCalendar::HideTomorrowRestofMonth()
+void TalkingCalendar::HideTomorrowRestofMonth()
 {
     const double today = TextToNumber(DayNum.text());
     paintCells([&](const QString& text) { return TextToNumber(text) > today; },
                [](const QString&) { return fixedPath("PurpleDay.bmp"); });
 }
 
-void TheCalendar::HideYESTERDAY()
+void TalkingCalendar::HideYESTERDAY()
 {
     const QString yesterday = YESTERDAYDayNum.text();
     paintCells([&](const QString& text) { return text == yesterday; },
                [](const QString&) { return fixedPath("QuestionYellow.bmp"); });
 }
 
-void TheCalendar::HideTOMORROW()
+void TalkingCalendar::HideTOMORROW()
 {
     const QString tomorrow = TOMORROWDayNum.text();
     paintCells([&](const QString& text) { return text == tomorrow; },

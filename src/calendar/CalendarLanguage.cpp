@@ -1,6 +1,6 @@
 // The calendar's language: its file and switch, the month and year titles, the weekday
 // headers, and the pictures and places that dress the window in English or French.
-#include "calendar/TheCalendar.h"
+#include "calendar/TalkingCalendar.h"
 
 #include "common/ListFiles.h"
 #include "common/Numbers.h"
@@ -85,14 +85,14 @@ struct SentenceLayout {
     int articleLeft;
 };
 // Words stand clear of the panel's frame, from its inner left edge to its inner right edge.
-constexpr int kPanelMargin = TheCalendar::kPanelMargin;
-constexpr int kPanelRight = TheCalendar::kPanelWidth - kPanelMargin;
+constexpr int kPanelMargin = TalkingCalendar::kPanelMargin;
+constexpr int kPanelRight = TalkingCalendar::kPanelWidth - kPanelMargin;
 constexpr int kWordGap = 60;
 constexpr int kArticleWidth = 690;
 constexpr int kNumberWidth = 1110;
 // The comma and the full stop are marks as tall as the sentence's words, drawn in the middle of
 // their picture with blank room at each side; a mark's foot stands on the year's line.
-constexpr int kStopWidth = TheCalendar::kStopSize.width();
+constexpr int kStopWidth = TalkingCalendar::kStopSize.width();
 constexpr int kStopSide = 60;
 constexpr int kStopFoot = 720;
 constexpr int kYearFoot = 667;
@@ -132,7 +132,7 @@ constexpr int kFrenchTomorrowIsLeft = 3000;
 
 // ======================================================================== The file and the switch
 
-void TheCalendar::LoadLanguage()
+void TalkingCalendar::LoadLanguage()
 {
     // No language file yet means English, as the first switch will write; so does a file naming
     // neither language, which would otherwise leave the window half dressed.
@@ -144,7 +144,7 @@ void TheCalendar::LoadLanguage()
 }
 
 // Any code but "EN" or "FR" applies nothing: the window keeps its design dressing.
-void TheCalendar::CheckLanguage()
+void TalkingCalendar::CheckLanguage()
 {
     if (LanguageLBL.text() == kEnglish) {
         FR.setVisible(false);
@@ -163,7 +163,7 @@ void TheCalendar::CheckLanguage()
 }
 
 // The side bar's buttons in the calendar's language: a French class reads its own words.
-void TheCalendar::dressSidebar(bool french)
+void TalkingCalendar::dressSidebar(bool french)
 {
     const QString end = french ? QStringLiteral("FR") : QString();
     for (forms::Image* button : {&WhatWasYesterdayButton, &WhatIsTomorrowButton, &WhatIsTodayButton, &ShowAllButton,
@@ -171,22 +171,22 @@ void TheCalendar::dressSidebar(bool french)
         button->setPicture(design(button->name() + end));
 }
 
-void TheCalendar::SaveLanguageChoice()
+void TalkingCalendar::SaveLanguageChoice()
 {
     SaveListFile(kLanguageFile, {LanguageLBL.text()});
 }
 
-void TheCalendar::EN_Click()
+void TalkingCalendar::EN_Click()
 {
     switchLanguage(kFrench, kToFrenchSound);
 }
 
-void TheCalendar::FR_Click()
+void TalkingCalendar::FR_Click()
 {
     switchLanguage(kEnglish, kToEnglishSound);
 }
 
-void TheCalendar::switchLanguage(const QString& code, const QString& sound)
+void TalkingCalendar::switchLanguage(const QString& code, const QString& sound)
 {
     PlaySoundFile(sound);
     EN.setVisible(code == kEnglish);
@@ -205,7 +205,7 @@ void TheCalendar::switchLanguage(const QString& code, const QString& sound)
 // The panel's fixed words, its article and weekday word for the language, then the places of
 // its sentence pictures. Today's panel shows today's weekday; the others the weekday picked
 // in them, once one has been picked.
-void TheCalendar::dressPanelForLanguage(Panel panel)
+void TalkingCalendar::dressPanelForLanguage(Panel panel)
 {
     const QString& code = LanguageLBL.text();
     if (code != kEnglish && code != kFrench)
@@ -240,18 +240,18 @@ void TheCalendar::dressPanelForLanguage(Panel panel)
 
 // ======================================================================== Titles and headers
 
-void TheCalendar::LoadMonthPic()
+void TalkingCalendar::LoadMonthPic()
 {
     MonthNamesBanner.setPicture(LoadPictureFile(art(MonthNames.text() + QStringLiteral(".bmp"))));
 }
 
-void TheCalendar::LoadYearPic()
+void TalkingCalendar::LoadYearPic()
 {
     const QString file = art(QStringLiteral("Years\\") + Yearlbl.text() + QStringLiteral(".bmp"));
     YearBanner.setPicture(FindPath(file) ? LoadPictureFile(file) : drawnYearTitle(Yearlbl.text()));
 }
 
-void TheCalendar::ConvertMonthandWeekdays()
+void TalkingCalendar::ConvertMonthandWeekdays()
 {
     const QString& code = LanguageLBL.text();
     if (code != kEnglish && code != kFrench)
@@ -270,17 +270,17 @@ void TheCalendar::ConvertMonthandWeekdays()
 
 // ======================================================================== Dressing
 
-void TheCalendar::LoadEnglishButtons()
+void TalkingCalendar::LoadEnglishButtons()
 {
     dressQuestionBanners(false);
 }
 
-void TheCalendar::LoadFRENCHButtons()
+void TalkingCalendar::LoadFRENCHButtons()
 {
     dressQuestionBanners(true);
 }
 
-void TheCalendar::dressQuestionBanners(bool french)
+void TalkingCalendar::dressQuestionBanners(bool french)
 {
     const auto picture = [french](const char* english, const char* inFrench) {
         return LoadPictureFile(art(QString::fromLatin1(french ? inFrench : english)));
@@ -303,17 +303,17 @@ void TheCalendar::dressQuestionBanners(bool french)
         b.banner->setPicture(picture(b.english, b.french));
 }
 
-void TheCalendar::MoveCalendarForENWeekDays()
+void TalkingCalendar::MoveCalendarForENWeekDays()
 {
     layOutGrid(false);
 }
 
-void TheCalendar::MoveCalendarForFRWeekDays()
+void TalkingCalendar::MoveCalendarForFRWeekDays()
 {
     layOutGrid(true);
 }
 
-void TheCalendar::layOutGrid(bool french)
+void TalkingCalendar::layOutGrid(bool french)
 {
     const GridLayout& layout = french ? kFrenchGrid : kEnglishGrid;
     MonthNamesBanner.setTop(layout.titleTop);
@@ -328,18 +328,18 @@ void TheCalendar::layOutGrid(bool french)
                                layout.headers[static_cast<std::size_t>(weekday)].top);
 }
 
-void TheCalendar::ChangePositionForActivitiesENGLISH()
+void TalkingCalendar::ChangePositionForActivitiesENGLISH()
 {
     layOutOpenPanels(false);
 }
 
-void TheCalendar::ChangePositionForActivitiesFRENCH()
+void TalkingCalendar::ChangePositionForActivitiesFRENCH()
 {
     layOutOpenPanels(true);
 }
 
 // Every open panel in the language's word order.
-void TheCalendar::layOutOpenPanels(bool french)
+void TalkingCalendar::layOutOpenPanels(bool french)
 {
     for (Panel panel : {Panel::Today, Panel::Yesterday, Panel::Tomorrow}) {
         if (sentence(panel).back.visible())
@@ -348,7 +348,7 @@ void TheCalendar::layOutOpenPanels(bool french)
 }
 
 // French has no comma.
-void TheCalendar::layOutPanel(Sentence& s, bool french)
+void TalkingCalendar::layOutPanel(Sentence& s, bool french)
 {
     const SentenceLayout& layout = french ? kFrenchSentence : kEnglishSentence;
     s.number.move(layout.number.left, layout.number.top);
@@ -363,7 +363,7 @@ void TheCalendar::layOutPanel(Sentence& s, bool french)
     s.article.setLeft(layout.articleLeft);
 }
 
-void TheCalendar::placeFixedWords(Panel panel, bool french)
+void TalkingCalendar::placeFixedWords(Panel panel, bool french)
 {
     switch (panel) {
     case Panel::Today:
@@ -382,7 +382,7 @@ void TheCalendar::placeFixedWords(Panel panel, bool french)
     }
 }
 
-void TheCalendar::placeWord(forms::Image& word, int left, int top, QSize design, int right)
+void TalkingCalendar::placeWord(forms::Image& word, int left, int top, QSize design, int right)
 {
     const int room = right - left;
     if (design.width() <= room) {
@@ -396,7 +396,7 @@ void TheCalendar::placeWord(forms::Image& word, int left, int top, QSize design,
 }
 
 // The month word of every open panel, for today's month in the calendar's language.
-void TheCalendar::LoadCorrectMonthForActivities()
+void TalkingCalendar::LoadCorrectMonthForActivities()
 {
     const QString& code = LanguageLBL.text();
     const int month = ExactNumberUpTo(MonthNames.text(), 12);

@@ -1,7 +1,7 @@
 #include "literacy/LiteracyLaunch.h"
 
-#include "literacy/ChooseRosterLITERACY.h"
-#include "literacy/LiteracyStation.h"
+#include "literacy/LiteracyRosterPicker.h"
+#include "literacy/LiteracyBoard.h"
 #include "literacy/TrackerFiles.h"
 
 #include <optional>
@@ -14,7 +14,7 @@ namespace {
 void openBoard(const QString& rosterNum, const std::optional<QString>& className)
 {
     const literacy::TrackerClass onFile = literacy::ReadTrackerClass(rosterNum, literacy::EnglishWeekdayName(Today()));
-    LiteracyStation& board = forms::the<LiteracyStation>();
+    LiteracyBoard& board = forms::the<LiteracyBoard>();
     board.SetUpForClass(onFile);
     board.setClassTitle(className);
     board.Show();
@@ -29,7 +29,7 @@ void OpenLiteracyOnRosterInUse(const QString& rosterNum)
 
 void ShowLiteracyPicker()
 {
-    forms::the<ChooseRosterLITERACY>().Show();
+    forms::the<LiteracyRosterPicker>().Show();
 }
 
 void OpenLiteracyFromPicker(int n, const QString& className)

@@ -1,11 +1,11 @@
 // Opening the board on a class: its size and name slots, the stations' status and limits,
 // the names, and the picks already made today; and setting it up afresh after the roster
 // editor rewrote its roster.
-#include "literacy/LiteracyStation.h"
+#include "literacy/LiteracyBoard.h"
 
-#include "literacy/ChooseLiteracyStationWEEKDAY.h"
-#include "literacy/LiteracyStationOptions.h"
-#include "literacy/LiteracyStationWeekView.h"
+#include "literacy/WeekdayChooser.h"
+#include "literacy/TrackerOptions.h"
+#include "literacy/WeekChartWindow.h"
 #include "rosters/RosterFiles.h"
 
 namespace quillon {
@@ -17,7 +17,7 @@ const QString kClassTitle = kDesignCaption + QStringLiteral(" -  ");
 
 } // namespace
 
-void LiteracyStation::SetUpForClass(const literacy::TrackerClass& onFile)
+void LiteracyBoard::SetUpForClass(const literacy::TrackerClass& onFile)
 {
     closeWindowsActingOnBoard();
     // Each opening holds the day's picks once, in place of any held.
@@ -28,12 +28,12 @@ void LiteracyStation::SetUpForClass(const literacy::TrackerClass& onFile)
         StudentNameLBL[i].setCaption(onFile.names[static_cast<std::size_t>(i)]);
 }
 
-void LiteracyStation::setClassTitle(const std::optional<QString>& className)
+void LiteracyBoard::setClassTitle(const std::optional<QString>& className)
 {
     setCaption(className ? kClassTitle + *className : kDesignCaption);
 }
 
-void LiteracyStation::CheckChoiceStatus()
+void LiteracyBoard::CheckChoiceStatus()
 {
     for (const literacy::StationChoice& choice : literacy::kStations) {
         const QString& status = dayOfPicks.Station(choice.number).Status;
@@ -44,7 +44,7 @@ void LiteracyStation::CheckChoiceStatus()
     }
 }
 
-void LiteracyStation::FINDSTUDENTNUMBER()
+void LiteracyBoard::FINDSTUDENTNUMBER()
 {
     const int shown = dayOfPicks.StudentNum;
     for (int i : StudentNameBack.indexes()) {
@@ -53,7 +53,7 @@ void LiteracyStation::FINDSTUDENTNUMBER()
     }
 }
 
-void LiteracyStation::LOADSTUDENTROSTERBANK(const QString& rosterNum)
+void LiteracyBoard::LOADSTUDENTROSTERBANK(const QString& rosterNum)
 {
     // One line is one name, so a name with a comma stays whole and no later name moves.
     LoadListSlots(rosters::RosterFile(rosters::stem::Names, rosterNum), StudentNameLBL);
@@ -61,30 +61,30 @@ void LiteracyStation::LOADSTUDENTROSTERBANK(const QString& rosterNum)
 
 // ---- The windows acting on the board
 
-void LiteracyStation::closeWindowsActingOnBoard()
+void LiteracyBoard::closeWindowsActingOnBoard()
 {
-    forms::close<TrackerSettingsSAVED>();
-    forms::close<LiteracyStationWeekView>();
-    forms::close<ChooseLiteracyStationWEEKDAY>();
-    forms::close<LiteracyStationOptions>();
+    forms::close<TrackerOptionsSaved>();
+    forms::close<WeekChartWindow>();
+    forms::close<WeekdayChooser>();
+    forms::close<TrackerOptions>();
 }
 
-void LiteracyStation::Form_QueryUnload(forms::CloseReason)
+void LiteracyBoard::Form_QueryUnload(forms::CloseReason)
 {
     closeWindowsActingOnBoard();
 }
 
 // ---- The roster editor's two moments
 
-void LiteracyStation::SaveIfHoldingRoster(const QString&)
+void LiteracyBoard::SaveIfHoldingRoster(const QString&)
 {
     // Picks are written when they are made and taken back, and the board holds nothing of the
     // files the editor reads.
 }
 
-void LiteracyStation::SetUpAfreshIfHolding(const QString& rosterNum)
+void LiteracyBoard::SetUpAfreshIfHolding(const QString& rosterNum)
 {
-    LiteracyStation* board = forms::find<LiteracyStation>();
+    LiteracyBoard* board = forms::find<LiteracyBoard>();
     if (!board || board->dayOfPicks.RosChosenNumTXT == 0 || board->dayOfPicks.rosterOnBoard() != rosterNum)
         return;
     try {

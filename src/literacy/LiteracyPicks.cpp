@@ -1,6 +1,6 @@
 // What the students do on the board: choose their name, pick a station, take a pick back;
 // and what the teacher does: clear the lists.
-#include "literacy/LiteracyStation.h"
+#include "literacy/LiteracyBoard.h"
 
 namespace quillon {
 namespace {
@@ -12,7 +12,7 @@ const QString kHighlightNameBack = QStringLiteral("\\ResourceFiles\\LiteracyStat
 
 // ---- Choosing a student
 
-void LiteracyStation::highlight(int index)
+void LiteracyBoard::highlight(int index)
 {
     const Picture plain = LoadPictureFile(kPlainNameBack);
     for (int i : StudentNameBack.indexes()) {
@@ -23,7 +23,7 @@ void LiteracyStation::highlight(int index)
     StudentNameBack[index].setPicture(LoadPictureFile(kHighlightNameBack));
 }
 
-void LiteracyStation::StudentNameLBL_Click(int index)
+void LiteracyBoard::StudentNameLBL_Click(int index)
 {
     highlight(index);
     // Every station the teacher has not switched off is offered again.
@@ -37,7 +37,7 @@ void LiteracyStation::StudentNameLBL_Click(int index)
 
 // ---- Picks and take-backs
 
-void LiteracyStation::Banner_Click(int number)
+void LiteracyBoard::Banner_Click(int number)
 {
     const literacy::StationChoice& choice = literacy::StationNumber(number);
     if (!StudentSelectedLBL.isEmpty()) {
@@ -46,7 +46,7 @@ void LiteracyStation::Banner_Click(int number)
         dayOfPicks.PickStation(number, name, StudentNumberChosenTXT);
         Station[number].List.addItem(name);
         showCount(number);
-        ResultLiteracyStation& popup = forms::the<ResultLiteracyStation>();
+        PickMadeMessage& popup = forms::the<PickMadeMessage>();
         popup.Show();
         popup.StudentNameChoosen.setCaption(name);
         popup.ChoicePicked.setCaption(choice.pickText);
@@ -57,7 +57,7 @@ void LiteracyStation::Banner_Click(int number)
     StationHeight(number);
 }
 
-void LiteracyStation::List_Click(int number, int item)
+void LiteracyBoard::List_Click(int number, int item)
 {
     StationColumn& column = Station[number];
     if (item < 0 || item >= column.List.listCount())
@@ -79,7 +79,7 @@ void LiteracyStation::List_Click(int number, int item)
 
 // ---- Clearing
 
-void LiteracyStation::ResetButton_Click()
+void LiteracyBoard::ResetButton_Click()
 {
     dayOfPicks.ClearStationLists();
     for (const literacy::StationChoice& choice : literacy::kStations)
@@ -90,7 +90,7 @@ void LiteracyStation::ResetButton_Click()
     }
 }
 
-void LiteracyStation::ResetListsButton_Click()
+void LiteracyBoard::ResetListsButton_Click()
 {
     ResetButton_Click();
     FINDSTUDENTNUMBER();
@@ -101,7 +101,7 @@ void LiteracyStation::ResetListsButton_Click()
 
 // ---- The per-student station check
 
-void LiteracyStation::CheckChoiceListStudent(int slot)
+void LiteracyBoard::CheckChoiceListStudent(int slot)
 {
     for (const literacy::StationChoice& choice : literacy::kStations) {
         // Guided Reading is the teacher's group and is never taken off the board.

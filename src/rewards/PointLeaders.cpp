@@ -18,7 +18,7 @@ PointLeaders::PointLeaders() : RewardsWindow(QStringLiteral("PointLeaders"))
     DoneButton.onClick = [this] { DoneButton_Click(); };
 }
 
-void PointLeaders::LoadLeaderRows(const BankV3& board)
+void PointLeaders::LoadLeaderRows(const BankBoard& board)
 {
     List1.clear();
     LeaderRecordSet = rewards::LeaderRows(board.bank);

@@ -18,11 +18,11 @@ public:
     // Sorts the rows and lists them (also a click on the window's background).
     void Form_Click() override;
     void SortAndListLeaders();
-    void LoadLeaderRows(const BankV3& board);
+    void LoadLeaderRows(const BankBoard& board);
     void DoneButton_Click();
 
 protected:
-    void opened(BankV3& board) override { LoadLeaderRows(board); }
+    void opened(BankBoard& board) override { LoadLeaderRows(board); }
 };
 
 } // namespace quillon

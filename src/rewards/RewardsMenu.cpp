@@ -47,7 +47,7 @@ RewardsMenu::RewardsMenu() : RewardsWindow(QStringLiteral("RewardsMenu"))
 
 void RewardsMenu::PointLeadersButton_Click()
 {
-    BankV3* board = boardForAction();
+    BankBoard* board = boardForAction();
     if (!board)
         return;
     // Shown again while open, the board keeps the rows it read when it opened.
@@ -62,7 +62,7 @@ void RewardsMenu::PointLeadersButton_Click()
 
 void RewardsMenu::TheStoreButton_Click()
 {
-    BankV3* board = boardForAction();
+    BankBoard* board = boardForAction();
     if (!board)
         return;
     Hide();
@@ -76,7 +76,7 @@ void RewardsMenu::TheStoreButton_Click()
 
 void RewardsMenu::TicketDrawButton_Click()
 {
-    BankV3* board = boardForAction();
+    BankBoard* board = boardForAction();
     if (!board)
         return;
     TicketDraw& draw = forms::the<TicketDraw>();
@@ -91,7 +91,7 @@ void RewardsMenu::DoneButton_Click()
     backToBoard();
 }
 
-void RewardsMenu::TicketDrawAddStudent(BankV3& board)
+void RewardsMenu::TicketDrawAddStudent(BankBoard& board)
 {
     // A draw opened again starts from a full set: the tickets are replaced, never added to.
     forms::the<TicketDraw>().StudentList.fill(board.bank);
@@ -99,7 +99,7 @@ void RewardsMenu::TicketDrawAddStudent(BankV3& board)
 
 void OpenRewardsMenu()
 {
-    BankV3* board = forms::find<BankV3>();
+    BankBoard* board = forms::find<BankBoard>();
     if (!board)
         return;
     RewardsMenu& menu = forms::the<RewardsMenu>();

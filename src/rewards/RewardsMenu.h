@@ -17,7 +17,7 @@ public:
     void TicketDrawButton_Click();
     void DoneButton_Click();
     // Fills the ticket draw's tickets from the board's names and counts.
-    static void TicketDrawAddStudent(BankV3& board);
+    static void TicketDrawAddStudent(BankBoard& board);
 };
 
 // The menu on the bank board's class, shown (the board's Rewards button; the board hides).

@@ -4,7 +4,7 @@ namespace quillon {
 
 RewardsWindow::RewardsWindow(QString className) : forms::Form(std::move(className)) {}
 
-void RewardsWindow::openOn(BankV3& board)
+void RewardsWindow::openOn(BankBoard& board)
 {
     rosterNum_ = board.bank.RosterNumTXT;
     setUpNumber_ = board.lastSetUp.setUpNumber();
@@ -12,17 +12,17 @@ void RewardsWindow::openOn(BankV3& board)
     opened(board);
 }
 
-BankV3* RewardsWindow::board() const
+BankBoard* RewardsWindow::board() const
 {
-    BankV3* board = forms::find<BankV3>();
+    BankBoard* board = forms::find<BankBoard>();
     if (!board || !board->holds(rosterNum_) || board->lastSetUp.setUpNumber() != setUpNumber_)
         return nullptr;
     return board;
 }
 
-BankV3* RewardsWindow::boardForAction()
+BankBoard* RewardsWindow::boardForAction()
 {
-    BankV3* found = board();
+    BankBoard* found = board();
     if (!found)
         Close();
     return found;
@@ -31,7 +31,7 @@ BankV3* RewardsWindow::boardForAction()
 void RewardsWindow::backToBoard()
 {
     leaving();
-    BankV3* found = board();
+    BankBoard* found = board();
     Close();
     if (found)
         found->Show();
@@ -43,7 +43,7 @@ void RewardsWindow::Form_QueryUnload(forms::CloseReason reason)
     if (reason != forms::CloseReason::User)
         return;
     leaving();
-    if (BankV3* found = board())
+    if (BankBoard* found = board())
         found->Show();
 }
 

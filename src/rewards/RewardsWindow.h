@@ -4,7 +4,7 @@
 // is left, by its own Done or Exit button or by its close box. Should the board be set up
 // anew (another class, or its roster rewritten by the roster editor) or closed, the window
 // closes without touching the board: nothing can reach the wrong class.
-#include "bank/BankV3.h"
+#include "bank/BankBoard.h"
 #include "forms/Forms.h"
 
 #include <cstdint>
@@ -14,9 +14,9 @@ namespace quillon {
 class RewardsWindow : public forms::Form {
 public:
     // Opens on the board's current class.
-    void openOn(BankV3& board);
+    void openOn(BankBoard& board);
     // The board, while it still holds the class this window opened on.
-    BankV3* board() const;
+    BankBoard* board() const;
     // Closes the window and shows the board again.
     void backToBoard();
     void Form_QueryUnload(forms::CloseReason reason) override;
@@ -24,11 +24,11 @@ public:
 protected:
     explicit RewardsWindow(QString className);
     // What the window reads of the board when it opens on it.
-    virtual void opened(BankV3& board) {}
+    virtual void opened(BankBoard& board) {}
     // Steps of leaving before the board shows (the draw stops its lights and sound).
     virtual void leaving() {}
     // The board for an action, or nothing when its class is gone: the window then closes.
-    BankV3* boardForAction();
+    BankBoard* boardForAction();
 
 private:
     QString rosterNum_;

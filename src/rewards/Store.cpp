@@ -67,19 +67,19 @@ void Store::Form_Load()
     Step1.setVisible(true);
 }
 
-void Store::opened(BankV3& board)
+void Store::opened(BankBoard& board)
 {
     CopyOverTheStudentNames(board);
     HideEmptyNames(board);
 }
 
-void Store::CopyOverTheStudentNames(const BankV3& board)
+void Store::CopyOverTheStudentNames(const BankBoard& board)
 {
     for (int i : SignInNameLBL.indexes())
         SignInNameLBL[i].setCaption(board.bank.names[i]);
 }
 
-void Store::HideEmptyNames(const BankV3& board)
+void Store::HideEmptyNames(const BankBoard& board)
 {
     // The class's slots that hold a student; names left beyond the class size stay hidden, as
     // on the board.
@@ -89,7 +89,7 @@ void Store::HideEmptyNames(const BankV3& board)
 
 void Store::SignInNameLBL_Click(int index)
 {
-    BankV3* board = boardForAction();
+    BankBoard* board = boardForAction();
     if (!board)
         return;
     const int slot = index + 1;

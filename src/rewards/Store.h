@@ -31,12 +31,12 @@ public:
     std::array<BannerForSale, rewards::kBanners.size()> Banner;
 
     // ---- The name slots, by StudentIndex 0..30
-    forms::ControlArray<forms::PictureBox, BankV3::kSlots, 0> NameBackContainer;
-    forms::ControlArray<forms::Label, BankV3::kSlots, 0> SignInNameLBL;
+    forms::ControlArray<forms::PictureBox, BankBoard::kSlots, 0> NameBackContainer;
+    forms::ControlArray<forms::Label, BankBoard::kSlots, 0> SignInNameLBL;
 
     void Form_Load() override;
-    void CopyOverTheStudentNames(const BankV3& board);
-    void HideEmptyNames(const BankV3& board);
+    void CopyOverTheStudentNames(const BankBoard& board);
+    void HideEmptyNames(const BankBoard& board);
     void SignInNameLBL_Click(int index);
     void DoneButton_Click();
 
@@ -53,13 +53,13 @@ public:
     int chosenSlot() const { return chosenSlot_; }
 
 protected:
-    void opened(BankV3& board) override;
+    void opened(BankBoard& board) override;
 
 private:
     void designCard();
     void designBanners();
     void designNameSlots();
-    void buy(BankV3& board, const rewards::BannerRow& row, const Picture& banner);
+    void buy(BankBoard& board, const rewards::BannerRow& row, const Picture& banner);
 
     int chosenSlot_ = 0;
 };

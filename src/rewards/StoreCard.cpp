@@ -30,8 +30,8 @@ void Store::designCard()
 
 void Store::CheckPointNumbers(int slot)
 {
-    const BankV3* found = board();
-    if (!found || slot < 1 || slot > BankV3::kSlots)
+    const BankBoard* found = board();
+    if (!found || slot < 1 || slot > BankBoard::kSlots)
         return;
     // Shown whether or not the board hides its counts.
     bank::ShowCount(QuestionMark, StudentPointsLBL, found->bank.countText(slot - 1));
@@ -39,13 +39,13 @@ void Store::CheckPointNumbers(int slot)
 
 void Store::MatchUpAVATARS()
 {
-    if (const BankV3* found = board(); found && chosenSlot_ > 0)
+    if (const BankBoard* found = board(); found && chosenSlot_ > 0)
         Avatar.setPicture(found->Panel[chosenSlot_ - 1].Avatar.picture());
 }
 
 void Store::MatchUpNameBacks()
 {
-    if (BankV3* found = board(); found && chosenSlot_ > 0)
+    if (BankBoard* found = board(); found && chosenSlot_ > 0)
         found->Panel[chosenSlot_ - 1].StudentNameBack.setPicture(StudentNameBack.picture());
 }
 

@@ -1,5 +1,5 @@
 // The store's banners and the one purchase rule every banner runs.
-#include "rewards/MsgNotEnoughPoints.h"
+#include "rewards/NotEnoughPointsMessage.h"
 #include "rewards/Store.h"
 
 namespace quillon {
@@ -27,7 +27,7 @@ void Store::designBanners()
 
 void Store::PurchaseNameBack(std::size_t row)
 {
-    BankV3* found = boardForAction();
+    BankBoard* found = boardForAction();
     if (!found)
         return;
     const rewards::BannerRow& banner = rewards::kBanners.at(row);
@@ -38,14 +38,14 @@ void Store::PurchaseNameBack(std::size_t row)
             buy(*found, banner, Banner[row].NameBack.picture());
             return;
         }
-        forms::the<MsgNotEnoughPoints>().Show();
+        forms::the<NotEnoughPointsMessage>().Show();
     }
     // Nothing bought: the board keeps its banner and the roster's files are saved as they are.
     MatchUpNameBacks();
     found->SaveStudentNameBackPaths();
 }
 
-void Store::buy(BankV3& board, const rewards::BannerRow& banner, const Picture& art)
+void Store::buy(BankBoard& board, const rewards::BannerRow& banner, const Picture& art)
 {
     const int slot = chosenSlot_;
     const int index = slot - 1;

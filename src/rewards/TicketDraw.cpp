@@ -98,7 +98,7 @@ void TicketDraw::PickAWinnerButton_Click()
 
 void TicketDraw::PickAWinnerNOW()
 {
-    BankV3* board = boardForAction();
+    BankBoard* board = boardForAction();
     if (!board)
         return;
     const std::optional<int> winner = StudentList.drawWinner();
@@ -110,7 +110,7 @@ void TicketDraw::PickAWinnerNOW()
 
 void TicketDraw::ResetWinnerPointsTo0(int slot)
 {
-    BankV3* board = boardForAction();
+    BankBoard* board = boardForAction();
     if (!board)
         return;
     // Only the winner: a classmate with the same name keeps his or her points.

@@ -1,6 +1,6 @@
 #include "rosters/RosterPicker.h"
 
-#include "rosters/ChooseClassRoster.h"
+#include "rosters/RosterChooser.h"
 #include "rosters/DockLink.h"
 
 #include <algorithm>
@@ -115,7 +115,7 @@ void RosterPicker::LoadStudentNum(int n)
 
 void RosterPicker::EditRoster_Click(int n)
 {
-    ChooseClassRoster::Roster_Click(n);
+    RosterChooser::Roster_Click(n);
     Close(forms::CloseReason::Program);
 }
 

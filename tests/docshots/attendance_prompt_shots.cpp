@@ -1,11 +1,11 @@
 // The sign-in prompts, the student side menu and the avatar chooser.
 #include "attendance/AttendanceLaunch.h"
-#include "attendance/ChooseAvatar.h"
-#include "attendance/HotLunchAsk.h"
-#include "attendance/Message2.h"
-#include "attendance/MessageFR.h"
-#include "attendance/Result.h"
-#include "attendance_fixture.h"
+#include "attendance/AvatarChooser.h"
+#include "attendance/HotLunchQuestion.h"
+#include "attendance/BusNotesQuestion.h"
+#include "attendance/BusNotesQuestionFR.h"
+#include "attendance/NotesReminder.h"
+#include "support/attendance_fixture.h"
 #include "docshots/Shots.h"
 
 namespace quillon::test {
@@ -23,10 +23,10 @@ protected:
         SaveListFile(rosters::RosterFile(rosters::stem::Avatars, 1), avatars.mid(0, rosters::kSlotCount));
         OpenAttendanceOnRoster(QStringLiteral("1"));
     }
-    static AttendanceV3& screen() { return forms::the<AttendanceV3>(); }
+    static AttendanceScreen& screen() { return forms::the<AttendanceScreen>(); }
     static void shoot(forms::Form& form, const QString& name) { Shoot(form, QStringLiteral("attendance-%1.png").arg(name)); }
     // The bus half-way across.
-    static void driveBus(BusNotesQuestion& question, int ticks)
+    static void driveBus(BusNotesPrompt& question, int ticks)
     {
         for (int tick = 0; tick < ticks; ++tick)
             question.GIFTIMER_Timer();
@@ -36,15 +36,15 @@ protected:
 TEST_F(AttendancePromptShots, TheBusNotesQuestionInBothLanguagesAndItsReminder)
 {
     dragTile(screen(), 3, 5000, 4000);
-    Message2& question = *forms::find<Message2>();
+    BusNotesQuestion& question = *forms::find<BusNotesQuestion>();
     driveBus(question, 12);
     shoot(question, QStringLiteral("bus-notes-en"));
     Click(question.YesButton);
-    shoot(*forms::find<Result>(), QStringLiteral("notes-reminder"));
+    shoot(*forms::find<NotesReminder>(), QStringLiteral("notes-reminder"));
 
     screen().sheet().LanguageTXT = QStringLiteral("FR");
     dragTile(screen(), 5, 5000, 4000);
-    MessageFR& french = *forms::find<MessageFR>();
+    BusNotesQuestionFR& french = *forms::find<BusNotesQuestionFR>();
     driveBus(french, 9);
     shoot(french, QStringLiteral("bus-notes-fr"));
 }
@@ -53,22 +53,22 @@ TEST_F(AttendancePromptShots, TheHotLunchQuestion)
 {
     screen().sheet().HotLunchTXT = QStringLiteral("ON");
     dragTile(screen(), 2, 5000, 4000);
-    Click(forms::find<Message2>()->NoButton);
-    shoot(*forms::find<HotLunchAsk>(), QStringLiteral("hot-lunch"));
+    Click(forms::find<BusNotesQuestion>()->NoButton);
+    shoot(*forms::find<HotLunchQuestion>(), QStringLiteral("hot-lunch"));
 }
 
 TEST_F(AttendancePromptShots, TheSideMenuAndTheAvatarChooser)
 {
     dragTile(screen(), 2, 5000, 4000);
-    forms::find<Message2>()->Close();
+    forms::find<BusNotesQuestion>()->Close();
     dragTile(screen(), 4, 5000, 4000);
-    Click(forms::find<Message2>()->YesButton);
-    forms::find<Result>()->Close();
+    Click(forms::find<BusNotesQuestion>()->YesButton);
+    forms::find<NotesReminder>()->Close();
     screen().SignInNameLBL_Click(6);
     shoot(screen(), QStringLiteral("side-menu"));
 
     screen().ChangeAvatarButton_Click();
-    ChooseAvatar& chooser = *forms::find<ChooseAvatar>();
+    AvatarChooser& chooser = *forms::find<AvatarChooser>();
     chooser.Avatar_Click(24);
     shoot(chooser, QStringLiteral("avatar-chooser"));
 }

@@ -1,10 +1,10 @@
 // The day's record: the birthday greeting with its candles lit, the confirmation of a save,
 // and the attendance history showing a saved day with its question before erasing.
-#include "attendance/AbsentReport.h"
+#include "attendance/AttendanceHistory.h"
 #include "attendance/AttendanceLaunch.h"
 #include "attendance/AttendanceSaved.h"
-#include "attendance/HappyBirthday.h"
-#include "attendance_fixture.h"
+#include "attendance/BirthdayGreeting.h"
+#include "support/attendance_fixture.h"
 #include "docshots/Shots.h"
 
 namespace quillon::test {
@@ -12,11 +12,11 @@ namespace {
 
 class AttendanceRecordShots : public Shots<AttendanceFixture> {
 protected:
-    AttendanceV3& openClass()
+    AttendanceScreen& openClass()
     {
         WriteRoster(1, {.names = SampleClassNames().mid(0, 18), .className = QStringLiteral("Room 12")});
         OpenAttendanceOnRoster(QStringLiteral("1"));
-        return forms::the<AttendanceV3>();
+        return forms::the<AttendanceScreen>();
     }
 };
 
@@ -27,10 +27,10 @@ TEST_F(AttendanceRecordShots, TheBirthdayGreeting)
     WriteRoster(1, {.names = SampleClassNames().mid(0, 18)});
     SaveListFile(rosters::RosterFile(rosters::stem::Birthdays, 1), birthdays);
     OpenAttendanceOnRoster(QStringLiteral("1"));
-    AttendanceV3& screen = forms::the<AttendanceV3>();
+    AttendanceScreen& screen = forms::the<AttendanceScreen>();
     screen.SignInHandOff(5);
-    HappyBirthday& greeting = forms::the<HappyBirthday>();
-    for (int t = 0; t < HappyBirthday::kCandles; ++t)
+    BirthdayGreeting& greeting = forms::the<BirthdayGreeting>();
+    for (int t = 0; t < BirthdayGreeting::kCandles; ++t)
         greeting.CandleTimer.onTimer();
     greeting.CandleTimer2.onTimer();
     greeting.CandleTimer2.setEnabled(false);
@@ -39,7 +39,7 @@ TEST_F(AttendanceRecordShots, TheBirthdayGreeting)
 
 TEST_F(AttendanceRecordShots, TheSaveAndTheHistory)
 {
-    AttendanceV3& screen = openClass();
+    AttendanceScreen& screen = openClass();
     for (int slot : {3, 1, 7, 2, 9, 12, 4, 15, 6})
         screen.SignInHandOff(slot);
     setNow(QDateTime(QDate(2026, 3, 13), QTime(9, 0)));
@@ -49,11 +49,11 @@ TEST_F(AttendanceRecordShots, TheSaveAndTheHistory)
     Shoot(forms::the<AttendanceSaved>(), QStringLiteral("attendance-saved.png"));
 
     OpenAttendanceHistory(QStringLiteral("1"));
-    AbsentReport& report = forms::the<AbsentReport>();
+    AttendanceHistory& report = forms::the<AttendanceHistory>();
     report.DateList.setListIndex(1);
     Shoot(report, QStringLiteral("attendance-history.png"));
     Click(report.EraseButton);
-    Shoot(forms::the<ResetSavedAttendanceConfirm>(), QStringLiteral("attendance-history-erase.png"));
+    Shoot(forms::the<EraseHistoryQuestion>(), QStringLiteral("attendance-history-erase.png"));
 }
 
 } // namespace

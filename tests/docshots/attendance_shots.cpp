@@ -1,7 +1,7 @@
 // The attendance screen in both tile layouts, in English and French, and the attendance
 // roster picker.
-#include "attendance/ChooseRosterQuick.h"
-#include "attendance_fixture.h"
+#include "attendance/AttendanceRosterPicker.h"
+#include "support/attendance_fixture.h"
 #include "docshots/Shots.h"
 
 namespace quillon::test {
@@ -31,7 +31,7 @@ protected:
     {
         writeBytes(QStringLiteral("\\ResourceFiles\\AttendanceArt\\LanguageSelect.txt"), language);
         writeClass(1, size, QStringLiteral("Room 12"));
-        AttendanceV3& screen = forms::the<AttendanceV3>();
+        AttendanceScreen& screen = forms::the<AttendanceScreen>();
         screen.setCaption(QStringLiteral("Attendance For Room 12"));
         // Two have signed in; one is on the way to the box.
         dragTile(screen, 2, 5000, 4000);
@@ -58,7 +58,7 @@ TEST_F(AttendanceShots, TheRosterPicker)
     writeClass(2, 27, QStringLiteral("Mrs. Lee's Grade 2"));
     writeClass(3, 21, QStringLiteral("Reading Group"));
     SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("3")});
-    shoot(forms::the<ChooseRosterQuick>(), QStringLiteral("picker"));
+    shoot(forms::the<AttendanceRosterPicker>(), QStringLiteral("picker"));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // The bank board on a full class, counts shown and hidden, its options panel and the point
 // windows; the rewards windows on the same class.
 #include "app/DockBar.h"
-#include "bank/AreyousureBANK.h"
-#include "bank/EditPointCategories.h"
+#include "bank/ResetPointsQuestion.h"
+#include "bank/PointCategoriesEditor.h"
 #include "bank/GivePoints.h"
 #include "bank/TakeAwayPoints.h"
 #include "docshots/Shots.h"
-#include "rewards_fixture.h"
+#include "support/rewards_fixture.h"
 
 namespace quillon::test {
 namespace {
@@ -36,27 +36,27 @@ TEST_F(BankShots, FullClassFromTheDock)
     DockBar& dock = forms::the<DockBar>();
     dock.RosNumTXT.setText(kOne);
     dock.BankButton.onClick();
-    BankV3& board = forms::the<BankV3>();
+    BankBoard& board = forms::the<BankBoard>();
     Shoot(board, QStringLiteral("bank-31-students.png"));
 }
 
 TEST_F(BankShots, FullClassWithHiddenPoints)
 {
-    BankV3& board = boardOn(kOne);
+    BankBoard& board = boardOn(kOne);
     board.HidePointsButton_Click();
     Shoot(board, QStringLiteral("bank-hidden-points.png"));
 }
 
 TEST_F(BankShots, OptionsPanelOverLooksAndAnAbsentMark)
 {
-    BankV3& board = boardOn(kOne);
+    BankBoard& board = boardOn(kOne);
     const struct {
         int index;
-        void (BankV3::*button)();
+        void (BankBoard::*button)();
     } dressed[] = {
-        {5, &BankV3::MakeSTARStudentButton_Click},
-        {11, &BankV3::BirthdayStatusButton_Click},
-        {24, &BankV3::MarkasAbsentButton_Click},
+        {5, &BankBoard::MakeSTARStudentButton_Click},
+        {11, &BankBoard::BirthdayStatusButton_Click},
+        {24, &BankBoard::MarkasAbsentButton_Click},
     };
     for (const auto& d : dressed) {
         board.StudentLBL_Click(d.index);
@@ -69,7 +69,7 @@ TEST_F(BankShots, OptionsPanelOverLooksAndAnAbsentMark)
 TEST_F(BankShots, ResetAllQuestion)
 {
     boardOn(kOne).ResetPoints_Click();
-    Shoot(forms::the<AreyousureBANK>(), QStringLiteral("bank-reset-all.png"));
+    Shoot(forms::the<ResetPointsQuestion>(), QStringLiteral("bank-reset-all.png"));
 }
 
 TEST_F(BankShots, PointWindowsAndTheCategoryEditor)
@@ -80,7 +80,7 @@ TEST_F(BankShots, PointWindowsAndTheCategoryEditor)
     forms::Dispatch(forms::EventSource{}, [] { OpenTakeAwayPoints(5); });
     Shoot(forms::the<TakeAwayPoints>(), QStringLiteral("bank-take-away-points.png"));
     Click(forms::the<TakeAwayPoints>().EditButton);
-    EditPointCategories& editor = forms::the<EditPointCategories>();
+    PointCategoriesEditor& editor = forms::the<PointCategoriesEditor>();
     editor.CategoryNumTXT.setText(QStringLiteral("6"));
     Shoot(editor, QStringLiteral("bank-edit-categories.png"));
 }
@@ -116,7 +116,7 @@ TEST_F(RewardsShots, NotEnoughPoints)
     Store& shop = store(boardOn(kOne));
     Click(shop.SignInNameLBL[0]);
     Click(shop.Banner[9].NameBack);
-    Shoot(forms::the<MsgNotEnoughPoints>(), QStringLiteral("rewards-not-enough-points.png"));
+    Shoot(forms::the<NotEnoughPointsMessage>(), QStringLiteral("rewards-not-enough-points.png"));
 }
 
 } // namespace

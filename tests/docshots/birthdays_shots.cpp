@@ -1,8 +1,8 @@
 // The birthday picker opened from the attendance side menu, and its spoken confirmation.
-#include "attendance_fixture.h"
-#include "birthdays/BdayUpdate.h"
+#include "support/attendance_fixture.h"
+#include "birthdays/BirthdaySavedMessage.h"
 #include "birthdays/BirthdayCalendar.h"
-#include "birthdays/NewBDay.h"
+#include "birthdays/BirthdayPicker.h"
 #include "docshots/Shots.h"
 
 namespace quillon::test {
@@ -17,11 +17,11 @@ TEST_F(BirthdayShots, PickerAndItsConfirmation)
 {
     setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
     OpenBirthdayPicker({QStringLiteral("2"), 7, QStringLiteral("Maya")});
-    NewBDay& picker = forms::the<NewBDay>();
+    BirthdayPicker& picker = forms::the<BirthdayPicker>();
     Shoot(picker, QStringLiteral("birthdays-picker.png"));
     forms::Dispatch(forms::EventSource{&picker, &picker.SaveBirthdayButton.name(), "click"},
                     picker.SaveBirthdayButton.onClick);
-    Shoot(forms::the<BdayUpdate>(), QStringLiteral("birthdays-saved.png"));
+    Shoot(forms::the<BirthdaySavedMessage>(), QStringLiteral("birthdays-saved.png"));
 }
 
 } // namespace

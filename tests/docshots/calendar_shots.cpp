@@ -1,7 +1,7 @@
 // The talking calendar in English and French, two of its activities part way through, and the
 // place-value board with a number built.
-#include "calendar/ShowTheDate.h"
-#include "calendar/TheCalendar.h"
+#include "calendar/PlaceValueBoard.h"
+#include "calendar/TalkingCalendar.h"
 #include "docshots/Shots.h"
 
 namespace quillon::test {
@@ -9,16 +9,16 @@ namespace {
 
 class CalendarShots : public Shots<ProgramFixture> {
 protected:
-    TheCalendar& openOn(QDate day)
+    TalkingCalendar& openOn(QDate day)
     {
         setNow(QDateTime(day, QTime(9, 0)));
         writeBytes(QStringLiteral("\\ResourceFiles\\Calendar\\LanguageSelect.txt"), "EN\r\n");
-        return forms::the<TheCalendar>();
+        return forms::the<TalkingCalendar>();
     }
 
-    static int cellOfDay(const TheCalendar& c, int day)
+    static int cellOfDay(const TalkingCalendar& c, int day)
     {
-        for (int i = 0; i < TheCalendar::kCells; ++i) {
+        for (int i = 0; i < TalkingCalendar::kCells; ++i) {
             if (c.txtDay[static_cast<std::size_t>(i)] == QString::number(day))
                 return i;
         }
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(CalendarShots, InBothLanguages)
 {
-    TheCalendar& calendar = openOn(QDate(2026, 12, 17));
+    TalkingCalendar& calendar = openOn(QDate(2026, 12, 17));
     Shoot(calendar, QStringLiteral("calendar-english.png"));
     calendar.EN_Click();
     Shoot(calendar, QStringLiteral("calendar-french.png"));
@@ -37,7 +37,7 @@ TEST_F(CalendarShots, InBothLanguages)
 
 TEST_F(CalendarShots, TodaysSentenceAndTomorrowInFrench)
 {
-    TheCalendar& c = openOn(QDate(2026, 12, 17));
+    TalkingCalendar& c = openOn(QDate(2026, 12, 17));
     c.WhatIsTodayButton.onClick();
     c.Thurs.onClick();
     c.MonthNamesBanner.onClick();
@@ -53,7 +53,7 @@ TEST_F(CalendarShots, TodaysSentenceAndTomorrowInFrench)
 
 TEST_F(CalendarShots, PlaceValueBoardWithSeventeenBuilt)
 {
-    ShowTheDate& board = forms::the<ShowTheDate>();
+    PlaceValueBoard& board = forms::the<PlaceValueBoard>();
     board.Show();
     board.TargetLBL.setText(QStringLiteral("17"));
     board.NumberShow.setPicture(LoadPictureFile(QStringLiteral("\\ResourceFiles\\Calendar\\17.bmp")));

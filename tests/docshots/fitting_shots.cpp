@@ -2,11 +2,11 @@
 // points, and the attendance screen, the literacy board and the traffic light on a class with a
 // 22-letter name; each opened from the dock, beside it, on a 1366 x 768 and on an 800 x 600 screen.
 #include "app/DockBar.h"
-#include "attendance/AttendanceV3.h"
-#include "bank_fixture.h"
+#include "attendance/AttendanceScreen.h"
+#include "support/bank_fixture.h"
 #include "docshots/Shots.h"
-#include "literacy/LiteracyStation.h"
-#include "tools/TrafficLightsV3.h"
+#include "literacy/LiteracyBoard.h"
+#include "classroom/TrafficLight.h"
 
 namespace quillon::test {
 namespace {
@@ -20,13 +20,13 @@ struct FittingShot {
 };
 
 const FittingShot kShots[] = {
-    {QStringLiteral("bank-count-150"), &DockBar::BankButton, []() -> forms::Form* { return forms::find<BankV3>(); }},
+    {QStringLiteral("bank-count-150"), &DockBar::BankButton, []() -> forms::Form* { return forms::find<BankBoard>(); }},
     {QStringLiteral("attendance-long-name"), &DockBar::TakeAttendanceButton,
-     []() -> forms::Form* { return forms::find<AttendanceV3>(); }},
+     []() -> forms::Form* { return forms::find<AttendanceScreen>(); }},
     {QStringLiteral("literacy-long-name"), &DockBar::LiteracyStations,
-     []() -> forms::Form* { return forms::find<LiteracyStation>(); }},
+     []() -> forms::Form* { return forms::find<LiteracyBoard>(); }},
     {QStringLiteral("trafficlight-long-name"), &DockBar::TrafficLightsButton,
-     []() -> forms::Form* { return forms::find<TrafficLightsV3>(); }},
+     []() -> forms::Form* { return forms::find<TrafficLight>(); }},
 };
 
 const QSize kScreens[] = {{1366, 768}, {800, 600}};

@@ -1,6 +1,6 @@
 // The order screen and the menu editor on a Thursday, with a menu of real meals.
 #include "docshots/Shots.h"
-#include "hotlunch_fixture.h"
+#include "support/hotlunch_fixture.h"
 
 namespace quillon::test {
 namespace {
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(HotLunchShots, OrderScreenOnThursday)
 {
-    HotLunchOrder& order = forms::the<HotLunchOrder>();
+    HotLunchOrders& order = forms::the<HotLunchOrders>();
     for (int click = 0; click < 7; ++click)
         order.MealButton1.onClick();
     for (int click = 0; click < 4; ++click)
@@ -35,7 +35,7 @@ TEST_F(HotLunchShots, OrderScreenOnThursday)
 
 TEST_F(HotLunchShots, MenuEditorEditingThursday)
 {
-    EditHotLunchMenu& editor = forms::the<EditHotLunchMenu>();
+    HotLunchMenuEditor& editor = forms::the<HotLunchMenuEditor>();
     editor.ShowOption2[3].onClick();
     editor.MealOptionLBL[3].onClick();
     Shoot(editor, QStringLiteral("hotlunch-editor.png"));

@@ -1,12 +1,12 @@
 // The literacy pick board with a full class part way through its picks, the tracker's options
 // and the week chart.
-#include "attendance_fixture.h"
+#include "support/attendance_fixture.h"
 #include "docshots/Shots.h"
-#include "literacy/ChooseLiteracyStationWEEKDAY.h"
+#include "literacy/WeekdayChooser.h"
 #include "literacy/LiteracyLaunch.h"
-#include "literacy/LiteracyStation.h"
-#include "literacy/LiteracyStationOptions.h"
-#include "literacy/LiteracyStationWeekView.h"
+#include "literacy/LiteracyBoard.h"
+#include "literacy/TrackerOptions.h"
+#include "literacy/WeekChartWindow.h"
 #include "literacy/TrackerFiles.h"
 
 namespace quillon::test {
@@ -23,12 +23,12 @@ protected:
 TEST_F(LiteracyShots, BoardWithAFullClass)
 {
     OpenLiteracyFromPicker(1, QStringLiteral("Room 12"));
-    LiteracyStation& board = forms::the<LiteracyStation>();
+    LiteracyBoard& board = forms::the<LiteracyBoard>();
     for (int i = 0; i < 17; ++i) {
         board.StudentNameLBL[i].onClick();
         board.Station[1 + (i * 5) % 6].Banner.onClick();
     }
-    forms::close<ResultLiteracyStation>();
+    forms::close<PickMadeMessage>();
     board.StudentNameLBL[20].onClick();
     Shoot(board, QStringLiteral("literacy-board.png"));
 }
@@ -36,8 +36,8 @@ TEST_F(LiteracyShots, BoardWithAFullClass)
 TEST_F(LiteracyShots, OptionsWithAStationSwitchedOff)
 {
     OpenLiteracyOnRosterInUse(QStringLiteral("1"));
-    forms::the<LiteracyStation>().OptionsButton_Click();
-    LiteracyStationOptions& options = forms::the<LiteracyStationOptions>();
+    forms::the<LiteracyBoard>().OptionsButton_Click();
+    TrackerOptions& options = forms::the<TrackerOptions>();
     options.OFF_Click(3);
     options.Station[5].LimitTXT.setText(QStringLiteral("6"));
     Shoot(options, QStringLiteral("literacy-options.png"));
@@ -54,10 +54,10 @@ TEST_F(LiteracyShots, WholeWeekChart)
         }
     }
     OpenLiteracyOnRosterInUse(QStringLiteral("1"));
-    forms::the<LiteracyStation>().OptionsButton_Click();
-    forms::the<LiteracyStationOptions>().ViewTrackerChartButton_Click();
-    forms::the<ChooseLiteracyStationWEEKDAY>().ChooseAllWeek_Click();
-    Shoot(forms::the<LiteracyStationWeekView>(), QStringLiteral("literacy-week-chart.png"));
+    forms::the<LiteracyBoard>().OptionsButton_Click();
+    forms::the<TrackerOptions>().ViewTrackerChartButton_Click();
+    forms::the<WeekdayChooser>().ChooseAllWeek_Click();
+    Shoot(forms::the<WeekChartWindow>(), QStringLiteral("literacy-week-chart.png"));
     QLocale::setDefault(QLocale::system());
 }
 

@@ -1,11 +1,11 @@
 // The roster chooser and the roster editor with a full class, the roster prompts, and the
 // attendance picker with a long class name.
 #include "app/FirstTime.h"
-#include "attendance/ChooseRosterQuick.h"
+#include "attendance/AttendanceRosterPicker.h"
 #include "docshots/Shots.h"
-#include "rosters/AreYouSureERASEEVERYTHING.h"
-#include "rosters/ChooseClassRoster.h"
-#include "rosters/EditRosterV3.h"
+#include "rosters/EraseEverythingQuestion.h"
+#include "rosters/RosterChooser.h"
+#include "rosters/RosterEditor.h"
 #include "support/Rosters.h"
 
 namespace quillon::test {
@@ -28,21 +28,21 @@ protected:
 
 TEST_F(RosterShots, Chooser)
 {
-    ChooseClassRoster& chooser = forms::the<ChooseClassRoster>();
+    RosterChooser& chooser = forms::the<RosterChooser>();
     Shoot(chooser, QStringLiteral("roster-chooser.png"));
 }
 
 TEST_F(RosterShots, EditorWithAFullClass)
 {
-    ChooseClassRoster::Roster_Click(1);
-    EditRosterV3& editor = *forms::find<EditRosterV3>();
+    RosterChooser::Roster_Click(1);
+    RosterEditor& editor = *forms::find<RosterEditor>();
     Shoot(editor, QStringLiteral("roster-editor.png"));
 }
 
 TEST_F(RosterShots, Prompts)
 {
-    Shoot(forms::the<MsgResetRoster>(), QStringLiteral("roster-sort-warning.png"));
-    Shoot(forms::the<AreYouSureERASEEVERYTHING>(), QStringLiteral("roster-erase-prompt.png"));
+    Shoot(forms::the<SortWarning>(), QStringLiteral("roster-sort-warning.png"));
+    Shoot(forms::the<EraseEverythingQuestion>(), QStringLiteral("roster-erase-prompt.png"));
     Shoot(forms::the<FirstTime>(), QStringLiteral("first-time-prompt.png"));
 }
 
@@ -50,7 +50,7 @@ TEST_F(RosterShots, PickerWithLongClassNames)
 {
     SaveListFile(RosterFile(stem::ClassName, QStringLiteral("2")), {QStringLiteral("Mrs. Kowalczyk-Brown's Grade 2/3 Class")});
     SaveListFile(rosters::kRosterNumberFile, {QStringLiteral("3")});
-    Shoot(forms::the<ChooseRosterQuick>(), QStringLiteral("roster-picker-long-names.png"));
+    Shoot(forms::the<AttendanceRosterPicker>(), QStringLiteral("roster-picker-long-names.png"));
 }
 
 } // namespace

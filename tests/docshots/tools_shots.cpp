@@ -2,9 +2,9 @@
 // counting and on its digital panel, the weather window on each panel.
 #include "docshots/Shots.h"
 #include "support/Rosters.h"
-#include "tools/CountDownTimer.h"
-#include "tools/TheWeatherV3.h"
-#include "tools/TrafficLightsV3.h"
+#include "classroom/CountDownTimer.h"
+#include "classroom/WeatherActivity.h"
+#include "classroom/TrafficLight.h"
 
 namespace quillon::test {
 namespace {
@@ -15,7 +15,7 @@ TEST_F(ToolShots, TrafficLight)
 {
     SaveListFile(QStringLiteral("\\StudentRosters\\Roster1\\Roster1.txt"), SampleClassNames());
     OpenTrafficLightOnRoster(QStringLiteral("1"));
-    TrafficLightsV3& light = forms::the<TrafficLightsV3>();
+    TrafficLight& light = forms::the<TrafficLight>();
     light.moveBox(3, 1200, 1500);
     light.moveBox(14, 5600, 2600);
     light.moveBox(22, 9800, 900);
@@ -44,7 +44,7 @@ TEST_F(ToolShots, CountdownTimer)
 
 TEST_F(ToolShots, Weather)
 {
-    TheWeatherV3& weather = forms::the<TheWeatherV3>();
+    WeatherActivity& weather = forms::the<WeatherActivity>();
     Shoot(weather, QStringLiteral("weather-season.png"));
     weather.TodaysWeatherButton.onClick();
     weather.PartlySunnyButton.onClick();

@@ -1,0 +1,177 @@
+// The week chart window: its design, day labels, columns, rows and marks.
+#include "literacy/WeekChartWindow.h"
+
+#include "forms/DesignedButtons.h"
+#include "literacy/LiteracyBoard.h"
+#include "rosters/RosterFiles.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kLabelTop = 0;
+constexpr int kLabelWidth = 2505;
+constexpr int kLabelHeight = 975;
+// A one-day chart's label stands in the middle.
+constexpr int kOneDayLabelLeft = 6360;
+constexpr std::array<int, literacy::kSchoolDays> kLabelLefts{1905, 4515, 7170, 9765, 12375};
+
+constexpr int kButtonWidth = 2925;
+constexpr int kButtonHeight = 1350;
+
+const QString kDesignTitle = QStringLiteral("Literacy Station Student Picks For Week Of");
+const QString kAttention = QStringLiteral(
+    "Attention: The SAVE TO EXCEL button only support Excel 2007 at this time! If you have another version of "
+    "Excel, please use the SAVE SCREEN SHOT button.");
+
+} // namespace
+
+WeekChartWindow::WeekChartWindow() : forms::Form(QStringLiteral("LiteracyStationWeekView"))
+{
+    setCaption(kDesignTitle);
+    setTeacherName(QStringLiteral("the week chart"));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setClientSize(14940, 9510);
+    setPicture(design(QStringLiteral("Background")));
+
+    ResultsView.place(*this, QStringLiteral("ResultsView"), 0, 1200, 14895, 6855);
+    // Small enough that a class of 31 shows whole, so a picture of the chart holds every row.
+    ResultsView.setFont(forms::DesignFont(QStringLiteral("Arial"), 8.25));
+    designLabels();
+    designButtons();
+}
+
+void WeekChartWindow::designLabels()
+{
+    for (int day : DayLBL.indexes()) {
+        forms::Label& label = DayLBL[day];
+        const QString name = literacy::SchoolDayName(day);
+        label.place(*this, name + QStringLiteral("LBL"), kLabelLefts[static_cast<std::size_t>(day - 1)], kLabelTop,
+                    kLabelWidth, kLabelHeight);
+        label.setStyle(forms::WhiteBoldCentred(21.75));
+        label.setWordWrap(true);
+        label.setCaption(name);
+    }
+    AttentionLBL.place(*this, QStringLiteral("AttentionLBL"), 6480, 8160, 2175, 1215);
+    forms::LabelStyle small = forms::WhiteBoldCentred(8.25);
+    small.font.setBold(false);
+    AttentionLBL.setStyle(small);
+    AttentionLBL.setWordWrap(true);
+    AttentionLBL.setCaption(kAttention);
+}
+
+void WeekChartWindow::designButtons()
+{
+    using Chart = WeekChartWindow;
+    constexpr int w = kButtonWidth, h = kButtonHeight;
+    forms::PlaceDesignedButtons<Chart>(
+        *this, {
+                   {&Chart::SaveScreenButton, "SaveScreenButton", 240, 8115, w, h, &Chart::SaveScreenButton_Click},
+                   {&Chart::SaveToExcelONEDAY, "SaveToExcelONEDAY", 3500, 8120, w, h, &Chart::SaveToExcelONEDAY_Click},
+                   {&Chart::SaveToExcelWHOLEWEEK, "SaveToExcelWHOLEWEEK", 3500, 8120, w, h,
+                    &Chart::SaveToExcelWHOLEWEEK_Click},
+                   {&Chart::PrintChartButton, "PrintChartButton", 8760, 8160, w, h, &Chart::PrintChartButton_Click},
+                   {&Chart::GoBackButton, "GoBackButton", 11880, 8120, w, h, &Chart::GoBackButton_Click},
+               });
+}
+
+void WeekChartWindow::Form_Load()
+{
+    PrintChartButton.setVisible(false);
+}
+
+// ---- Day labels
+
+void WeekChartWindow::FindOutWhatDayWas(int day)
+{
+    DayLBL[day].setCaption(literacy::DayLabelCaption(day, Today(), QLocale()));
+}
+
+void WeekChartWindow::CheckToSeeWhatDayIsChosen()
+{
+    const int chosen = literacy::SchoolDayOfName(forms::the<LiteracyBoard>().dayOfPicks.WeekDay);
+    if (chosen == 0)
+        return;
+    DayLBL[chosen].setLeft(kOneDayLabelLeft);
+    for (int day : DayLBL.indexes())
+        DayLBL[day].setVisible(day == chosen);
+    FindOutWhatDayWas(chosen);
+}
+
+// ---- Columns and rows
+
+void WeekChartWindow::setColumns(const QList<literacy::ChartColumn>& columns)
+{
+    ResultsView.setFlat(true);
+    ResultsView.setSelectionAlwaysShown(true);
+    ResultsView.setGridLines(true);
+    ResultsView.clearColumns();
+    for (const literacy::ChartColumn& column : columns)
+        ResultsView.addColumn(column.header, column.width);
+}
+
+void WeekChartWindow::InitializeListViewONEDAY()
+{
+    setColumns(literacy::OneDayColumns());
+}
+
+void WeekChartWindow::InitializeListViewWHOLEWEEK()
+{
+    // Each label over its own day's columns, also after a one-day chart moved one to the middle.
+    for (int day : DayLBL.indexes()) {
+        DayLBL[day].setLeft(kLabelLefts[static_cast<std::size_t>(day - 1)]);
+        DayLBL[day].setVisible(true);
+    }
+    for (int day : DayLBL.indexes())
+        FindOutWhatDayWas(day);
+    setCaption(literacy::kWholeWeekTitle + DayLBL[1].caption() + QStringLiteral(" - ")
+               + DayLBL[literacy::kSchoolDays].caption());
+    setColumns(literacy::WholeWeekColumns());
+}
+
+void WeekChartWindow::LOADStudentRosterNames()
+{
+    const literacy::DayOfPicks& board = forms::the<LiteracyBoard>().dayOfPicks;
+    // Whole lines: a name with a comma or quotes shows as the roster holds it. A name past the
+    // board's count is no student: its row stays, without the name.
+    const int students = board.StudentNum;
+    QList<QStringList> rows;
+    for (const QString& name : LoadWholeLines(rosters::RosterFile(rosters::stem::Names, board.rosterOnBoard())))
+        rows.append({static_cast<int>(rows.size()) < students ? name : QString()});
+    ResultsView.addRows(rows);
+}
+
+// ---- Marks
+
+void WeekChartWindow::markPicks(int day, const QString& mark)
+{
+    const literacy::DayOfPicks& board = forms::the<LiteracyBoard>().dayOfPicks;
+    // A list without a row (a names file of fewer lines) has nowhere to show its marks.
+    const int rows = std::min(ResultsView.rowCount(), static_cast<int>(LiteracyBoard::kSlots));
+    for (int index = 0; index < rows; ++index) {
+        for (const QString& entry : board.StudentChoices[index]) {
+            for (const literacy::StationChoice& station : literacy::kStations) {
+                if (literacy::EntryNamesStation(entry, station))
+                    ResultsView.setCell(index, literacy::StationSubItem(day, station), mark);
+            }
+        }
+    }
+}
+
+void WeekChartWindow::CheckChoiceListStudent1()
+{
+    setCaption(literacy::kOneDayTitle);
+    markPicks(0, literacy::kOneDayMark);
+}
+
+void WeekChartWindow::CheckChoiceListStudentWHOLEWEEK(int day)
+{
+    markPicks(day, literacy::kWholeWeekMark);
+}
+
+void WeekChartWindow::GoBackButton_Click()
+{
+    Close(forms::CloseReason::Program);
+}
+
+} // namespace quillon
