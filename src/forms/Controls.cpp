@@ -19,7 +19,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -247,27 +247,35 @@ private:
     int pressed_ = -1;
 };
 
-// A cell drawn as the toolkit draws it, with grid lines: one right of it and one below, so
-// neighbouring cells share a line.
-class GridCell : public QStyledItemDelegate {
+// A table whose rows are one line of its type high: measured once for the type, not per cell.
+class LineTable : public QTableWidget {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    bool lines = false;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    LineTable()
     {
-        QStyledItemDelegate::paint(painter, option, index);
-        if (!lines)
-            return;
-        const QRect cell = option.rect;
-        const QPen pen = painter->pen();
-        painter->setPen(QColor(0xc0, 0xc0, 0xc0));
-        painter->drawLine(cell.topRight(), cell.bottomRight());
-        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
-        painter->setPen(pen);
+        verticalHeader()->setMinimumSectionSize(1);
+        fitRowHeight();
     }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+
+protected:
+    void changeEvent(QEvent* event) override
     {
-        return QStyledItemDelegate::sizeHint(option, index) + (lines ? QSize(1, 1) : QSize());
+        QTableWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fitRowHeight();
+    }
+
+private:
+    // As high as the toolkit makes a cell of one line, and one pixel for the line below it.
+    void fitRowHeight()
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(this);
+        option.font = font();
+        option.fontMetrics = QFontMetrics(font());
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("Xg");
+        const int line = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+        verticalHeader()->setDefaultSectionSize(line + 1);
     }
 };
 
@@ -798,20 +806,29 @@ void ListBox::fitItems()
 
 // ---- ListView
 
-ListView::ListView() : Control(new Hooked<QTreeWidget>(), Clicks::Toolkit), view_(static_cast<QTreeWidget*>(widget()))
+ListView::ListView() : Control(new Hooked<LineTable>(), Clicks::Toolkit), view_(static_cast<QTableWidget*>(widget()))
 {
-    view_->setRootIsDecorated(false);
-    // Every row is one line of the list's type: the first row's height serves for all.
-    view_->setUniformRowHeights(true);
-    view_->setItemDelegate(new GridCell(view_));
     view_->setColumnCount(0);
+    view_->verticalHeader()->hide();
+    // Rows keep the one height; columns the widths they are given, the last one too, and a
+    // teacher may still drag a column wider.
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view_->horizontalHeader()->setStretchLastSection(false);
+    view_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->setWordWrap(false);
+    view_->setShowGrid(false);
+    view_->setCornerButtonEnabled(false);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Every column keeps the width it is given, the last one too.
-    view_->header()->setStretchLastSection(false);
-    // White words on a deep blue: the selected row stays as readable as the others.
+    // White words on a deep blue: the selected row stays as readable as the others. The grid
+    // is drawn in the middle shade.
     QPalette palette = view_->palette();
     palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0x0A, 0x24, 0x6A));
     palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Mid, QColor(0xc0, 0xc0, 0xc0));
     view_->setPalette(palette);
 }
 
@@ -819,7 +836,7 @@ void ListView::addColumn(const QString& header, int widthTwips)
 {
     const int column = view_->columnCount();
     view_->setColumnCount(column + 1);
-    view_->headerItem()->setText(column, header);
+    view_->setHorizontalHeaderItem(column, new QTableWidgetItem(header));
     columnTwips_.push_back(widthTwips);
     drawColumnWidth(column);
 }
@@ -829,6 +846,7 @@ int ListView::columnCount() const { return view_->columnCount(); }
 void ListView::clearColumns()
 {
     view_->clear();
+    view_->setRowCount(0);
     view_->setColumnCount(0);
     columnTwips_.clear();
 }
@@ -850,33 +868,75 @@ void ListView::drawColumnWidth(int column)
     view_->setColumnWidth(column, drawScale().pixels(end) - drawScale().pixels(start));
 }
 
-int ListView::addRow(const QStringList& cells)
+// Cells past the list's columns are not shown; empty ones get no item.
+void ListView::putRow(int row, const QStringList& cells)
 {
-    auto* item = new QTreeWidgetItem(view_, cells);
-    return view_->indexOfTopLevelItem(item);
+    const int shown = std::min(static_cast<int>(cells.size()), view_->columnCount());
+    for (int column = 0; column < shown; ++column) {
+        if (!cells[column].isEmpty())
+            view_->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
 }
 
-void ListView::clearRows() { view_->clear(); }
+int ListView::addRow(const QStringList& cells)
+{
+    const int row = view_->rowCount();
+    view_->insertRow(row);
+    putRow(row, cells);
+    return row;
+}
 
-int ListView::rowCount() const { return view_->topLevelItemCount(); }
+void ListView::addRows(const QList<QStringList>& rows)
+{
+    view_->setUpdatesEnabled(false);
+    int row = view_->rowCount();
+    view_->setRowCount(row + static_cast<int>(rows.size()));
+    for (const QStringList& cells : rows)
+        putRow(row++, cells);
+    view_->setUpdatesEnabled(true);
+}
+
+void ListView::clearRows()
+{
+    view_->clearContents();
+    view_->setRowCount(0);
+}
+
+int ListView::rowCount() const { return view_->rowCount(); }
 
 QString ListView::cell(int row, int column) const
 {
-    const QTreeWidgetItem* item = view_->topLevelItem(row);
-    return item ? item->text(column) : QString();
+    const QTableWidgetItem* item = view_->item(row, column);
+    return item ? item->text() : QString();
 }
 
 void ListView::setCell(int row, int column, const QString& text)
 {
-    QTreeWidgetItem* item = view_->topLevelItem(row);
-    if (item == nullptr || column < 0 || column >= view_->columnCount())
+    if (row < 0 || row >= view_->rowCount() || column < 0 || column >= view_->columnCount())
         throw std::out_of_range("list view cell " + std::to_string(row) + ", " + std::to_string(column));
-    item->setText(column, text);
+    if (QTableWidgetItem* item = view_->item(row, column))
+        item->setText(text);
+    else
+        view_->setItem(row, column, new QTableWidgetItem(text));
 }
 
-QString ListView::header(int column) const { return view_->headerItem()->text(column); }
+QString ListView::header(int column) const
+{
+    const QTableWidgetItem* item = view_->horizontalHeaderItem(column);
+    return item ? item->text() : QString();
+}
 
 int ListView::columnWidth(int column) const { return columnTwips_.at(static_cast<std::size_t>(column)); }
+
+QRect ListView::rowRect(int row) const
+{
+    if (view_->columnCount() == 0)
+        return {};
+    const QAbstractItemModel* model = view_->model();
+    return view_->visualRect(model->index(row, 0)) | view_->visualRect(model->index(row, view_->columnCount() - 1));
+}
+
+bool ListView::rowSelected(int row) const { return view_->selectionModel()->isRowSelected(row, {}); }
 
 void ListView::setFlat(bool flat)
 {
@@ -894,11 +954,7 @@ void ListView::setSelectionAlwaysShown(bool shown)
     view_->setPalette(palette);
 }
 
-void ListView::setGridLines(bool on)
-{
-    static_cast<GridCell*>(view_->itemDelegate())->lines = on;
-    view_->doItemsLayout();
-}
+void ListView::setGridLines(bool on) { view_->setShowGrid(on); }
 
 // ---- Timer
 

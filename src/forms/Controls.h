@@ -18,7 +18,7 @@ class QListWidget;
 class QTextEdit;
 class QPushButton;
 class QCheckBox;
-class QTreeWidget;
+class QTableWidget;
 
 namespace forms {
 
@@ -258,7 +258,8 @@ private:
     std::optional<double> smallestPoints_;
 };
 
-// A report-style list with column headers.
+// A report-style list with column headers: a table of one-line cells, every row as high as
+// one line of the list's type, every column as wide as it is given.
 class ListView : public Control {
 public:
     ListView();
@@ -267,6 +268,8 @@ public:
     void clearColumns();
     // Adds a row; returns its index.
     int addRow(const QStringList& cells);
+    // Adds the rows in one go, drawn once they are all in.
+    void addRows(const QList<QStringList>& rows);
     void clearRows();
     int rowCount() const;
     // Rows and columns count from 0; column 0 is the row's own text.
@@ -279,13 +282,17 @@ public:
     void setFlat(bool flat);
     // The selected row stays highlighted while another control has the focus.
     void setSelectionAlwaysShown(bool shown);
-    QTreeWidget* view() const { return view_; }
+    QTableWidget* view() const { return view_; }
+    // The rectangle of the row on the view's viewport, across its columns.
+    QRect rowRect(int row) const;
+    bool rowSelected(int row) const;
     void applyScale() override;
 
 private:
-    QTreeWidget* view_;
+    QTableWidget* view_;
     std::vector<int> columnTwips_;
     void drawColumnWidth(int column);
+    void putRow(int row, const QStringList& cells);
 };
 
 // Raises `onTimer` every interval while enabled; an interval of 0 never fires.

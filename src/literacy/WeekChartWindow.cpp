@@ -135,9 +135,10 @@ void WeekChartWindow::LOADStudentRosterNames()
     // Whole lines: a name with a comma or quotes shows as the roster holds it. A name past the
     // board's count is no student: its row stays, without the name.
     const int students = board.StudentNum;
-    int row = 0;
+    QList<QStringList> rows;
     for (const QString& name : LoadWholeLines(rosters::RosterFile(rosters::stem::Names, board.rosterOnBoard())))
-        ResultsView.addRow({row++ < students ? name : QString()});
+        rows.append({static_cast<int>(rows.size()) < students ? name : QString()});
+    ResultsView.addRows(rows);
 }
 
 // ---- Marks

@@ -21,7 +21,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <cstdio>
@@ -408,12 +408,12 @@ TEST_F(LiteracyChart, AClickedRowStaysHighlightedAndReadableOnScreenAndInTheCapt
     wednesdayPicks();
     Click(chooser().ChooseDay[kWednesday]);
     WeekChartWindow& view = chart();
-    QTreeWidget* tree = view.ResultsView.view();
-    const QRect selectedRow = tree->visualItemRect(tree->topLevelItem(0));
-    const QRect plainRow = tree->visualItemRect(tree->topLevelItem(1));
+    QTableWidget* tree = view.ResultsView.view();
+    const QRect selectedRow = view.ResultsView.rowRect(0);
+    const QRect plainRow = view.ResultsView.rowRect(1);
 
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, selectedRow.center());
-    ASSERT_TRUE(tree->topLevelItem(0)->isSelected());
+    ASSERT_TRUE(view.ResultsView.rowSelected(0));
 
     const QImage capture = view.CaptureWindowToPicture();
     const QPoint at = tree->viewport()->mapTo(view.widget(), QPoint(0, 0));
