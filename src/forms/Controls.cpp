@@ -40,6 +40,14 @@ Qt::Alignment qtAlignment(Alignment alignment)
     return Qt::AlignLeft;
 }
 
+// Places a picture control and gives it its window's design picture of the same name.
+template <class Shows>
+void placeWithDesign(Shows& control, Container& parent, const QString& name, int left, int top, int width, int height)
+{
+    control.place(parent, name, left, top, width, height);
+    control.setPicture(control.form()->design(name));
+}
+
 QSize pictureTwips(const Picture& picture)
 {
     const QSize pixels = picture.size();
@@ -128,26 +136,16 @@ protected:
         return (!typed.isEmpty() && typed.front().isPrint()) || event.key() == Qt::Key_Backspace ||
                event.key() == Qt::Key_Delete || event.matches(QKeySequence::Paste);
     }
-    void dragEnterEvent(QDragEnterEvent* event) override
+    bool event(QEvent* event) override
     {
-        if (HoldsText(event->mimeData()))
-            QLineEdit::dragEnterEvent(event);
-        else
+        // A drag without text is refused as it enters, moves and drops.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+            !HoldsText(static_cast<QDropEvent*>(event)->mimeData())) {
             event->ignore();
-    }
-    void dragMoveEvent(QDragMoveEvent* event) override
-    {
-        if (HoldsText(event->mimeData()))
-            QLineEdit::dragMoveEvent(event);
-        else
-            event->ignore();
-    }
-    void dropEvent(QDropEvent* event) override
-    {
-        if (HoldsText(event->mimeData()))
-            QLineEdit::dropEvent(event);
-        else
-            event->ignore();
+            return true;
+        }
+        return Hooked<QLineEdit>::event(event);
     }
 };
 
@@ -435,8 +433,7 @@ QPixmap Image::shownPixmap() const { return shown_.isNull() ? QPixmap() : shown_
 
 void Image::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
 {
-    place(parent, name, left, top, width, height);
-    setPicture(form()->design(name));
+    placeWithDesign(*this, parent, name, left, top, width, height);
 }
 
 void Image::setPicture(const Picture& picture)
@@ -449,10 +446,6 @@ void Image::setPicture(const Picture& picture)
     tellNameChanged(widget());
 }
 
-void Image::clearPicture()
-{
-    setPicture(Picture{});
-}
 
 void Image::setStretch(bool stretch)
 {
@@ -509,8 +502,7 @@ void PictureBox::paint(QPainter& painter)
 
 void PictureBox::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
 {
-    place(parent, name, left, top, width, height);
-    setPicture(form()->design(name));
+    placeWithDesign(*this, parent, name, left, top, width, height);
 }
 
 void PictureBox::setPicture(const Picture& picture)
@@ -528,10 +520,6 @@ void PictureBox::applyScale()
     widget()->update();
 }
 
-void PictureBox::clearPicture()
-{
-    setPicture(Picture{});
-}
 
 void PictureBox::setBorder(bool border)
 {
@@ -554,8 +542,7 @@ void CommandButton::setCaption(const QString& caption) { button_->setText(captio
 
 void CommandButton::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
 {
-    place(parent, name, left, top, width, height);
-    setPicture(form()->design(name));
+    placeWithDesign(*this, parent, name, left, top, width, height);
 }
 
 void CommandButton::setPicture(const Picture& picture)
@@ -666,10 +653,7 @@ void TextArea::alignAll()
     cursor.mergeBlockFormat(format);
 }
 
-void TextArea::setLocked(bool locked)
-{
-    edit_->setReadOnly(locked);
-}
+void TextArea::setLocked(bool locked) { edit_->setReadOnly(locked); }
 
 // ---- CheckBox
 
@@ -722,14 +706,6 @@ QString ListBox::list(int index) const
 {
     const QListWidgetItem* item = list_->item(index);
     return item ? item->text() : QString();
-}
-
-void ListBox::setList(int index, const QString& text)
-{
-    if (QListWidgetItem* item = list_->item(index)) {
-        item->setText(text);
-        fitItem(index);
-    }
 }
 
 QStringList ListBox::items() const

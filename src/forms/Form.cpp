@@ -30,9 +30,6 @@ public:
     {
         setMouseTracking(true);
         setAttribute(Qt::WA_QuitOnClose, false);
-        // The window fills its own background: the toolkit's fill of the whole window first
-        // would write every pixel a background picture then covers.
-        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     ShownPicture background;
 
@@ -64,18 +61,11 @@ protected:
         return true;
     }
 
-    void paintEvent(QPaintEvent* event) override
+    // The background picture over the window's colour, at the picture's size from the corner.
+    void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
-        const QPixmap* picture = background.isNull() ? nullptr : &background.drawn();
-        // The window's colour where no opaque picture covers it.
-        QRegion uncovered = event->region();
-        if (picture && !picture->hasAlphaChannel())
-            uncovered -= QRect(QPoint(0, 0), picture->size());
-        for (const QRect& part : uncovered)
-            painter.fillRect(part, palette().brush(backgroundRole()));
-        if (picture)
-            painter.drawPixmap(0, 0, *picture);
+        if (!background.isNull())
+            QPainter(this).drawPixmap(0, 0, background.drawn());
     }
 
     void showEvent(QShowEvent* event) override
@@ -120,32 +110,22 @@ private:
         event->accept();
         Form* form = owner_;
         const MouseEvent e = MakeMouseEvent(*event, event->position(), form->drawScale());
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            pressed_ = e.button == LeftButton;
-            Dispatch(EventSource{form, nullptr, "mouse down"}, [&] { form->Form_MouseDown(e); });
-            break;
-        case QEvent::MouseButtonDblClick:
-            pressed_ = false;
-            Dispatch(EventSource{form, nullptr, "mouse down"}, [&] { form->Form_MouseDown(e); });
-            Dispatch(EventSource{form, nullptr, "double click"}, [&] { form->Form_DblClick(); });
-            break;
-        case QEvent::MouseMove:
-            Dispatch(EventSource{form, nullptr, "mouse move"}, [&] { form->Form_MouseMove(e); });
-            break;
-        case QEvent::MouseButtonRelease:
-            Dispatch(EventSource{form, nullptr, "mouse up"}, [&] { form->Form_MouseUp(e); });
-            if (pressed_ && e.button == LeftButton && rect().contains(event->position().toPoint()))
-                Dispatch(EventSource{form, nullptr, "click"}, [&] { form->Form_Click(); });
-            pressed_ = false;
-            break;
-        default:
-            break;
-        }
+        const Clicker::Click click = clicker_.take(*event, *this);
+        const QEvent::Type type = event->type();
+        Dispatch(EventSource{form, nullptr, MouseEventName(type)}, [&] {
+            if (type == QEvent::MouseMove)
+                form->Form_MouseMove(e);
+            else if (type == QEvent::MouseButtonRelease)
+                form->Form_MouseUp(e);
+            else
+                form->Form_MouseDown(e);
+        });
+        if (click == Clicker::Click::Single)
+            Dispatch(EventSource{form, nullptr, "click"}, [form] { form->Form_Click(); });
     }
 
     Form* owner_;
-    bool pressed_ = false;
+    Clicker clicker_;
     MousePlacement placement_;
 };
 
@@ -240,11 +220,7 @@ void Form::setScale(DrawScale scale)
 
 void Form::applyGeometry()
 {
-    const QSize size(scale_.pixels(clientWidth_), scale_.pixels(clientHeight_));
-    if (borderStyle_ == BorderStyle::Sizable)
-        widget_->resize(size);
-    else
-        widget_->setFixedSize(size);
+    widget_->setFixedSize(scale_.pixels(clientWidth_), scale_.pixels(clientHeight_));
 }
 
 namespace {
@@ -420,9 +396,6 @@ void Form::applyFlags()
     switch (borderStyle_) {
     case BorderStyle::None:
         flags |= Qt::FramelessWindowHint;
-        break;
-    case BorderStyle::Sizable:
-        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
         break;
     case BorderStyle::FixedSingle:
     case BorderStyle::FixedDialog:
