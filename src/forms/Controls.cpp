@@ -592,7 +592,7 @@ void TextBox::setText(const QString& text)
 void TextBox::setPlaceholderRule(std::function<bool(const QString&)> isPlaceholder)
 {
     isPlaceholder_ = std::move(isPlaceholder);
-    static_cast<LineEdit*>(edit_)->holdsPlaceholder = isPlaceholder_ && isPlaceholder_(edit_->text());
+    setText(edit_->text());
 }
 
 void TextBox::setAlignment(Alignment alignment) { edit_->setAlignment(qtAlignment(alignment) & Qt::AlignHorizontal_Mask); }

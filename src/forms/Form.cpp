@@ -227,11 +227,7 @@ namespace {
 
 // The frame the window manager gives a window with a border: known once one such window is on
 // the screen (the system tells it), the same for every other.
-std::optional<QSize>& knownFrame()
-{
-    static std::optional<QSize> frame;
-    return frame;
-}
+std::optional<QSize> knownFrame;
 
 } // namespace
 
@@ -239,7 +235,7 @@ QSize Form::framePixels() const
 {
     if (borderStyle_ == BorderStyle::None)
         return QSize(0, 0);
-    return knownFrame().value_or(QSize(TwipsToPixels(frameWidth()), TwipsToPixels(frameHeight())));
+    return knownFrame.value_or(QSize(TwipsToPixels(frameWidth()), TwipsToPixels(frameHeight())));
 }
 
 void Form::frameShown()
@@ -251,7 +247,7 @@ void Form::frameShown()
     if (extent.isEmpty() || extent == framePixels())
         return;
     // Fitted by the frame it was thought to have, it is fitted again by its own.
-    knownFrame() = extent;
+    knownFrame = extent;
     fitToArea();
 }
 
