@@ -85,7 +85,8 @@ protected:
         QWidget::moveEvent(event);
         if (!isVisible())
             return;
-        owner_->frameMovedTo(frameGeometry().x(), frameGeometry().y());
+        owner_->left_ = PixelsToTwips(frameGeometry().x());
+        owner_->top_ = PixelsToTwips(frameGeometry().y());
         // The window manager has put its frame round the window by now.
         owner_->frameShown();
         if (owner_->keepsStrip_)
@@ -350,12 +351,6 @@ void Form::announceStrip()
         return;
     const int top = TwipsToPixels(top_);
     AnnounceRightStrut(widget_, ReservedStripPixels(), top, top + outerPixels().height());
-}
-
-void Form::frameMovedTo(int leftPixels, int topPixels)
-{
-    left_ = PixelsToTwips(leftPixels);
-    top_ = PixelsToTwips(topPixels);
 }
 
 void Form::takeKeyboardFrom(const Control& control)

@@ -133,7 +133,6 @@ private:
     void frameShown();
     void applyFlags();
     void applyGeometry();
-    void frameMovedTo(int leftPixels, int topPixels);
     int frameWidth() const;
     int frameHeight() const;
 
