@@ -4,31 +4,19 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace forms {
 namespace {
 
-int buttonsOf(Qt::MouseButtons buttons)
+int buttonsOf(Qt::MouseButtons b)
 {
-    int result = NoButton;
-    if (buttons & Qt::LeftButton)
-        result |= LeftButton;
-    if (buttons & Qt::RightButton)
-        result |= RightButton;
-    if (buttons & Qt::MiddleButton)
-        result |= MiddleButton;
-    return result;
+    return (b & Qt::LeftButton ? LeftButton : 0) | (b & Qt::RightButton ? RightButton : 0) | (b & Qt::MiddleButton ? MiddleButton : 0);
 }
 
-int shiftOf(Qt::KeyboardModifiers modifiers)
+int shiftOf(Qt::KeyboardModifiers m)
 {
-    int result = NoShift;
-    if (modifiers & Qt::ShiftModifier)
-        result |= ShiftKey;
-    if (modifiers & Qt::ControlModifier)
-        result |= CtrlKey;
-    if (modifiers & Qt::AltModifier)
-        result |= AltKey;
-    return result;
+    return (m & Qt::ShiftModifier ? ShiftKey : 0) | (m & Qt::ControlModifier ? CtrlKey : 0) | (m & Qt::AltModifier ? AltKey : 0);
 }
 
 } // namespace
@@ -247,43 +235,53 @@ bool Control::handleWidgetEvent(QEvent* event)
         // A disabled one takes nothing: the event goes on to what lies beneath.
         if (!widget_->isEnabled())
             return false;
-        takeMouse(event->type(), *static_cast<const QMouseEvent*>(event));
+        takeMouse(*static_cast<const QMouseEvent*>(event));
         return clicks_ == Clicks::Own;
     default:
         return false;
     }
 }
 
-void Control::takeMouse(QEvent::Type type, const QMouseEvent& mouse)
+void Control::takeMouse(const QMouseEvent& mouse)
 {
     // Handlers may close the window and take the control with it.
     const QPointer<QWidget> widget = widget_;
     const MouseEvent e = MakeMouseEvent(mouse, mouse.position(), drawScale());
-    switch (type) {
+    const Clicker::Click click = clicker_.take(mouse, *widget_);
+    const QEvent::Type type = mouse.type();
+    fireMouse(MouseEventName(type),
+              type == QEvent::MouseMove ? onMouseMove : type == QEvent::MouseButtonRelease ? onMouseUp : onMouseDown, e);
+    if (clicks_ == Clicks::Own && click != Clicker::Click::None && widget) {
+        const bool doubled = click == Clicker::Click::Double;
+        fire(doubled ? "double click" : "click", doubled ? onDblClick : onClick);
+    }
+}
+
+Clicker::Click Clicker::take(const QMouseEvent& mouse, const QWidget& widget)
+{
+    const bool left = mouse.button() == Qt::LeftButton;
+    switch (mouse.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // The second press of a double click is never a click of its own: a double click acts
-        // once, then raises DblClick where the control has one.
-        pressed_ = e.button == LeftButton;
-        inDoubleClick_ = type == QEvent::MouseButtonDblClick;
-        fireMouse("mouse down", onMouseDown, e);
-        break;
-    case QEvent::MouseMove:
-        fireMouse("mouse move", onMouseMove, e);
-        break;
+        pressed_ = left;
+        doubled_ = mouse.type() == QEvent::MouseButtonDblClick;
+        return Click::None;
     case QEvent::MouseButtonRelease: {
-        const bool clicked = clicks_ == Clicks::Own && pressed_ && e.button == LeftButton &&
-                             widget_->rect().contains(mouse.position().toPoint());
-        const bool doubled = inDoubleClick_;
-        pressed_ = false;
-        inDoubleClick_ = false;
-        fireMouse("mouse up", onMouseUp, e);
-        if (clicked && widget)
-            fire(doubled ? "double click" : "click", doubled ? onDblClick : onClick);
-        break;
+        const bool clicked = std::exchange(pressed_, false) && left && widget.rect().contains(mouse.position().toPoint());
+        const bool doubled = std::exchange(doubled_, false);
+        return !clicked ? Click::None : doubled ? Click::Double : Click::Single;
     }
     default:
-        break;
+        return Click::None;
+    }
+}
+
+const char* MouseEventName(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseMove: return "mouse move";
+    case QEvent::MouseButtonRelease: return "mouse up";
+    default: return "mouse down";
     }
 }
 

@@ -26,6 +26,21 @@ using quillon::Picture;
 class Form;
 class Control;
 
+// A left press and release on a widget make a click: the release after the second press of a
+// double click makes the double click, and no click of its own.
+class Clicker {
+public:
+    enum class Click { None, Single, Double };
+    Click take(const QMouseEvent& mouse, const QWidget& widget);
+
+private:
+    bool pressed_ = false;
+    bool doubled_ = false;
+};
+
+// The handler a mouse event goes to: "mouse down", "mouse move" or "mouse up".
+const char* MouseEventName(QEvent::Type type);
+
 // A window or a picture box: something controls are placed on.
 class Container {
 public:
@@ -117,7 +132,7 @@ protected:
 
 private:
     friend class Form;
-    void takeMouse(QEvent::Type type, const QMouseEvent& event);
+    void takeMouse(const QMouseEvent& event);
     QRect pixelRect() const;
     // Where its box's corner lies in its window, in twips.
     QPoint boxCorner() const;
@@ -132,8 +147,7 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     Clicks clicks_;
     Layer layer_;
-    bool pressed_ = false;
-    bool inDoubleClick_ = false;
+    Clicker clicker_;
 };
 
 // The link from a control's widget back to the control, set once the control is built and

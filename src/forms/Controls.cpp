@@ -40,6 +40,14 @@ Qt::Alignment qtAlignment(Alignment alignment)
     return Qt::AlignLeft;
 }
 
+// Places a picture control and gives it its window's design picture of the same name.
+template <class Shows>
+void placeWithDesign(Shows& control, Container& parent, const QString& name, int left, int top, int width, int height)
+{
+    control.place(parent, name, left, top, width, height);
+    control.setPicture(control.form()->design(name));
+}
+
 QSize pictureTwips(const Picture& picture)
 {
     const QSize pixels = picture.size();
@@ -128,26 +136,16 @@ protected:
         return (!typed.isEmpty() && typed.front().isPrint()) || event.key() == Qt::Key_Backspace ||
                event.key() == Qt::Key_Delete || event.matches(QKeySequence::Paste);
     }
-    void dragEnterEvent(QDragEnterEvent* event) override
+    bool event(QEvent* event) override
     {
-        if (HoldsText(event->mimeData()))
-            QLineEdit::dragEnterEvent(event);
-        else
+        // A drag without text is refused as it enters, moves and drops.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+            !HoldsText(static_cast<QDropEvent*>(event)->mimeData())) {
             event->ignore();
-    }
-    void dragMoveEvent(QDragMoveEvent* event) override
-    {
-        if (HoldsText(event->mimeData()))
-            QLineEdit::dragMoveEvent(event);
-        else
-            event->ignore();
-    }
-    void dropEvent(QDropEvent* event) override
-    {
-        if (HoldsText(event->mimeData()))
-            QLineEdit::dropEvent(event);
-        else
-            event->ignore();
+            return true;
+        }
+        return Hooked<QLineEdit>::event(event);
     }
 };
 
@@ -443,8 +441,7 @@ QPixmap Image::shownPixmap() const { return shown_.isNull() ? QPixmap() : shown_
 
 void Image::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
 {
-    place(parent, name, left, top, width, height);
-    setPicture(form()->design(name));
+    placeWithDesign(*this, parent, name, left, top, width, height);
 }
 
 void Image::setPicture(const Picture& picture)
@@ -457,10 +454,6 @@ void Image::setPicture(const Picture& picture)
     tellNameChanged(widget());
 }
 
-void Image::clearPicture()
-{
-    setPicture(Picture{});
-}
 
 void Image::setStretch(bool stretch)
 {
@@ -517,8 +510,7 @@ void PictureBox::paint(QPainter& painter)
 
 void PictureBox::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
 {
-    place(parent, name, left, top, width, height);
-    setPicture(form()->design(name));
+    placeWithDesign(*this, parent, name, left, top, width, height);
 }
 
 void PictureBox::setPicture(const Picture& picture)
@@ -536,10 +528,6 @@ void PictureBox::applyScale()
     widget()->update();
 }
 
-void PictureBox::clearPicture()
-{
-    setPicture(Picture{});
-}
 
 void PictureBox::setBorder(bool border)
 {
@@ -562,8 +550,7 @@ void CommandButton::setCaption(const QString& caption) { button_->setText(captio
 
 void CommandButton::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
 {
-    place(parent, name, left, top, width, height);
-    setPicture(form()->design(name));
+    placeWithDesign(*this, parent, name, left, top, width, height);
 }
 
 void CommandButton::setPicture(const Picture& picture)
@@ -613,7 +600,7 @@ void TextBox::setText(const QString& text)
 void TextBox::setPlaceholderRule(std::function<bool(const QString&)> isPlaceholder)
 {
     isPlaceholder_ = std::move(isPlaceholder);
-    static_cast<LineEdit*>(edit_)->holdsPlaceholder = isPlaceholder_ && isPlaceholder_(edit_->text());
+    setText(edit_->text());
 }
 
 void TextBox::setAlignment(Alignment alignment) { edit_->setAlignment(qtAlignment(alignment) & Qt::AlignHorizontal_Mask); }
@@ -674,10 +661,7 @@ void TextArea::alignAll()
     cursor.mergeBlockFormat(format);
 }
 
-void TextArea::setLocked(bool locked)
-{
-    edit_->setReadOnly(locked);
-}
+void TextArea::setLocked(bool locked) { edit_->setReadOnly(locked); }
 
 // ---- CheckBox
 
@@ -730,14 +714,6 @@ QString ListBox::list(int index) const
 {
     const QListWidgetItem* item = list_->item(index);
     return item ? item->text() : QString();
-}
-
-void ListBox::setList(int index, const QString& text)
-{
-    if (QListWidgetItem* item = list_->item(index)) {
-        item->setText(text);
-        fitItem(index);
-    }
 }
 
 QStringList ListBox::items() const

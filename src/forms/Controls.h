@@ -111,7 +111,6 @@ public:
     void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
-    void clearPicture();
     void setStretch(bool stretch);
     void applyScale() override;
     // The pixels it draws (at the window's scale, before any stretch).
@@ -137,7 +136,6 @@ public:
     void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
-    void clearPicture();
     void setBorder(bool border);
     void setMousePointer(Qt::CursorShape shape);
     void applyScale() override;
@@ -236,7 +234,6 @@ public:
     void clear();
     int listCount() const;
     QString list(int index) const;
-    void setList(int index, const QString& item);
     QStringList items() const;
     // -1 when nothing is selected. Setting it raises Click when it changes to an item. Removing
     // the chosen line leaves none chosen.

@@ -30,9 +30,6 @@ public:
     {
         setMouseTracking(true);
         setAttribute(Qt::WA_QuitOnClose, false);
-        // The window fills its own background: the toolkit's fill of the whole window first
-        // would write every pixel a background picture then covers.
-        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     ShownPicture background;
 
@@ -64,18 +61,11 @@ protected:
         return true;
     }
 
-    void paintEvent(QPaintEvent* event) override
+    // The background picture over the window's colour, at the picture's size from the corner.
+    void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
-        const QPixmap* picture = background.isNull() ? nullptr : &background.drawn();
-        // The window's colour where no opaque picture covers it.
-        QRegion uncovered = event->region();
-        if (picture && !picture->hasAlphaChannel())
-            uncovered -= QRect(QPoint(0, 0), picture->size());
-        for (const QRect& part : uncovered)
-            painter.fillRect(part, palette().brush(backgroundRole()));
-        if (picture)
-            painter.drawPixmap(0, 0, *picture);
+        if (!background.isNull())
+            QPainter(this).drawPixmap(0, 0, background.drawn());
     }
 
     void showEvent(QShowEvent* event) override
@@ -95,7 +85,8 @@ protected:
         QWidget::moveEvent(event);
         if (!isVisible())
             return;
-        owner_->frameMovedTo(frameGeometry().x(), frameGeometry().y());
+        owner_->left_ = PixelsToTwips(frameGeometry().x());
+        owner_->top_ = PixelsToTwips(frameGeometry().y());
         // The window manager has put its frame round the window by now.
         owner_->frameShown();
         if (owner_->keepsStrip_)
@@ -120,32 +111,22 @@ private:
         event->accept();
         Form* form = owner_;
         const MouseEvent e = MakeMouseEvent(*event, event->position(), form->drawScale());
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            pressed_ = e.button == LeftButton;
-            Dispatch(EventSource{form, nullptr, "mouse down"}, [&] { form->Form_MouseDown(e); });
-            break;
-        case QEvent::MouseButtonDblClick:
-            pressed_ = false;
-            Dispatch(EventSource{form, nullptr, "mouse down"}, [&] { form->Form_MouseDown(e); });
-            Dispatch(EventSource{form, nullptr, "double click"}, [&] { form->Form_DblClick(); });
-            break;
-        case QEvent::MouseMove:
-            Dispatch(EventSource{form, nullptr, "mouse move"}, [&] { form->Form_MouseMove(e); });
-            break;
-        case QEvent::MouseButtonRelease:
-            Dispatch(EventSource{form, nullptr, "mouse up"}, [&] { form->Form_MouseUp(e); });
-            if (pressed_ && e.button == LeftButton && rect().contains(event->position().toPoint()))
-                Dispatch(EventSource{form, nullptr, "click"}, [&] { form->Form_Click(); });
-            pressed_ = false;
-            break;
-        default:
-            break;
-        }
+        const Clicker::Click click = clicker_.take(*event, *this);
+        const QEvent::Type type = event->type();
+        Dispatch(EventSource{form, nullptr, MouseEventName(type)}, [&] {
+            if (type == QEvent::MouseMove)
+                form->Form_MouseMove(e);
+            else if (type == QEvent::MouseButtonRelease)
+                form->Form_MouseUp(e);
+            else
+                form->Form_MouseDown(e);
+        });
+        if (click == Clicker::Click::Single)
+            Dispatch(EventSource{form, nullptr, "click"}, [form] { form->Form_Click(); });
     }
 
     Form* owner_;
-    bool pressed_ = false;
+    Clicker clicker_;
     MousePlacement placement_;
 };
 
@@ -240,22 +221,14 @@ void Form::setScale(DrawScale scale)
 
 void Form::applyGeometry()
 {
-    const QSize size(scale_.pixels(clientWidth_), scale_.pixels(clientHeight_));
-    if (borderStyle_ == BorderStyle::Sizable)
-        widget_->resize(size);
-    else
-        widget_->setFixedSize(size);
+    widget_->setFixedSize(scale_.pixels(clientWidth_), scale_.pixels(clientHeight_));
 }
 
 namespace {
 
 // The frame the window manager gives a window with a border: known once one such window is on
 // the screen (the system tells it), the same for every other.
-std::optional<QSize>& knownFrame()
-{
-    static std::optional<QSize> frame;
-    return frame;
-}
+std::optional<QSize> knownFrame;
 
 } // namespace
 
@@ -263,7 +236,7 @@ QSize Form::framePixels() const
 {
     if (borderStyle_ == BorderStyle::None)
         return QSize(0, 0);
-    return knownFrame().value_or(QSize(TwipsToPixels(frameWidth()), TwipsToPixels(frameHeight())));
+    return knownFrame.value_or(QSize(TwipsToPixels(frameWidth()), TwipsToPixels(frameHeight())));
 }
 
 void Form::frameShown()
@@ -275,7 +248,7 @@ void Form::frameShown()
     if (extent.isEmpty() || extent == framePixels())
         return;
     // Fitted by the frame it was thought to have, it is fitted again by its own.
-    knownFrame() = extent;
+    knownFrame = extent;
     fitToArea();
 }
 
@@ -380,12 +353,6 @@ void Form::announceStrip()
     AnnounceRightStrut(widget_, ReservedStripPixels(), top, top + outerPixels().height());
 }
 
-void Form::frameMovedTo(int leftPixels, int topPixels)
-{
-    left_ = PixelsToTwips(leftPixels);
-    top_ = PixelsToTwips(topPixels);
-}
-
 void Form::takeKeyboardFrom(const Control& control)
 {
     // The window's own focus child, so a window in the background keeps none either.
@@ -420,9 +387,6 @@ void Form::applyFlags()
     switch (borderStyle_) {
     case BorderStyle::None:
         flags |= Qt::FramelessWindowHint;
-        break;
-    case BorderStyle::Sizable:
-        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
         break;
     case BorderStyle::FixedSingle:
     case BorderStyle::FixedDialog:

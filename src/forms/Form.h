@@ -9,7 +9,7 @@
 
 namespace forms {
 
-enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow };
+enum class BorderStyle { None, FixedSingle, FixedDialog, FixedToolWindow };
 enum class StartUpPosition { Manual, CenterScreen };
 // Why a window is being closed: the user's close box, the program, or the system ending it.
 enum class CloseReason { User, Program, System };
@@ -33,7 +33,6 @@ public:
     virtual void Form_Load() {}
     virtual void Form_QueryUnload(CloseReason reason) {}
     virtual void Form_Click() {}
-    virtual void Form_DblClick() {}
     virtual void Form_MouseDown(const MouseEvent& e) {}
     virtual void Form_MouseMove(const MouseEvent& e) {}
     virtual void Form_MouseUp(const MouseEvent& e) {}
@@ -134,7 +133,6 @@ private:
     void frameShown();
     void applyFlags();
     void applyGeometry();
-    void frameMovedTo(int leftPixels, int topPixels);
     int frameWidth() const;
     int frameHeight() const;
 

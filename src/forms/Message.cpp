@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace forms {
 namespace {
@@ -49,11 +50,7 @@ QString breakable(const QString& word)
     return broken;
 }
 
-MessageSink& sink()
-{
-    static MessageSink current = showBox;
-    return current;
-}
+MessageSink sink = showBox;
 
 } // namespace
 
@@ -76,14 +73,12 @@ QString FitMessageText(const QString& text)
 
 void ShowMessage(const QString& title, const QString& text, MessageKind kind)
 {
-    sink()(Message{title, text, kind});
+    sink(Message{title, text, kind});
 }
 
 MessageSink SetMessageSink(MessageSink next)
 {
-    MessageSink previous = sink();
-    sink() = next ? std::move(next) : MessageSink(showBox);
-    return previous;
+    return std::exchange(sink, next ? std::move(next) : MessageSink(showBox));
 }
 
 } // namespace forms

@@ -31,9 +31,14 @@ void Registry::load(Form& form)
     });
 }
 
+std::vector<Registry::Entry>::iterator Registry::entryOf(const Form& form)
+{
+    return std::find_if(open_.begin(), open_.end(), [&form](const Entry& entry) { return entry.form.get() == &form; });
+}
+
 void Registry::discard(Form& form)
 {
-    auto at = std::find_if(open_.begin(), open_.end(), [&form](const Entry& entry) { return entry.form.get() == &form; });
+    auto at = entryOf(form);
     if (at == open_.end())
         return;
     form.closed_ = true;
@@ -54,12 +59,11 @@ Form* Registry::findByType(std::type_index type) const
 
 void Registry::close(Form& form, CloseReason reason)
 {
-    auto isThis = [&form](const Entry& entry) { return entry.form.get() == &form; };
-    if (std::find_if(open_.begin(), open_.end(), isThis) == open_.end())
+    if (entryOf(form) == open_.end())
         return;
     form.Form_QueryUnload(reason);
     // The handler may have closed the window itself; then this does nothing more.
-    if (std::find_if(open_.begin(), open_.end(), isThis) == open_.end())
+    if (entryOf(form) == open_.end())
         return;
     discard(form);
     if (open_.empty() && onLastWindowClosed_)

@@ -60,6 +60,7 @@ private:
     // Unregisters a window without its close handler; it is deleted after the event.
     void discard(Form& form);
     Form* findByType(std::type_index type) const;
+    std::vector<Entry>::iterator entryOf(const Form& form);
     void scheduleDestroy();
 
     std::vector<Entry> open_;

@@ -10,24 +10,15 @@
 namespace forms {
 namespace {
 
-QSize& override()
-{
-    static QSize size;
-    return size;
-}
-
-int& reservedStrip()
-{
-    static int pixels = 0;
-    return pixels;
-}
+QSize screenOverride;
+int reservedStrip = 0;
 
 } // namespace
 
 QSize ScreenSizePixels()
 {
-    if (override().isValid())
-        return override();
+    if (screenOverride.isValid())
+        return screenOverride;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
@@ -41,12 +32,12 @@ QSize ScreenSizeTwips()
 QRect AvailableAreaPixels()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const bool real = screen && !override().isValid();
+    const bool real = screen && !screenOverride.isValid();
     const QRect whole = real ? screen->geometry() : QRect(QPoint(0, 0), ScreenSizePixels());
     const QRect available = real ? screen->availableGeometry() : whole;
     // A window manager told of the strip leaves it out already; one that was not told, or no
     // window manager at all, leaves it to us.
-    return available & whole.adjusted(0, 0, -reservedStrip(), 0);
+    return available & whole.adjusted(0, 0, -reservedStrip, 0);
 }
 
 double FitFactor(QSize clientPixels, QSize framePixels, QSize available)
@@ -61,19 +52,10 @@ double FitFactor(QSize clientPixels, QSize framePixels, QSize available)
     return std::max(factor, kSmallest);
 }
 
-void SetScreenSizeOverride(QSize pixels)
-{
-    override() = pixels;
-}
+void SetScreenSizeOverride(QSize pixels) { screenOverride = pixels; }
 
-int ReservedStripPixels()
-{
-    return reservedStrip();
-}
+int ReservedStripPixels() { return reservedStrip; }
 
-void SetReservedStripPixels(int pixels)
-{
-    reservedStrip() = std::max(0, pixels);
-}
+void SetReservedStripPixels(int pixels) { reservedStrip = std::max(0, pixels); }
 
 } // namespace forms

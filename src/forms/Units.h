@@ -47,8 +47,7 @@ inline QColor BgrColor(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xF
 
 // The designs' fonts by name, size in points and weight; "Arial" is drawn as Liberation Sans,
 // which has its metrics. Sizes are fixed in logical pixels so text fits the design at any DPI.
-QFont DesignFont(const QString& family, double points, bool bold = false, bool italic = false,
-                 bool underline = false);
+QFont DesignFont(const QString& family, double points, bool bold = false, bool italic = false);
 
 // Mouse buttons as the handlers test them.
 enum MouseButton : int { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };

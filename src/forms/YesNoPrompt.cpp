@@ -17,8 +17,8 @@ YesNoPrompt::YesNoPrompt(const Design& design)
     const QSize size = design.buttons;
     YesButton.placeDesigned(*this, QStringLiteral("YesButton"), design.yes.x(), design.yes.y(), size.width(), size.height());
     NoButton.placeDesigned(*this, QStringLiteral("NoButton"), design.no.x(), design.no.y(), size.width(), size.height());
-    YesButton.onClick = [this] { YesButton_Click(); };
-    NoButton.onClick = [this] { NoButton_Click(); };
+    YesButton.onClick = [this] { answer(&YesNoPrompt::yes); };
+    NoButton.onClick = [this] { answer(&YesNoPrompt::no); };
 }
 
 void YesNoPrompt::Form_Load()
@@ -27,19 +27,11 @@ void YesNoPrompt::Form_Load()
         quillon::PlaySoundFile(phrase_);
 }
 
-void YesNoPrompt::YesButton_Click()
+void YesNoPrompt::answer(void (YesNoPrompt::*meaning)())
 {
     if (answerStopsSound_)
         quillon::StopAllSound();
-    yes();
-    Close(CloseReason::Program);
-}
-
-void YesNoPrompt::NoButton_Click()
-{
-    if (answerStopsSound_)
-        quillon::StopAllSound();
-    no();
+    (this->*meaning)();
     Close(CloseReason::Program);
 }
 

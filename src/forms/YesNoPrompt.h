@@ -16,8 +16,6 @@ public:
     Image NoButton;
 
     void Form_Load() override;
-    void YesButton_Click();
-    void NoButton_Click();
 
 protected:
     struct Design {
@@ -38,6 +36,7 @@ protected:
     virtual void no() {}
 
 private:
+    void answer(void (YesNoPrompt::*meaning)());
     QString phrase_;
     bool answerStopsSound_;
 };

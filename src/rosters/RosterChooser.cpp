@@ -96,7 +96,7 @@ void RosterChooser::CheckRosterNumbers()
     const QString path = QStringLiteral("\\ResourceFiles\\RosterNumbers\\") + RosNumTXT.text() + QStringLiteral(".bmp");
     if (!rosters::ReportAndGoOn(kShowingCount, QStringLiteral("The chooser shows it without its picture."),
                                 [this, &path] { RosNum.setPicture(LoadPictureFile(path)); }))
-        RosNum.clearPicture();
+        RosNum.setPicture({});
 }
 
 void RosterChooser::SAVENumberOfRosters()
