@@ -389,11 +389,6 @@ void ribbon(Canvas& c, bool forWhiteName) {
                                        QPointF(x + w + r.height(), r.top()), QPointF(x + r.height(), r.top())}));
         c.p.restore();
     }
-    if (!c.a.icon.isEmpty()) {  // a small picture (a star, a balloon) at each end, beside the name
-        const qreal s = r.height() * 0.6;
-        for (const qreal x : {r.height() * 0.4, r.width() - r.height() * 0.4 - s})
-            drawEmoji(c.p, QRectF(x, r.center().y() - s / 2, s, s), c.a.icon);
-    }
     // A ribbon: darker ends folded under.
     const qreal end = r.height() * 0.35;
     QColor shade = c.f.dark;
@@ -405,6 +400,14 @@ void ribbon(Canvas& c, bool forWhiteName) {
     c.p.setPen(QPen(c.f.dark, 1));
     c.p.setBrush(Qt::NoBrush);
     c.p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (!c.a.icon.isEmpty()) {
+        // A small picture (a star, a balloon) low in each folded end: windows lay a name across
+        // the ribbon (centred, in one or two lines) or a price along its top, and neither reaches
+        // there.
+        const qreal s = r.height() * 0.24, inset = r.height() * 0.03;
+        for (const qreal x : {r.left() + inset, r.right() - inset - s})
+            drawIcon(c.p, QRectF(x, r.bottom() - inset - s, s, s), c.a.icon, c.f.ink);
+    }
     if (!c.text.isEmpty())
         drawText(c.p, r.adjusted(end, 1, -end, -1), c.text, forWhiteName ? QColor(Qt::white) : c.f.ink, r.height() * 0.7,
                  Qt::AlignCenter);

@@ -42,6 +42,7 @@
 #include "manifest.h"
 #include "painter.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QWidget>
 #include <algorithm>
@@ -70,14 +71,23 @@ public:
         return words;
     }
 
-    // The picture as drawn, with its words.
-    QImage draw(const QString& programPath, QList<assetgen::Words>* words) const
+    // The icons drawn on the picture a control or window shows.
+    QList<assetgen::Icon> iconsOf(const Picture& picture) const
+    {
+        QList<assetgen::Words> words;
+        QList<assetgen::Icon> icons;
+        draw(picture.path, &words, &icons);
+        return icons;
+    }
+
+    // The picture as drawn, with its words (and its icons).
+    QImage draw(const QString& programPath, QList<assetgen::Words>* words, QList<assetgen::Icon>* icons = nullptr) const
     {
         QString path = QString(programPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (path.startsWith(QLatin1Char('/')))
             path.remove(0, 1);
         const auto it = assets_.find(path.toLower());
-        return it != assets_.end() ? assetgen::paint(*it, words) : QImage();
+        return it != assets_.end() ? assetgen::paint(*it, words, icons) : QImage();
     }
 
 private:
@@ -762,6 +772,106 @@ const HoldingCase kHolding[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ArtHolds, testing::Combine(testing::ValuesIn(kHolding), testing::ValuesIn(kScreens)),
                          [](const testing::TestParamInfo<std::tuple<HoldingCase, ScreenCase>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// ---- Words laid over a picture stay clear of the picture's icons, at every screen size.
+
+// A caption and the picture it is laid over.
+struct CaptionOnArt {
+    forms::Control* art;
+    forms::Label* caption;
+};
+
+struct ClearCase {
+    const char* name;
+    std::function<forms::Form&()> open;
+    std::function<std::vector<CaptionOnArt>(forms::Form&)> laid;
+};
+
+class IconsClearOfWords : public RewardsFixture, public testing::WithParamInterface<std::tuple<ClearCase, ScreenCase>> {
+protected:
+    void SetUp() override
+    {
+        // The long name that was shown with a star in each of its words, in the festive banner.
+        QStringList names = SampleClassNames();
+        names[0] = QStringLiteral("Jean-François Lévesque");
+        writeRoster(kOne, names, {QStringLiteral("40")});
+        giveOwnPictures(kOne, 1, rosters::kDefaultAvatar, QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackChristmas.bmp"));
+        forms::the<DockBar>().RosNumTXT.setText(kOne);
+        forms::SetScreenSizeOverride(std::get<1>(GetParam()).size);
+    }
+    void TearDown() override
+    {
+        forms::SetScreenSizeOverride(QSize());
+    }
+};
+
+// Where an icon's own pixels lie on its window.
+QRect inkOnWindow(const forms::Form& form, const forms::Control* art, const Picture& picture, const assetgen::Icon& icon)
+{
+    QRect ink;
+    const QRect area = icon.area & icon.layer.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(icon.layer.pixel(x, y)) > 64)
+                ink |= QRect(x, y, 1, 1);
+    const QRect at = rectIn(form, art);
+    const double sx = double(at.width()) / picture.size().width(), sy = double(at.height()) / picture.size().height();
+    return QRectF(at.left() + ink.left() * sx, at.top() + ink.top() * sy, ink.width() * sx, ink.height() * sy).toAlignedRect();
+}
+
+TEST_P(IconsClearOfWords, NoIconOfTheArtLiesUnderTheLetters)
+{
+    const ClearCase& c = std::get<0>(GetParam());
+    forms::Form& form = c.open();
+    ASSERT_TRUE(failures.empty()) << failures.front().doing.toStdString();
+    form.Show();
+    settle();
+
+    QStringList problems;
+    for (const CaptionOnArt& laid : c.laid(form)) {
+        const Picture* picture = pictureOf(laid.art);
+        ASSERT_TRUE(picture && !picture->isNull()) << laid.art->name().toStdString();
+        const QList<assetgen::Icon> icons = artWords().iconsOf(*picture);
+        EXPECT_FALSE(icons.isEmpty()) << laid.art->name().toStdString() << " shows " << picture->path.toStdString();
+        const QRect letters = ContrastOfCaption(*laid.caption).letters.translated(rectIn(form, laid.caption).topLeft());
+        for (const assetgen::Icon& icon : icons)
+            if (const QRect ink = inkOnWindow(form, laid.art, *picture, icon); ink.intersects(letters))
+                problems << QStringLiteral("%1 of %2 lies under the letters of %3 \"%4\" (%5 and %6)")
+                                .arg(icon.icon, laid.art->name(), laid.caption->name(), laid.caption->caption(),
+                                     QDebug::toString(ink), QDebug::toString(letters));
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+const ClearCase kClear[] = {
+    {"BankBoard",
+     [] () -> forms::Form& { return boardFromTheDock(); },
+     [](forms::Form& form) {
+         auto& board = static_cast<BankBoard&>(form);
+         return std::vector<CaptionOnArt>{{&board.Panel[0].StudentNameBack, &board.Panel[0].StudentLBL}};
+     }},
+    {"Store",
+     [] () -> forms::Form& {
+         Click(boardFromTheDock().TicketDrawButton);
+         Click(forms::the<RewardsMenu>().TheStoreButton);
+         Store& shop = forms::the<Store>();
+         Click(shop.SignInNameLBL[0]);
+         return shop;
+     },
+     [](forms::Form& form) {
+         auto& shop = static_cast<Store&>(form);
+         std::vector<CaptionOnArt> laid{{&shop.StudentNameBack, &shop.StudentLBL}};
+         for (std::size_t row = 0; row < rewards::kBanners.size(); ++row)
+             if (QLatin1String(rewards::kBanners[row].control) == QLatin1String("NameBackChristmas"))
+                 laid.push_back({&shop.Banner[row].NameBack, &shop.Banner[row].Price});
+         return laid;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, IconsClearOfWords, testing::Combine(testing::ValuesIn(kClear), testing::ValuesIn(kScreens)),
+                         [](const testing::TestParamInfo<std::tuple<ClearCase, ScreenCase>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
