@@ -775,6 +775,57 @@ INSTANTIATE_TEST_SUITE_P(Windows, ArtHolds, testing::Combine(testing::ValuesIn(k
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
+// ---- A category's value and its words, each whole in its box and clear of the other.
+
+class PointBoxes : public RewardsFixture, public testing::WithParamInterface<std::tuple<const char*, ScreenCase>> {
+protected:
+    void SetUp() override
+    {
+        writeRoster(kOne, SampleClassNames());
+        forms::the<DockBar>().RosNumTXT.setText(kOne);
+        forms::SetScreenSizeOverride(std::get<1>(GetParam()).size);
+    }
+    void TearDown() override
+    {
+        forms::SetScreenSizeOverride(QSize());
+    }
+};
+
+TEST_P(PointBoxes, ValueAndWordsStandApartAndWhole)
+{
+    boardFromTheDock();
+    const bool give = std::string(std::get<0>(GetParam())) == "GivePoints";
+    forms::Dispatch(forms::EventSource{}, [give] { give ? OpenGivePoints(2) : OpenTakeAwayPoints(2); });
+    PointsDialog& dialog = give ? static_cast<PointsDialog&>(forms::the<GivePoints>()) : forms::the<TakeAwayPoints>();
+    ASSERT_TRUE(failures.empty()) << failures.front().doing.toStdString();
+    dialog.Show();
+    settle();
+
+    QStringList problems;
+    for (int i : dialog.CategoryLBL.indexes()) {
+        forms::Label& value = dialog.PointsGivesLBL[i];
+        forms::Label& words = dialog.CategoryLBL[i];
+        ASSERT_FALSE(words.caption().isEmpty());
+        const QRect valueLetters = ContrastOfCaption(value).letters.translated(rectIn(dialog, &value).topLeft());
+        const QRect wordLetters = ContrastOfCaption(words).letters.translated(rectIn(dialog, &words).topLeft());
+        // Letters that touch read as one: a little ground between them.
+        if (valueLetters.adjusted(-2, -2, 2, 2).intersects(wordLetters))
+            problems << QStringLiteral("\"%1\" %2 touches \"%3\" %4")
+                            .arg(value.caption(), QDebug::toString(valueLetters), words.caption(), QDebug::toString(wordLetters));
+        // The words as laid out, whole inside their label and the box it lies in.
+        const QRect laid = words.shownTextRect().translated(rectIn(dialog, &words).topLeft());
+        if (!shownRect(dialog, &words).contains(laid))
+            problems << QStringLiteral("\"%1\" is laid out at %2, cut to %3")
+                            .arg(words.caption(), QDebug::toString(laid), QDebug::toString(shownRect(dialog, &words)));
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PointBoxes, testing::Combine(testing::Values("GivePoints", "TakeAwayPoints"), testing::ValuesIn(kScreens)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, ScreenCase>>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
+
 // ---- Words laid over a picture stay clear of the picture's icons, at every screen size.
 
 // A caption and the picture it is laid over.
