@@ -466,7 +466,9 @@ void picture(Canvas& c) {
 
 void background(Canvas& c) {
     quilt(c.p, c.r, c.f);
-    // "base+grey:107": a strip of the second colour down the right side, 107 pixels wide.
+    // "base+grey:107": a strip of the second colour down the right side, 107 pixels wide;
+    // "base+grey:107:160-606": and the title ribbon from 160 to 606 pixels across, clear of the
+    // pictures the window shows at the ends of its title.
     const QString second = c.a.colour.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('+'), 1, 1);
     const qreal w = second.section(QLatin1Char(':'), 1, 1).toDouble();
     if (!second.isEmpty()) {
@@ -478,7 +480,10 @@ void background(Canvas& c) {
     // A title ribbon across the top.
     const qreal h = qBound<qreal>(28, c.r.height() * 0.13, 70);
     const qreal room = c.r.width() - w;  // the title stays clear of the strip
-    const QRectF band(room * 0.1, h * 0.3, room * 0.8, h);
+    const QString span = second.section(QLatin1Char(':'), 2, 2);
+    const qreal from = span.isEmpty() ? room * 0.1 : span.section(QLatin1Char('-'), 0, 0).toDouble();
+    const qreal to = span.isEmpty() ? room * 0.9 : span.section(QLatin1Char('-'), 1, 1).toDouble();
+    const QRectF band(from, h * 0.3, to - from, h);
     roundedBox(c.p, band.translated(0, 3), c.f.dark, h * 0.3);
     roundedBox(c.p, band, c.f.pale, h * 0.3);
     // The first line is the title; a second line stands under the ribbon in white.

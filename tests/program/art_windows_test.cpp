@@ -41,6 +41,7 @@
 #include "forms/Screen.h"
 #include "manifest.h"
 #include "painter.h"
+#include "palette.h"
 
 #include <QDebug>
 #include <QHash>
@@ -825,6 +826,54 @@ INSTANTIATE_TEST_SUITE_P(Windows, PointBoxes, testing::Combine(testing::Values("
                          [](const testing::TestParamInfo<std::tuple<const char*, ScreenCase>>& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
+
+// ---- A window's title ribbon ends before the pictures it shows beside its title.
+
+class TitleRibbon : public RewardsFixture, public testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override
+    {
+        writeRoster(kOne, SampleClassNames());
+        forms::the<DockBar>().RosNumTXT.setText(kOne);
+        forms::SetScreenSizeOverride(GetParam().size);
+    }
+    void TearDown() override
+    {
+        forms::SetScreenSizeOverride(QSize());
+    }
+};
+
+// The avatar chooser's title runs between the student's avatar and the preview (empty before
+// a pick), under neither.
+TEST_P(TitleRibbon, TheAvatarChoosersTitleRunsUnderNeitherAvatar)
+{
+    openFromTheDock(&DockBar::TakeAttendanceButton);
+    AttendanceScreen& screen = forms::the<AttendanceScreen>();
+    screen.SignInNameLBL_Click(2);
+    screen.ChangeAvatarButton_Click();
+    AvatarChooser& chooser = forms::the<AvatarChooser>();
+    ASSERT_TRUE(failures.empty()) << failures.front().doing.toStdString();
+    chooser.Show();
+    settle();
+
+    // The window's own picture as it draws it, and the ribbon's pale face.
+    const QImage ground = artWords().draw(chooser.picture().path, nullptr);
+    ASSERT_FALSE(ground.isNull());
+    const QColor ribbon = assetgen::family(QStringLiteral("blue")).pale;
+    const QSize drawn = chooser.drawScale().size(chooser.picture().size());
+    const double sx = double(ground.width()) / drawn.width(), sy = double(ground.height()) / drawn.height();
+    for (forms::Control* avatar : std::initializer_list<forms::Control*>{&chooser.OldAvatar, &chooser.NewAvatar}) {
+        const QRect on = rectIn(chooser, avatar);
+        const QRect under = QRectF(on.left() * sx, on.top() * sy, on.width() * sx, on.height() * sy).toAlignedRect() & ground.rect();
+        int pale = 0;
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x)
+                pale += ColourDistance(ground.pixelColor(x, y), ribbon) <= 24;
+        EXPECT_EQ(pale, 0) << "the title ribbon runs under " << avatar->name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TitleRibbon, testing::ValuesIn(kScreens), NameFrom(&ScreenCase::name));
 
 // ---- Words laid over a picture stay clear of the picture's icons, at every screen size.
 
