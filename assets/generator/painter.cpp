@@ -616,11 +616,30 @@ void bus(Canvas& c) {
     drawText(c.p, QRectF(r.width() * 0.04, r.height() * 0.04, r.width() * 0.92, roadTop * 0.52), words, c.f.dark,
              roadTop * 0.3);
     if (i >= n) return;
-    const qreal busH = r.height() * 0.6;
+    // The bus between the question and the road: its wheels on the road's edge (the name below
+    // starts there), its roof clear of the question's last line.
+    const QString bus = QStringLiteral("\U0001F68C");
+    const qreal wheelsAt = roadTop - r.height() * 0.045;
+    const qreal room = wheelsAt - (r.height() * 0.04 + roadTop * 0.52) - r.height() * 0.04;
+    qreal busH = r.height() * 0.5;
+    QImage probe(qCeil(busH * 1.2), qCeil(busH), QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter p(&probe);
+        drawEmoji(p, QRectF(0, 0, busH * 1.2, busH), bus);
+    }
+    int roof = probe.height(), wheels = -1;
+    for (int y = 0; y < probe.height(); ++y)
+        for (int px = 0; px < probe.width(); ++px)
+            if (qAlpha(probe.pixel(px, y)) > 64) {
+                roof = qMin(roof, y), wheels = y;
+                break;
+            }
+    const qreal scale = wheels > roof ? qMin<qreal>(1, room / (wheels - roof + 1)) : 1;
+    busH *= scale;
     const qreal busW = busH * 1.2;
-    const qreal t = qreal(i) / n;
-    const qreal x = r.width() - t * (r.width() + busW);
-    drawEmoji(c.p, QRectF(x, roadTop + r.height() * 0.2 - busH, busW, busH), QStringLiteral("\U0001F68C"));
+    const qreal x = r.width() - qreal(i) / n * (r.width() + busW);
+    drawIcon(c.p, QRectF(x, wheelsAt - (wheels + 1) * scale, busW, busH), bus, c.f.dark);
 }
 
 void flame(Canvas& c) {

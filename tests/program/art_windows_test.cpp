@@ -11,6 +11,7 @@
 #include "attendance/AvatarChooser.h"
 #include "attendance/HotLunchQuestion.h"
 #include "attendance/BusNotesQuestion.h"
+#include "attendance/BusNotesQuestionFR.h"
 #include "attendance/NotesReminder.h"
 #include "attendance/SignInsNotSaved.h"
 #include "attendance/BirthdayGreeting.h"
@@ -930,22 +931,59 @@ TEST_P(IconsClearOfWords, NoIconOfTheArtLiesUnderTheLetters)
     settle();
 
     QStringList problems;
+    qsizetype seen = 0;
     for (const CaptionOnArt& laid : c.laid(form)) {
         const Picture* picture = pictureOf(laid.art);
         ASSERT_TRUE(picture && !picture->isNull()) << laid.art->name().toStdString();
         const QList<assetgen::Icon> icons = artWords().iconsOf(*picture);
-        EXPECT_FALSE(icons.isEmpty()) << laid.art->name().toStdString() << " shows " << picture->path.toStdString();
+        seen += icons.size();
         const QRect letters = ContrastOfCaption(*laid.caption).letters.translated(rectIn(form, laid.caption).topLeft());
-        for (const assetgen::Icon& icon : icons)
-            if (const QRect ink = inkOnWindow(form, laid.art, *picture, icon); ink.intersects(letters))
+        // The picture's own words, as well as the caption laid over it.
+        std::vector<QRect> words;
+        const QRect at = rectIn(form, laid.art);
+        const double sx = double(at.width()) / picture->size().width(), sy = double(at.height()) / picture->size().height();
+        for (const assetgen::Words& w : artWords().of(*picture)) {
+            const QRectF a = inkOf(w);
+            words.push_back(QRectF(at.left() + a.left() * sx, at.top() + a.top() * sy, a.width() * sx, a.height() * sy).toAlignedRect());
+        }
+        for (const assetgen::Icon& icon : icons) {
+            const QRect ink = inkOnWindow(form, laid.art, *picture, icon);
+            for (const QRect& w : words)
+                if (ink.intersects(w))
+                    problems << QStringLiteral("%1 of %2 lies over its own words (%3 and %4)")
+                                    .arg(icon.icon, laid.art->name(), QDebug::toString(ink), QDebug::toString(w));
+            if (ink.intersects(letters))
                 problems << QStringLiteral("%1 of %2 lies under the letters of %3 \"%4\" (%5 and %6)")
                                 .arg(icon.icon, laid.art->name(), laid.caption->name(), laid.caption->caption(),
                                      QDebug::toString(ink), QDebug::toString(letters));
+        }
     }
+    EXPECT_GT(seen, 0) << "no icon drawn";
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
+// Every frame of the bus's drive under the name laid over the road.
+template <class Question>
+ClearCase busUnderName(const char* name)
+{
+    return {name,
+            [] () -> forms::Form& {
+                Question& question = forms::the<Question>();
+                question.NameLBL.setCaption(QStringLiteral("Émilie"));
+                return question;
+            },
+            [](forms::Form& form) {
+                auto& question = static_cast<Question&>(form);
+                std::vector<CaptionOnArt> laid;
+                for (int frame = 1; frame <= question.frameCount(); ++frame)
+                    laid.push_back({&question.Bus(frame), &question.NameLBL});
+                return laid;
+            }};
+}
+
 const ClearCase kClear[] = {
+    busUnderName<BusNotesQuestion>("BusNotesQuestion"),
+    busUnderName<BusNotesQuestionFR>("BusNotesQuestionFR"),
     {"BankBoard",
      [] () -> forms::Form& { return boardFromTheDock(); },
      [](forms::Form& form) {
