@@ -50,6 +50,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <type_traits>
 
 namespace quillon::test {
 namespace {
@@ -213,18 +214,22 @@ struct PlacedWords {
     QRect at;
 };
 
+// Where a part of the picture a control (or the window, for none) shows lies on the window.
+QRect placedOn(const forms::Form& form, const forms::Control* owner, const Picture& picture, const QRectF& part)
+{
+    const QRect at = rectIn(form, owner);
+    const double sx = double(at.width()) / picture.size().width(), sy = double(at.height()) / picture.size().height();
+    return QRectF(at.left() + part.left() * sx, at.top() + part.top() * sy, part.width() * sx, part.height() * sy).toAlignedRect();
+}
+
 std::vector<PlacedWords> wordsOnWindow(forms::Form& form)
 {
     std::vector<PlacedWords> placed;
     auto add = [&](const forms::Control* owner, const Picture& picture) {
         if (picture.isNull())
             return;
-        const QRect at = rectIn(form, owner);
-        const double sx = double(at.width()) / picture.size().width(), sy = double(at.height()) / picture.size().height();
         for (const assetgen::Words& w : artWords().of(picture)) {
-            const QRectF a = inkOf(w);
-            const QRect words = QRectF(at.left() + a.left() * sx, at.top() + a.top() * sy, a.width() * sx, a.height() * sy).toAlignedRect();
-            if (const QRect seen = words & shownRect(form, owner); !seen.isEmpty())
+            if (const QRect seen = placedOn(form, owner, picture, inkOf(w)) & shownRect(form, owner); !seen.isEmpty())
                 placed.push_back({owner, w.text, seen});
         }
     };
@@ -618,19 +623,26 @@ struct ScreenCase {
 
 const ScreenCase kScreens[] = {{"1366x768", {1366, 768}}, {"1024x600", {1024, 600}}, {"800x600", {800, 600}}};
 
-class ArtHolds : public RewardsFixture, public testing::WithParamInterface<std::tuple<HoldingCase, ScreenCase>> {
+// A full class on a screen of the size the case names, the screen put back afterwards.
+template <class Param>
+class OnAScreen : public RewardsFixture, public testing::WithParamInterface<Param> {
 protected:
     void SetUp() override
     {
         writeRoster(kOne, SampleClassNames());
         forms::the<DockBar>().RosNumTXT.setText(kOne);
-        forms::SetScreenSizeOverride(std::get<1>(GetParam()).size);
+        if constexpr (std::is_same_v<Param, ScreenCase>)
+            forms::SetScreenSizeOverride(this->GetParam().size);
+        else
+            forms::SetScreenSizeOverride(std::get<1>(this->GetParam()).size);
     }
     void TearDown() override
     {
         forms::SetScreenSizeOverride(QSize());
     }
 };
+
+using ArtHolds = OnAScreen<std::tuple<HoldingCase, ScreenCase>>;
 
 // The colour most of a part of a painting has: a face with a few words on it.
 QColor faceOf(const QImage& painting, const QRect& part)
@@ -779,19 +791,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ArtHolds, testing::Combine(testing::ValuesIn(k
 
 // ---- A category's value and its words, each whole in its box and clear of the other.
 
-class PointBoxes : public RewardsFixture, public testing::WithParamInterface<std::tuple<const char*, ScreenCase>> {
-protected:
-    void SetUp() override
-    {
-        writeRoster(kOne, SampleClassNames());
-        forms::the<DockBar>().RosNumTXT.setText(kOne);
-        forms::SetScreenSizeOverride(std::get<1>(GetParam()).size);
-    }
-    void TearDown() override
-    {
-        forms::SetScreenSizeOverride(QSize());
-    }
-};
+using PointBoxes = OnAScreen<std::tuple<const char*, ScreenCase>>;
 
 TEST_P(PointBoxes, ValueAndWordsStandApartAndWhole)
 {
@@ -830,19 +830,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, PointBoxes, testing::Combine(testing::Values("
 
 // ---- A window's title ribbon ends before the pictures it shows beside its title.
 
-class TitleRibbon : public RewardsFixture, public testing::WithParamInterface<ScreenCase> {
-protected:
-    void SetUp() override
-    {
-        writeRoster(kOne, SampleClassNames());
-        forms::the<DockBar>().RosNumTXT.setText(kOne);
-        forms::SetScreenSizeOverride(GetParam().size);
-    }
-    void TearDown() override
-    {
-        forms::SetScreenSizeOverride(QSize());
-    }
-};
+using TitleRibbon = OnAScreen<ScreenCase>;
 
 // The avatar chooser's title runs between the student's avatar and the preview (empty before
 // a pick), under neither.
@@ -890,21 +878,16 @@ struct ClearCase {
     std::function<std::vector<CaptionOnArt>(forms::Form&)> laid;
 };
 
-class IconsClearOfWords : public RewardsFixture, public testing::WithParamInterface<std::tuple<ClearCase, ScreenCase>> {
+class IconsClearOfWords : public OnAScreen<std::tuple<ClearCase, ScreenCase>> {
 protected:
     void SetUp() override
     {
+        OnAScreen::SetUp();
         // The long name that was shown with a star in each of its words, in the festive banner.
         QStringList names = SampleClassNames();
         names[0] = QStringLiteral("Jean-François Lévesque");
         writeRoster(kOne, names, {QStringLiteral("40")});
         giveOwnPictures(kOne, 1, rosters::kDefaultAvatar, QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackChristmas.bmp"));
-        forms::the<DockBar>().RosNumTXT.setText(kOne);
-        forms::SetScreenSizeOverride(std::get<1>(GetParam()).size);
-    }
-    void TearDown() override
-    {
-        forms::SetScreenSizeOverride(QSize());
     }
 };
 
@@ -917,9 +900,7 @@ QRect inkOnWindow(const forms::Form& form, const forms::Control* art, const Pict
         for (int x = area.left(); x <= area.right(); ++x)
             if (qAlpha(icon.layer.pixel(x, y)) > 64)
                 ink |= QRect(x, y, 1, 1);
-    const QRect at = rectIn(form, art);
-    const double sx = double(at.width()) / picture.size().width(), sy = double(at.height()) / picture.size().height();
-    return QRectF(at.left() + ink.left() * sx, at.top() + ink.top() * sy, ink.width() * sx, ink.height() * sy).toAlignedRect();
+    return placedOn(form, art, picture, ink);
 }
 
 TEST_P(IconsClearOfWords, NoIconOfTheArtLiesUnderTheLetters)
@@ -940,12 +921,8 @@ TEST_P(IconsClearOfWords, NoIconOfTheArtLiesUnderTheLetters)
         const QRect letters = ContrastOfCaption(*laid.caption).letters.translated(rectIn(form, laid.caption).topLeft());
         // The picture's own words, as well as the caption laid over it.
         std::vector<QRect> words;
-        const QRect at = rectIn(form, laid.art);
-        const double sx = double(at.width()) / picture->size().width(), sy = double(at.height()) / picture->size().height();
-        for (const assetgen::Words& w : artWords().of(*picture)) {
-            const QRectF a = inkOf(w);
-            words.push_back(QRectF(at.left() + a.left() * sx, at.top() + a.top() * sy, a.width() * sx, a.height() * sy).toAlignedRect());
-        }
+        for (const assetgen::Words& w : artWords().of(*picture))
+            words.push_back(placedOn(form, laid.art, *picture, inkOf(w)));
         for (const assetgen::Icon& icon : icons) {
             const QRect ink = inkOnWindow(form, laid.art, *picture, icon);
             for (const QRect& w : words)
