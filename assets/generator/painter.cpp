@@ -389,11 +389,6 @@ void ribbon(Canvas& c, bool forWhiteName) {
                                        QPointF(x + w + r.height(), r.top()), QPointF(x + r.height(), r.top())}));
         c.p.restore();
     }
-    if (!c.a.icon.isEmpty()) {  // a small picture (a star, a balloon) at each end, beside the name
-        const qreal s = r.height() * 0.6;
-        for (const qreal x : {r.height() * 0.4, r.width() - r.height() * 0.4 - s})
-            drawEmoji(c.p, QRectF(x, r.center().y() - s / 2, s, s), c.a.icon);
-    }
     // A ribbon: darker ends folded under.
     const qreal end = r.height() * 0.35;
     QColor shade = c.f.dark;
@@ -405,6 +400,14 @@ void ribbon(Canvas& c, bool forWhiteName) {
     c.p.setPen(QPen(c.f.dark, 1));
     c.p.setBrush(Qt::NoBrush);
     c.p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (!c.a.icon.isEmpty()) {
+        // A small picture (a star, a balloon) low in each folded end: windows lay a name across
+        // the ribbon (centred, in one or two lines) or a price along its top, and neither reaches
+        // there.
+        const qreal s = r.height() * 0.24, inset = r.height() * 0.03;
+        for (const qreal x : {r.left() + inset, r.right() - inset - s})
+            drawIcon(c.p, QRectF(x, r.bottom() - inset - s, s, s), c.a.icon, c.f.ink);
+    }
     if (!c.text.isEmpty())
         drawText(c.p, r.adjusted(end, 1, -end, -1), c.text, forWhiteName ? QColor(Qt::white) : c.f.ink, r.height() * 0.7,
                  Qt::AlignCenter);
@@ -463,7 +466,9 @@ void picture(Canvas& c) {
 
 void background(Canvas& c) {
     quilt(c.p, c.r, c.f);
-    // "base+grey:107": a strip of the second colour down the right side, 107 pixels wide.
+    // "base+grey:107": a strip of the second colour down the right side, 107 pixels wide;
+    // "base+grey:107:160-606": and the title ribbon from 160 to 606 pixels across, clear of the
+    // pictures the window shows at the ends of its title.
     const QString second = c.a.colour.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('+'), 1, 1);
     const qreal w = second.section(QLatin1Char(':'), 1, 1).toDouble();
     if (!second.isEmpty()) {
@@ -475,7 +480,10 @@ void background(Canvas& c) {
     // A title ribbon across the top.
     const qreal h = qBound<qreal>(28, c.r.height() * 0.13, 70);
     const qreal room = c.r.width() - w;  // the title stays clear of the strip
-    const QRectF band(room * 0.1, h * 0.3, room * 0.8, h);
+    const QString span = second.section(QLatin1Char(':'), 2, 2);
+    const qreal from = span.isEmpty() ? room * 0.1 : span.section(QLatin1Char('-'), 0, 0).toDouble();
+    const qreal to = span.isEmpty() ? room * 0.9 : span.section(QLatin1Char('-'), 1, 1).toDouble();
+    const QRectF band(from, h * 0.3, to - from, h);
     roundedBox(c.p, band.translated(0, 3), c.f.dark, h * 0.3);
     roundedBox(c.p, band, c.f.pale, h * 0.3);
     // The first line is the title; a second line stands under the ribbon in white.
@@ -608,11 +616,30 @@ void bus(Canvas& c) {
     drawText(c.p, QRectF(r.width() * 0.04, r.height() * 0.04, r.width() * 0.92, roadTop * 0.52), words, c.f.dark,
              roadTop * 0.3);
     if (i >= n) return;
-    const qreal busH = r.height() * 0.6;
+    // The bus between the question and the road: its wheels on the road's edge (the name below
+    // starts there), its roof clear of the question's last line.
+    const QString bus = QStringLiteral("\U0001F68C");
+    const qreal wheelsAt = roadTop - r.height() * 0.045;
+    const qreal room = wheelsAt - (r.height() * 0.04 + roadTop * 0.52) - r.height() * 0.04;
+    qreal busH = r.height() * 0.5;
+    QImage probe(qCeil(busH * 1.2), qCeil(busH), QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter p(&probe);
+        drawEmoji(p, QRectF(0, 0, busH * 1.2, busH), bus);
+    }
+    int roof = probe.height(), wheels = -1;
+    for (int y = 0; y < probe.height(); ++y)
+        for (int px = 0; px < probe.width(); ++px)
+            if (qAlpha(probe.pixel(px, y)) > 64) {
+                roof = qMin(roof, y), wheels = y;
+                break;
+            }
+    const qreal scale = wheels > roof ? qMin<qreal>(1, room / (wheels - roof + 1)) : 1;
+    busH *= scale;
     const qreal busW = busH * 1.2;
-    const qreal t = qreal(i) / n;
-    const qreal x = r.width() - t * (r.width() + busW);
-    drawEmoji(c.p, QRectF(x, roadTop + r.height() * 0.2 - busH, busW, busH), QStringLiteral("\U0001F68C"));
+    const qreal x = r.width() - qreal(i) / n * (r.width() + busW);
+    drawIcon(c.p, QRectF(x, wheelsAt - (wheels + 1) * scale, busW, busH), bus, c.f.dark);
 }
 
 void flame(Canvas& c) {

@@ -6,6 +6,8 @@
 #include "bank/GivePoints.h"
 #include "bank/TakeAwayPoints.h"
 
+#include <algorithm>
+
 namespace quillon {
 namespace {
 
@@ -88,19 +90,27 @@ PointsDialog::PointsDialog(const Design& design) : forms::Form(QString::fromLati
     DoneButton.placeDesigned(*this, QStringLiteral("DoneButton"), 10680, 4920, 1830, 1380);
     DoneButton.onClick = [this] { DoneButton_Click(); };
 
+    // The values share one size, shown whole above the highest-starting words of any box, so
+    // a large "1" never reaches into a category's name.
+    int valueHeight = 975;
+    for (const CategoryBox& place : design.boxes)
+        valueHeight = std::min(valueHeight, place.nameTop);
     for (int box : Category.indexes()) {
         const int i = box - 1;
         const CategoryBox& place = design.boxes[static_cast<std::size_t>(i)];
         forms::PictureBox& back = Category[box];
         back.placeDesigned(*this, QStringLiteral("Category%1").arg(box), place.left, place.top, 2160, 1490);
         back.onClick = [this, box] { Category_Click(box); };
-        PointsGivesLBL[i].place(back, indexed("PointsGivesLBL", i), 0, 0, 2175, 975);
+        PointsGivesLBL[i].place(back, indexed("PointsGivesLBL", i), 0, 0, 2175, valueHeight);
         PointsGivesLBL[i].setStyle(forms::WhiteBoldCentred(48));
+        PointsGivesLBL[i].setShrinkToFit();
         PointsGivesLBL[i].setCaption(QString::fromLatin1(design.valueCaption));
         PointsGivesLBL[i].onClick = [this, i] { PointsGivesLBL_Click(i); };
         CategoryLBL[i].place(back, indexed("CategoryLBL", i), 0, place.nameTop, 2175, place.nameHeight);
         CategoryLBL[i].setStyle(forms::WhiteBoldCentred(place.nameSize));
         CategoryLBL[i].setWordWrap(true);
+        // A long name ("Not raising their hand") on three lines stays whole in its box.
+        CategoryLBL[i].setShrinkToFit();
         CategoryLBL[i].onClick = [this, i] { CategoryLBL_Click(i); };
     }
 }

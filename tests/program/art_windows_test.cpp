@@ -11,6 +11,7 @@
 #include "attendance/AvatarChooser.h"
 #include "attendance/HotLunchQuestion.h"
 #include "attendance/BusNotesQuestion.h"
+#include "attendance/BusNotesQuestionFR.h"
 #include "attendance/NotesReminder.h"
 #include "attendance/SignInsNotSaved.h"
 #include "attendance/BirthdayGreeting.h"
@@ -41,12 +42,15 @@
 #include "forms/Screen.h"
 #include "manifest.h"
 #include "painter.h"
+#include "palette.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <type_traits>
 
 namespace quillon::test {
 namespace {
@@ -70,14 +74,23 @@ public:
         return words;
     }
 
-    // The picture as drawn, with its words.
-    QImage draw(const QString& programPath, QList<assetgen::Words>* words) const
+    // The icons drawn on the picture a control or window shows.
+    QList<assetgen::Icon> iconsOf(const Picture& picture) const
+    {
+        QList<assetgen::Words> words;
+        QList<assetgen::Icon> icons;
+        draw(picture.path, &words, &icons);
+        return icons;
+    }
+
+    // The picture as drawn, with its words (and its icons).
+    QImage draw(const QString& programPath, QList<assetgen::Words>* words, QList<assetgen::Icon>* icons = nullptr) const
     {
         QString path = QString(programPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (path.startsWith(QLatin1Char('/')))
             path.remove(0, 1);
         const auto it = assets_.find(path.toLower());
-        return it != assets_.end() ? assetgen::paint(*it, words) : QImage();
+        return it != assets_.end() ? assetgen::paint(*it, words, icons) : QImage();
     }
 
 private:
@@ -201,18 +214,22 @@ struct PlacedWords {
     QRect at;
 };
 
+// Where a part of the picture a control (or the window, for none) shows lies on the window.
+QRect placedOn(const forms::Form& form, const forms::Control* owner, const Picture& picture, const QRectF& part)
+{
+    const QRect at = rectIn(form, owner);
+    const double sx = double(at.width()) / picture.size().width(), sy = double(at.height()) / picture.size().height();
+    return QRectF(at.left() + part.left() * sx, at.top() + part.top() * sy, part.width() * sx, part.height() * sy).toAlignedRect();
+}
+
 std::vector<PlacedWords> wordsOnWindow(forms::Form& form)
 {
     std::vector<PlacedWords> placed;
     auto add = [&](const forms::Control* owner, const Picture& picture) {
         if (picture.isNull())
             return;
-        const QRect at = rectIn(form, owner);
-        const double sx = double(at.width()) / picture.size().width(), sy = double(at.height()) / picture.size().height();
         for (const assetgen::Words& w : artWords().of(picture)) {
-            const QRectF a = inkOf(w);
-            const QRect words = QRectF(at.left() + a.left() * sx, at.top() + a.top() * sy, a.width() * sx, a.height() * sy).toAlignedRect();
-            if (const QRect seen = words & shownRect(form, owner); !seen.isEmpty())
+            if (const QRect seen = placedOn(form, owner, picture, inkOf(w)) & shownRect(form, owner); !seen.isEmpty())
                 placed.push_back({owner, w.text, seen});
         }
     };
@@ -606,19 +623,26 @@ struct ScreenCase {
 
 const ScreenCase kScreens[] = {{"1366x768", {1366, 768}}, {"1024x600", {1024, 600}}, {"800x600", {800, 600}}};
 
-class ArtHolds : public RewardsFixture, public testing::WithParamInterface<std::tuple<HoldingCase, ScreenCase>> {
+// A full class on a screen of the size the case names, the screen put back afterwards.
+template <class Param>
+class OnAScreen : public RewardsFixture, public testing::WithParamInterface<Param> {
 protected:
     void SetUp() override
     {
         writeRoster(kOne, SampleClassNames());
         forms::the<DockBar>().RosNumTXT.setText(kOne);
-        forms::SetScreenSizeOverride(std::get<1>(GetParam()).size);
+        if constexpr (std::is_same_v<Param, ScreenCase>)
+            forms::SetScreenSizeOverride(this->GetParam().size);
+        else
+            forms::SetScreenSizeOverride(std::get<1>(this->GetParam()).size);
     }
     void TearDown() override
     {
         forms::SetScreenSizeOverride(QSize());
     }
 };
+
+using ArtHolds = OnAScreen<std::tuple<HoldingCase, ScreenCase>>;
 
 // The colour most of a part of a painting has: a face with a few words on it.
 QColor faceOf(const QImage& painting, const QRect& part)
@@ -762,6 +786,207 @@ const HoldingCase kHolding[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ArtHolds, testing::Combine(testing::ValuesIn(kHolding), testing::ValuesIn(kScreens)),
                          [](const testing::TestParamInfo<std::tuple<HoldingCase, ScreenCase>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// ---- A category's value and its words, each whole in its box and clear of the other.
+
+using PointBoxes = OnAScreen<std::tuple<const char*, ScreenCase>>;
+
+TEST_P(PointBoxes, ValueAndWordsStandApartAndWhole)
+{
+    boardFromTheDock();
+    const bool give = std::string(std::get<0>(GetParam())) == "GivePoints";
+    forms::Dispatch(forms::EventSource{}, [give] { give ? OpenGivePoints(2) : OpenTakeAwayPoints(2); });
+    PointsDialog& dialog = give ? static_cast<PointsDialog&>(forms::the<GivePoints>()) : forms::the<TakeAwayPoints>();
+    ASSERT_TRUE(failures.empty()) << failures.front().doing.toStdString();
+    dialog.Show();
+    settle();
+
+    QStringList problems;
+    for (int i : dialog.CategoryLBL.indexes()) {
+        forms::Label& value = dialog.PointsGivesLBL[i];
+        forms::Label& words = dialog.CategoryLBL[i];
+        ASSERT_FALSE(words.caption().isEmpty());
+        const QRect valueLetters = ContrastOfCaption(value).letters.translated(rectIn(dialog, &value).topLeft());
+        const QRect wordLetters = ContrastOfCaption(words).letters.translated(rectIn(dialog, &words).topLeft());
+        // Letters that touch read as one: a little ground between them.
+        if (valueLetters.adjusted(-2, -2, 2, 2).intersects(wordLetters))
+            problems << QStringLiteral("\"%1\" %2 touches \"%3\" %4")
+                            .arg(value.caption(), QDebug::toString(valueLetters), words.caption(), QDebug::toString(wordLetters));
+        // The words as laid out, whole inside their label and the box it lies in.
+        const QRect laid = words.shownTextRect().translated(rectIn(dialog, &words).topLeft());
+        if (!shownRect(dialog, &words).contains(laid))
+            problems << QStringLiteral("\"%1\" is laid out at %2, cut to %3")
+                            .arg(words.caption(), QDebug::toString(laid), QDebug::toString(shownRect(dialog, &words)));
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PointBoxes, testing::Combine(testing::Values("GivePoints", "TakeAwayPoints"), testing::ValuesIn(kScreens)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, ScreenCase>>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
+
+// ---- A window's title ribbon ends before the pictures it shows beside its title.
+
+using TitleRibbon = OnAScreen<ScreenCase>;
+
+// The avatar chooser's title runs between the student's avatar and the preview (empty before
+// a pick), under neither.
+TEST_P(TitleRibbon, TheAvatarChoosersTitleRunsUnderNeitherAvatar)
+{
+    openFromTheDock(&DockBar::TakeAttendanceButton);
+    AttendanceScreen& screen = forms::the<AttendanceScreen>();
+    screen.SignInNameLBL_Click(2);
+    screen.ChangeAvatarButton_Click();
+    AvatarChooser& chooser = forms::the<AvatarChooser>();
+    ASSERT_TRUE(failures.empty()) << failures.front().doing.toStdString();
+    chooser.Show();
+    settle();
+
+    // The window's own picture as it draws it, and the ribbon's pale face.
+    const QImage ground = artWords().draw(chooser.picture().path, nullptr);
+    ASSERT_FALSE(ground.isNull());
+    const QColor ribbon = assetgen::family(QStringLiteral("blue")).pale;
+    const QSize drawn = chooser.drawScale().size(chooser.picture().size());
+    const double sx = double(ground.width()) / drawn.width(), sy = double(ground.height()) / drawn.height();
+    for (forms::Control* avatar : std::initializer_list<forms::Control*>{&chooser.OldAvatar, &chooser.NewAvatar}) {
+        const QRect on = rectIn(chooser, avatar);
+        const QRect under = QRectF(on.left() * sx, on.top() * sy, on.width() * sx, on.height() * sy).toAlignedRect() & ground.rect();
+        int pale = 0;
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x)
+                pale += ColourDistance(ground.pixelColor(x, y), ribbon) <= 24;
+        EXPECT_EQ(pale, 0) << "the title ribbon runs under " << avatar->name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TitleRibbon, testing::ValuesIn(kScreens), NameFrom(&ScreenCase::name));
+
+// ---- Words laid over a picture stay clear of the picture's icons, at every screen size.
+
+// A caption and the picture it is laid over.
+struct CaptionOnArt {
+    forms::Control* art;
+    forms::Label* caption;
+};
+
+struct ClearCase {
+    const char* name;
+    std::function<forms::Form&()> open;
+    std::function<std::vector<CaptionOnArt>(forms::Form&)> laid;
+};
+
+class IconsClearOfWords : public OnAScreen<std::tuple<ClearCase, ScreenCase>> {
+protected:
+    void SetUp() override
+    {
+        OnAScreen::SetUp();
+        // The long name that was shown with a star in each of its words, in the festive banner.
+        QStringList names = SampleClassNames();
+        names[0] = QStringLiteral("Jean-François Lévesque");
+        writeRoster(kOne, names, {QStringLiteral("40")});
+        giveOwnPictures(kOne, 1, rosters::kDefaultAvatar, QStringLiteral("\\ResourceFiles\\BankArtwork\\NameBackChristmas.bmp"));
+    }
+};
+
+// Where an icon's own pixels lie on its window.
+QRect inkOnWindow(const forms::Form& form, const forms::Control* art, const Picture& picture, const assetgen::Icon& icon)
+{
+    QRect ink;
+    const QRect area = icon.area & icon.layer.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(icon.layer.pixel(x, y)) > 64)
+                ink |= QRect(x, y, 1, 1);
+    return placedOn(form, art, picture, ink);
+}
+
+TEST_P(IconsClearOfWords, NoIconOfTheArtLiesUnderTheLetters)
+{
+    const ClearCase& c = std::get<0>(GetParam());
+    forms::Form& form = c.open();
+    ASSERT_TRUE(failures.empty()) << failures.front().doing.toStdString();
+    form.Show();
+    settle();
+
+    QStringList problems;
+    qsizetype seen = 0;
+    for (const CaptionOnArt& laid : c.laid(form)) {
+        const Picture* picture = pictureOf(laid.art);
+        ASSERT_TRUE(picture && !picture->isNull()) << laid.art->name().toStdString();
+        const QList<assetgen::Icon> icons = artWords().iconsOf(*picture);
+        seen += icons.size();
+        const QRect letters = ContrastOfCaption(*laid.caption).letters.translated(rectIn(form, laid.caption).topLeft());
+        // The picture's own words, as well as the caption laid over it.
+        std::vector<QRect> words;
+        for (const assetgen::Words& w : artWords().of(*picture))
+            words.push_back(placedOn(form, laid.art, *picture, inkOf(w)));
+        for (const assetgen::Icon& icon : icons) {
+            const QRect ink = inkOnWindow(form, laid.art, *picture, icon);
+            for (const QRect& w : words)
+                if (ink.intersects(w))
+                    problems << QStringLiteral("%1 of %2 lies over its own words (%3 and %4)")
+                                    .arg(icon.icon, laid.art->name(), QDebug::toString(ink), QDebug::toString(w));
+            if (ink.intersects(letters))
+                problems << QStringLiteral("%1 of %2 lies under the letters of %3 \"%4\" (%5 and %6)")
+                                .arg(icon.icon, laid.art->name(), laid.caption->name(), laid.caption->caption(),
+                                     QDebug::toString(ink), QDebug::toString(letters));
+        }
+    }
+    EXPECT_GT(seen, 0) << "no icon drawn";
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every frame of the bus's drive under the name laid over the road.
+template <class Question>
+ClearCase busUnderName(const char* name)
+{
+    return {name,
+            [] () -> forms::Form& {
+                Question& question = forms::the<Question>();
+                question.NameLBL.setCaption(QStringLiteral("Émilie"));
+                return question;
+            },
+            [](forms::Form& form) {
+                auto& question = static_cast<Question&>(form);
+                std::vector<CaptionOnArt> laid;
+                for (int frame = 1; frame <= question.frameCount(); ++frame)
+                    laid.push_back({&question.Bus(frame), &question.NameLBL});
+                return laid;
+            }};
+}
+
+const ClearCase kClear[] = {
+    busUnderName<BusNotesQuestion>("BusNotesQuestion"),
+    busUnderName<BusNotesQuestionFR>("BusNotesQuestionFR"),
+    {"BankBoard",
+     [] () -> forms::Form& { return boardFromTheDock(); },
+     [](forms::Form& form) {
+         auto& board = static_cast<BankBoard&>(form);
+         return std::vector<CaptionOnArt>{{&board.Panel[0].StudentNameBack, &board.Panel[0].StudentLBL}};
+     }},
+    {"Store",
+     [] () -> forms::Form& {
+         Click(boardFromTheDock().TicketDrawButton);
+         Click(forms::the<RewardsMenu>().TheStoreButton);
+         Store& shop = forms::the<Store>();
+         Click(shop.SignInNameLBL[0]);
+         return shop;
+     },
+     [](forms::Form& form) {
+         auto& shop = static_cast<Store&>(form);
+         std::vector<CaptionOnArt> laid{{&shop.StudentNameBack, &shop.StudentLBL}};
+         for (std::size_t row = 0; row < rewards::kBanners.size(); ++row)
+             if (QLatin1String(rewards::kBanners[row].control) == QLatin1String("NameBackChristmas"))
+                 laid.push_back({&shop.Banner[row].NameBack, &shop.Banner[row].Price});
+         return laid;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, IconsClearOfWords, testing::Combine(testing::ValuesIn(kClear), testing::ValuesIn(kScreens)),
+                         [](const testing::TestParamInfo<std::tuple<ClearCase, ScreenCase>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
