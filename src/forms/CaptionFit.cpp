@@ -11,6 +11,8 @@
 namespace forms {
 namespace {
 
+const QChar kEllipsis(0x2026);
+
 // The pieces a text breaks into at `type` boundaries: lines after a blank or a hyphen, or
 // letters. Each piece keeps its trailing blanks.
 QStringList piecesOf(const QString& text, QTextBoundaryFinder::BoundaryType type)
@@ -40,10 +42,21 @@ int heightOf(qsizetype lines, const QFontMetricsF& metrics)
     return int(std::ceil(metrics.height() + double(lines - 1) * std::ceil(metrics.height() + metrics.leading())));
 }
 
-// A line of a caption and the pixels it covers.
+// The most lines of the font a box of `height` holds, one at least.
+qsizetype linesIn(int height, const QFontMetricsF& metrics)
+{
+    qsizetype lines = 1;
+    while (heightOf(lines + 1, metrics) <= height)
+        ++lines;
+    return lines;
+}
+
+// A line of a caption, the pixels it covers, and the text it was cut from (blanks kept), so
+// what follows a cut can be told.
 struct Line {
     QString text;
     int width = 0;
+    QString source;
 };
 
 // `pieces` put on lines no wider than `width`, each as full as it can be; each line measured
@@ -56,7 +69,7 @@ std::vector<Line> fill(const QStringList& pieces, const QFontMetricsF& metrics, 
     int lineWidth = -1;
     const auto close = [&] {
         const QString text = line.trimmed();
-        lines.push_back({text, lineWidth >= 0 ? lineWidth : widthOf(text, metrics)});
+        lines.push_back({text, lineWidth >= 0 ? lineWidth : widthOf(text, metrics), line});
     };
     for (const QString& piece : pieces) {
         if (!line.isEmpty()) {
@@ -90,25 +103,58 @@ QStringList lettersOf(const QString& text)
     return letters;
 }
 
-// Where a caption's lines may break: between words and after hyphens; inside a word too long
-// for a line as well; or after any letter, for the fewest lines.
-enum class Breaks { Words, LongWords, Letters };
+// The words of a paragraph, each with the blanks after it.
+QStringList wordsOf(const QString& paragraph)
+{
+    QStringList words;
+    for (const QString& piece : piecesOf(paragraph, QTextBoundaryFinder::Line)) {
+        if (!words.isEmpty() && !words.back().back().isSpace())
+            words.back() += piece;
+        else
+            words.append(piece);
+    }
+    return words;
+}
 
-// The pieces of a paragraph that lines break between.
+// Where a caption's lines may break: between words, and after the hyphens of a word too long
+// for a line; or, at the smallest size, inside a part of a word too long for a line as well.
+enum class Breaks { Words, LongWords };
+
+// The pieces of a paragraph that lines break between: its words; a word wider than the line
+// in its parts after hyphens; with long words broken, a part wider than the line in as many
+// letters as a line holds.
 QStringList piecesToFill(const QString& paragraph, const QFontMetricsF& metrics, int width, Breaks breaks)
 {
-    if (breaks == Breaks::Letters)
-        return lettersOf(paragraph);
+    const auto tooWide = [&](const QString& piece) { return widthOf(piece.trimmed(), metrics) > width; };
     QStringList pieces;
-    for (const QString& piece : piecesOf(paragraph, QTextBoundaryFinder::Line)) {
-        if (breaks == Breaks::LongWords && widthOf(piece.trimmed(), metrics) > width) {
-            for (const Line& part : fill(lettersOf(piece), metrics, width))
-                pieces.append(part.text);
-        } else {
-            pieces.append(piece);
+    for (const QString& word : wordsOf(paragraph)) {
+        if (!tooWide(word)) {
+            pieces.append(word);
+            continue;
+        }
+        for (const QString& part : piecesOf(word, QTextBoundaryFinder::Line)) {
+            if (breaks == Breaks::LongWords && tooWide(part)) {
+                for (const Line& letters : fill(lettersOf(part), metrics, width))
+                    pieces.append(letters.source);
+            } else {
+                pieces.append(part);
+            }
         }
     }
     return pieces;
+}
+
+// `text` with as many of its first letters as fit `width`, then an ellipsis.
+QString cutToFit(const QString& text, const QFontMetricsF& metrics, int width)
+{
+    QStringList letters = lettersOf(text.simplified());
+    while (!letters.isEmpty()) {
+        const QString shown = letters.join(QString()).trimmed() + kEllipsis;
+        if (widthOf(shown, metrics) <= width)
+            return shown;
+        letters.removeLast();
+    }
+    return QString(kEllipsis);
 }
 
 struct FitRequest {
@@ -119,12 +165,21 @@ struct FitRequest {
     bool wrap = false;
 };
 
-// The caption at one size: its lines where they fit, and the factor by which they could grow
-// (below 1: must shrink) to just fit the box.
+// The caption at one size: its lines, whether they fit the box, and the factor by which they
+// could grow (below 1: must shrink) to just fit it.
 struct Trial {
-    std::optional<QString> lines;
+    std::vector<Line> lines;
+    bool fits = false;
     double scale = 1;
 };
+
+QString textOf(const std::vector<Line>& lines)
+{
+    QStringList texts;
+    for (const Line& line : lines)
+        texts.append(line.text);
+    return texts.join(QLatin1Char('\n'));
+}
 
 class Fitter {
 public:
@@ -147,54 +202,55 @@ public:
         const QSize& box = request_.box;
         // A box too low for more lines than the caption's own holds it on those or not at all.
         const bool breaksHelp = request_.wrap && heightOf(paragraphs_.size() + 1, metrics) <= box.height();
-        std::vector<Line> lines;
+        Trial trial;
         int widestOwn = 0;
         for (const QString& paragraph : paragraphs_) {
             // A paragraph with room on one line is that line: a name that fits, the common case.
             const int width = widthOf(paragraph, metrics);
             widestOwn = std::max(widestOwn, width);
             if (width <= box.width() || !breaksHelp) {
-                lines.push_back({paragraph, width});
+                trial.lines.push_back({paragraph, width, paragraph + QLatin1Char(' ')});
                 continue;
             }
             for (Line& line : fill(piecesToFill(paragraph, metrics, box.width(), breaks), metrics, box.width()))
-                lines.push_back(std::move(line));
+                trial.lines.push_back(std::move(line));
+            trial.lines.back().source += QLatin1Char(' ');
         }
         int widest = 0;
-        QStringList texts;
-        for (const Line& line : lines) {
+        for (const Line& line : trial.lines)
             widest = std::max(widest, line.width);
-            texts.append(line.text);
-        }
-        const int high = heightOf(qsizetype(lines.size()), metrics);
-        const bool fits = widest <= box.width() && high <= box.height();
+        const int high = heightOf(qsizetype(trial.lines.size()), metrics);
+        trial.fits = widest <= box.width() && high <= box.height();
         // What the caption on its own lines, and in the lines it broke into, could grow by: it
         // fits where either would.
         const auto scaleFor = [&](int wide, int tall) { return std::min(wide > 0 ? double(box.width()) / wide : 1.0, double(box.height()) / tall); };
-        const double scale = std::max(scaleFor(widestOwn, heightOf(paragraphs_.size(), metrics)), scaleFor(widest, high));
-        return {fits ? std::optional(texts.join(QLatin1Char('\n'))) : std::nullopt, scale};
+        trial.scale = std::max(scaleFor(widestOwn, heightOf(paragraphs_.size(), metrics)), scaleFor(widest, high));
+        return trial;
     }
 
-    // The largest size from the font's own down to the smallest at which the caption fits. Most
-    // fit at their own size; otherwise what their lines needed there points where to look, and
-    // as a caption never needs more room in smaller type, the sizes between are halved. At the
-    // smallest, a word too long for a line is broken inside, or else the caption after any
-    // letter where whole words take more lines than the box holds.
-    FittedCaption fit(int largest) const
+    // The largest size from the font's own (or the smallest, when that is larger) down to the
+    // smallest at which the caption fits. Most fit at their own size; otherwise what their
+    // lines needed there points where to look, and as a caption never needs more room in
+    // smaller type, the sizes between are halved. At the smallest, a word too long for a line
+    // is broken inside; a caption that still takes more room than the box has is cut at its
+    // end, an ellipsis showing where.
+    FittedCaption fit(int own) const
     {
-        const int smallest = std::min(request_.smallestPixels, largest);
+        const int smallest = std::max(1, request_.smallestPixels);
+        const int largest = std::max(own, smallest);
         const Trial first = at(largest);
-        if (first.lines)
-            return {fontAt(largest), *first.lines};
+        if (first.fits)
+            return {fontAt(largest), textOf(first.lines)};
         int fits = smallest - 1;
         int tooLarge = largest;
         std::optional<QString> fitted;
         const auto tryAt = [&](int pixels) {
             if (pixels <= fits || pixels >= tooLarge)
                 return;
-            if (std::optional<QString> lines = at(pixels).lines) {
+            const Trial trial = at(pixels);
+            if (trial.fits) {
                 fits = pixels;
-                fitted = std::move(lines);
+                fitted = textOf(trial.lines);
             } else {
                 tooLarge = pixels;
             }
@@ -206,14 +262,34 @@ public:
             tryAt(fits + (tooLarge - fits) / 2);
         if (fitted)
             return {fontAt(fits), *fitted};
-        for (const Breaks breaks : {Breaks::LongWords, Breaks::Letters}) {
-            if (std::optional<QString> lines = at(smallest, breaks).lines)
-                return {fontAt(smallest), *lines};
-        }
-        return {fontAt(smallest), request_.caption};
+        const Trial broken = at(smallest, Breaks::LongWords);
+        if (broken.fits)
+            return {fontAt(smallest), textOf(broken.lines)};
+        return {fontAt(smallest), cut(broken.lines, QFontMetricsF(fontAt(smallest)))};
     }
 
 private:
+    // The lines the box holds, the last of them showing what it can of the rest; a line wider
+    // than the box (one letter, or a box of one line) showing what it can of itself.
+    QString cut(std::vector<Line> lines, const QFontMetricsF& metrics) const
+    {
+        const int width = request_.box.width();
+        const std::size_t kept = std::min(lines.size(), std::size_t(linesIn(request_.box.height(), metrics)));
+        if (kept < lines.size()) {
+            QString rest;
+            for (std::size_t i = kept - 1; i < lines.size(); ++i)
+                rest += lines[i].source;
+            lines.resize(kept);
+            lines.back().text = rest.simplified();
+            lines.back().width = width + 1;
+        }
+        for (Line& line : lines) {
+            if (line.width > width && widthOf(line.text, metrics) > width)
+                line.text = cutToFit(line.text, metrics, width);
+        }
+        return textOf(lines);
+    }
+
     const FitRequest& request_;
     QStringList paragraphs_;
 };
@@ -233,7 +309,7 @@ FittedCaption FitCaption(const QString& caption, const QFont& font, int smallest
 
 int SmallestCaptionPixels(const DrawScale& scale, double points)
 {
-    return pixelSizeOf(scale.font(DesignFont(QStringLiteral("Arial"), points)));
+    return std::max(kSmallestReadablePixels, pixelSizeOf(scale.font(DesignFont(QStringLiteral("Arial"), points))));
 }
 
 } // namespace forms

@@ -14,6 +14,8 @@ PointLeaders::PointLeaders() : RewardsWindow(QStringLiteral("PointLeaders"))
 
     List1.place(*this, QStringLiteral("List1"), 1320, 1320, 6975, 5715);
     List1.setFont(forms::DesignFont(QStringLiteral("Arial"), 18, true));
+    // A long name takes smaller type, and is cut at its end past that, with no bar to scroll it.
+    List1.setShrinkToFit(forms::kLegiblePoints);
     DoneButton.placeDesigned(*this, QStringLiteral("DoneButton"), 9730, 6000, 1830, 1380);
     DoneButton.onClick = [this] { DoneButton_Click(); };
 }

@@ -43,6 +43,8 @@ RosterChooser::RosterChooser() : forms::Form(QStringLiteral("ChooseClassRoster")
         label.place(*this, QStringLiteral("Roster%1LBL").arg(n), at.x() + 120, at.y() + 600, 2655, 615);
         label.setCaption(rosters::kNewRosterName);
         label.setStyle(forms::WhiteBoldCentred(14.25));
+        // A long class name takes smaller type, on two lines, rather than running off the button.
+        label.setShrinkToFit();
         label.onClick = [this, n] { RosterLBL_Click(n); };
     }
 

@@ -178,12 +178,11 @@ TEST_F(Controls, ACaptionShrinksToShowWholeAndGrowsBackWhenThereIsRoom)
     EXPECT_TRUE(ShowsWhole(caption));
     EXPECT_EQ(shownText().count(QLatin1Char('\n')), 1);
 
-    // Words that take more lines than the box holds at the smallest size are broken after a
-    // letter; a hyphen stays with the letter before it.
+    // Words that take more lines than the box holds at the smallest size are not broken inside:
+    // the caption is cut at its end, an ellipsis showing where.
     caption.setCaption(QStringLiteral("Maximilian Bartholomew-Richardson"));
-    EXPECT_TRUE(ShowsWhole(caption));
-    EXPECT_EQ(shownText().count(QLatin1Char('\n')), 1);
-    EXPECT_FALSE(shownText().contains(QStringLiteral("\n-"))) << shownText().toStdString();
+    EXPECT_TRUE(ShowsAsANameMust(caption));
+    EXPECT_EQ(shownText(), QStringLiteral("Maximilian\nBartholomew-Richard\u2026"));
 
     caption.setCaption(QStringLiteral("Anne-Sophie Beauregard"));
     caption.setWidth(4000);

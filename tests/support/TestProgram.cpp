@@ -4,6 +4,7 @@
 #include "common/Fonts.h"
 #include "common/Modules.h"
 #include "common/TextCodec.h"
+#include "forms/CaptionFit.h"
 #include "forms/Toolkit.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cmath>
 #include <filesystem>
 
 namespace quillon::test {
@@ -314,6 +316,76 @@ testing::AssertionResult ShowsWhole(const forms::Label& label, double smallestPo
     if (holder && !holder->rect().contains(label.widget()->geometry()))
         return testing::AssertionFailure() << label.name().toStdString() << " reaches past its container";
     return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ShowsAsANameMust(const QString& caption, const QString& shown, const QFont& font, QSize box)
+{
+    const auto failure = [&] {
+        return testing::AssertionFailure() << "\"" << shown.toStdString() << "\" for \"" << caption.toStdString() << "\" in "
+                                           << box.width() << " x " << box.height() << ", " << QFontInfo(font).pixelSize() << " px: ";
+    };
+    if (QFontInfo(font).pixelSize() < forms::kSmallestReadablePixels)
+        return failure() << "type under " << forms::kSmallestReadablePixels << " px";
+    const QFontMetricsF metrics(font);
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (metrics.horizontalAdvance(line) > box.width())
+            return failure() << "\"" << line.toStdString() << "\" is wider than the box";
+    }
+    const double high = metrics.height() + double(lines.size() - 1) * std::ceil(metrics.height() + metrics.leading());
+    if (lines.size() > 1 && std::ceil(high) > box.height())
+        return failure() << "more lines than the box holds";
+    // The caption's letters in order, each line's taken from where the last one stopped.
+    const QString ellipsis(QChar(0x2026));
+    const bool cut = shown.endsWith(ellipsis);
+    QString kept = shown;
+    if (cut)
+        kept.chop(1);
+    qsizetype at = 0;
+    const auto wordAround = [&](qsizetype i, bool atHyphens) {
+        qsizetype start = i, end = i;
+        const auto boundary = [&](QChar c) { return c.isSpace() || (atHyphens && c == QLatin1Char('-')); };
+        while (start > 0 && !boundary(caption[start - 1]))
+            --start;
+        while (end < caption.size() && !caption[end].isSpace()) {
+            ++end;
+            if (atHyphens && caption[end - 1] == QLatin1Char('-'))
+                break;
+        }
+        return caption.mid(start, end - start);
+    };
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        QString line = n + 1 == lines.size() ? QString(kept).section(QLatin1Char('\n'), -1) : lines[n];
+        while (at < caption.size() && caption[at].isSpace())
+            ++at;
+        if (!caption.mid(at).startsWith(line))
+            return failure() << "\"" << line.toStdString() << "\" is not what follows in the name: cut or changed";
+        at += line.size();
+        const bool last = n + 1 == lines.size();
+        if (last || at >= caption.size() || caption[at].isSpace())
+            continue;
+        // A break at no blank: after a hyphen of a word wider than the box, or inside a part
+        // wider than the box.
+        if (caption[at - 1] == QLatin1Char('-')) {
+            if (metrics.horizontalAdvance(wordAround(at - 1, false)) <= box.width())
+                return failure() << "broken at a hyphen of \"" << wordAround(at - 1, false).toStdString() << "\", which fits a line";
+        } else if (metrics.horizontalAdvance(wordAround(at - 1, true)) <= box.width()) {
+            return failure() << "broken inside \"" << wordAround(at - 1, true).toStdString() << "\", which fits a line";
+        }
+    }
+    while (at < caption.size() && caption[at].isSpace())
+        ++at;
+    if ((at < caption.size()) != cut)
+        return failure() << (cut ? "an ellipsis on a whole name" : "cut without an ellipsis");
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ShowsAsANameMust(const forms::Label& label)
+{
+    const QWidget* holder = label.widget()->parentWidget();
+    if (holder && !holder->rect().contains(label.widget()->geometry()))
+        return testing::AssertionFailure() << label.name().toStdString() << " reaches past its container";
+    return ShowsAsANameMust(label.caption(), label.shownText(), label.shownFont(), label.widget()->rect().size());
 }
 
 void SetDesktopOpensFiles(bool opens)

@@ -149,6 +149,14 @@ void ReleaseMadeEarlier(forms::Form& form, PointerPlace place);
 // box inside its container, in type of `smallestPoints` or more at the window's scale.
 testing::AssertionResult ShowsWhole(const forms::Label& label, double smallestPoints = forms::kLegiblePoints);
 
+// Whether `shown` (lines split by line feeds, in `font`, in a box of `box`) shows `caption` as a
+// name must show: in type of forms::kSmallestReadablePixels or more, every line inside the box,
+// lines broken at blanks, after a hyphen only in a word wider than the box, inside a word only
+// in a part of it wider than the box, and anything cut only at the end, marked by an ellipsis.
+testing::AssertionResult ShowsAsANameMust(const QString& caption, const QString& shown, const QFont& font, QSize box);
+// The same for a label, its box inside its container.
+testing::AssertionResult ShowsAsANameMust(const forms::Label& label);
+
 // A readable test name from any text: its letters and digits, each word capitalised
 // ("\StudentRosters\RosterNumber.txt" gives "StudentRostersRosterNumberTxt").
 std::string TestNameOf(const QString& text);
