@@ -404,7 +404,7 @@ void ribbon(Canvas& c, bool forWhiteName) {
         // A small picture (a star, a balloon) low in each folded end: windows lay a name across
         // the ribbon (centred, in one or two lines) or a price along its top, and neither reaches
         // there.
-        const qreal s = r.height() * 0.24, inset = r.height() * 0.03;
+        const qreal s = r.height() * 0.2, inset = r.height() * 0.01;
         for (const qreal x : {r.left() + inset, r.right() - inset - s})
             drawIcon(c.p, QRectF(x, r.bottom() - inset - s, s, s), c.a.icon, c.f.ink);
     }
