@@ -25,9 +25,9 @@ bool HotLunchOffered();
 // (taking the slot, when one is given), and the sign-in language's spoken question plays.
 void OfferHotLunch(const QString& askedIn, const std::optional<QString>& slot);
 
-// The shape the bus-notes questions (Message2, MessageFR) share: a bus drives across the scene, one frame a tick, over the
-// question's background, with the student's name in large letters; Yes opens the notes
-// reminder and gives the bus-note badge, No offers hot lunch and gives the present badge.
+// The shape the bus-notes questions (Message2, MessageFR) share: a bus drives across the scene, one
+// frame a tick, over the question's background, with the student's name in large letters; Yes opens
+// the notes reminder and gives the bus-note badge, No offers hot lunch and gives the present badge.
 class BusNotesPrompt : public forms::YesNoPrompt {
 public:
     forms::Label NameLBL;
@@ -75,8 +75,8 @@ private:
     QString askedIn_;
 };
 
-// The shape the notes reminders (Result, ResultFR) share: a written and spoken reminder to hand in all notes, and OK, after which
-// hot lunch is offered.
+// The shape the notes reminders (Result, ResultFR) share: a written and spoken reminder to hand in
+// all notes, and OK, after which hot lunch is offered.
 class NotesReminderPrompt : public forms::Form {
 public:
     forms::Image OkButton;
