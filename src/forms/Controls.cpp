@@ -830,6 +830,13 @@ void ListView::clearColumns()
 void ListView::applyScale()
 {
     Control::applyScale();
+    // A window drawn smaller for a small screen keeps its list's type readable; its rows grow
+    // with it and scroll.
+    if (QFontInfo(view_->font()).pixelSize() < kSmallestReadablePixels) {
+        QFont readable = view_->font();
+        readable.setPixelSize(kSmallestReadablePixels);
+        view_->setFont(readable);
+    }
     for (int column = 0; column < static_cast<int>(columnTwips_.size()); ++column)
         drawColumnWidth(column);
 }

@@ -9,11 +9,31 @@ namespace quillon {
 namespace {
 
 constexpr int kLabelTop = 0;
-constexpr int kLabelWidth = 2505;
 constexpr int kLabelHeight = 975;
 // A one-day chart's label stands in the middle.
 constexpr int kOneDayLabelLeft = 6360;
 constexpr std::array<int, literacy::kSchoolDays> kLabelLefts{1905, 4515, 7170, 9765, 12375};
+
+// Where school day 1 to 5's group of columns starts and ends on the chart, in twips.
+std::pair<int, int> DayColumnsSpan(int day)
+{
+    const QList<literacy::ChartColumn> columns = literacy::WholeWeekColumns();
+    int start = 0;
+    for (int column = 0; column < 1 + (day - 1) * literacy::kStationCount; ++column)
+        start += columns[column].width;
+    int end = start;
+    for (int station = 0; station < literacy::kStationCount; ++station)
+        end += columns[1 + (day - 1) * literacy::kStationCount + station].width;
+    return {start, end};
+}
+
+// A day's label keeps its design left and is as wide as centres it over its day's columns.
+int DayLabelWidth(int day)
+{
+    const auto [start, end] = DayColumnsSpan(day);
+    const int left = kLabelLefts[static_cast<std::size_t>(day - 1)];
+    return end - start - 2 * (left - start);
+}
 
 constexpr int kButtonWidth = 2925;
 constexpr int kButtonHeight = 1350;
@@ -35,7 +55,8 @@ WeekChartWindow::WeekChartWindow() : forms::Form(QStringLiteral("LiteracyStation
     setPicture(design(QStringLiteral("Background")));
 
     ResultsView.place(*this, QStringLiteral("ResultsView"), 0, 1200, 14895, 6855);
-    // Small enough that a class of 31 shows whole, so a picture of the chart holds every row.
+    // Small enough that a class of 31 shows whole at full size, so a picture of the chart holds
+    // every row; on a smaller screen the type stays readable and the rows scroll.
     ResultsView.setFont(forms::DesignFont(QStringLiteral("Arial"), 8.25));
     designLabels();
     designButtons();
@@ -47,16 +68,21 @@ void WeekChartWindow::designLabels()
         forms::Label& label = DayLBL[day];
         const QString name = literacy::SchoolDayName(day);
         label.place(*this, name + QStringLiteral("LBL"), kLabelLefts[static_cast<std::size_t>(day - 1)], kLabelTop,
-                    kLabelWidth, kLabelHeight);
+                    DayLabelWidth(day), kLabelHeight);
         label.setStyle(forms::WhiteBoldCentred(21.75));
         label.setWordWrap(true);
+        // A long date takes smaller type rather than run into the next day's.
+        label.setShrinkToFit();
         label.setCaption(name);
     }
-    AttentionLBL.place(*this, QStringLiteral("AttentionLBL"), 6480, 8160, 2175, 1215);
+    // Wide over the print button's place (never shown), so the note holds in readable type on
+    // a small screen too.
+    AttentionLBL.place(*this, QStringLiteral("AttentionLBL"), 6480, 8115, 5250, 1395);
     forms::LabelStyle small = forms::WhiteBoldCentred(8.25);
     small.font.setBold(false);
     AttentionLBL.setStyle(small);
     AttentionLBL.setWordWrap(true);
+    AttentionLBL.setShrinkToFit();
     AttentionLBL.setCaption(kAttention);
 }
 

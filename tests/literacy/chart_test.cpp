@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -307,6 +308,44 @@ TEST_F(LiteracyChart, TheWholeWeekMarksEachDaysGroupFromItsOwnFilesAndEndsOnFrid
     EXPECT_TRUE(chart().SaveToExcelONEDAY.visible());
     EXPECT_FALSE(chart().SaveToExcelWHOLEWEEK.visible());
     EXPECT_TRUE(failures.empty());
+}
+
+// On the common classroom screen, a netbook's and the smallest, each day's date stands over its
+// own six columns clear of the next day's, the grid's type stays readable and the note shows whole.
+TEST_F(LiteracyChart, DayLabelsStandOverTheirColumnsAndTheGridAndNoteStayReadableOnEveryScreen)
+{
+    const QStringList longDates{"Monday 21 Dec 2026", "Tuesday 22 Dec 2026", "Wednesday 23 Dec 2026",
+                                "Thursday 24 Dec 2026", "Friday 18 Dec 2026"};
+    for (const QSize screen : {QSize(1366, 768), QSize(1024, 600), QSize(800, 600)}) {
+        SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+        forms::SetScreenSizeOverride(screen);
+        Click(chooser(ClassOf(31)).ChooseAllWeek);
+        WeekChartWindow& week = chart();
+        settle();
+        const QWidget* window = week.DayLBL[kMonday].widget()->parentWidget();
+        const QHeaderView* header = week.ResultsView.view()->horizontalHeader();
+        QRect before;
+        for (int day = 1; day <= kSchoolDays; ++day) {
+            SCOPED_TRACE(day);
+            forms::Label& label = week.DayLBL[day];
+            label.setCaption(longDates[day - 1]);
+            const QRect text = label.shownTextRect().translated(label.widget()->mapTo(window, QPoint()));
+            const int first = 1 + (day - 1) * kStationCount, last = day * kStationCount;
+            const QPoint start = header->viewport()->mapTo(window, QPoint(header->sectionViewportPosition(first), 0));
+            const QPoint end = header->viewport()->mapTo(
+                window, QPoint(header->sectionViewportPosition(last) + header->sectionSize(last), 0));
+            EXPECT_GE(text.left(), start.x()) << label.shownText().toStdString();
+            EXPECT_LE(text.right(), end.x()) << label.shownText().toStdString();
+            EXPECT_FALSE(text.intersects(before));
+            EXPECT_TRUE(ShowsWhole(label));
+            before = text;
+        }
+        EXPECT_GE(QFontInfo(week.ResultsView.view()->font()).pixelSize(), forms::kSmallestReadablePixels);
+        EXPECT_GE(QFontInfo(header->font()).pixelSize(), forms::kSmallestReadablePixels);
+        EXPECT_TRUE(ShowsWhole(week.AttentionLBL));
+        EXPECT_GE(QFontInfo(week.AttentionLBL.shownFont()).pixelSize(), forms::kSmallestReadablePixels);
+        forms::Registry::instance().reset();
+    }
 }
 
 TEST_F(LiteracyChart, RowsAreTheNamesFileLineByLineWhole)
