@@ -23,6 +23,8 @@ class QTableWidget;
 namespace forms {
 
 enum class Alignment { Left, Right, Center };
+// The toolkit's alignment for a caption or a text box's (at the top, as a design lays them).
+Qt::Alignment QtAlignment(Alignment alignment);
 
 // A caption's look, named once and shared by every label that wears it.
 struct LabelStyle {

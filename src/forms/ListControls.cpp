@@ -1,0 +1,412 @@
+// The list controls: a list of lines and a table of rows, the toolkit's own views.
+#include "forms/CaptionFit.h"
+#include "forms/Controls.h"
+#include "forms/Form.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTableWidget>
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace forms {
+namespace {
+
+// A list whose line is clicked by a press and a release on it: a drag over the lines clicks
+// none and moves no choice, and the second press of a double click is no click (the line
+// under it may be another by then: the one that moved up into the place of a line the first
+// click took away). Keys that move the choice click the line they choose.
+class LineList : public Hooked<QListWidget> {
+public:
+    std::function<void()> clicked;
+    std::function<void()> doubleClicked;
+    // The width the lines have changed: the list was resized, or a scroll bar came or went.
+    std::function<void()> roomChanged;
+
+    LineList() { setSelectionMode(QAbstractItemView::SingleSelection); }
+
+    // The chosen line, -1 for none: focus alone chooses nothing.
+    int chosen() const
+    {
+        const QList<QListWidgetItem*> selected = selectedItems();
+        return selected.isEmpty() ? -1 : row(selected.front());
+    }
+    void choose(int line)
+    {
+        if (line < 0) {
+            clearSelection();
+            setCurrentRow(-1);
+        } else {
+            setCurrentRow(line);
+        }
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        pressed_ = event->button() == Qt::LeftButton ? lineAt(*event) : -1;
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus(Qt::MouseFocusReason);
+        event->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (event->buttons() == Qt::NoButton) {
+            QListWidget::mouseMoveEvent(event);
+            return;
+        }
+        if (lineAt(*event) != pressed_)
+            pressed_ = -1;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const int line = std::exchange(pressed_, -1);
+        event->accept();
+        if (event->button() != Qt::LeftButton || line < 0 || lineAt(*event) != line)
+            return;
+        choose(line);
+        if (clicked)
+            clicked();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        pressed_ = -1;
+        event->accept();
+        if (event->button() == Qt::LeftButton && lineAt(*event) >= 0 && doubleClicked)
+            doubleClicked();
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        // Focus alone chooses nothing, and leaves the first key down to choose the first line.
+        const bool none = !currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (none && chosen() < 0)
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int before = chosen();
+        QListWidget::keyPressEvent(event);
+        if (chosen() != before && chosen() >= 0 && clicked)
+            clicked();
+    }
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool used = QListWidget::viewportEvent(event);
+        if (event->type() == QEvent::Resize && roomChanged)
+            roomChanged();
+        return used;
+    }
+
+private:
+    int lineAt(const QMouseEvent& event) const
+    {
+        const QListWidgetItem* line = itemAt(event.position().toPoint());
+        return line ? row(line) : -1;
+    }
+    int pressed_ = -1;
+};
+
+// A table whose rows are one line of its type high: measured once for the type, not per cell.
+class LineTable : public QTableWidget {
+public:
+    LineTable()
+    {
+        verticalHeader()->setMinimumSectionSize(1);
+        fitRowHeight();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QTableWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fitRowHeight();
+    }
+
+private:
+    // As high as the toolkit makes a cell of one line, and one pixel for the line below it.
+    void fitRowHeight()
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(this);
+        option.font = font();
+        option.fontMetrics = QFontMetrics(font());
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("Xg");
+        const int line = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+        verticalHeader()->setDefaultSectionSize(line + 1);
+    }
+};
+
+} // namespace
+
+// ---- ListBox
+
+ListBox::ListBox() : Control(new LineList(), Clicks::Toolkit), list_(static_cast<QListWidget*>(widget()))
+{
+    auto* lines = static_cast<LineList*>(list_);
+    lines->clicked = [this] { fire("click", onClick); };
+    lines->doubleClicked = [this] { fire("double click", onDblClick); };
+    lines->roomChanged = [this] { fitItems(); };
+}
+
+void ListBox::addItem(const QString& item) { addItem(item, list_->count()); }
+
+void ListBox::addItem(const QString& item, int index)
+{
+    list_->insertItem(index, item);
+    fitItem(std::clamp(index, 0, list_->count() - 1));
+}
+
+void ListBox::removeItem(int index)
+{
+    // The toolkit would choose a neighbour in its place.
+    auto* lines = static_cast<LineList*>(list_);
+    const bool chosen = index == lines->chosen();
+    delete list_->takeItem(index);
+    if (chosen)
+        lines->choose(-1);
+}
+
+void ListBox::clear() { list_->clear(); }
+
+int ListBox::listCount() const { return list_->count(); }
+
+QString ListBox::list(int index) const
+{
+    const QListWidgetItem* item = list_->item(index);
+    return item ? item->text() : QString();
+}
+
+QStringList ListBox::items() const
+{
+    QStringList result;
+    for (int i = 0; i < list_->count(); ++i)
+        result << list_->item(i)->text();
+    return result;
+}
+
+int ListBox::listIndex() const { return static_cast<const LineList*>(list_)->chosen(); }
+
+void ListBox::setListIndex(int index)
+{
+    auto* lines = static_cast<LineList*>(list_);
+    if (index < 0 || index >= list_->count())
+        index = -1;
+    if (index == lines->chosen())
+        return;
+    lines->choose(index);
+    if (index >= 0)
+        fire("click", onClick);
+}
+
+QString ListBox::text() const { return list(listIndex()); }
+
+void ListBox::setShrinkToFit(double smallestPoints)
+{
+    smallestPoints_ = smallestPoints;
+    // A line wider than the list is cut at its edge rather than scrolled under a bar that
+    // would cover a one-line list.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitItems();
+}
+
+void ListBox::applyScale()
+{
+    Control::applyScale();
+    fitItems();
+}
+
+std::optional<QFont> ListBox::fittedFont(const QString& item) const
+{
+    if (!smallestPoints_)
+        return std::nullopt;
+    const DrawScale scale = drawScale();
+    const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    const QSize room(list_->viewport()->width() - 2 * margin, QWIDGETSIZE_MAX);
+    return FitCaption(item, scale.font(font()), SmallestCaptionPixels(scale, *smallestPoints_), room, false).font;
+}
+
+void ListBox::fitItem(int index)
+{
+    QListWidgetItem* item = list_->item(index);
+    if (!item)
+        return;
+    if (const std::optional<QFont> fitted = fittedFont(item->text()))
+        item->setFont(*fitted);
+}
+
+void ListBox::fitItems()
+{
+    for (int i = 0; i < list_->count(); ++i)
+        fitItem(i);
+}
+
+// ---- ListView
+
+ListView::ListView() : Control(new Hooked<LineTable>(), Clicks::Toolkit), view_(static_cast<QTableWidget*>(widget()))
+{
+    view_->setColumnCount(0);
+    view_->verticalHeader()->hide();
+    // Rows keep the one height; columns the widths they are given, the last one too, and a
+    // teacher may still drag a column wider.
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view_->horizontalHeader()->setStretchLastSection(false);
+    view_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->setWordWrap(false);
+    view_->setShowGrid(false);
+    view_->setCornerButtonEnabled(false);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // White words on a deep blue: the selected row stays as readable as the others. The grid
+    // is drawn in the middle shade.
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0x0A, 0x24, 0x6A));
+    palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Mid, QColor(0xc0, 0xc0, 0xc0));
+    view_->setPalette(palette);
+}
+
+void ListView::addColumn(const QString& header, int widthTwips)
+{
+    const int column = view_->columnCount();
+    view_->setColumnCount(column + 1);
+    view_->setHorizontalHeaderItem(column, new QTableWidgetItem(header));
+    columnTwips_.push_back(widthTwips);
+    drawColumnWidth(column);
+}
+
+int ListView::columnCount() const { return view_->columnCount(); }
+
+void ListView::clearColumns()
+{
+    view_->clear();
+    view_->setRowCount(0);
+    view_->setColumnCount(0);
+    columnTwips_.clear();
+}
+
+void ListView::applyScale()
+{
+    Control::applyScale();
+    // A window drawn smaller for a small screen keeps its list's type readable; its rows grow
+    // with it and scroll.
+    if (QFontInfo(view_->font()).pixelSize() < kSmallestReadablePixels) {
+        QFont readable = view_->font();
+        readable.setPixelSize(kSmallestReadablePixels);
+        view_->setFont(readable);
+    }
+    for (int column = 0; column < static_cast<int>(columnTwips_.size()); ++column)
+        drawColumnWidth(column);
+}
+
+// Rounded at the column's edges rather than its width, so columns that fit the list in twips
+// fit it in pixels too.
+void ListView::drawColumnWidth(int column)
+{
+    const auto first = columnTwips_.begin();
+    const int start = std::accumulate(first, first + column, 0);
+    const int end = start + columnTwips_[static_cast<std::size_t>(column)];
+    view_->setColumnWidth(column, drawScale().pixels(end) - drawScale().pixels(start));
+}
+
+// Cells past the list's columns are not shown; empty ones get no item.
+void ListView::putRow(int row, const QStringList& cells)
+{
+    const int shown = std::min(static_cast<int>(cells.size()), view_->columnCount());
+    for (int column = 0; column < shown; ++column) {
+        if (!cells[column].isEmpty())
+            view_->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+int ListView::addRow(const QStringList& cells)
+{
+    const int row = view_->rowCount();
+    view_->insertRow(row);
+    putRow(row, cells);
+    return row;
+}
+
+void ListView::addRows(const QList<QStringList>& rows)
+{
+    view_->setUpdatesEnabled(false);
+    int row = view_->rowCount();
+    view_->setRowCount(row + static_cast<int>(rows.size()));
+    for (const QStringList& cells : rows)
+        putRow(row++, cells);
+    view_->setUpdatesEnabled(true);
+}
+
+void ListView::clearRows()
+{
+    view_->clearContents();
+    view_->setRowCount(0);
+}
+
+int ListView::rowCount() const { return view_->rowCount(); }
+
+QString ListView::cell(int row, int column) const
+{
+    const QTableWidgetItem* item = view_->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void ListView::setCell(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= view_->rowCount() || column < 0 || column >= view_->columnCount())
+        throw std::out_of_range("list view cell " + std::to_string(row) + ", " + std::to_string(column));
+    if (QTableWidgetItem* item = view_->item(row, column))
+        item->setText(text);
+    else
+        view_->setItem(row, column, new QTableWidgetItem(text));
+}
+
+QString ListView::header(int column) const
+{
+    const QTableWidgetItem* item = view_->horizontalHeaderItem(column);
+    return item ? item->text() : QString();
+}
+
+int ListView::columnWidth(int column) const { return columnTwips_.at(static_cast<std::size_t>(column)); }
+
+QRect ListView::rowRect(int row) const
+{
+    if (view_->columnCount() == 0)
+        return {};
+    const QAbstractItemModel* model = view_->model();
+    return view_->visualRect(model->index(row, 0)) | view_->visualRect(model->index(row, view_->columnCount() - 1));
+}
+
+bool ListView::rowSelected(int row) const { return view_->selectionModel()->isRowSelected(row, {}); }
+
+void ListView::setFlat(bool flat)
+{
+    view_->setFrameShape(flat ? QFrame::Box : QFrame::StyledPanel);
+    view_->setFrameShadow(flat ? QFrame::Plain : QFrame::Sunken);
+}
+
+void ListView::setSelectionAlwaysShown(bool shown)
+{
+    QPalette palette = view_->palette();
+    const QPalette standard = QApplication::palette(view_);
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role,
+                         shown ? palette.color(QPalette::Active, role) : standard.color(QPalette::Inactive, role));
+    view_->setPalette(palette);
+}
+
+void ListView::setGridLines(bool on) { view_->setShowGrid(on); }
+
+} // namespace forms
