@@ -4,6 +4,7 @@
 // paint, pictures not yet decoded, the first opening in a process). Run under a display
 // (xvfb-run, QT_QPA_PLATFORM=xcb) the openings wait for the window server as a teacher does.
 #include "BenchFolder.h"
+#include "app/WarmUp.h"
 #include "attendance/AttendanceLaunch.h"
 #include "attendance/AttendanceSaved.h"
 #include "attendance/AttendanceScreen.h"
@@ -16,7 +17,6 @@
 #include "attendance/BusNotesQuestionFR.h"
 #include "attendance/NotesReminder.h"
 #include "attendance/NotesReminderFR.h"
-#include "forms/Toolkit.h"
 #include "rosters/DockLink.h"
 
 #include <QCoreApplication>
@@ -189,7 +189,7 @@ BENCHMARK(BM_FirstOpenAttendance)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_FirstOpenAttendanceAfterWarmUp(benchmark::State& state)
 {
     ProgramWithDock program;
-    forms::WarmUpNow();
+    WarmUpNow();
     for (auto _ : state)
         openAttendance();
 }

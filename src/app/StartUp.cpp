@@ -2,6 +2,7 @@
 
 #include "app/DockBar.h"
 #include "app/ToolConnections.h"
+#include "app/WarmUp.h"
 #include "common/FileWriter.h"
 #include "common/Fonts.h"
 #include "common/RunningCopy.h"
@@ -132,7 +133,7 @@ void WarmUpForTheDay()
         // window showing the date or the time of day would wait for it.
         QDateTime::currentDateTime();
     });
-    forms::WarmUpWhenIdle();
+    WarmUpWhenIdle();
 }
 
 void EndWithTheLastWindow()

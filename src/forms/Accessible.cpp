@@ -1,6 +1,5 @@
-// Screen readers name what the teacher and the class see. The toolkit's own controls (labels,
-// text boxes, lists, buttons) describe themselves; a picture, which the toolkit cannot read,
-// says its role and the words drawn on it, asked of the control each time.
+// Screen readers: the toolkit's controls describe themselves; a picture says its role and the
+// words drawn on it, asked of the control each time.
 #include "forms/Control.h"
 #include "forms/Toolkit.h"
 

@@ -13,8 +13,7 @@ namespace {
 
 const QChar kEllipsis(0x2026);
 
-// The pieces a text breaks into at `type` boundaries: lines after a blank or a hyphen, or
-// letters. Each piece keeps its trailing blanks.
+// The pieces between `type` boundaries, each with its trailing blanks.
 QStringList piecesOf(const QString& text, QTextBoundaryFinder::BoundaryType type)
 {
     QTextBoundaryFinder finder(type, text);
@@ -27,22 +26,20 @@ QStringList piecesOf(const QString& text, QTextBoundaryFinder::BoundaryType type
     return pieces;
 }
 
-// The pixels a line covers, its last letter's overhang counted (the foot of an "r", the hook
-// of an "f": the label draws that too).
+// The pixels a line covers, its last letter's overhang too (the label draws the hook of an "f").
 int widthOf(const QString& line, const QFontMetricsF& metrics)
 {
     const qreal overhang = line.isEmpty() || line.back().isSurrogate() ? 0 : std::max<qreal>(0, -metrics.rightBearing(line.back()));
     return int(std::ceil(metrics.horizontalAdvance(line) + overhang));
 }
 
-// The height `lines` lines take: the toolkit sets each line below the last by the line
-// spacing rounded up to whole pixels.
+// The toolkit sets each line below the last by the line spacing rounded up.
 int heightOf(qsizetype lines, const QFontMetricsF& metrics)
 {
     return int(std::ceil(metrics.height() + double(lines - 1) * std::ceil(metrics.height() + metrics.leading())));
 }
 
-// The most lines of the font a box of `height` holds, one at least.
+// One at least.
 qsizetype linesIn(int height, const QFontMetricsF& metrics)
 {
     qsizetype lines = 1;
@@ -51,21 +48,19 @@ qsizetype linesIn(int height, const QFontMetricsF& metrics)
     return lines;
 }
 
-// A line of a caption, the pixels it covers, and the text it was cut from (blanks kept), so
-// what follows a cut can be told.
+// A line, its pixels, and the text it was cut from (blanks kept), for what follows a cut.
 struct Line {
     QString text;
     int width = 0;
     QString source;
 };
 
-// `pieces` put on lines no wider than `width`, each as full as it can be; each line measured
-// once (a line of one piece may still be wider).
+// `pieces` on lines no wider than `width` (one piece may be wider), each as full as it can be
+// and measured once.
 std::vector<Line> fill(const QStringList& pieces, const QFontMetricsF& metrics, int width)
 {
     std::vector<Line> lines;
     QString line;
-    // Known once the line holds two pieces or more.
     int lineWidth = -1;
     const auto close = [&] {
         const QString text = line.trimmed();
@@ -88,8 +83,7 @@ std::vector<Line> fill(const QStringList& pieces, const QFontMetricsF& metrics, 
     return lines;
 }
 
-// The letters of a text, each with the marks after it: a hyphen or an apostrophe never
-// begins a line.
+// The letters, each with the marks after it: a hyphen or an apostrophe never begins a line.
 QStringList lettersOf(const QString& text)
 {
     QStringList letters;
@@ -103,7 +97,6 @@ QStringList lettersOf(const QString& text)
     return letters;
 }
 
-// The words of a paragraph, each with the blanks after it.
 QStringList wordsOf(const QString& paragraph)
 {
     QStringList words;
@@ -116,13 +109,11 @@ QStringList wordsOf(const QString& paragraph)
     return words;
 }
 
-// Where a caption's lines may break: between words, and after the hyphens of a word too long
-// for a line; or, at the smallest size, inside a part of a word too long for a line as well.
+// LongWords, at the smallest size only, breaks inside a part of a word too long for a line.
 enum class Breaks { Words, LongWords };
 
-// The pieces of a paragraph that lines break between: its words; a word wider than the line
-// in its parts after hyphens; with long words broken, a part wider than the line in as many
-// letters as a line holds.
+// The words; a word wider than the line in its parts after hyphens; with long words broken, a
+// part wider than the line in as many letters as a line holds.
 QStringList piecesToFill(const QString& paragraph, const QFontMetricsF& metrics, int width, Breaks breaks)
 {
     const auto tooWide = [&](const QString& piece) { return widthOf(piece.trimmed(), metrics) > width; };
@@ -144,7 +135,6 @@ QStringList piecesToFill(const QString& paragraph, const QFontMetricsF& metrics,
     return pieces;
 }
 
-// `text` with as many of its first letters as fit `width`, then an ellipsis.
 QString cutToFit(const QString& text, const QFontMetricsF& metrics, int width)
 {
     QStringList letters = lettersOf(text.simplified());
@@ -165,8 +155,7 @@ struct FitRequest {
     bool wrap = false;
 };
 
-// The caption at one size: its lines, whether they fit the box, and the factor by which they
-// could grow (below 1: must shrink) to just fit it.
+// The caption at one size, and the factor it could grow by (below 1: must shrink) to just fit.
 struct Trial {
     std::vector<Line> lines;
     bool fits = false;
@@ -205,7 +194,7 @@ public:
         Trial trial;
         int widestOwn = 0;
         for (const QString& paragraph : paragraphs_) {
-            // A paragraph with room on one line is that line: a name that fits, the common case.
+            // The common case: a name that fits.
             const int width = widthOf(paragraph, metrics);
             widestOwn = std::max(widestOwn, width);
             if (width <= box.width() || !breaksHelp) {
@@ -221,19 +210,14 @@ public:
             widest = std::max(widest, line.width);
         const int high = heightOf(qsizetype(trial.lines.size()), metrics);
         trial.fits = widest <= box.width() && high <= box.height();
-        // What the caption on its own lines, and in the lines it broke into, could grow by: it
-        // fits where either would.
+        // It fits where its own lines or those it broke into would.
         const auto scaleFor = [&](int wide, int tall) { return std::min(wide > 0 ? double(box.width()) / wide : 1.0, double(box.height()) / tall); };
         trial.scale = std::max(scaleFor(widestOwn, heightOf(paragraphs_.size(), metrics)), scaleFor(widest, high));
         return trial;
     }
 
-    // The largest size from the font's own (or the smallest, when that is larger) down to the
-    // smallest at which the caption fits. Most fit at their own size; otherwise what their
-    // lines needed there points where to look, and as a caption never needs more room in
-    // smaller type, the sizes between are halved. At the smallest, a word too long for a line
-    // is broken inside; a caption that still takes more room than the box has is cut at its
-    // end, an ellipsis showing where.
+    // Most fit at their own size; otherwise the room their lines needed there points where to
+    // look, and as smaller type never needs more room, the sizes between are halved.
     FittedCaption fit(int own) const
     {
         const int smallest = std::max(1, request_.smallestPixels);
@@ -269,8 +253,8 @@ public:
     }
 
 private:
-    // The lines the box holds, the last of them showing what it can of the rest; a line wider
-    // than the box (one letter, or a box of one line) showing what it can of itself.
+    // The lines the box holds, the last showing what it can of the rest; a line wider than the
+    // box showing what it can of itself.
     QString cut(std::vector<Line> lines, const QFontMetricsF& metrics) const
     {
         const int width = request_.box.width();

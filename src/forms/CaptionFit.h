@@ -1,8 +1,6 @@
 #pragma once
-// Captions fitted to their boxes: the largest type, from the design's down to the smallest
-// legible, in which a caption fits its box, broken into lines where it wraps; a caption that
-// does not fit even so is cut at its end with an ellipsis. Labels and list boxes that shrink
-// their captions to fit use it.
+// Captions fitted to their boxes (labels and list boxes that shrink to fit): the largest type
+// down to the smallest legible in which a caption fits, else cut at its end with an ellipsis.
 #include "forms/Units.h"
 
 #include <QFont>
@@ -16,20 +14,17 @@ struct FittedCaption {
     QString text; // the caption in the lines it is shown in
 };
 
-// The smallest type any caption is drawn in, in pixels on every screen: a name in it can be
-// read from the back of a classroom (8 points at full size; the windows drawn smaller for a
-// small screen keep it).
+// The smallest type any caption is drawn in on every screen, windows drawn smaller included:
+// read from the back of a classroom (8 points at full size).
 inline constexpr int kSmallestReadablePixels = 11;
 
-// `caption` in `font` where it fits `box`, else in the largest smaller size down to
-// `smallestPixels` (`font` is raised to that where smaller). When `wrap`, lines break between
-// words, then after the hyphens of a word too long for a line, and, at the smallest size only,
-// inside a part of a word too long for a line. What the box cannot hold even so is cut at the
-// caption's end: the last line the box holds ends in an ellipsis.
+// `caption` in `font`, else the largest smaller size down to `smallestPixels` (raised to that),
+// that fits `box`. When `wrap`, lines break between words, then after the hyphens of a word too
+// long for a line, and, at the smallest size only, inside a part too long. What the box cannot
+// hold even so is cut: its last line ends in an ellipsis.
 FittedCaption FitCaption(const QString& caption, const QFont& font, int smallestPixels, const QSize& box, bool wrap);
 
-// The pixel size of the smallest type a caption shrinks to: `points` at a window's scale, never
-// under kSmallestReadablePixels.
+// `points` at a window's scale, never under kSmallestReadablePixels.
 int SmallestCaptionPixels(const DrawScale& scale, double points);
 
 } // namespace forms

@@ -78,7 +78,7 @@ void Control::place(Container& parent, const QString& name, int left, int top, i
         widget_->setParent(host);
         restack();
     }
-    // What was set before the control had a window is drawn at that window's scale now.
+    // What was set before it had a window is drawn at that window's scale now.
     applyScale();
     // A widget given another parent is hidden by the toolkit.
     widget_->setVisible(shown);
@@ -111,8 +111,7 @@ QRect Control::pixelRect() const
     const DrawScale scale = drawScale();
     if (scale.isOne())
         return QRect(scale.pixels(left_), scale.pixels(top_), scale.pixels(width_), scale.pixels(height_));
-    // Drawn smaller, a control is rounded at its edges where they lie in the window: one that
-    // ends at its box's edge still does, however deep the box.
+    // Drawn smaller, rounded at its edges in the window: one ending at its box's edge still does.
     const QPoint box = boxCorner();
     const auto pixelsFrom = [&](int corner, int twips) { return scale.pixels(corner + twips) - scale.pixels(corner); };
     const int x = pixelsFrom(box.x(), left_);
@@ -187,8 +186,7 @@ bool Control::visible() const
 
 void Control::setVisible(bool visible)
 {
-    // Until it is placed the widget has no window to be shown in: shown as a window of its own,
-    // it would be one. Unmarked as hidden, it shows once placed.
+    // Unplaced, shown it would be a window of its own: unmarked as hidden, it shows once placed.
     if (widget_->parentWidget() || !visible)
         widget_->setVisible(visible);
     else
@@ -198,7 +196,7 @@ void Control::setVisible(bool visible)
 void Control::setEnabled(bool enabled)
 {
     widget_->setEnabled(enabled);
-    // A disabled label or picture lets the mouse through to what lies beneath it.
+    // A disabled label or picture lets the mouse through.
     if (clicks_ == Clicks::Own) {
         widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
         widget_->setAttribute(Qt::WA_NoMousePropagation, enabled);
@@ -232,7 +230,6 @@ bool Control::handleWidgetEvent(QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        // A disabled one takes nothing: the event goes on to what lies beneath.
         if (!widget_->isEnabled())
             return false;
         takeMouse(*static_cast<const QMouseEvent*>(event));

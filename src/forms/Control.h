@@ -1,11 +1,7 @@
 #pragma once
-// The base of every control: one toolkit widget with a name, a position and size in twips, a
-// font, and mouse events that stay with the control (they
-// never reach the window or box beneath, unlike the toolkit's default).
-//
-// Labels and images lie under the windowed controls (picture boxes, text boxes, lists, buttons)
-// of the same window or box, as the designs stack them; among controls of one sort the one
-// placed later lies in front.
+// The base of every control: one toolkit widget with a name, a place and size in twips, a font,
+// and mouse events that stay with the control (never reaching the window or box beneath).
+// Labels and images lie under the windowed controls of their box, as the designs stack them.
 #include "common/Pictures.h"
 #include "forms/Dispatch.h"
 #include "forms/Units.h"
@@ -26,8 +22,8 @@ using quillon::Picture;
 class Form;
 class Control;
 
-// A left press and release on a widget make a click: the release after the second press of a
-// double click makes the double click, and no click of its own.
+// A left press and release make a click; after the second press of a double click, the
+// release makes the double click and no click.
 class Clicker {
 public:
     enum class Click { None, Single, Double };
@@ -38,14 +34,13 @@ private:
     bool doubled_ = false;
 };
 
-// The handler a mouse event goes to: "mouse down", "mouse move" or "mouse up".
 const char* MouseEventName(QEvent::Type type);
 
 // A window or a picture box: something controls are placed on.
 class Container {
 public:
     virtual ~Container() = default;
-    // The widget the controls placed on it are children of.
+    // The parent widget of the controls placed on it.
     virtual QWidget* host() = 0;
     virtual Form* form() = 0;
     // The picture box it is, or none for a window.
@@ -58,13 +53,11 @@ public:
     Control& operator=(const Control&) = delete;
     virtual ~Control();
 
-    // Puts the control on its window or picture box with its design name and geometry.
     // A width or height below 0 keeps the control's natural size (an image's picture).
     void place(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
 
     const QString& name() const { return name_; }
     Form* form() const { return form_; }
-    // The window or picture box it is placed on.
     Container* container() const { return parent_; }
     QWidget* widget() const { return widget_; }
     // Whether it can be seen: its own flag, and its box and window shown.
@@ -92,7 +85,6 @@ public:
     // In front of the other controls of its sort in its box or window.
     void bringToFront();
 
-    // What a screen reader is given for it.
     QAccessibleInterface* accessible() const { return QAccessible::queryAccessibleInterface(widget_); }
     // For a picture, which the toolkit does not describe: its role and the words drawn on it.
     virtual QAccessible::Role accessibleRole() const { return QAccessible::Client; }
@@ -104,7 +96,7 @@ public:
     std::function<void(const MouseEvent&)> onMouseMove;
     std::function<void(const MouseEvent&)> onMouseUp;
 
-    // Called by the control's widget for each of its events; true when the event is used up.
+    // Each event of the control's widget; true when used up.
     virtual bool handleWidgetEvent(QEvent* event);
 
     // The step from twips to pixels of the control's window (1 before it is placed).
@@ -113,11 +105,9 @@ public:
     virtual void applyScale();
 
 protected:
-    // How a control takes the mouse: a toolkit control makes its own clicks from the events
-    // its widget gets; the others are clicked by a press and a release on them, and use up
-    // every mouse event.
+    // A toolkit control makes its own clicks; the others are clicked by a press and a release
+    // on them, and use up every mouse event.
     enum class Clicks { Toolkit, Own };
-    // Where it stacks: labels and images lie under the windowed controls.
     enum class Layer { Lightweight, Windowed };
     Control(QWidget* widget, Clicks clicks, Layer layer = Layer::Windowed);
 
@@ -127,14 +117,13 @@ protected:
     void setNaturalSize(int width, int height);
     // The font set on the control, at its window's scale, if any.
     std::optional<QFont> designFont() const;
-    // Its size changed (or its window's scale): a label fits its caption again.
+    // Its size or its window's scale changed.
     virtual void resized() {}
 
 private:
     friend class Form;
     void takeMouse(const QMouseEvent& event);
     QRect pixelRect() const;
-    // Where its box's corner lies in its window, in twips.
     QPoint boxCorner() const;
     void applyGeometry();
     void restack();
@@ -150,8 +139,8 @@ private:
     Clicker clicker_;
 };
 
-// The link from a control's widget back to the control, set once the control is built and
-// cut before it is destroyed, so no event reaches a control that is not whole.
+// The link from a widget to its control, cut before the control goes, so no event reaches a
+// control that is not whole.
 class WidgetHook {
 public:
     virtual ~WidgetHook() = default;
@@ -180,7 +169,7 @@ protected:
 // The control a widget belongs to, if any.
 Control* ControlOf(const QObject* widget);
 
-// A Qt mouse event at `at` (pixels) in the twips of a window drawn at `scale`.
+// A mouse event at `at` (pixels) in the twips of a window drawn at `scale`.
 MouseEvent MakeMouseEvent(const QMouseEvent& event, QPointF at, const DrawScale& scale);
 
 } // namespace forms

@@ -1,8 +1,6 @@
 #pragma once
-// A control array numbered the way its window's design numbers it: `Roster[1]` .. `Roster[6]`
-// for a design counting from 1, or from 0 where the design does. An index outside the design's
-// range is a fault in the program, never a reach into the next control: it throws, and the
-// event that asked stops there.
+// A control array numbered as its design numbers it (`Roster[1]` .. `Roster[6]`, or from 0). An
+// index outside is a fault, never a reach into the next control: it throws, stopping the event.
 #include <array>
 #include <cstddef>
 #include <numeric>
@@ -24,7 +22,7 @@ public:
     T& operator[](int index) { return controls_[offset(index)]; }
     const T& operator[](int index) const { return controls_[offset(index)]; }
 
-    // The design's indexes in order, for `for (int n : array.indexes())`.
+    // For `for (int n : array.indexes())`.
     static constexpr std::array<int, Count> indexes()
     {
         std::array<int, Count> all{};

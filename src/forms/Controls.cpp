@@ -1,18 +1,14 @@
-// The controls that show a caption or a picture, the button, the check box and the timer (the
-// text controls are in TextControls.cpp, the lists in ListControls.cpp).
+// The controls that show a caption or a picture, the button, the check box and the timer.
 #include "forms/Controls.h"
 
 #include "forms/CaptionFit.h"
 #include "forms/Form.h"
 #include "forms/ShownPicture.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOption>
 
 namespace forms {
 
@@ -28,7 +24,6 @@ Qt::Alignment QtAlignment(Alignment alignment)
 
 namespace {
 
-// Places a picture control and gives it its window's design picture of the same name.
 template <class Shows>
 void placeWithDesign(Shows& control, Container& parent, const QString& name, int left, int top, int width, int height)
 {
@@ -42,11 +37,8 @@ QSize pictureTwips(const Picture& picture)
     return QSize(PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
 }
 
-// Draws one picture: an image's, or a picture box's inside its frame.
-class PictureFace : public Hooked<QFrame> {
-public:
-    std::function<void(QPainter&)> draw;
-
+// A picture box's frame, its picture over it.
+class BoxFace : public Hooked<QFrame> {
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -54,11 +46,10 @@ protected:
         if (frameStyle() != QFrame::NoFrame)
             drawFrame(&painter);
         if (owner_)
-            draw(painter);
+            static_cast<PictureBox*>(owner_)->paint(painter);
     }
 };
 
-// A screen reader is told when the words a picture shows change.
 void tellNameChanged(QWidget* widget)
 {
     if (!QAccessible::isActive())
@@ -126,7 +117,6 @@ void Label::showFitted()
 
 bool Label::handleWidgetEvent(QEvent* event)
 {
-    // A caption shrunk to fit takes its lines and type as it shows.
     if (smallestPoints_ && event->type() == QEvent::Show)
         showFitted();
     return Control::handleWidgetEvent(event);
@@ -164,7 +154,7 @@ QRect Label::shownTextRect() const
 
 void Label::align()
 {
-    // A caption sized to its box stands in the middle of the box's height, in its own lines.
+    // A caption sized to its box stands in the middle of its height, in its own lines.
     const Qt::Alignment vertical = smallestPoints_ ? Qt::AlignVCenter : Qt::AlignTop;
     label_->setAlignment((QtAlignment(alignment_) & Qt::AlignHorizontal_Mask) | vertical);
     label_->setWordWrap(wordWrap_ && !smallestPoints_);
@@ -220,11 +210,11 @@ void Label::setStyle(const LabelStyle& style)
 
 // ---- Image
 
-// A picture is decoded only when the image is first drawn: a window's hidden variants never
-// decode theirs. Drawn at the left, in the middle of the height, greyed when disabled.
-Image::Image() : Control(new PictureFace(), Clicks::Own, Layer::Lightweight)
+// Its picture is decoded when the image first shows: a window's hidden variants never decode
+// theirs. The label draws it at the left, in the middle of the height, greyed when disabled.
+Image::Image() : Control(new Hooked<QLabel>(), Clicks::Own, Layer::Lightweight)
 {
-    static_cast<PictureFace*>(widget())->draw = [this](QPainter& painter) { paint(painter); };
+    static_cast<QLabel*>(widget())->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QPixmap Image::shownPixmap() const { return shown_.isNull() ? QPixmap() : shown_.drawn(); }
@@ -247,6 +237,7 @@ void Image::setPicture(const Picture& picture)
 void Image::setStretch(bool stretch)
 {
     stretch_ = stretch;
+    static_cast<QLabel*>(widget())->setScaledContents(stretch);
     refresh();
 }
 
@@ -256,39 +247,30 @@ void Image::applyScale()
     refresh();
 }
 
+bool Image::handleWidgetEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        showPixmap();
+    return Control::handleWidgetEvent(event);
+}
+
 void Image::refresh()
 {
     // A stretched picture is drawn at the control's size, whatever its own.
     shown_.set(picture_, stretch_ ? DrawScale() : drawScale());
-    widget()->update();
+    if (widget()->isVisible())
+        showPixmap();
     if (!stretch_ && !picture_.isNull()) {
         const QSize size = pictureTwips(picture_);
         setNaturalSize(size.width(), size.height());
     }
 }
 
-void Image::paint(QPainter& painter)
-{
-    if (shown_.isNull())
-        return;
-    const QRect box = widget()->rect();
-    QPixmap pixmap = stretch_ ? quillon::ScaledPixmap(shown_.drawn(), box.size()) : shown_.drawn();
-    if (!widget()->isEnabled()) {
-        QStyleOption option;
-        option.palette = QApplication::palette();
-        option.state = QStyle::State_None;
-        pixmap = QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
-    }
-    const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, pixmap.size(), box);
-    painter.drawPixmap(place.topLeft(), pixmap);
-}
+void Image::showPixmap() { static_cast<QLabel*>(widget())->setPixmap(shownPixmap()); }
 
 // ---- PictureBox
 
-PictureBox::PictureBox() : Control(new PictureFace(), Clicks::Own)
-{
-    static_cast<PictureFace*>(widget())->draw = [this](QPainter& painter) { paint(painter); };
-}
+PictureBox::PictureBox() : Control(new BoxFace(), Clicks::Own) {}
 
 void PictureBox::paint(QPainter& painter)
 {
@@ -348,8 +330,8 @@ void CommandButton::setPicture(const Picture& picture)
     button_->setIcon(QIcon(drawn));
     button_->setIconSize(drawn.size());
     button_->setFlat(!picture.isNull());
-    // A button of a picture alone says the words drawn on it. (Setting a name tells screen
-    // readers of it, at a cost: only a new one is set.)
+    // A button of a picture alone says the words drawn on it (only a new name: telling screen
+    // readers costs).
     if (const QString words = picture.words(); words != button_->accessibleName())
         button_->setAccessibleName(words);
 }
@@ -381,7 +363,6 @@ void CheckBox::setValue(int value) { box_->setChecked(value != 0); }
 Timer::Timer()
 {
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-        // A timer with nothing to do keeps its Enabled flag but stops waking the program.
         if (!onTimer) {
             timer_.stop();
             return;

@@ -1,6 +1,6 @@
 #pragma once
-// The controls the windows are designed with. Each keeps its properties in design terms
-// (twips, captions, pictures with their paths) and raises its events through Dispatch.
+// The controls the windows are designed with, in design terms (twips, captions, pictures with
+// their paths), raising their events through Dispatch.
 #include "common/Pictures.h"
 #include "forms/CaptionFit.h"
 #include "forms/Control.h"
@@ -23,10 +23,10 @@ class QTableWidget;
 namespace forms {
 
 enum class Alignment { Left, Right, Center };
-// The toolkit's alignment for a caption or a text box's (at the top, as a design lays them).
+// At the top, as a design lays captions.
 Qt::Alignment QtAlignment(Alignment alignment);
 
-// A caption's look, named once and shared by every label that wears it.
+// A caption's look, shared by every label that wears it.
 struct LabelStyle {
     QFont font;
     QColor foreColor;
@@ -38,8 +38,7 @@ LabelStyle WhiteBoldCentred(double points);
 // The same in another colour: meals, prices and headings on art.
 LabelStyle BoldCentred(double points, const QColor& colour);
 
-// A field that other code reads and writes: a text with an optional change handler, which
-// runs whenever the text changes, by code or otherwise.
+// A text that is only a value; `onChange` runs whenever it changes.
 class Field {
 public:
     Field() = default;
@@ -52,13 +51,13 @@ private:
     QString text_;
 };
 
-// The smallest type a name or a meal shrinks to and can still be read across a classroom.
+// The smallest type a name or a meal shrinks to, still read across a classroom.
 inline constexpr double kLegiblePoints = 8;
 // The smallest type of a name in a narrow place: the badges and bars (24 pixels high) hold two
 // lines of it, not of 8 points, and a list's line holds a name of 22 letters.
 inline constexpr double kNarrowNamePoints = 7.5;
 
-// A caption drawn over whatever lies beneath it: the toolkit's label, in plain text.
+// A caption over whatever lies beneath it, in plain text.
 class Label : public Control {
 public:
     Label();
@@ -72,15 +71,12 @@ public:
     // With shrink to fit, the largest size the caption is shown at.
     void setFont(const QFont& font);
 
-    // The caption shows whole in the label's box: at its font's size where it fits, else at the
-    // largest smaller size that fits, down to `smallestPoints`. A label that wraps breaks the
-    // caption between words or after a hyphen, and inside a word only at the smallest size.
-    // The caption stands in the middle of the box's height.
+    // The caption shows whole in the box, in the largest size down to `smallestPoints` that
+    // fits (FitCaption), in the middle of the box's height.
     void setShrinkToFit(double smallestPoints = kLegiblePoints);
     void applyScale() override;
 
-    // The caption as it is drawn: in its lines, in its font at the window's scale, and the
-    // pixels its letters cover in the label's box.
+    // The caption as drawn: its lines, its font at the window's scale, the pixels it covers.
     QString shownText() const;
     QFont shownFont() const;
     QRect shownTextRect() const;
@@ -91,8 +87,7 @@ protected:
     void resized() override;
 
 private:
-    // A caption shrunk to fit is fitted when it is first shown or asked for, and again after
-    // each change of the caption, its font, box or scale.
+    // Fitted when first shown or asked for, again after a change of caption, font, box or scale.
     const FittedCaption& fitted() const;
     void showCaption();
     void showFitted();
@@ -109,7 +104,7 @@ private:
 class Image : public Control {
 public:
     Image();
-    // Places the image and gives it its window's design picture of the same name.
+    // Places the image with its window's design picture of the same name.
     void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
@@ -117,7 +112,7 @@ public:
     void applyScale() override;
     // The pixels it draws (at the window's scale, before any stretch).
     QPixmap shownPixmap() const;
-    void paint(QPainter& painter);
+    bool handleWidgetEvent(QEvent* event) override;
 
     // A picture clicked is a button; either way it says the words drawn on it.
     QAccessible::Role accessibleRole() const override { return onClick ? QAccessible::Button : QAccessible::Graphic; }
@@ -125,6 +120,7 @@ public:
 
 private:
     void refresh();
+    void showPixmap();
     Picture picture_;
     mutable ShownPicture shown_;
     bool stretch_ = false;
@@ -134,7 +130,6 @@ private:
 class PictureBox : public Control, public Container {
 public:
     PictureBox();
-    // Places the box and gives it its window's design picture of the same name.
     void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
@@ -157,7 +152,6 @@ private:
 class CommandButton : public Control {
 public:
     CommandButton();
-    // Places the button and gives it its window's design picture of the same name.
     void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
     QString caption() const;
     void setCaption(const QString& caption);
@@ -182,12 +176,11 @@ public:
     void setMaxLength(int length);
     void setFocus();
     std::function<void()> onChange;
-    // Each character typed, before it reaches the box: the handler may change it, or set it
-    // to 0 to keep it out. Pasted and set text does not pass here.
+    // Each character typed (not pasted or set) before the box takes it: the handler may change
+    // it, or set 0 to keep it out.
     std::function<void(int& keyAscii)> onKeyPress;
-    // Which texts the program puts in the box as a placeholder: while the box holds one it was
-    // given, the first typing (a character, Backspace, Delete, a paste from the keyboard)
-    // replaces the whole text, wherever the caret stands.
+    // While the box holds a placeholder it was given, the first typing (a character,
+    // Backspace, Delete, a paste) replaces the whole text.
     void setPlaceholderRule(std::function<bool(const QString&)> isPlaceholder);
 
 private:
@@ -224,9 +217,9 @@ private:
     QCheckBox* box_;
 };
 
-// The lines of a list, one chosen at a time. Click is raised by a press and a release on one
-// line (once, a double click too: then DblClick follows), by a key that moves the choice, and by
-// setting the choice in code; a drag over the lines clicks none and moves no choice.
+// The lines of a list, one chosen at a time. Click comes from a press and a release on one line
+// (once for a double click, then DblClick), a key that moves the choice, or code setting it; a
+// drag over the lines clicks none.
 class ListBox : public Control {
 public:
     ListBox();
@@ -237,19 +230,15 @@ public:
     int listCount() const;
     QString list(int index) const;
     QStringList items() const;
-    // -1 when nothing is selected. Setting it raises Click when it changes to an item. Removing
-    // the chosen line leaves none chosen.
+    // -1 for none. Setting it to another item raises Click; removing the chosen line leaves none.
     int listIndex() const;
     void setListIndex(int index);
-    // The text of the selected item, or empty.
     QString text() const;
-    // Each item shows whole on its line: in the list's type where it fits, else in the largest
-    // smaller type that fits, down to `smallestPoints`.
+    // Each item shows whole on its line, in the largest type down to `smallestPoints` that fits.
     void setShrinkToFit(double smallestPoints);
     void applyScale() override;
 
 private:
-    // The type an item shows in, where the list shrinks its items to fit.
     std::optional<QFont> fittedFont(const QString& item) const;
     void fitItem(int index);
     void fitItems();
@@ -303,7 +292,7 @@ public:
     void setInterval(int ms);
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    // Whether it wakes the program: an enabled timer without a handler stops at its first tick.
+    // An enabled timer without a handler stops waking the program at its first tick.
     bool ticking() const { return timer_.isActive(); }
     const QString& name() const { return name_; }
     std::function<void()> onTimer;

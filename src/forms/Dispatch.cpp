@@ -1,6 +1,5 @@
 #include "forms/Dispatch.h"
 
-#include "common/Pictures.h"
 #include "forms/Form.h"
 
 #include <array>
@@ -10,7 +9,7 @@ namespace {
 
 using quillon::Failure;
 
-// What an event was doing, by its kind: with the window's teacher name and without one.
+// What an event was doing by its kind, with the window's teacher name and without.
 struct EventWords {
     const char* event;
     const char* withWindow;
@@ -45,7 +44,7 @@ QString fill(const char* withWindow, const char* neutral, const QString& window)
     return window.isEmpty() ? QString::fromLatin1(neutral) : QString::fromLatin1(withWindow).arg(window);
 }
 
-// The teacher's words for a step whose failure was of kind `action`: "open the points bank".
+// "open the points bank"
 QString stepWords(const quillon::TeacherStep& step, Failure::Action action)
 {
     if (!step.words.isEmpty())
@@ -61,7 +60,6 @@ QString stepWords(const quillon::TeacherStep& step, Failure::Action action)
     return fill("finish that step on %1", "finish that step", step.window);
 }
 
-// The step a failure names, or else the event being reported.
 quillon::TeacherStep stepToTell(const EventSource& source, const Failure& failure)
 {
     return failure.step().named() ? failure.step() : detail::stepOf(source);
@@ -72,17 +70,6 @@ quillon::TeacherStep stepToTell(const EventSource& source, const Failure& failur
 namespace detail {
 
 int eventDepth = 0;
-
-// Within one action a board's 31 panels look up the same few picture files once.
-void beginAction()
-{
-    quillon::SharePictureLookups(true);
-}
-
-void endAction()
-{
-    quillon::SharePictureLookups(false);
-}
 
 quillon::TeacherStep stepOf(const EventSource& source)
 {

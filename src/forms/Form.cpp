@@ -8,22 +8,18 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
-
 #include <algorithm>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace forms {
 
-// The Qt window behind a Form: paints the background picture, passes mouse events (placed by
-// their screen position) to the form's handlers, keeps the keyboard on controls a person can
-// see, and turns the close box into a close with the user's reason.
+// The Qt window behind a Form: paints the background, passes mouse events to the form, keeps
+// the keyboard on controls a person can see, and makes the close box a close by the user.
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(Form* owner) : owner_(owner)
@@ -33,8 +29,7 @@ public:
     }
     ShownPicture background;
 
-    // The keyboard goes to the first control in turn that a person can see: shown, and wholly
-    // inside the window (a design may keep boxes past its edge as fields).
+    // Seen: shown and wholly inside the window (a design may keep boxes past its edge).
     void focusFirstSeen()
     {
         const QWidget* focused = focusWidget();
@@ -45,8 +40,7 @@ public:
 protected:
     bool focusNextPrevChild(bool next) override
     {
-        // Round the focus chain at most once, past the controls nobody can see; when none can
-        // be seen, the window keeps the keyboard itself.
+        // Once round the chain, past what nobody can see; when none is seen, the window keeps it.
         const QWidget* first = nullptr;
         while (QWidget::focusNextPrevChild(next)) {
             const QWidget* focused = focusWidget();
@@ -61,7 +55,6 @@ protected:
         return true;
     }
 
-    // The background picture over the window's colour, at the picture's size from the corner.
     void paintEvent(QPaintEvent*) override
     {
         if (!background.isNull())
@@ -71,7 +64,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QWidget::showEvent(event);
-        // The system's window behind this one may be new (a change of flags makes another).
+        // A change of flags makes a new system window.
         placement_.watch(windowHandle());
     }
 
@@ -87,8 +80,7 @@ protected:
             return;
         owner_->left_ = PixelsToTwips(frameGeometry().x());
         owner_->top_ = PixelsToTwips(frameGeometry().y());
-        // The window manager has put its frame round the window by now.
-        owner_->frameShown();
+        owner_->frameShown(); // the window manager has framed it by now
         if (owner_->keepsStrip_)
             owner_->returnToRightEdge();
     }
@@ -113,14 +105,10 @@ private:
         const MouseEvent e = MakeMouseEvent(*event, event->position(), form->drawScale());
         const Clicker::Click click = clicker_.take(*event, *this);
         const QEvent::Type type = event->type();
-        Dispatch(EventSource{form, nullptr, MouseEventName(type)}, [&] {
-            if (type == QEvent::MouseMove)
-                form->Form_MouseMove(e);
-            else if (type == QEvent::MouseButtonRelease)
-                form->Form_MouseUp(e);
-            else
-                form->Form_MouseDown(e);
-        });
+        if (type != QEvent::MouseButtonRelease) {
+            Dispatch(EventSource{form, nullptr, MouseEventName(type)},
+                     [&] { type == QEvent::MouseMove ? form->Form_MouseMove(e) : form->Form_MouseDown(e); });
+        }
         if (click == Clicker::Click::Single)
             Dispatch(EventSource{form, nullptr, "click"}, [form] { form->Form_Click(); });
     }
@@ -199,7 +187,7 @@ void Form::adoptControl(Control* control) { controls_.push_back(control); }
 
 void Form::forgetControl(Control* control)
 {
-    // Controls go in the reverse of their placing, so the search is short.
+    // Controls go in the reverse of their placing: the search from the back is short.
     const auto at = std::find(controls_.rbegin(), controls_.rend(), control);
     if (at != controls_.rend())
         controls_.erase(std::next(at).base());
@@ -226,8 +214,7 @@ void Form::applyGeometry()
 
 namespace {
 
-// The frame the window manager gives a window with a border: known once one such window is on
-// the screen (the system tells it), the same for every other.
+// The window manager's frame of a bordered window, known once one is on the screen.
 std::optional<QSize> knownFrame;
 
 } // namespace
@@ -247,7 +234,6 @@ void Form::frameShown()
     const QSize extent = frame.size() - widget_->size();
     if (extent.isEmpty() || extent == framePixels())
         return;
-    // Fitted by the frame it was thought to have, it is fitted again by its own.
     knownFrame = extent;
     fitToArea();
 }
@@ -275,8 +261,7 @@ void Form::fitToArea()
         left_ = middle(area.left(), area.width(), outer.width());
         top_ = middle(area.top(), area.height(), outer.height());
     }
-    // Wholly inside: moved back past the area's right and bottom edges, never past its left
-    // and top ones.
+    // Moved back inside past the right and bottom edges, never past the left and top ones.
     const QPoint was(TwipsToPixels(left_), TwipsToPixels(top_));
     const QPoint at(std::max(area.left(), std::min(was.x(), area.left() + area.width() - outer.width())),
                     std::max(area.top(), std::min(was.y(), area.top() + area.height() - outer.height())));
@@ -292,7 +277,7 @@ void Form::keepStripToRightEdge()
 {
     if (!keepsStrip_) {
         keepsStrip_ = true;
-        // A window manager gives the room the strip leaves only once it has heard of it.
+        // A window manager frees the area only once it has heard of the strip.
         if (QScreen* screen = QGuiApplication::primaryScreen())
             QObject::connect(screen, &QScreen::availableGeometryChanged, widget_, [this] { fitOtherShownWindows(); });
     }
@@ -307,7 +292,7 @@ void Form::keepStripToRightEdge()
 
 QPoint Form::rightEdgePlace() const
 {
-    // By its size as shown, which is smaller than designed on a screen too small for it.
+    // By its size as shown, smaller than designed on a small screen.
     const QSize screen = ScreenSizePixels();
     const QSize outer = outerPixels();
     return QPoint(screen.width() - outer.width(), (screen.height() - outer.height()) / 2);
@@ -323,8 +308,8 @@ void Form::standAtRightEdge()
 
 void Form::returnToRightEdge()
 {
-    // Off its edge the dock would leave a sliver, or nothing, to reach the tools by. Once per
-    // round of events, however many steps the move came in.
+    // Off its edge the dock would leave a sliver to reach the tools by. Once per round of
+    // events, however many steps the move came in.
     if (returning_)
         return;
     returning_ = true;
@@ -337,8 +322,7 @@ void Form::returnToRightEdge()
 
 void Form::fitOtherShownWindows()
 {
-    // Nothing stays under the dock: the windows shown are fitted to the area at once, the
-    // hidden ones when they are shown again.
+    // The hidden ones are fitted when shown again.
     for (Form* form : Registry::instance().openForms()) {
         if (form != this && form->visible())
             form->fitToArea();
@@ -355,7 +339,7 @@ void Form::announceStrip()
 
 void Form::takeKeyboardFrom(const Control& control)
 {
-    // The window's own focus child, so a window in the background keeps none either.
+    // Its own focus child, so a window in the background keeps none either.
     const QWidget* focused = widget_->focusWidget();
     const QWidget* box = control.widget();
     if (focused && box && (focused == box || box->isAncestorOf(focused)))
@@ -426,10 +410,8 @@ bool Form::visible() const { return widget_->isVisible(); }
 
 void Form::Show()
 {
-    // A window discarded in this event (its opening failed) is never shown.
-    if (closed_)
+    if (closed_) // its opening failed
         return;
-    // Built at the design scale, the window is fitted once, as it stands now.
     fitToArea();
     if (keepsStrip_) {
         widget_->winId(); // told before it maps, so nothing is placed under it meanwhile

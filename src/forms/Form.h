@@ -1,7 +1,6 @@
 #pragma once
-// A top-level window. Geometry is in twips; where a window's width or height is given it is
-// the outer size, frame and title bar included, and the client area is that less the frame
-// allowance. Windows are created, found and closed through the Registry.
+// A top-level window. Geometry is in twips; a width or height is the outer size, the client
+// area that less the frame allowance. Windows are created, found and closed by the Registry.
 #include "common/Pictures.h"
 #include "forms/Control.h"
 
@@ -11,10 +10,9 @@ namespace forms {
 
 enum class BorderStyle { None, FixedSingle, FixedDialog, FixedToolWindow };
 enum class StartUpPosition { Manual, CenterScreen };
-// Why a window is being closed: the user's close box, the program, or the system ending it.
 enum class CloseReason { User, Program, System };
 
-// What a frame and title bar add to the client area, in twips.
+// What a frame and title bar add to the client area.
 inline constexpr int kFrameWidthTwips = 90;
 inline constexpr int kFrameHeightTwips = 465;
 
@@ -29,26 +27,23 @@ public:
 
     const QString& className() const { return className_; }
 
-    // Events a window may handle.
     virtual void Form_Load() {}
     virtual void Form_QueryUnload(CloseReason reason) {}
     virtual void Form_Click() {}
     virtual void Form_MouseDown(const MouseEvent& e) {}
     virtual void Form_MouseMove(const MouseEvent& e) {}
-    virtual void Form_MouseUp(const MouseEvent& e) {}
     // A window whose load failed is discarded, unless it must stay in reach all the same.
     virtual bool keepsFailedLoad() const { return false; }
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
-    // The window as a teacher names it ("the attendance screen"). A failure in one of its
-    // events tells what the program was doing in those words ("open the attendance screen");
-    // a window without one is spoken of in neutral words.
+    // The window as a teacher names it ("the attendance screen"), for the failures of its
+    // events ("open the attendance screen"); without one, neutral words.
     const QString& teacherName() const { return teacherName_; }
     void setTeacherName(const QString& name) { teacherName_ = name; }
 
-    // Outer position and size, in twips.
+    // Outer place and size.
     int left() const { return left_; }
     int top() const { return top_; }
     int width() const;
@@ -58,7 +53,6 @@ public:
     void setWidth(int twips);
     void setHeight(int twips);
     void move(int left, int top);
-    // Client area, in twips.
     int clientWidth() const { return clientWidth_; }
     int clientHeight() const { return clientHeight_; }
     void setClientSize(int width, int height);
@@ -80,7 +74,7 @@ public:
     // Shows and raises the window; never waits.
     void Show();
     void Hide();
-    // Runs the close handler and discards the window; the next touch creates it afresh.
+    // Runs the close handler and discards the window; the next touch makes it afresh.
     void Close(CloseReason reason = CloseReason::Program);
     bool isClosed() const { return closed_; }
 
@@ -88,23 +82,19 @@ public:
     Form* form() override { return this; }
     QWidget* widget() const;
 
-    // How the window's twips are drawn: at a factor of 1, unless the window with its frame does
-    // not fit the area windows are placed in (the screen left of the dock); then the whole
-    // window, every control, font and picture in proportion, is drawn smaller to fit, and mouse
-    // positions still come in twips. Decided when the window is shown, as it stands then, and
-    // again only when it is shown anew or the dock's strip changes.
+    // 1, unless the window with its frame does not fit the area left of the dock: then it is
+    // drawn smaller in proportion, mouse positions still in twips. Decided when it is shown,
+    // and again when it is shown anew or the dock's strip changes.
     DrawScale drawScale() const { return scale_; }
 
-    // For the dock, which stands at the screen's right edge: the strip from the window's left
-    // edge to the screen's right edge is its own from now on. Window managers are told, as a
-    // panel tells them, and the windows shown are fitted and moved left of it at once. Called
-    // again whenever the window's width or place changes; the strip is given back when the
-    // window goes.
+    // For the dock: the strip from the window's left edge to the screen's right edge is its
+    // own, told to the window manager as a panel tells it, and the windows shown are fitted
+    // left of it at once. Called again as its width or place changes; given back as it goes.
     void keepStripToRightEdge();
-    // When the keyboard is in `control` or a control inside it, the window itself takes it:
-    // hiding the control then hands it to no other box (the next one in turn, its text chosen).
+    // When the keyboard is in `control` or inside it, the window takes it, so hiding the
+    // control hands it to no other box (the next in turn, its text chosen).
     void takeKeyboardFrom(const Control& control);
-    // The controls placed on the window or its boxes, in placing order.
+    // In placing order, boxes' controls included.
     const std::vector<Control*>& controls() const { return controls_; }
 
 private:
@@ -113,23 +103,19 @@ private:
     friend class Control;
     void adoptControl(Control* control);
     void forgetControl(Control* control);
-    // Draws the window and every control afresh at `scale`, when it differs.
     void setScale(DrawScale scale);
-    // The scale that fits the area, a place wholly inside it (centred at the first showing).
+    // The scale that fits the area, and a place wholly inside it (centred when first shown).
     void fitToArea();
-    // The window keeping the strip stands with its right edge on the screen's right edge, in
-    // the middle of the screen's height.
     void standAtRightEdge();
     QPoint rightEdgePlace() const;
-    // Moved from outside (the window manager, a person dragging it), the window keeping the
-    // strip goes back to the right edge once the move is done.
+    // Moved from outside, the window keeping the strip goes back once the move is done.
     void returnToRightEdge();
     void announceStrip();
     void fitOtherShownWindows();
     QSize outerPixels() const;
-    // What the frame adds to the client area, in pixels: the window manager's, once known.
+    // The window manager's frame, once known.
     QSize framePixels() const;
-    // The window's frame is on the screen: a window fitted by another frame is fitted again.
+    // A window fitted by another frame than it got is fitted again.
     void frameShown();
     void applyFlags();
     void applyGeometry();
@@ -150,10 +136,9 @@ private:
     bool placed_ = false;
     bool closed_ = false;
     DrawScale scale_;
-    // The dock: placed by itself at the screen's edge, outside the area the others are fitted to.
+    // The dock: placed by itself, outside the area the others are fitted to.
     bool keepsStrip_ = false;
     bool returning_ = false;
-    // Every control placed on the window or its boxes, drawn afresh when the scale changes.
     std::vector<Control*> controls_;
 };
 

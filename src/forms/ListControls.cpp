@@ -18,20 +18,18 @@
 namespace forms {
 namespace {
 
-// A list whose line is clicked by a press and a release on it: a drag over the lines clicks
-// none and moves no choice, and the second press of a double click is no click (the line
-// under it may be another by then: the one that moved up into the place of a line the first
-// click took away). Keys that move the choice click the line they choose.
+// A line is clicked by a press and a release on it: a drag clicks none, and the second press
+// of a double click is no click (the line under it may have moved up into a removed one's place).
+// Keys that move the choice click the line they choose.
 class LineList : public Hooked<QListWidget> {
 public:
     std::function<void()> clicked;
     std::function<void()> doubleClicked;
-    // The width the lines have changed: the list was resized, or a scroll bar came or went.
+    // The lines' width changed: the list was resized, or a scroll bar came or went.
     std::function<void()> roomChanged;
 
     LineList() { setSelectionMode(QAbstractItemView::SingleSelection); }
 
-    // The chosen line, -1 for none: focus alone chooses nothing.
     int chosen() const
     {
         const QList<QListWidgetItem*> selected = selectedItems();
@@ -168,7 +166,7 @@ void ListBox::addItem(const QString& item, int index)
 
 void ListBox::removeItem(int index)
 {
-    // The toolkit would choose a neighbour in its place.
+    // The toolkit would choose a neighbour instead.
     auto* lines = static_cast<LineList*>(list_);
     const bool chosen = index == lines->chosen();
     delete list_->takeItem(index);
@@ -213,8 +211,7 @@ QString ListBox::text() const { return list(listIndex()); }
 void ListBox::setShrinkToFit(double smallestPoints)
 {
     smallestPoints_ = smallestPoints;
-    // A line wider than the list is cut at its edge rather than scrolled under a bar that
-    // would cover a one-line list.
+    // Cut at the edge: a scroll bar would cover a one-line list.
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fitItems();
 }

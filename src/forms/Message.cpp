@@ -26,9 +26,8 @@ void showBox(const Message& message)
     box->show();
 }
 
-// A word too long for a line, given places where the box may break it: after each separator
-// of a path, and inside a run of letters without one. Nothing comes between the two halves of a
-// character written as two (an emoji).
+// A long word given places to break: after a path's separators, and inside a long run without
+// one, never between the halves of a character written as two (an emoji).
 QString breakable(const QString& word)
 {
     if (word.size() <= kLongestWord)

@@ -13,16 +13,14 @@ struct Message {
     MessageKind kind = MessageKind::Information;
 };
 
-// The text as a box shows it: cut short when long, a very long word given places to break (a
-// path after its separators), so the box always fits the screen, and characters no one can read
-// shown as a replacement mark.
+// Cut short when long, a very long word given places to break (a path after its separators), so
+// the box fits the screen, and characters no one can read shown as a replacement mark.
 QString FitMessageText(const QString& text);
 
-// Shows the message in a box of its own, above the other windows, and returns at once.
+// In a box of its own above the other windows; returns at once.
 void ShowMessage(const QString& title, const QString& text, MessageKind kind = MessageKind::Information);
 
-// Where messages go. Tests record them; returns the previous sink. An empty sink restores the
-// message box.
+// Tests record messages; returns the previous sink. An empty one restores the message box.
 using MessageSink = std::function<void(const Message&)>;
 MessageSink SetMessageSink(MessageSink sink);
 

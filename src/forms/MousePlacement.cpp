@@ -22,9 +22,8 @@ bool samePlace(QPointF a, QPointF b)
     return std::abs(a.x() - b.x()) <= kRounding && std::abs(a.y() - b.y()) <= kRounding;
 }
 
-// Nothing of the window was under the pointer: a press, or the mouse passing over, where the
-// window no longer is. With a button held the window has the pointer to itself, and a release
-// or a drag goes to the control its press went to, wherever the pointer is.
+// A press, or the mouse passing over, where the window no longer is. With a button held the
+// window has the pointer, and a release or drag goes where its press went.
 bool fallsOffWindow(const QMouseEvent& mouse, const QWindow& window, QPointF at)
 {
     const bool press = mouse.type() == QEvent::MouseButtonPress || mouse.type() == QEvent::MouseButtonDblClick;
@@ -33,8 +32,7 @@ bool fallsOffWindow(const QMouseEvent& mouse, const QWindow& window, QPointF at)
     return ((press && !otherButtonHeld) || passingOver) && !QRectF(QPointF(0, 0), window.size()).contains(at);
 }
 
-// The event as it was made, at another place in its window. A press that starts a double click
-// stays one, so the toolkit pairs the two as it pairs any other.
+// The event at another place; a double click's press stays one, so the toolkit pairs them.
 class PlacedMouseEvent : public QMouseEvent {
 public:
     PlacedMouseEvent(const QMouseEvent& made, QPointF at)
@@ -50,7 +48,6 @@ public:
 
 void MousePlacement::watch(QWindow* window)
 {
-    // Installing again keeps one filter.
     if (window)
         window->installEventFilter(this);
 }
@@ -70,8 +67,7 @@ bool MousePlacement::eventFilter(QObject* watched, QEvent* event)
     }
     if (samePlace(at, mouse->position()))
         return false;
-    // Routed by the toolkit from its place now as any other event: to the control under it, and
-    // a release to the control its press went to.
+    // Routed by the toolkit as any other event from its place now.
     PlacedMouseEvent placed(*mouse, at);
     QCoreApplication::sendEvent(window, &placed);
     event->setAccepted(placed.isAccepted());

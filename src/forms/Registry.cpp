@@ -22,8 +22,7 @@ void Registry::load(Form& form)
         try {
             form.Form_Load();
         } catch (...) {
-            // A window that could not open leaves nothing half-made behind: the next touch
-            // creates it afresh. The event that asked for it stops here.
+            // Nothing half-made stays: the next touch creates it afresh.
             if (!form.keepsFailedLoad())
                 discard(form);
             throw;
@@ -62,7 +61,7 @@ void Registry::close(Form& form, CloseReason reason)
     if (entryOf(form) == open_.end())
         return;
     form.Form_QueryUnload(reason);
-    // The handler may have closed the window itself; then this does nothing more.
+    // The handler may have closed it itself.
     if (entryOf(form) == open_.end())
         return;
     discard(form);
@@ -104,9 +103,8 @@ void Registry::destroyClosed()
     doomed.swap(closed_);
 }
 
-// Windows still open here are those of a process ending without leaving its event loop (the
-// window server went away and the toolkit called exit): the toolkit is being torn down under
-// them, so deleting them would touch what is gone. The system takes them back.
+// Windows still open here belong to a process ending inside its event loop (the window server
+// went away and the toolkit called exit): deleting them would touch the toolkit torn down.
 Registry::~Registry()
 {
     for (Entry& entry : open_)

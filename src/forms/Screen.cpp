@@ -35,14 +35,13 @@ QRect AvailableAreaPixels()
     const bool real = screen && !screenOverride.isValid();
     const QRect whole = real ? screen->geometry() : QRect(QPoint(0, 0), ScreenSizePixels());
     const QRect available = real ? screen->availableGeometry() : whole;
-    // A window manager told of the strip leaves it out already; one that was not told, or no
-    // window manager at all, leaves it to us.
+    // A window manager told of the strip leaves it out already; without one, we do.
     return available & whole.adjusted(0, 0, -reservedStrip, 0);
 }
 
 double FitFactor(QSize clientPixels, QSize framePixels, QSize available)
 {
-    // A window too small to matter, or a screen with no room at all, is never shrunk to nothing.
+    // A screen with no room never shrinks a window to nothing.
     constexpr double kSmallest = 0.25;
     double factor = 1.0;
     if (clientPixels.width() > 0)

@@ -7,19 +7,18 @@ namespace forms {
 
 QSize ScreenSizePixels();
 QSize ScreenSizeTwips();
-// The part of the screen windows are placed in: without the desktop's panels (none on a screen
-// whose size is given) and without the strip the dock keeps at the right edge.
+// Where windows are placed: without the desktop's panels (none on a given screen size) and the
+// dock's strip.
 QRect AvailableAreaPixels();
 // An empty size returns to the real screen.
 void SetScreenSizeOverride(QSize pixels);
 
-// The strip along the screen's right edge that the dock keeps for itself, in pixels (0: none).
-// Only the area: the windows already shown are fitted again by the dock (Form).
+// The strip at the screen's right edge the dock keeps (0: none); only the area, the windows
+// shown are fitted again by the dock (Form).
 int ReservedStripPixels();
 void SetReservedStripPixels(int pixels);
 
-// The factor a window's client area is drawn at so that it, with its frame, fits `available`:
-// exactly 1 when it fits as designed, never more.
+// The factor a client area is drawn at so that it, framed, fits `available`; 1 at most.
 double FitFactor(QSize clientPixels, QSize framePixels, QSize available);
 
 } // namespace forms

@@ -1,6 +1,6 @@
 #pragma once
-// A picture as a window, box or image shows it: at its window's scale, its pixels decoded and
-// scaled the first time it is drawn, so what a window never shows costs nothing.
+// A picture at its window's scale, decoded and scaled when first drawn: what a window never
+// shows costs nothing.
 #include "common/Pictures.h"
 #include "forms/Dispatch.h"
 #include "forms/Units.h"
@@ -11,8 +11,8 @@ namespace forms {
 
 using quillon::Picture;
 
-// The picture's pixels; when they cannot be had (a file changed since it was looked at), the
-// teacher is told as a failed load of it is told, and nothing is drawn.
+// When the pixels cannot be had (a file changed since it was looked at), the teacher is told as
+// of a failed load, and nothing is drawn.
 inline QPixmap PixelsToShow(const Picture& picture)
 {
     try {

@@ -41,9 +41,8 @@ void AnnounceRightStrut(QWidget* window, int width, int top, int bottom)
     const QScreen* screen = window->screen();
     if (!connection || !screen)
         return;
-    // The window manager counts in the root window's device pixels, the right strip from the
-    // root's right edge, which lies beyond this screen's when screens stand side by side. A
-    // screen's top-left corner is the same in device and in logical pixels.
+    // In the root window's device pixels, the right strip from the root's right edge (beyond
+    // this screen's when screens stand side by side). A screen's corner is the same in both.
     const double ratio = window->devicePixelRatioF();
     const auto device = [ratio](int pixels) { return static_cast<int>(std::lround(std::max(0, pixels) * ratio)); };
     const QRect area = screen->geometry();

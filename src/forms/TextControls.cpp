@@ -1,4 +1,4 @@
-// The text controls: a line of text and a box of several lines, each the toolkit's own edit.
+// The text controls: a line and a box of several lines, each the toolkit's own edit.
 #include "forms/Controls.h"
 
 #include <QKeyEvent>
@@ -10,8 +10,8 @@
 namespace forms {
 namespace {
 
-// Text boxes take only text: a paste whose payload holds none (a fresh, empty clipboard) ends
-// the toolkit's text edit, and a drop may carry no payload at all.
+// A paste of no text (a fresh, empty clipboard) ends the toolkit's text edit; a drop may carry
+// nothing at all.
 bool HoldsText(const QMimeData* source)
 {
     return source && source->hasText() && !source->text().isEmpty();
@@ -31,7 +31,6 @@ protected:
     }
 };
 
-// A typed character passes `keyPress` first, which may change it or keep it out (0).
 class LineEdit : public Hooked<QLineEdit> {
 public:
     LineEdit()
@@ -39,7 +38,7 @@ public:
         connect(this, &QLineEdit::textEdited, this, [this] { holdsPlaceholder = false; });
     }
     std::function<int(int)> keyPress;
-    // The text was put there as a placeholder and nobody has edited it since.
+    // Put there as a placeholder, and not edited since.
     bool holdsPlaceholder = false;
 
 protected:
@@ -84,7 +83,6 @@ protected:
 
 // ---- TextBox
 
-// The most letters a text box holds.
 constexpr int kMostLetters = 32767;
 
 TextBox::TextBox() : Control(new LineEdit(), Clicks::Toolkit), edit_(static_cast<QLineEdit*>(widget()))
@@ -129,8 +127,7 @@ void TextBox::setFocus() { edit_->setFocus(); }
 TextArea::TextArea() : Control(new PlainTextEdit(), Clicks::Toolkit), edit_(static_cast<QTextEdit*>(widget()))
 {
     edit_->setAcceptRichText(false);
-    // Tab moves on to the next control, as in a one-line box: no meal, price or answer ever
-    // holds a tab, and the keyboard never stays caught in the box.
+    // No meal, price or answer holds a tab: Tab moves on, as in a one-line box.
     edit_->setTabChangesFocus(true);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { fire("change", onChange); });

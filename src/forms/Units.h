@@ -17,9 +17,8 @@ inline int TwipsToPixels(int twips) { return twips >= 0 ? (twips + kTwipsPerPixe
                                                         : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel); }
 inline int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
-// The step from a window's twips to the pixels it is drawn in: 15 twips to a pixel, times the
-// window's factor, which is below 1 only for a window drawn smaller to fit a small screen.
-// At a factor of 1 every figure is exactly TwipsToPixels'.
+// A window's twips to the pixels it is drawn in: TwipsToPixels times a factor, below 1 only for
+// a window drawn smaller to fit a small screen.
 class DrawScale {
 public:
     DrawScale() = default;
@@ -31,9 +30,7 @@ public:
     int pixels(int twips) const;
     // Twips from the pixels of a mouse position, cut towards zero as whole twips.
     int twips(double pixels) const { return static_cast<int>(pixels * kTwipsPerPixel / factor_); }
-    // A picture's drawn size from its own size.
     QSize size(QSize pixels) const;
-    // A design font at the window's factor.
     QFont font(const QFont& font) const;
     // A picture at the window's factor, scaled once and kept in the picture cache.
     QPixmap pixmap(const QPixmap& pixmap) const;
@@ -45,11 +42,9 @@ private:
 // A colour written as the designs write it: 0x00BBGGRR.
 inline QColor BgrColor(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-// The designs' fonts by name, size in points and weight; "Arial" is drawn as Liberation Sans,
-// which has its metrics. Sizes are fixed in logical pixels so text fits the design at any DPI.
+// Sizes in logical pixels, so text fits the design at any DPI.
 QFont DesignFont(const QString& family, double points, bool bold = false, bool italic = false);
 
-// Mouse buttons as the handlers test them.
 enum MouseButton : int { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 enum ShiftState : int { NoShift = 0, ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 

@@ -1,7 +1,6 @@
 #pragma once
-// A spoken question with a Yes and a No picture: the window says its phrase when it opens,
-// and either answer stops the sound (unless the design lets it play out), does what the
-// answer means and closes the window.
+// A spoken question with a Yes and a No picture: said as it opens; an answer stops the sound
+// (unless the design lets it play out), does what it means and closes the window.
 #include "forms/Controls.h"
 #include "forms/Form.h"
 
@@ -31,7 +30,7 @@ protected:
     };
     explicit YesNoPrompt(const Design& design);
 
-    // What each answer does, after the sound has stopped and before the window closes.
+    // After the sound has stopped, before the window closes.
     virtual void yes() {}
     virtual void no() {}
 

@@ -1,6 +1,6 @@
 #include "literacy/LiteracyBoard.h"
 
-#include "forms/DesignedButtons.h"
+#include "literacy/DesignedButtons.h"
 #include "literacy/TrackerOptions.h"
 #include "literacy/TrackerFiles.h"
 
@@ -92,7 +92,7 @@ void LiteracyBoard::designNameSlots()
 void LiteracyBoard::designButtons()
 {
     constexpr int w = kButtonWidth, h = kButtonHeight;
-    forms::PlaceDesignedButtons<LiteracyBoard>(
+    PlaceDesignedButtons<LiteracyBoard>(
         *this, {
                    {&LiteracyBoard::ResetButton, "ResetButton", 12600, 6600, w, h, &LiteracyBoard::ResetButton_Click},
                    {&LiteracyBoard::ExitButton, "ExitButton", 12600, 7920, w, h, &LiteracyBoard::ExitButton_Click},

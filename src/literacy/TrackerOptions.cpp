@@ -1,7 +1,7 @@
 #include "literacy/TrackerOptions.h"
 
 #include "common/Numbers.h"
-#include "forms/DesignedButtons.h"
+#include "literacy/DesignedButtons.h"
 #include "literacy/WeekdayChooser.h"
 #include "literacy/LiteracyBoard.h"
 #include "literacy/TrackerFiles.h"
@@ -74,7 +74,7 @@ void TrackerOptions::designRows()
 void TrackerOptions::designButtons()
 {
     using Options = TrackerOptions;
-    forms::PlaceDesignedButtons<Options>(
+    PlaceDesignedButtons<Options>(
         *this, {
                    {&Options::ViewTrackerChartButton, "ViewTrackerChartButton", 9840, 1440, 1890, 1320,
                     &Options::ViewTrackerChartButton_Click},

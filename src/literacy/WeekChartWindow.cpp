@@ -1,7 +1,7 @@
 // The week chart window: its design, day labels, columns, rows and marks.
 #include "literacy/WeekChartWindow.h"
 
-#include "forms/DesignedButtons.h"
+#include "literacy/DesignedButtons.h"
 #include "literacy/LiteracyBoard.h"
 #include "rosters/RosterFiles.h"
 
@@ -90,7 +90,7 @@ void WeekChartWindow::designButtons()
 {
     using Chart = WeekChartWindow;
     constexpr int w = kButtonWidth, h = kButtonHeight;
-    forms::PlaceDesignedButtons<Chart>(
+    PlaceDesignedButtons<Chart>(
         *this, {
                    {&Chart::SaveScreenButton, "SaveScreenButton", 240, 8115, w, h, &Chart::SaveScreenButton_Click},
                    {&Chart::SaveToExcelONEDAY, "SaveToExcelONEDAY", 3500, 8120, w, h, &Chart::SaveToExcelONEDAY_Click},

@@ -1,15 +1,15 @@
 #pragma once
-// A window's picture buttons from one table: each placed with its design picture and its
+// A literacy window's picture buttons from one table: each placed with its design picture and its
 // click wired to the window's handler.
 #include "forms/Controls.h"
 
 #include <initializer_list>
 
-namespace forms {
+namespace quillon {
 
 template <class Window>
 struct DesignedButton {
-    Image Window::*button;
+    forms::Image Window::*button;
     const char* name;
     int left, top, width, height;
     void (Window::*click)();
@@ -19,10 +19,10 @@ template <class Window>
 void PlaceDesignedButtons(Window& window, std::initializer_list<DesignedButton<Window>> buttons)
 {
     for (const DesignedButton<Window>& b : buttons) {
-        Image& button = window.*b.button;
+        forms::Image& button = window.*b.button;
         button.placeDesigned(window, QString::fromLatin1(b.name), b.left, b.top, b.width, b.height);
         button.onClick = [&window, click = b.click] { (window.*click)(); };
     }
 }
 
-} // namespace forms
+} // namespace quillon
