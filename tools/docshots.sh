@@ -2,13 +2,17 @@
 # Writes every picture docs/ holds afresh into FOLDER (docs/ unless given): the windows, from
 # quillon_docshots, and the contact sheet of the generated art. Written anywhere else, the
 # pictures are then held against docs/: any name or size that differs is listed, and the run fails.
-#   tools/docshots.sh [FOLDER]
+# Given LONG_NAMES_FOLDER too, every window of the tour on a class with the longest names, on
+# three screens, goes there (too many pictures for docs/).
+#   tools/docshots.sh [FOLDER [LONG_NAMES_FOLDER]]
 set -euo pipefail
 folder=$(realpath -m "${1:-$(dirname "$0")/../docs}")
+long_names=()
+[ -n "${2:-}" ] && long_names=("$(realpath -m "$2")")
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 tools/test-build.sh quillon_docshots quillon_assetgen program_folder
-ASAN_OPTIONS=detect_leaks=0 build-test/tests/docshots/quillon_docshots "$folder"
+ASAN_OPTIONS=detect_leaks=0 build-test/tests/docshots/quillon_docshots "$folder" "${long_names[@]}"
 # shellcheck disable=SC2046 # one picture path per line
 build-test/assets/quillon_assetgen --manifest assets/manifest --out build-test/Quillon \
     --stage build-test/assets/design-stage --sheet "$folder/contact-sheet.png" $(cat assets/contact-sheet.txt)

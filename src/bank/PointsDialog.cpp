@@ -101,12 +101,12 @@ PointsDialog::PointsDialog(const Design& design) : forms::Form(QString::fromLati
         forms::PictureBox& back = Category[box];
         back.placeDesigned(*this, QStringLiteral("Category%1").arg(box), place.left, place.top, 2160, 1490);
         back.onClick = [this, box] { Category_Click(box); };
-        PointsGivesLBL[i].place(back, indexed("PointsGivesLBL", i), 0, 0, 2175, valueHeight);
+        PointsGivesLBL[i].place(back, indexed("PointsGivesLBL", i), 0, 0, 2160, valueHeight);
         PointsGivesLBL[i].setStyle(forms::WhiteBoldCentred(48));
         PointsGivesLBL[i].setShrinkToFit();
         PointsGivesLBL[i].setCaption(QString::fromLatin1(design.valueCaption));
         PointsGivesLBL[i].onClick = [this, i] { PointsGivesLBL_Click(i); };
-        CategoryLBL[i].place(back, indexed("CategoryLBL", i), 0, place.nameTop, 2175, place.nameHeight);
+        CategoryLBL[i].place(back, indexed("CategoryLBL", i), 0, place.nameTop, 2160, place.nameHeight);
         CategoryLBL[i].setStyle(forms::WhiteBoldCentred(place.nameSize));
         CategoryLBL[i].setWordWrap(true);
         // A long name ("Not raising their hand") on three lines stays whole in its box.

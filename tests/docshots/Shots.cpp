@@ -13,6 +13,12 @@ QString& folder()
     return path;
 }
 
+QString& longNamesFolder()
+{
+    static QString path;
+    return path;
+}
+
 } // namespace
 
 QString ShotFolder()
@@ -23,6 +29,16 @@ QString ShotFolder()
 void SetShotFolder(const QString& path)
 {
     folder() = path;
+}
+
+QString LongNamesFolder()
+{
+    return longNamesFolder();
+}
+
+void SetLongNamesFolder(const QString& path)
+{
+    longNamesFolder() = path;
 }
 
 void SavePicture(const QImage& picture, const QString& file)
@@ -36,7 +52,7 @@ void Shoot(forms::Form& form, const QString& file)
     SavePicture(PaintedWindow(form), file);
 }
 
-QImage ScreenPicture(std::initializer_list<forms::Form*> windows)
+QImage ScreenPicture(const std::vector<forms::Form*>& windows)
 {
     QImage screen(forms::ScreenSizePixels(), QImage::Format_RGB32);
     screen.fill(Qt::black);
