@@ -244,17 +244,23 @@ public:
     // The text of the selected item, or empty.
     QString text() const;
     // Each item shows whole on its line: in the list's type where it fits, else in the largest
-    // smaller type that fits, down to `smallestPoints`.
+    // smaller type that fits, down to `smallestPoints`, and past that cut at its end with an
+    // ellipsis. The lines are all one height and the list shows whole ones only.
     void setShrinkToFit(double smallestPoints);
     void applyScale() override;
+
+protected:
+    void resized() override;
 
 private:
     // The type an item shows in, where the list shrinks its items to fit.
     std::optional<QFont> fittedFont(const QString& item) const;
     void fitItem(int index);
     void fitItems();
+    void showWholeLines();
     QListWidget* list_;
     std::optional<double> smallestPoints_;
+    int designedHeight_ = 0; // pixels, as placed
 };
 
 // A report-style list with column headers: a table of one-line cells, every row as high as
