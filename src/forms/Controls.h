@@ -77,6 +77,9 @@ public:
     // caption between words or after a hyphen, and inside a word only at the smallest size.
     // The caption stands in the middle of the box's height.
     void setShrinkToFit(double smallestPoints = kLegiblePoints);
+    // With shrink to fit, the caption keeps to one line where one line holds it in type of
+    // the smallest size or more, and wraps as a label that wraps where it does not.
+    void setWrapOnlyWhenCut();
     void applyScale() override;
 
     // The caption as it is drawn: in its lines, in its font at the window's scale, and the
@@ -103,6 +106,7 @@ private:
     mutable std::optional<FittedCaption> fitted_;
     Alignment alignment_ = Alignment::Left;
     bool wordWrap_ = true;
+    bool wrapWhenCut_ = false;
 };
 
 // Shows a picture at the picture's own size, unless stretched to the control's size.
