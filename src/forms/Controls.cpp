@@ -133,9 +133,12 @@ const FittedCaption& Label::fitted() const
     if (!fitted_) {
         const QWidget* box = label_->parentWidget();
         const QFont font = designFont().value_or(box ? box->font() : label_->font());
-        if (smallestPoints_ && !label_->size().isEmpty())
-            fitted_ = FitCaption(caption_, font, SmallestCaptionPixels(drawScale(), *smallestPoints_), label_->size(), wordWrap_);
-        else
+        if (smallestPoints_ && !label_->size().isEmpty()) {
+            const int smallest = SmallestCaptionPixels(drawScale(), *smallestPoints_);
+            fitted_ = FitCaption(caption_, font, smallest, label_->size(), wordWrap_);
+            if (wrapWhenCut_ && fitted_->text.endsWith(QChar(0x2026)))
+                fitted_ = FitCaption(caption_, font, smallest, label_->size(), true);
+        } else
             fitted_ = FittedCaption{font, caption_};
     }
     return *fitted_;
@@ -197,7 +200,15 @@ void Label::setAlignment(Alignment alignment)
 void Label::setWordWrap(bool wrap)
 {
     wordWrap_ = wrap;
+    wrapWhenCut_ = false;
     align();
+    showCaption();
+}
+
+void Label::setWrapOnlyWhenCut()
+{
+    setWordWrap(false);
+    wrapWhenCut_ = true;
     showCaption();
 }
 

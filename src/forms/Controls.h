@@ -74,6 +74,9 @@ public:
     // The caption shows whole in the box, in the largest size down to `smallestPoints` that
     // fits (FitCaption), in the middle of the box's height.
     void setShrinkToFit(double smallestPoints = kLegiblePoints);
+    // With shrink to fit, the caption keeps to one line where one line holds it in type of
+    // the smallest size or more, and wraps as a label that wraps where it does not.
+    void setWrapOnlyWhenCut();
     void applyScale() override;
 
     // The caption as drawn: its lines, its font at the window's scale, the pixels it covers.
@@ -98,6 +101,7 @@ private:
     mutable std::optional<FittedCaption> fitted_;
     Alignment alignment_ = Alignment::Left;
     bool wordWrap_ = true;
+    bool wrapWhenCut_ = false;
 };
 
 // Shows a picture at the picture's own size, unless stretched to the control's size.
@@ -234,16 +238,22 @@ public:
     int listIndex() const;
     void setListIndex(int index);
     QString text() const;
-    // Each item shows whole on its line, in the largest type down to `smallestPoints` that fits.
+    // Each item shows whole on its line, in the largest type down to `smallestPoints` that fits,
+    // else cut at its end with an ellipsis; the lines are one height and show whole.
     void setShrinkToFit(double smallestPoints);
     void applyScale() override;
+
+protected:
+    void resized() override;
 
 private:
     std::optional<QFont> fittedFont(const QString& item) const;
     void fitItem(int index);
     void fitItems();
+    void showWholeLines();
     QListWidget* list_;
     std::optional<double> smallestPoints_;
+    int designedHeight_ = 0; // pixels, as placed
 };
 
 // A report-style list with column headers: a table of one-line cells, every row as high as

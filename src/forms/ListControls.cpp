@@ -112,6 +112,18 @@ private:
     int pressed_ = -1;
 };
 
+// As high as the toolkit makes an item of one line in the view's type.
+int OneLineHeight(const QAbstractItemView& view)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.fontMetrics = QFontMetrics(view.font());
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Xg");
+    return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).height();
+}
+
 // A table whose rows are one line of its type high: measured once for the type, not per cell.
 class LineTable : public QTableWidget {
 public:
@@ -131,17 +143,7 @@ protected:
 
 private:
     // As high as the toolkit makes a cell of one line, and one pixel for the line below it.
-    void fitRowHeight()
-    {
-        QStyleOptionViewItem option;
-        option.initFrom(this);
-        option.font = font();
-        option.fontMetrics = QFontMetrics(font());
-        option.features = QStyleOptionViewItem::HasDisplay;
-        option.text = QStringLiteral("Xg");
-        const int line = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
-        verticalHeader()->setDefaultSectionSize(line + 1);
-    }
+    void fitRowHeight() { verticalHeader()->setDefaultSectionSize(OneLineHeight(*this) + 1); }
 };
 
 } // namespace
@@ -237,14 +239,39 @@ void ListBox::fitItem(int index)
     QListWidgetItem* item = list_->item(index);
     if (!item)
         return;
-    if (const std::optional<QFont> fitted = fittedFont(item->text()))
+    if (const std::optional<QFont> fitted = fittedFont(item->text())) {
         item->setFont(*fitted);
+        // Every line as high as one in the list's own type, smaller type or not, and no wider
+        // than the list: the toolkit cuts a longer one at its end with an ellipsis.
+        item->setSizeHint(QSize(list_->viewport()->width(), OneLineHeight(*list_)));
+    }
 }
 
 void ListBox::fitItems()
 {
     for (int i = 0; i < list_->count(); ++i)
         fitItem(i);
+    showWholeLines();
+}
+
+void ListBox::resized()
+{
+    designedHeight_ = list_->height();
+    fitItems();
+}
+
+void ListBox::showWholeLines()
+{
+    if (!smallestPoints_)
+        return;
+    // No line shows cut through at the bottom: the list is as high as the whole lines its
+    // designed height holds, and scrolls a line at a time.
+    const int frame = 2 * list_->frameWidth();
+    const int line = OneLineHeight(*list_);
+    const int height = std::max(1, (designedHeight_ - frame) / line) * line + frame;
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    if (list_->height() != height)
+        list_->resize(list_->width(), height);
 }
 
 // ---- ListView

@@ -45,8 +45,9 @@ RosterPicker::RosterPicker(const Design& design)
         EditRoster[n].placeDesigned(Roster[n], QStringLiteral("EditRoster") + number, 120, 480, 2640, 525);
         RosterNameLBL[n].place(Roster[n], QStringLiteral("RosterNameLBL") + number, kNameLeft, 240, kNameWidth, 615);
         RosterNameLBL[n].setStyle(forms::WhiteBoldCentred(kNamePoints));
-        RosterNameLBL[n].setWordWrap(false);
+        // One line where one line holds the class name, else the lines the row holds.
         RosterNameLBL[n].setShrinkToFit(kSmallestNamePoints);
+        RosterNameLBL[n].setWrapOnlyWhenCut();
         RosterNameLBL[n].setCaption(QStringLiteral("Student Roster Name ") + number);
         StudentNumberRosterLBL[n].place(Roster[n], QStringLiteral("StudentNumberRosterLBL") + number, 9000, 120, 1095, 735);
         StudentNumberRosterLBL[n].setCaption(QStringLiteral("Number Of Students"));

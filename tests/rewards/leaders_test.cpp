@@ -3,6 +3,12 @@
 #include "rewards/Leaders.h"
 #include "support/rewards_fixture.h"
 
+#include "forms/CaptionFit.h"
+
+#include <QFontInfo>
+#include <QListWidget>
+#include <QScrollBar>
+
 namespace quillon::test {
 namespace {
 
@@ -113,6 +119,50 @@ TEST_F(RewardsFixture, LeadersKeepTheirRowsWhileOpenAndReadTheBoardAfreshNextTim
     settle();
     EXPECT_TRUE(board.visible());
     EXPECT_EQ(pointLeaders(board).List1.list(0), QStringLiteral("50\t") + namesOf(3)[2]);
+}
+
+// A class of long names on the common classroom screen, a netbook's and the smallest, beside the
+// dock: every line one height in readable type, none wider than the list (the toolkit cuts a
+// longer one at its end), no bar to scroll sideways, and only whole lines showing.
+TEST_F(RewardsFixture, LeadersOfLongNamesShowWholeLinesInReadableType)
+{
+    const QStringList longNames = {QStringLiteral("Maximilian Featherstonehaugh-Smith"),
+                                   QStringLiteral("Wojciechowska-Brzeczyszczykiewicz"),
+                                   QStringLiteral("Marie-\u00c8ve Lef\u00e8bvre-Gagnon"),
+                                   QStringLiteral("Venkataramanasubramaniyan")};
+    QStringList names, counts;
+    for (int slot = 1; slot <= 31; ++slot) {
+        names << longNames[slot % longNames.size()] + QStringLiteral(" %1").arg(slot);
+        counts << QString::number(slot * 37);
+    }
+    writeRoster(kOne, names, counts);
+    const struct {
+        QSize screen;
+        int dock;
+    } screens[] = {{{1366, 768}, 245}, {{1024, 600}, 191}, {{800, 600}, 191}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(testing::Message() << s.screen.width() << "x" << s.screen.height());
+        forms::SetScreenSizeOverride(s.screen);
+        forms::SetReservedStripPixels(s.dock);
+        PointLeaders& leaders = pointLeaders(boardOn(kOne));
+        settle();
+        auto* list = static_cast<QListWidget*>(leaders.List1.widget());
+        ASSERT_EQ(list->count(), 31);
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+        const int line = list->visualItemRect(list->item(0)).height();
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect shown = list->visualItemRect(list->item(i));
+            EXPECT_EQ(shown.height(), line) << i;
+            EXPECT_LE(shown.width(), list->viewport()->width()) << i;
+            EXPECT_GE(QFontInfo(list->item(i)->font()).pixelSize(), forms::kSmallestReadablePixels) << i;
+        }
+        // Scrolled to its end as to its start, the list shows whole lines only.
+        EXPECT_EQ(list->viewport()->height() % line, 0) << list->viewport()->height() << " for lines of " << line;
+        list->scrollToBottom();
+        EXPECT_EQ(list->visualItemRect(list->item(30)).bottom(), list->viewport()->height() - 1);
+        forms::Registry::instance().reset();
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <QFontInfo>
 
+#include <functional>
+
 namespace quillon::test {
 namespace {
 
@@ -132,6 +134,39 @@ TEST_F(RosterPickers, LongClassNamesGetSmallerTypeToFitTheirRow)
     EXPECT_TRUE(ShowsWhole(picker.RosterNameLBL[2], 9));
     EXPECT_EQ(picker.RosterNameLBL[2].shownText(), picker.RosterNameLBL[2].caption())
         << "a class name stays on one line";
+}
+
+// A class name that one line cannot hold even in the smallest type breaks at its blanks, then
+// after its hyphens, onto the lines its row holds, in readable type, on every screen and in
+// every picker.
+TEST_F(RosterPickers, AClassNameTooLongForOneLineTakesTheLinesItsRowHolds)
+{
+    const QString longName = QStringLiteral("Mrs. Featherstonehaugh-Smith's Grade 3 Class 12");
+    WriteRoster(1, {.names = ClassOf(3), .className = longName});
+    writeCount(QStringLiteral("1"));
+    const std::function<RosterPicker&()> pickers[] = {
+        [] () -> RosterPicker& { return forms::the<AttendanceRosterPicker>(); },
+        [] () -> RosterPicker& { return forms::the<BankRosterPicker>(); },
+        [] () -> RosterPicker& { return forms::the<TrafficLightRosterPicker>(); },
+    };
+    const struct {
+        QSize screen;
+        int dock;
+    } screens[] = {{{1366, 768}, 245}, {{1024, 600}, 191}, {{800, 600}, 191}};
+    for (const auto& s : screens) {
+        forms::SetScreenSizeOverride(s.screen);
+        forms::SetReservedStripPixels(s.dock);
+        for (const auto& picker : pickers) {
+            RosterPicker& shown = picker();
+            shown.Show();
+            settle();
+            const forms::Label& name = shown.RosterNameLBL[1];
+            SCOPED_TRACE(testing::Message() << shown.className().toStdString() << " on " << s.screen.width() << "x" << s.screen.height());
+            EXPECT_TRUE(ShowsAsANameMust(name));
+            EXPECT_FALSE(name.shownText().endsWith(QChar(0x2026))) << name.shownText().toStdString();
+            forms::Registry::instance().reset();
+        }
+    }
 }
 
 TEST_F(RosterPickers, ARowOpensTheAttendanceScreenOnItsRosterAndCloses)
