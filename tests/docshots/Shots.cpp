@@ -57,14 +57,12 @@ QImage ScreenPicture(const std::vector<forms::Form*>& windows)
     QImage screen(forms::ScreenSizePixels(), QImage::Format_RGB32);
     screen.fill(Qt::black);
     QPainter painter(&screen);
+    // Each window in the frame the window system gave it, so a window fitted to that frame is
+    // shown as it fits the screen.
     for (forms::Form* form : windows) {
-        const QImage client = PaintedWindow(*form);
-        const bool framed = form->width() != form->clientWidth();
-        const int side = framed ? forms::TwipsToPixels(forms::kFrameWidthTwips) / 2 : 0;
-        const int title = framed ? forms::TwipsToPixels(forms::kFrameHeightTwips) - side : 0;
-        const QPoint at = form->widget()->pos();
-        painter.fillRect(QRect(at, client.size() + QSize(2 * side, title + side)), QColor(70, 70, 70));
-        painter.drawImage(at + QPoint(side, title), client);
+        const QWidget* window = form->widget();
+        painter.fillRect(window->frameGeometry(), QColor(70, 70, 70));
+        painter.drawImage(window->geometry().topLeft(), PaintedWindow(*form));
     }
     return screen;
 }
