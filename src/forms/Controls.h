@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -262,6 +263,8 @@ class ListView : public Control {
 public:
     ListView();
     void addColumn(const QString& header, int widthTwips);
+    // The columns in place of those it has, as headers and widths in twips; the rows go too.
+    void setColumns(const QList<std::pair<QString, int>>& columns);
     int columnCount() const;
     void clearColumns();
     // Adds a row; returns its index.

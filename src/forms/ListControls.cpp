@@ -285,6 +285,9 @@ ListView::ListView() : Control(new Hooked<LineTable>(), Clicks::Toolkit), view_(
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view_->horizontalHeader()->setStretchLastSection(false);
+    // A new column comes narrow until its width is drawn: columns that fit the list never pass
+    // its width while they are added, so no scroll bar shows and goes again.
+    view_->horizontalHeader()->setDefaultSectionSize(view_->horizontalHeader()->minimumSectionSize());
     view_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     view_->horizontalHeader()->setHighlightSections(false);
     view_->setWordWrap(false);
@@ -309,6 +312,19 @@ void ListView::addColumn(const QString& header, int widthTwips)
     view_->setHorizontalHeaderItem(column, new QTableWidgetItem(header));
     columnTwips_.push_back(widthTwips);
     drawColumnWidth(column);
+}
+
+void ListView::setColumns(const QList<std::pair<QString, int>>& columns)
+{
+    clearColumns();
+    // One count for all: each column added alone would measure every header again.
+    view_->setColumnCount(static_cast<int>(columns.size()));
+    for (int column = 0; column < view_->columnCount(); ++column) {
+        const auto& [header, widthTwips] = columns[column];
+        view_->setHorizontalHeaderItem(column, new QTableWidgetItem(header));
+        columnTwips_.push_back(widthTwips);
+        drawColumnWidth(column);
+    }
 }
 
 int ListView::columnCount() const { return view_->columnCount(); }

@@ -131,9 +131,10 @@ void WeekChartWindow::setColumns(const QList<literacy::ChartColumn>& columns)
     ResultsView.setFlat(true);
     ResultsView.setSelectionAlwaysShown(true);
     ResultsView.setGridLines(true);
-    ResultsView.clearColumns();
+    QList<std::pair<QString, int>> headersAndWidths;
     for (const literacy::ChartColumn& column : columns)
-        ResultsView.addColumn(column.header, column.width);
+        headersAndWidths.append({column.header, column.width});
+    ResultsView.setColumns(headersAndWidths);
 }
 
 void WeekChartWindow::InitializeListViewONEDAY()
