@@ -57,7 +57,11 @@ WeekChartWindow::WeekChartWindow() : forms::Form(QStringLiteral("LiteracyStation
     ResultsView.place(*this, QStringLiteral("ResultsView"), 0, 1200, 14895, 6855);
     // Small enough that a class of 31 shows whole at full size, so a picture of the chart holds
     // every row; on a smaller screen the type stays readable and the rows scroll.
-    ResultsView.setFont(forms::DesignFont(QStringLiteral("Arial"), 8.25));
+    QFont grid = forms::DesignFont(QStringLiteral("Arial"), 8.25);
+    // Names and one-letter marks in some 900 cells: plain text, which the toolkit sets in half
+    // the time unshaped (a name in a script that needs shaping still gets it).
+    grid.setStyleStrategy(QFont::PreferNoShaping);
+    ResultsView.setFont(grid);
     designLabels();
     designButtons();
 }
