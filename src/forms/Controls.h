@@ -262,7 +262,6 @@ private:
 class ListView : public Control {
 public:
     ListView();
-    void addColumn(const QString& header, int widthTwips);
     // The columns in place of those it has, as headers and widths in twips; the rows go too.
     void setColumns(const QList<std::pair<QString, int>>& columns);
     int columnCount() const;

@@ -305,15 +305,6 @@ ListView::ListView() : Control(new Hooked<LineTable>(), Clicks::Toolkit), view_(
     view_->setPalette(palette);
 }
 
-void ListView::addColumn(const QString& header, int widthTwips)
-{
-    const int column = view_->columnCount();
-    view_->setColumnCount(column + 1);
-    view_->setHorizontalHeaderItem(column, new QTableWidgetItem(header));
-    columnTwips_.push_back(widthTwips);
-    drawColumnWidth(column);
-}
-
 void ListView::setColumns(const QList<std::pair<QString, int>>& columns)
 {
     clearColumns();

@@ -56,8 +56,7 @@ public:
         Twin.place(Box, QStringLiteral("Twin"), 3000, 600);
         Go.place(*this, QStringLiteral("Go"), 15000, 15000, 3000, 1500);
         Faces.place(*this, QStringLiteral("Faces"), 15000, 3000, 6000, 3000);
-        Faces.addColumn(QStringLiteral("Name"), 3000);
-        Faces.addColumn(QStringLiteral("Points"), 1500);
+        Faces.setColumns({{QStringLiteral("Name"), 3000}, {QStringLiteral("Points"), 1500}});
     }
     forms::Label Title;
     forms::PictureBox Box;
