@@ -149,7 +149,13 @@ void DockBar::ReDock()
     move(screen.width() - width(), (screen.height() - height()) / 2);
     // The strip follows every width, the hide strip's too: no window is placed, or stays, under
     // the dock.
-    keepStripToRightEdge();
+    strip_.keep();
+}
+
+void DockBar::fitToScreen()
+{
+    fitScaleTo(forms::ScreenSizePixels());
+    strip_.keep();
 }
 
 // ---- Fields

@@ -2,6 +2,7 @@
 // The dock: Quillon's first window and its main menu. A borderless bar that stays on top at
 // the right edge of the screen, vertically centred, with a two-column grid of tool buttons,
 // a sounds sub-bar with the chime, a hide strip and Exit.
+#include "app/DockStrip.h"
 #include "app/ToolLaunchRule.h"
 #include "forms/Forms.h"
 #include "rosters/DockLink.h"
@@ -44,6 +45,8 @@ public:
     void Form_Click() override;
     void Form_MouseMove(const forms::MouseEvent& e) override;
     void Form_QueryUnload(forms::CloseReason reason) override;
+    // Fitted to the whole screen, it stands at its right edge and keeps its strip.
+    void fitToScreen() override;
 
     void GetResolution();
     void LoadUpNumberOfRosters();
@@ -88,6 +91,8 @@ private:
     void SetDockWidth(int twips);
     void ReDock();
     void LaunchRosterTool(RosterTool tool);
+
+    DockStrip strip_{*this};
 };
 
 } // namespace quillon

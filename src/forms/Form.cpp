@@ -3,14 +3,11 @@
 #include "forms/MousePlacement.h"
 #include "forms/Registry.h"
 #include "forms/Screen.h"
-#include "forms/Strut.h"
 #include "forms/ShownPicture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -81,8 +78,6 @@ protected:
         owner_->left_ = PixelsToTwips(frameGeometry().x());
         owner_->top_ = PixelsToTwips(frameGeometry().y());
         owner_->frameShown(); // the window manager has framed it by now
-        if (owner_->keepsStrip_)
-            owner_->returnToRightEdge();
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -127,8 +122,6 @@ Form::Form(QString className) : className_(std::move(className)), widget_(new Fo
 
 Form::~Form()
 {
-    if (keepsStrip_)
-        SetReservedStripPixels(0);
     for (Control* control : controls_)
         control->form_ = nullptr;
     delete widget_;
@@ -235,7 +228,7 @@ void Form::frameShown()
     if (extent.isEmpty() || extent == framePixels())
         return;
     knownFrame = extent;
-    fitToArea();
+    fitToScreen();
 }
 
 QSize Form::outerPixels() const
@@ -243,18 +236,18 @@ QSize Form::outerPixels() const
     return QSize(scale_.pixels(clientWidth_), scale_.pixels(clientHeight_)) + framePixels();
 }
 
-void Form::fitToArea()
+void Form::fitScaleTo(QSize area)
 {
-    // The dock is fitted to the whole screen and stands at its right edge.
-    const QRect area = keepsStrip_ ? QRect(QPoint(0, 0), ScreenSizePixels()) : AvailableAreaPixels();
     const QSize client(TwipsToPixels(clientWidth_), TwipsToPixels(clientHeight_));
-    setScale(DrawScale(FitFactor(client, framePixels(), area.size())));
+    setScale(DrawScale(FitFactor(client, framePixels(), area)));
+}
+
+void Form::fitToScreen()
+{
+    const QRect area = AvailableAreaPixels();
+    fitScaleTo(area.size());
     const bool centred = !placed_ && startUpPosition_ == StartUpPosition::CenterScreen;
     placed_ = true;
-    if (keepsStrip_) {
-        keepStripToRightEdge();
-        return;
-    }
     const QSize outer = outerPixels();
     if (centred) {
         const auto middle = [](int start, int room, int length) { return PixelsToTwips(start) + PixelsToTwips(room - length) / 2; };
@@ -271,70 +264,6 @@ void Form::fitToArea()
     }
     if (centred || at != was)
         widget_->move(at);
-}
-
-void Form::keepStripToRightEdge()
-{
-    if (!keepsStrip_) {
-        keepsStrip_ = true;
-        // A window manager frees the area only once it has heard of the strip.
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            QObject::connect(screen, &QScreen::availableGeometryChanged, widget_, [this] { fitOtherShownWindows(); });
-    }
-    standAtRightEdge();
-    const int strip = std::max(0, ScreenSizePixels().width() - TwipsToPixels(left_));
-    const bool changed = strip != ReservedStripPixels();
-    SetReservedStripPixels(strip);
-    announceStrip();
-    if (changed)
-        fitOtherShownWindows();
-}
-
-QPoint Form::rightEdgePlace() const
-{
-    // By its size as shown, smaller than designed on a small screen.
-    const QSize screen = ScreenSizePixels();
-    const QSize outer = outerPixels();
-    return QPoint(screen.width() - outer.width(), (screen.height() - outer.height()) / 2);
-}
-
-void Form::standAtRightEdge()
-{
-    const QPoint at = rightEdgePlace();
-    left_ = PixelsToTwips(at.x());
-    top_ = PixelsToTwips(at.y());
-    widget_->move(at);
-}
-
-void Form::returnToRightEdge()
-{
-    // Off its edge the dock would leave a sliver to reach the tools by. Once per round of
-    // events, however many steps the move came in.
-    if (returning_)
-        return;
-    returning_ = true;
-    QTimer::singleShot(0, widget_, [this] {
-        returning_ = false;
-        if (widget_->isVisible() && widget_->pos() != rightEdgePlace())
-            keepStripToRightEdge();
-    });
-}
-
-void Form::fitOtherShownWindows()
-{
-    // The hidden ones are fitted when shown again.
-    for (Form* form : Registry::instance().openForms()) {
-        if (form != this && form->visible())
-            form->fitToArea();
-    }
-}
-
-void Form::announceStrip()
-{
-    if (!keepsStrip_)
-        return;
-    const int top = TwipsToPixels(top_);
-    AnnounceRightStrut(widget_, ReservedStripPixels(), top, top + outerPixels().height());
 }
 
 void Form::takeKeyboardFrom(const Control& control)
@@ -384,10 +313,8 @@ void Form::applyFlags()
         flags |= Qt::WindowStaysOnTopHint;
     const bool wasVisible = widget_->isVisible();
     widget_->setWindowFlags(flags);
-    if (wasVisible) {
+    if (wasVisible)
         widget_->show();
-        announceStrip(); // a window made anew with its flags is told again
-    }
 }
 
 void Form::setPicture(const Picture& picture)
@@ -412,11 +339,7 @@ void Form::Show()
 {
     if (closed_) // its opening failed
         return;
-    fitToArea();
-    if (keepsStrip_) {
-        widget_->winId(); // told before it maps, so nothing is placed under it meanwhile
-        announceStrip();
-    }
+    fitToScreen();
     widget_->show();
     // Where the system knows the frame at once; a window manager tells it later (moveEvent).
     frameShown();

@@ -87,15 +87,20 @@ public:
     // and again when it is shown anew or the dock's strip changes.
     DrawScale drawScale() const { return scale_; }
 
-    // For the dock: the strip from the window's left edge to the screen's right edge is its
-    // own, told to the window manager as a panel tells it, and the windows shown are fitted
-    // left of it at once. Called again as its width or place changes; given back as it goes.
-    void keepStripToRightEdge();
+    // The scale that fits the area left of the dock, and a place wholly inside it (centred when
+    // first shown). The dock fits itself to the whole screen.
+    virtual void fitToScreen();
+    // Outer size as drawn, the window manager's frame included.
+    QSize outerPixels() const;
     // When the keyboard is in `control` or inside it, the window takes it, so hiding the
     // control hands it to no other box (the next in turn, its text chosen).
     void takeKeyboardFrom(const Control& control);
     // In placing order, boxes' controls included.
     const std::vector<Control*>& controls() const { return controls_; }
+
+protected:
+    // Drawn at the scale at which it fits `area`, frame included.
+    void fitScaleTo(QSize area);
 
 private:
     friend class Registry;
@@ -104,15 +109,6 @@ private:
     void adoptControl(Control* control);
     void forgetControl(Control* control);
     void setScale(DrawScale scale);
-    // The scale that fits the area, and a place wholly inside it (centred when first shown).
-    void fitToArea();
-    void standAtRightEdge();
-    QPoint rightEdgePlace() const;
-    // Moved from outside, the window keeping the strip goes back once the move is done.
-    void returnToRightEdge();
-    void announceStrip();
-    void fitOtherShownWindows();
-    QSize outerPixels() const;
     // The window manager's frame, once known.
     QSize framePixels() const;
     // A window fitted by another frame than it got is fitted again.
@@ -136,9 +132,6 @@ private:
     bool placed_ = false;
     bool closed_ = false;
     DrawScale scale_;
-    // The dock: placed by itself, outside the area the others are fitted to.
-    bool keepsStrip_ = false;
-    bool returning_ = false;
     std::vector<Control*> controls_;
 };
 
