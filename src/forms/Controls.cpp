@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace forms {
@@ -36,19 +35,6 @@ QSize pictureTwips(const Picture& picture)
     const QSize pixels = picture.size();
     return QSize(PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
 }
-
-// A picture box's frame, its picture over it.
-class BoxFace : public Hooked<QFrame> {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        if (frameStyle() != QFrame::NoFrame)
-            drawFrame(&painter);
-        if (owner_)
-            static_cast<PictureBox*>(owner_)->paint(painter);
-    }
-};
 
 void tellNameChanged(QWidget* widget)
 {
@@ -222,17 +208,22 @@ void Label::setStyle(const LabelStyle& style)
 // ---- Image
 
 // Its picture is decoded when the image first shows: a window's hidden variants never decode
-// theirs. The label draws it at the left, in the middle of the height, greyed when disabled.
-Image::Image() : Control(new Hooked<QLabel>(), Clicks::Own, Layer::Lightweight)
+// theirs. The label draws it, greyed when disabled: an image at the left, in the middle of the
+// height; a box's from its corner.
+Image::Image() : Image(Layer::Lightweight, Sizing::ToPicture) {}
+
+Image::Image(Layer layer, Sizing sizing) : Control(new Hooked<QLabel>(), Clicks::Own, layer), sizing_(sizing)
 {
-    static_cast<QLabel*>(widget())->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const Qt::Alignment vertical = sizing == Sizing::ToPicture ? Qt::AlignVCenter : Qt::AlignTop;
+    static_cast<QLabel*>(widget())->setAlignment(Qt::AlignLeft | vertical);
 }
 
 QPixmap Image::shownPixmap() const { return shown_.isNull() ? QPixmap() : shown_.drawn(); }
 
 void Image::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
 {
-    placeWithDesign(*this, parent, name, left, top, width, height);
+    place(parent, name, left, top, width, height);
+    setPicture(form()->design(name));
 }
 
 void Image::setPicture(const Picture& picture)
@@ -271,7 +262,7 @@ void Image::refresh()
     shown_.set(picture_, stretch_ ? DrawScale() : drawScale());
     if (widget()->isVisible())
         showPixmap();
-    if (!stretch_ && !picture_.isNull()) {
+    if (!stretch_ && sizing_ == Sizing::ToPicture && !picture_.isNull()) {
         const QSize size = pictureTwips(picture_);
         setNaturalSize(size.width(), size.height());
     }
@@ -281,34 +272,7 @@ void Image::showPixmap() { static_cast<QLabel*>(widget())->setPixmap(shownPixmap
 
 // ---- PictureBox
 
-PictureBox::PictureBox() : Control(new BoxFace(), Clicks::Own) {}
-
-void PictureBox::paint(QPainter& painter)
-{
-    // At the picture's own size from the corner, cut at the box's edge.
-    if (!shown_.isNull())
-        painter.drawPixmap(0, 0, shown_.drawn());
-}
-
-void PictureBox::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
-{
-    placeWithDesign(*this, parent, name, left, top, width, height);
-}
-
-void PictureBox::setPicture(const Picture& picture)
-{
-    picture_ = picture;
-    shown_.set(picture, drawScale());
-    widget()->update();
-    tellNameChanged(widget());
-}
-
-void PictureBox::applyScale()
-{
-    Control::applyScale();
-    shown_.set(picture_, drawScale());
-    widget()->update();
-}
+PictureBox::PictureBox() : Image(Layer::Windowed, Sizing::AsPlaced) {}
 
 void PictureBox::setBorder(bool border)
 {

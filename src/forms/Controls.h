@@ -14,7 +14,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPainter;
 class QListWidget;
 class QTextEdit;
 class QPushButton;
@@ -123,35 +122,31 @@ public:
     QAccessible::Role accessibleRole() const override { return onClick ? QAccessible::Button : QAccessible::Graphic; }
     QString accessibleName() const override { return picture_.words(); }
 
+protected:
+    // A picture box keeps the size it is placed at, its picture from the corner cut at its edge.
+    enum class Sizing { ToPicture, AsPlaced };
+    Image(Layer layer, Sizing sizing);
+
 private:
     void refresh();
     void showPixmap();
     Picture picture_;
     mutable ShownPicture shown_;
+    Sizing sizing_;
     bool stretch_ = false;
 };
 
 // A box with a background picture that holds other controls, cut at its edge.
-class PictureBox : public Control, public Container {
+class PictureBox : public Image, public Container {
 public:
     PictureBox();
-    void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
-    const Picture& picture() const { return picture_; }
-    void setPicture(const Picture& picture);
     void setBorder(bool border);
     void setMousePointer(Qt::CursorShape shape);
-    void applyScale() override;
     QWidget* host() override { return widget(); }
     Form* form() override { return Control::form(); }
     Control* asControl() override { return this; }
-    void paint(QPainter& painter);
 
     QAccessible::Role accessibleRole() const override { return onClick ? QAccessible::Button : QAccessible::Pane; }
-    QString accessibleName() const override { return picture_.words(); }
-
-private:
-    Picture picture_;
-    ShownPicture shown_;
 };
 
 class CommandButton : public Control {
