@@ -40,12 +40,11 @@ void StudentPanel::design(forms::Form& board, int index)
     board_ = &board;
     const QString at = QStringLiteral("(%1)").arg(index);
     const Place place = panelPlace(index);
+    // The panel's pictures come with its student (setUp): each is put on once.
     StudentBankBack.place(board, QStringLiteral("StudentBankBack") + at, place.left, place.top, kPanelWidth, kPanelHeight);
-    StudentBankBack.setPicture(board.design(QStringLiteral("StudentBankBack")));
     StudentBankBack.setVisible(false);
 
     StudentNameBack.place(StudentBankBack, QStringLiteral("StudentNameBack") + at, 0, 0);
-    StudentNameBack.setPicture(board.design(QStringLiteral("StudentNameBack")));
     // Two lines of a long name fit the banner's art.
     StudentLBL.place(StudentBankBack, QStringLiteral("StudentLBL") + at, 0, 30, 1935, 405);
     StudentLBL.setStyle(forms::WhiteBoldCentred(14.25));
@@ -56,13 +55,10 @@ void StudentPanel::design(forms::Form& board, int index)
     QuestionMark.place(StudentBankBack, QStringLiteral("QuestionMark") + at, 15, 480);
     QuestionMark.setPicture(board.design(QStringLiteral("QuestionMark")));
     Avatar.place(StudentBankBack, QStringLiteral("Avatar") + at, 900, 480);
-    Avatar.setPicture(board.design(QStringLiteral("Avatar")));
 
     const Place plus = plusPlace(index);
     Add1GREEN.place(StudentBankBack, QStringLiteral("Add1GREEN") + at, plus.left, plus.top);
-    Add1GREEN.setPicture(board.design(QStringLiteral("Add1GREEN")));
     Minus1RED.place(StudentBankBack, QStringLiteral("Minus1RED") + at, 900, 1380);
-    Minus1RED.setPicture(board.design(QStringLiteral("Minus1RED")));
 }
 
 void StudentPanel::showCount(const QString& count)

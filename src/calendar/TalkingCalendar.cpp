@@ -205,8 +205,11 @@ void TalkingCalendar::Form_Load()
     LoadYearPic();
     ConvertMonthandWeekdays();
     HideQuestionBanners();
+    // The question banners parked beyond the window too, as every activity leaves them: each
+    // shows when it is brought to the question spot, and none is read before.
     for (forms::Image* picture : {&TodayBanner, &IsBanner, &DayNumber, &MonthBanner, &TheYearBanner, &Comma, &Period,
-                                  &WhatdayofweekBanner, &WhatWeekDayWasYesterday, &WhatIsYESTERDAYBanner})
+                                  &WhatdayofweekBanner, &WhatWeekDayWasYesterday, &WhatIsYESTERDAYBanner, &WhatMonthBanner,
+                                  &WhatIsTOMORROWBanner, &WhatWeekDayWasTOMORROW})
         picture->setVisible(false);
     YesterdayActivityBack.setVisible(false);
     TomorrowActivityBack.setVisible(false);
