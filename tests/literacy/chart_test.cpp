@@ -22,7 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTableWidget>
+#include <QTableView>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <cstdio>
@@ -447,7 +447,7 @@ TEST_F(LiteracyChart, AClickedRowStaysHighlightedAndReadableOnScreenAndInTheCapt
     wednesdayPicks();
     Click(chooser().ChooseDay[kWednesday]);
     WeekChartWindow& view = chart();
-    QTableWidget* tree = view.ResultsView.view();
+    QTableView* tree = view.ResultsView.view();
     const QRect selectedRow = view.ResultsView.rowRect(0);
     const QRect plainRow = view.ResultsView.rowRect(1);
 
