@@ -27,7 +27,7 @@ int openExisting(const QString& relative)
     }
     if (const int fd = systemfiles::OpenToRead(spelled); fd >= 0) {
         Descriptor opened(fd);
-        RefuseDataFileOutsideProgramFolder(spelled, relative);
+        RefuseDataFileOutsideProgramFolder(fd, spelled, relative);
         opened.fd = -1; // the caller's now
         return fd;
     }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace quillon {
 namespace {
@@ -120,6 +121,12 @@ const QString& realProgramFolder()
     return real;
 }
 
+bool isInside(const QString& real)
+{
+    const QString& root = realProgramFolder();
+    return real.startsWith(root) && (real.size() == root.size() || real.at(root.size()) == QLatin1Char('/'));
+}
+
 bool liesInside(const QString& path)
 {
     std::optional<QString> real = realPathOf(path);
@@ -132,8 +139,18 @@ bool liesInside(const QString& path)
             return false;
         *real += QLatin1Char('/') + name.fileName();
     }
-    const QString& root = realProgramFolder();
-    return real->startsWith(root) && (real->size() == root.size() || real->at(root.size()) == QLatin1Char('/'));
+    return isInside(*real);
+}
+
+// The real location of the file open at `fd`, as the system tells it in one look; nothing where
+// it does not.
+std::optional<QString> realPathOfOpen(int fd)
+{
+    char real[PATH_MAX];
+    const ssize_t length = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), real, sizeof real);
+    if (length <= 0 || length == ssize_t(sizeof real))
+        return std::nullopt;
+    return QFile::decodeName(QByteArray(real, length));
 }
 
 bool isDataFileName(const QString& path)
@@ -159,9 +176,11 @@ void refuseOutside(const QString& path, const QString& relative, PathUse use)
 
 } // namespace
 
-void RefuseDataFileOutsideProgramFolder(const QString& path, const QString& relative)
+void RefuseDataFileOutsideProgramFolder(int fd, const QString& path, const QString& relative)
 {
-    if (!liesInside(path))
+    // Where the open file really is, whatever links led to it; else through every link of its path.
+    const std::optional<QString> real = realPathOfOpen(fd);
+    if (real ? !isInside(*real) : !liesInside(path))
         throw outsideFailure(relative);
 }
 

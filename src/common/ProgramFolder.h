@@ -34,9 +34,9 @@ QString ResolvePathFor(Failure::Action action, const QString& relative, PathUse 
 // refused, and so is a file written into such a folder; a name not there yet is judged by its
 // folder. A picture or a sound may be a link (the development and test folders link them from
 // the build): it is only shown or played, and a save replaces a link, never writes through it.
-// Throws, as ResolvePath does for `relative`, when the data file at `path` (its absolute path, as
-// opened) lies outside.
-void RefuseDataFileOutsideProgramFolder(const QString& path, const QString& relative);
+// Throws, as ResolvePath does for `relative`, when the data file open at `fd` (opened at the
+// absolute path `path`) lies outside.
+void RefuseDataFileOutsideProgramFolder(int fd, const QString& path, const QString& relative);
 
 // Makes every missing folder of a relative folder path (existing ones are found whatever
 // their letter case). Throws Failure when the path is refused or a folder cannot be made.

@@ -18,7 +18,7 @@ class QListWidget;
 class QTextEdit;
 class QPushButton;
 class QCheckBox;
-class QTableWidget;
+class QTableView;
 
 namespace forms {
 
@@ -260,9 +260,6 @@ public:
     // The columns in place of those it has, as headers and widths in twips; the rows go too.
     void setColumns(const QList<std::pair<QString, int>>& columns);
     int columnCount() const;
-    void clearColumns();
-    // Adds a row; returns its index.
-    int addRow(const QStringList& cells);
     // Adds the rows in one go, drawn once they are all in.
     void addRows(const QList<QStringList>& rows);
     void clearRows();
@@ -277,17 +274,17 @@ public:
     void setFlat(bool flat);
     // The selected row stays highlighted while another control has the focus.
     void setSelectionAlwaysShown(bool shown);
-    QTableWidget* view() const { return view_; }
+    QTableView* view() const { return view_; }
     // The rectangle of the row on the view's viewport, across its columns.
     QRect rowRect(int row) const;
     bool rowSelected(int row) const;
     void applyScale() override;
 
 private:
-    QTableWidget* view_;
-    std::vector<int> columnTwips_;
+    class Rows;
+    QTableView* view_;
+    Rows* rows_;
     void drawColumnWidth(int column);
-    void putRow(int row, const QStringList& cells);
 };
 
 // Raises `onTimer` every interval while enabled; an interval of 0 never fires.

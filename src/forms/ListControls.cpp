@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
-#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -125,7 +125,7 @@ int OneLineHeight(const QAbstractItemView& view)
 }
 
 // A table whose rows are one line of its type high: measured once for the type, not per cell.
-class LineTable : public QTableWidget {
+class LineTable : public QTableView {
 public:
     LineTable()
     {
@@ -136,7 +136,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override
     {
-        QTableWidget::changeEvent(event);
+        QTableView::changeEvent(event);
         if (event->type() == QEvent::FontChange)
             fitRowHeight();
     }
@@ -276,9 +276,57 @@ void ListBox::showWholeLines()
 
 // ---- ListView
 
-ListView::ListView() : Control(new Hooked<LineTable>(), Clicks::Toolkit), view_(static_cast<QTableWidget*>(widget()))
+// The columns and the rows' texts, which the view reads for the cells it shows; a row holds a
+// text for every column, empty where it shows none.
+class ListView::Rows : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    QList<std::pair<QString, int>> columns; // header, width in twips
+    QList<QStringList> rows;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(columns.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(rows[index.row()][index.column()]) : QVariant();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? QVariant(columns.value(section).first) : QVariant();
+    }
+    // New columns, without rows.
+    void setColumns(const QList<std::pair<QString, int>>& given)
+    {
+        beginResetModel();
+        columns = given;
+        rows.clear();
+        endResetModel();
+    }
+    // Cells past the columns are not shown.
+    void append(const QList<QStringList>& added)
+    {
+        beginInsertRows({}, int(rows.size()), int(rows.size() + added.size()) - 1);
+        for (QStringList cells : added) {
+            cells.resize(columns.size());
+            rows.append(cells);
+        }
+        endInsertRows();
+    }
+    void clear()
+    {
+        beginRemoveRows({}, 0, int(rows.size()) - 1);
+        rows.clear();
+        endRemoveRows();
+    }
+};
+
+ListView::ListView()
+    : Control(new Hooked<LineTable>(), Clicks::Toolkit), view_(static_cast<QTableView*>(widget())),
+      rows_(new Rows(view_))
 {
-    view_->setColumnCount(0);
+    view_->setModel(rows_);
+    // The plain delegate draws a cell alike, laying its words out once where the styled one does so thrice.
+    view_->setItemDelegate(new QItemDelegate(view_));
     view_->verticalHeader()->hide();
     // Rows keep the one height; columns the widths they are given, the last one too, and a
     // teacher may still drag a column wider.
@@ -307,26 +355,13 @@ ListView::ListView() : Control(new Hooked<LineTable>(), Clicks::Toolkit), view_(
 
 void ListView::setColumns(const QList<std::pair<QString, int>>& columns)
 {
-    clearColumns();
-    // One count for all: each column added alone would measure every header again.
-    view_->setColumnCount(static_cast<int>(columns.size()));
-    for (int column = 0; column < view_->columnCount(); ++column) {
-        const auto& [header, widthTwips] = columns[column];
-        view_->setHorizontalHeaderItem(column, new QTableWidgetItem(header));
-        columnTwips_.push_back(widthTwips);
+    // All in one go: the headers are measured once.
+    rows_->setColumns(columns);
+    for (int column = 0; column < columnCount(); ++column)
         drawColumnWidth(column);
-    }
 }
 
-int ListView::columnCount() const { return view_->columnCount(); }
-
-void ListView::clearColumns()
-{
-    view_->clear();
-    view_->setRowCount(0);
-    view_->setColumnCount(0);
-    columnTwips_.clear();
-}
+int ListView::columnCount() const { return static_cast<int>(rows_->columns.size()); }
 
 void ListView::applyScale()
 {
@@ -338,7 +373,7 @@ void ListView::applyScale()
         readable.setPixelSize(kSmallestReadablePixels);
         view_->setFont(readable);
     }
-    for (int column = 0; column < static_cast<int>(columnTwips_.size()); ++column)
+    for (int column = 0; column < columnCount(); ++column)
         drawColumnWidth(column);
 }
 
@@ -346,78 +381,46 @@ void ListView::applyScale()
 // fit it in pixels too.
 void ListView::drawColumnWidth(int column)
 {
-    const auto first = columnTwips_.begin();
-    const int start = std::accumulate(first, first + column, 0);
-    const int end = start + columnTwips_[static_cast<std::size_t>(column)];
+    int start = 0;
+    for (int before = 0; before < column; ++before)
+        start += columnWidth(before);
+    const int end = start + columnWidth(column);
     view_->setColumnWidth(column, drawScale().pixels(end) - drawScale().pixels(start));
-}
-
-// Cells past the list's columns are not shown; empty ones get no item.
-void ListView::putRow(int row, const QStringList& cells)
-{
-    const int shown = std::min(static_cast<int>(cells.size()), view_->columnCount());
-    for (int column = 0; column < shown; ++column) {
-        if (!cells[column].isEmpty())
-            view_->setItem(row, column, new QTableWidgetItem(cells[column]));
-    }
-}
-
-int ListView::addRow(const QStringList& cells)
-{
-    const int row = view_->rowCount();
-    view_->insertRow(row);
-    putRow(row, cells);
-    return row;
 }
 
 void ListView::addRows(const QList<QStringList>& rows)
 {
-    view_->setUpdatesEnabled(false);
-    int row = view_->rowCount();
-    view_->setRowCount(row + static_cast<int>(rows.size()));
-    for (const QStringList& cells : rows)
-        putRow(row++, cells);
-    view_->setUpdatesEnabled(true);
+    if (!rows.isEmpty())
+        rows_->append(rows);
 }
 
 void ListView::clearRows()
 {
-    view_->clearContents();
-    view_->setRowCount(0);
+    if (rowCount() > 0)
+        rows_->clear();
 }
 
-int ListView::rowCount() const { return view_->rowCount(); }
+int ListView::rowCount() const { return static_cast<int>(rows_->rows.size()); }
 
-QString ListView::cell(int row, int column) const
-{
-    const QTableWidgetItem* item = view_->item(row, column);
-    return item ? item->text() : QString();
-}
+QString ListView::cell(int row, int column) const { return rows_->rows.value(row).value(column); }
 
 void ListView::setCell(int row, int column, const QString& text)
 {
-    if (row < 0 || row >= view_->rowCount() || column < 0 || column >= view_->columnCount())
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         throw std::out_of_range("list view cell " + std::to_string(row) + ", " + std::to_string(column));
-    if (QTableWidgetItem* item = view_->item(row, column))
-        item->setText(text);
-    else
-        view_->setItem(row, column, new QTableWidgetItem(text));
+    rows_->rows[row][column] = text;
+    rows_->dataChanged(rows_->index(row, column), rows_->index(row, column));
 }
 
-QString ListView::header(int column) const
-{
-    const QTableWidgetItem* item = view_->horizontalHeaderItem(column);
-    return item ? item->text() : QString();
-}
+QString ListView::header(int column) const { return rows_->columns.value(column).first; }
 
-int ListView::columnWidth(int column) const { return columnTwips_.at(static_cast<std::size_t>(column)); }
+int ListView::columnWidth(int column) const { return rows_->columns.at(column).second; }
 
 QRect ListView::rowRect(int row) const
 {
-    if (view_->columnCount() == 0)
+    if (columnCount() == 0)
         return {};
-    const QAbstractItemModel* model = view_->model();
-    return view_->visualRect(model->index(row, 0)) | view_->visualRect(model->index(row, view_->columnCount() - 1));
+    return view_->visualRect(rows_->index(row, 0)) | view_->visualRect(rows_->index(row, columnCount() - 1));
 }
 
 bool ListView::rowSelected(int row) const { return view_->selectionModel()->isRowSelected(row, {}); }

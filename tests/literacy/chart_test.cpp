@@ -22,7 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTableWidget>
+#include <QTableView>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <cstdio>
@@ -312,6 +312,49 @@ TEST_F(LiteracyChart, TheWholeWeekMarksEachDaysGroupFromItsOwnFilesAndEndsOnFrid
 
 // On the common classroom screen, a netbook's and the smallest, each day's date stands over its
 // own six columns clear of the next day's, the grid's type stays readable and the note shows whole.
+// What lies outside the program folder is never charted: a pick file, or a student's whole pick
+// folder, linked out to a file that names a station stops the build at that file and is told.
+TEST_F(LiteracyChart, APickFileOrPickFolderLinkedOutOfTheProgramFolderIsToldAndNeverCharted)
+{
+    for (const bool wholeFolder : {false, true}) {
+        SCOPED_TRACE(wholeFolder ? "the folder" : "the file");
+        picks(kMonday, 2, {kRead});
+        picks(kTuesday, 2, {kRead});
+        WeekdayChooser& days = chooser();
+        QTemporaryDir outside;
+        const QString tuesday = PickFile(QStringLiteral("1"), 2, QStringLiteral("Tuesday"));
+        const QString linked = wholeFolder ? tuesday.section(QLatin1Char('\\'), 0, -2) : tuesday;
+        const QString at = pathOf(linked), moved = outside.filePath(QStringLiteral("moved"));
+        if (wholeFolder) {
+            ASSERT_TRUE(QDir().mkpath(moved));
+            for (const QString& name : QDir(at).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(at + QLatin1Char('/') + name, moved + QLatin1Char('/') + name));
+            ASSERT_TRUE(QDir(at).removeRecursively());
+        } else {
+            ASSERT_TRUE(QFile::rename(at, moved));
+        }
+        ASSERT_TRUE(QFile::link(moved, at));
+
+        Click(days.ChooseAllWeek);
+
+        ASSERT_EQ(failures.size(), 1U);
+        EXPECT_TRUE(failures[0].failure.file().startsWith(linked, Qt::CaseInsensitive)) << qPrintable(failures[0].message());
+        EXPECT_TRUE(failures[0].message().contains(QStringLiteral("only paths inside the program folder are allowed")))
+            << qPrintable(failures[0].message());
+        const QList<QStringList> shown = rows();
+        if (wholeFolder) {
+            EXPECT_TRUE(shown.isEmpty()) << "Monday's file is the first the chart reads from the folder";
+        } else {
+            ASSERT_EQ(shown.size(), 31);
+            EXPECT_EQ(shown[1][StationSubItem(kMonday, StationNumber(1))], kWholeWeekMark);
+            EXPECT_EQ(shown[1][StationSubItem(kTuesday, StationNumber(1))], QString());
+        }
+        failures.clear();
+        forms::Registry::instance().reset();
+        ASSERT_TRUE(QFile::remove(at));
+    }
+}
+
 TEST_F(LiteracyChart, DayLabelsStandOverTheirColumnsAndTheGridAndNoteStayReadableOnEveryScreen)
 {
     const QStringList longDates{"Monday 21 Dec 2026", "Tuesday 22 Dec 2026", "Wednesday 23 Dec 2026",
@@ -447,7 +490,7 @@ TEST_F(LiteracyChart, AClickedRowStaysHighlightedAndReadableOnScreenAndInTheCapt
     wednesdayPicks();
     Click(chooser().ChooseDay[kWednesday]);
     WeekChartWindow& view = chart();
-    QTableWidget* tree = view.ResultsView.view();
+    QTableView* tree = view.ResultsView.view();
     const QRect selectedRow = view.ResultsView.rowRect(0);
     const QRect plainRow = view.ResultsView.rowRect(1);
 

@@ -16,7 +16,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace quillon::test {
 namespace {
@@ -147,11 +147,12 @@ protected:
                     }
                 }
             }
-            if (auto* table = dynamic_cast<QTableWidget*>(control->widget())) {
-                for (int row = 0; row < table->rowCount(); ++row) {
-                    for (int column = 0; column < table->columnCount(); ++column) {
-                        const QTableWidgetItem* cell = table->item(row, column);
-                        const QFont font = cell ? cell->font() : table->font();
+            if (auto* table = dynamic_cast<QTableView*>(control->widget())) {
+                const QAbstractItemModel* cells = table->model();
+                for (int row = 0; row < cells->rowCount(); ++row) {
+                    for (int column = 0; column < cells->columnCount(); ++column) {
+                        const QVariant own = cells->index(row, column).data(Qt::FontRole);
+                        const QFont font = own.isValid() ? own.value<QFont>() : table->font();
                         EXPECT_GE(QFontInfo(font).pixelSize(), forms::kSmallestReadablePixels) << name << " row " << row;
                     }
                 }
