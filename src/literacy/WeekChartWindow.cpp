@@ -112,9 +112,9 @@ void WeekChartWindow::Form_Load()
 
 // ---- Day labels
 
-void WeekChartWindow::FindOutWhatDayWas(int day)
+void WeekChartWindow::FindOutWhatDayWas(int day, const QDate& today)
 {
-    DayLBL[day].setCaption(literacy::DayLabelCaption(day, Today(), QLocale()));
+    DayLBL[day].setCaption(literacy::DayLabelCaption(day, today, QLocale()));
 }
 
 void WeekChartWindow::CheckToSeeWhatDayIsChosen()
@@ -125,7 +125,7 @@ void WeekChartWindow::CheckToSeeWhatDayIsChosen()
     DayLBL[chosen].setLeft(kOneDayLabelLeft);
     for (int day : DayLBL.indexes())
         DayLBL[day].setVisible(day == chosen);
-    FindOutWhatDayWas(chosen);
+    FindOutWhatDayWas(chosen, Today());
 }
 
 // ---- Columns and rows
@@ -153,8 +153,10 @@ void WeekChartWindow::InitializeListViewWHOLEWEEK()
         DayLBL[day].setLeft(kLabelLefts[static_cast<std::size_t>(day - 1)]);
         DayLBL[day].setVisible(true);
     }
+    // One reading of the clock for the whole week: a chart made across midnight is one week.
+    const QDate today = Today();
     for (int day : DayLBL.indexes())
-        FindOutWhatDayWas(day);
+        FindOutWhatDayWas(day, today);
     setCaption(literacy::kWholeWeekTitle + DayLBL[1].caption() + QStringLiteral(" - ")
                + DayLBL[literacy::kSchoolDays].caption());
     setColumns(literacy::WholeWeekColumns());

@@ -30,7 +30,7 @@ public:
 
     // ---- Building (called by the weekday chooser in its order)
     // The label of school day 1 to 5 takes the day's latest date, today included.
-    void FindOutWhatDayWas(int day);
+    void FindOutWhatDayWas(int day, const QDate& today);
     // For a one-day chart of the board's weekday: its label alone, in the middle, with its date.
     void CheckToSeeWhatDayIsChosen();
     void InitializeListViewONEDAY();
