@@ -310,8 +310,6 @@ TEST_F(LiteracyChart, TheWholeWeekMarksEachDaysGroupFromItsOwnFilesAndEndsOnFrid
     EXPECT_TRUE(failures.empty());
 }
 
-// On the common classroom screen, a netbook's and the smallest, each day's date stands over its
-// own six columns clear of the next day's, the grid's type stays readable and the note shows whole.
 // What lies outside the program folder is never charted: a pick file, or a student's whole pick
 // folder, linked out to a file that names a station stops the build at that file and is told.
 TEST_F(LiteracyChart, APickFileOrPickFolderLinkedOutOfTheProgramFolderIsToldAndNeverCharted)
@@ -355,6 +353,8 @@ TEST_F(LiteracyChart, APickFileOrPickFolderLinkedOutOfTheProgramFolderIsToldAndN
     }
 }
 
+// On the common classroom screen, a netbook's and the smallest, each day's date stands over its
+// own six columns clear of the next day's, the grid's type stays readable and the note shows whole.
 TEST_F(LiteracyChart, DayLabelsStandOverTheirColumnsAndTheGridAndNoteStayReadableOnEveryScreen)
 {
     const QStringList longDates{"Monday 21 Dec 2026", "Tuesday 22 Dec 2026", "Wednesday 23 Dec 2026",
