@@ -325,7 +325,8 @@ ListView::ListView()
       rows_(new Rows(view_))
 {
     view_->setModel(rows_);
-    // The plain delegate draws a cell alike, laying its words out once where the styled one does so thrice.
+    // The plain delegate draws a cell alike, laying its words out once where the styled one
+    // does so three times.
     view_->setItemDelegate(new QItemDelegate(view_));
     view_->verticalHeader()->hide();
     // Rows keep the one height; columns the widths they are given, the last one too, and a
