@@ -1,6 +1,7 @@
 #include "bank/BankBoard.h"
 
 #include "common/Numbers.h"
+#include "forms/DesignedButtons.h"
 
 namespace quillon {
 namespace {
@@ -32,7 +33,7 @@ BankBoard::BankBoard() : forms::Form(QStringLiteral("BankV3"))
     // sidebar), the point message, the options panel.
     Panel[0].design(*this, 0);
     designSidebar(*this);
-    PlaceButtons(*this, Sidebar, {
+    forms::PlaceDesignedButtons(*this, Sidebar, {
         {&BankBoard::Add1AllButton, "Add1AllButton", 240, 2040, &BankBoard::Add1AllButton_Click},
         {&BankBoard::Minus1AllButton, "Minus1AllButton", 240, 2880, &BankBoard::Minus1AllButton_Click},
         {&BankBoard::PointMenuOff, "PointMenuOff", 240, 3720, &BankBoard::PointMenuOff_Click},
@@ -49,7 +50,7 @@ BankBoard::BankBoard() : forms::Form(QStringLiteral("BankV3"))
         Panel[i].design(*this, i);
     designPointMessage(*this);
     designOptionsPanel(*this);
-    PlaceButtons(*this, StudentOptionsBANK, {
+    forms::PlaceDesignedButtons(*this, StudentOptionsBANK, {
         {&BankBoard::MarkasAbsentButton, "MarkasAbsentButton", 2640, 2400, &BankBoard::MarkasAbsentButton_Click},
         {&BankBoard::SignInButton, "SignInButton", 2640, 3240, &BankBoard::SignInButton_Click},
         {&BankBoard::MakeSTARStudentButton, "MakeSTARStudentButton", 2595, 4080, &BankBoard::MakeSTARStudentButton_Click},

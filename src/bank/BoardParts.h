@@ -5,29 +5,7 @@
 // model.
 #include "forms/Forms.h"
 
-#include <initializer_list>
-
 namespace quillon {
-
-// A button of a part: where it sits in the part and what its click does on the board.
-template <class Board>
-struct PartButton {
-    forms::Image Board::*image;
-    const char* name;
-    int left;
-    int top;
-    void (Board::*click)();
-};
-
-template <class Board>
-void PlaceButtons(Board& board, forms::Container& part, std::initializer_list<PartButton<Board>> buttons)
-{
-    for (const PartButton<Board>& b : buttons) {
-        forms::Image& button = board.*b.image;
-        button.placeDesigned(part, QString::fromLatin1(b.name), b.left, b.top);
-        button.onClick = [&board, click = b.click] { (board.*click)(); };
-    }
-}
 
 struct BankSidebarPart {
     forms::PictureBox Sidebar;

@@ -1,6 +1,6 @@
 #include "literacy/LiteracyBoard.h"
 
-#include "literacy/DesignedButtons.h"
+#include "forms/DesignedButtons.h"
 #include "literacy/TrackerOptions.h"
 #include "literacy/TrackerFiles.h"
 
@@ -92,14 +92,12 @@ void LiteracyBoard::designNameSlots()
 void LiteracyBoard::designButtons()
 {
     constexpr int w = kButtonWidth, h = kButtonHeight;
-    PlaceDesignedButtons<LiteracyBoard>(
-        *this, {
-                   {&LiteracyBoard::ResetButton, "ResetButton", 12600, 6600, w, h, &LiteracyBoard::ResetButton_Click},
-                   {&LiteracyBoard::ExitButton, "ExitButton", 12600, 7920, w, h, &LiteracyBoard::ExitButton_Click},
-                   {&LiteracyBoard::OptionsButton, "OptionsButton", 15120, 3840, w, h,
-                    &LiteracyBoard::OptionsButton_Click},
-                   {&LiteracyBoard::ResetListsButton, "ResetListsButton", 15120, 6720, w, h,
-                    &LiteracyBoard::ResetListsButton_Click},
+    forms::PlaceDesignedButtons<LiteracyBoard>(
+        *this, *this, {
+                   {&LiteracyBoard::ResetButton, "ResetButton", 12600, 6600, &LiteracyBoard::ResetButton_Click, w, h},
+                   {&LiteracyBoard::ExitButton, "ExitButton", 12600, 7920, &LiteracyBoard::ExitButton_Click, w, h},
+                   {&LiteracyBoard::OptionsButton, "OptionsButton", 15120, 3840, &LiteracyBoard::OptionsButton_Click, w, h},
+                   {&LiteracyBoard::ResetListsButton, "ResetListsButton", 15120, 6720, &LiteracyBoard::ResetListsButton_Click, w, h},
                });
 }
 

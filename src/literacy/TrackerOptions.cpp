@@ -1,7 +1,7 @@
 #include "literacy/TrackerOptions.h"
 
 #include "common/Numbers.h"
-#include "literacy/DesignedButtons.h"
+#include "forms/DesignedButtons.h"
 #include "literacy/WeekdayChooser.h"
 #include "literacy/LiteracyBoard.h"
 #include "literacy/TrackerFiles.h"
@@ -74,15 +74,12 @@ void TrackerOptions::designRows()
 void TrackerOptions::designButtons()
 {
     using Options = TrackerOptions;
-    PlaceDesignedButtons<Options>(
-        *this, {
-                   {&Options::ViewTrackerChartButton, "ViewTrackerChartButton", 9840, 1440, 1890, 1320,
-                    &Options::ViewTrackerChartButton_Click},
-                   {&Options::ResetSettingsButton, "ResetSettingsButton", 9840, 3000, 1890, 1320,
-                    &Options::ResetSettingsButton_Click},
-                   {&Options::SaveSettingsButton, "SaveSettingsButton", 9840, 4560, 1890, 1320,
-                    &Options::SaveSettingsButton_Click},
-                   {&Options::GoBackButton, "GoBackButton", 9480, 6120, 2295, 1530, &Options::GoBackButton_Click},
+    forms::PlaceDesignedButtons<Options>(
+        *this, *this, {
+                   {&Options::ViewTrackerChartButton, "ViewTrackerChartButton", 9840, 1440, &Options::ViewTrackerChartButton_Click, 1890, 1320},
+                   {&Options::ResetSettingsButton, "ResetSettingsButton", 9840, 3000, &Options::ResetSettingsButton_Click, 1890, 1320},
+                   {&Options::SaveSettingsButton, "SaveSettingsButton", 9840, 4560, &Options::SaveSettingsButton_Click, 1890, 1320},
+                   {&Options::GoBackButton, "GoBackButton", 9480, 6120, &Options::GoBackButton_Click, 2295, 1530},
                });
 }
 

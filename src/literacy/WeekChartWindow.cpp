@@ -1,7 +1,7 @@
 // The week chart window: its design, day labels, columns, rows and marks.
 #include "literacy/WeekChartWindow.h"
 
-#include "literacy/DesignedButtons.h"
+#include "forms/DesignedButtons.h"
 #include "literacy/LiteracyBoard.h"
 #include "rosters/RosterFiles.h"
 
@@ -94,14 +94,13 @@ void WeekChartWindow::designButtons()
 {
     using Chart = WeekChartWindow;
     constexpr int w = kButtonWidth, h = kButtonHeight;
-    PlaceDesignedButtons<Chart>(
-        *this, {
-                   {&Chart::SaveScreenButton, "SaveScreenButton", 240, 8115, w, h, &Chart::SaveScreenButton_Click},
-                   {&Chart::SaveToExcelONEDAY, "SaveToExcelONEDAY", 3500, 8120, w, h, &Chart::SaveToExcelONEDAY_Click},
-                   {&Chart::SaveToExcelWHOLEWEEK, "SaveToExcelWHOLEWEEK", 3500, 8120, w, h,
-                    &Chart::SaveToExcelWHOLEWEEK_Click},
-                   {&Chart::PrintChartButton, "PrintChartButton", 8760, 8160, w, h, &Chart::PrintChartButton_Click},
-                   {&Chart::GoBackButton, "GoBackButton", 11880, 8120, w, h, &Chart::GoBackButton_Click},
+    forms::PlaceDesignedButtons<Chart>(
+        *this, *this, {
+                   {&Chart::SaveScreenButton, "SaveScreenButton", 240, 8115, &Chart::SaveScreenButton_Click, w, h},
+                   {&Chart::SaveToExcelONEDAY, "SaveToExcelONEDAY", 3500, 8120, &Chart::SaveToExcelONEDAY_Click, w, h},
+                   {&Chart::SaveToExcelWHOLEWEEK, "SaveToExcelWHOLEWEEK", 3500, 8120, &Chart::SaveToExcelWHOLEWEEK_Click, w, h},
+                   {&Chart::PrintChartButton, "PrintChartButton", 8760, 8160, &Chart::PrintChartButton_Click, w, h},
+                   {&Chart::GoBackButton, "GoBackButton", 11880, 8120, &Chart::GoBackButton_Click, w, h},
                });
 }
 
