@@ -1,11 +1,10 @@
-// The controls that show a caption or a picture, the button, the check box and the timer.
+// The controls that show a caption or a picture, the button and the timer.
 #include "forms/Controls.h"
 
 #include "forms/CaptionFit.h"
 #include "forms/Form.h"
 #include "forms/ShownPicture.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -317,21 +316,6 @@ void CommandButton::applyScale()
     if (!picture_.isNull())
         setPicture(picture_);
 }
-
-// ---- CheckBox
-
-CheckBox::CheckBox() : Control(new Hooked<QCheckBox>(), Clicks::Toolkit), box_(static_cast<QCheckBox*>(widget()))
-{
-    QObject::connect(box_, &QCheckBox::toggled, box_, [this] { fire("click", onClick); });
-}
-
-QString CheckBox::caption() const { return box_->text(); }
-
-void CheckBox::setCaption(const QString& caption) { box_->setText(caption); }
-
-int CheckBox::value() const { return box_->isChecked() ? 1 : 0; }
-
-void CheckBox::setValue(int value) { box_->setChecked(value != 0); }
 
 // ---- Timer
 

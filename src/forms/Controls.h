@@ -17,7 +17,6 @@ class QLineEdit;
 class QListWidget;
 class QTextEdit;
 class QPushButton;
-class QCheckBox;
 class QTableView;
 
 namespace forms {
@@ -202,19 +201,6 @@ private:
     void alignAll();
     QTextEdit* edit_;
     Alignment alignment_ = Alignment::Left;
-};
-
-class CheckBox : public Control {
-public:
-    CheckBox();
-    QString caption() const;
-    void setCaption(const QString& caption);
-    // 0 unchecked, 1 checked. Setting it raises Click when it changes.
-    int value() const;
-    void setValue(int value);
-
-private:
-    QCheckBox* box_;
 };
 
 // The lines of a list, one chosen at a time. Click comes from a press and a release on one line

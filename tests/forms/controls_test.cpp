@@ -30,24 +30,21 @@ public:
         Avatar.place(*this, QStringLiteral("Avatar"), 100, 500);
         Stretched.place(*this, QStringLiteral("Stretched"), 2000, 500, 1500, 1500);
         Stretched.setStretch(true);
-        Done.place(*this, QStringLiteral("Done"), 100, 3000, 1200, 400);
         Names.place(*this, QStringLiteral("Names"), 3000, 3000, 2000, 2000);
         Notes.place(*this, QStringLiteral("Notes"), 100, 4000, 2500, 1500);
         Caption.place(*this, QStringLiteral("Caption"), 3000, 100, 1920, 405);
         Caption.setStyle(forms::WhiteBoldCentred(12));
         Caption.setShrinkToFit();
         Name.onChange = [this] { ++nameChanges; };
-        Done.onClick = [this] { ++doneClicks; };
         Names.onClick = [this] { ++listClicks; };
     }
     forms::TextBox Name;
     forms::Image Avatar;
     forms::Image Stretched;
-    forms::CheckBox Done;
     forms::ListBox Names;
     forms::TextArea Notes;
     forms::Label Caption;
-    int nameChanges = 0, doneClicks = 0, listClicks = 0;
+    int nameChanges = 0, listClicks = 0;
 };
 
 class Controls : public ProgramFixture {};
@@ -138,11 +135,6 @@ TEST_F(Controls, ChangeAndClickEventsFireForChangesMadeByCode)
     sheet.Name.setText(QStringLiteral("Ann"));
     sheet.Name.setText(QStringLiteral("Ann"));
     EXPECT_EQ(sheet.nameChanges, 1) << "setting the same text is no change";
-
-    sheet.Done.setValue(1);
-    sheet.Done.setValue(1);
-    EXPECT_EQ(sheet.doneClicks, 1);
-    EXPECT_EQ(sheet.Done.value(), 1);
 
     sheet.Names.addItem(QStringLiteral("Bea"));
     sheet.Names.addItem(QStringLiteral("Al"));

@@ -28,7 +28,7 @@ public:
             box->onChange = [this, box] { changes << box->name() + QLatin1Char('=') + box->text(); };
     }
     forms::TextBox Field, First, Second, Third;
-    forms::CheckBox Done;
+    forms::CommandButton Done;
     QStringList changes;
 };
 
