@@ -30,7 +30,7 @@ WeekChartWindow& freshChart()
 {
     WeekChartWindow& chart = forms::the<WeekChartWindow>();
     chart.Show();
-    chart.ResultsView.clearRows();
+    chart.ResultsView.table().clearRows();
     return chart;
 }
 
