@@ -18,8 +18,11 @@ ChartGrid::ChartGrid()
     // New columns are drawn at their widths once the view has taken them in.
     QObject::connect(table_, &QAbstractItemModel::modelReset, view_, [this] { drawColumnWidths(); });
     // The plain delegate draws a cell alike, laying its words out once where the styled one
-    // does so three times.
-    view_->setItemDelegate(new QItemDelegate(view_));
+    // does so three times. A mark or a name shows whole in its cell or is cut with an ellipsis,
+    // so nothing is drawn past the cell to clip.
+    auto* delegate = new QItemDelegate(view_);
+    delegate->setClipping(false);
+    view_->setItemDelegate(delegate);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setMinimumSectionSize(1);
     // Rows keep the one height; columns the widths they are given, the last one too, and a

@@ -52,7 +52,11 @@ int ChartTable::columnCount(const QModelIndex& parent) const { return parent.isV
 
 QVariant ChartTable::data(const QModelIndex& index, int role) const
 {
-    return role == Qt::DisplayRole ? QVariant(rows_[index.row()][index.column()]) : QVariant();
+    if (role != Qt::DisplayRole)
+        return {};
+    // A cell without a mark has nothing to show: the view lays out no text for it.
+    const QString& text = rows_[index.row()][index.column()];
+    return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
 QVariant ChartTable::headerData(int section, Qt::Orientation orientation, int role) const
