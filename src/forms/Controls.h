@@ -17,7 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QTextEdit;
 class QPushButton;
-class QTableView;
+class QAbstractItemView;
 
 namespace forms {
 
@@ -238,40 +238,8 @@ private:
     int designedHeight_ = 0; // pixels, as placed
 };
 
-// A report-style list with column headers: a table of one-line cells, every row as high as
-// one line of the list's type, every column as wide as it is given.
-class ListView : public Control {
-public:
-    ListView();
-    // The columns in place of those it has, as headers and widths in twips; the rows go too.
-    void setColumns(const QList<std::pair<QString, int>>& columns);
-    int columnCount() const;
-    // Adds the rows in one go, drawn once they are all in.
-    void addRows(const QList<QStringList>& rows);
-    void clearRows();
-    int rowCount() const;
-    // Rows and columns count from 0; column 0 is the row's own text.
-    QString cell(int row, int column) const;
-    void setCell(int row, int column, const QString& text);
-    QString header(int column) const;
-    int columnWidth(int column) const; // twips
-    void setGridLines(bool on);
-    // A flat frame instead of a sunken one.
-    void setFlat(bool flat);
-    // The selected row stays highlighted while another control has the focus.
-    void setSelectionAlwaysShown(bool shown);
-    QTableView* view() const { return view_; }
-    // The rectangle of the row on the view's viewport, across its columns.
-    QRect rowRect(int row) const;
-    bool rowSelected(int row) const;
-    void applyScale() override;
-
-private:
-    class Rows;
-    QTableView* view_;
-    Rows* rows_;
-    void drawColumnWidth(int column);
-};
+// As high as the toolkit makes an item of one line in the view's type.
+int OneLineHeight(const QAbstractItemView& view);
 
 // Raises `onTimer` every interval while enabled; an interval of 0 never fires.
 class Timer {

@@ -1,18 +1,12 @@
-// The list controls: a list of lines and a table of rows, the toolkit's own views.
+// The list of lines, the toolkit's own list view.
 #include "forms/CaptionFit.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 
-#include <QApplication>
-#include <QHeaderView>
-#include <QItemDelegate>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QTableView>
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
-#include <string>
 #include <utility>
 
 namespace forms {
@@ -112,7 +106,8 @@ private:
     int pressed_ = -1;
 };
 
-// As high as the toolkit makes an item of one line in the view's type.
+} // namespace
+
 int OneLineHeight(const QAbstractItemView& view)
 {
     QStyleOptionViewItem option;
@@ -123,30 +118,6 @@ int OneLineHeight(const QAbstractItemView& view)
     option.text = QStringLiteral("Xg");
     return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).height();
 }
-
-// A table whose rows are one line of its type high: measured once for the type, not per cell.
-class LineTable : public QTableView {
-public:
-    LineTable()
-    {
-        verticalHeader()->setMinimumSectionSize(1);
-        fitRowHeight();
-    }
-
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        QTableView::changeEvent(event);
-        if (event->type() == QEvent::FontChange)
-            fitRowHeight();
-    }
-
-private:
-    // As high as the toolkit makes a cell of one line, and one pixel for the line below it.
-    void fitRowHeight() { verticalHeader()->setDefaultSectionSize(OneLineHeight(*this) + 1); }
-};
-
-} // namespace
 
 // ---- ListBox
 
@@ -273,175 +244,5 @@ void ListBox::showWholeLines()
     if (list_->height() != height)
         list_->resize(list_->width(), height);
 }
-
-// ---- ListView
-
-// The columns and the rows' texts, which the view reads for the cells it shows; a row holds a
-// text for every column, empty where it shows none.
-class ListView::Rows : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-    QList<std::pair<QString, int>> columns; // header, width in twips
-    QList<QStringList> rows;
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(columns.size()); }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        return role == Qt::DisplayRole ? QVariant(rows[index.row()][index.column()]) : QVariant();
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? QVariant(columns.value(section).first) : QVariant();
-    }
-    // New columns, without rows.
-    void setColumns(const QList<std::pair<QString, int>>& given)
-    {
-        beginResetModel();
-        columns = given;
-        rows.clear();
-        endResetModel();
-    }
-    // Cells past the columns are not shown.
-    void append(const QList<QStringList>& added)
-    {
-        beginInsertRows({}, int(rows.size()), int(rows.size() + added.size()) - 1);
-        for (QStringList cells : added) {
-            cells.resize(columns.size());
-            rows.append(cells);
-        }
-        endInsertRows();
-    }
-    void clear()
-    {
-        beginRemoveRows({}, 0, int(rows.size()) - 1);
-        rows.clear();
-        endRemoveRows();
-    }
-};
-
-ListView::ListView()
-    : Control(new Hooked<LineTable>(), Clicks::Toolkit), view_(static_cast<QTableView*>(widget())),
-      rows_(new Rows(view_))
-{
-    view_->setModel(rows_);
-    // The plain delegate draws a cell alike, laying its words out once where the styled one
-    // does so three times.
-    view_->setItemDelegate(new QItemDelegate(view_));
-    view_->verticalHeader()->hide();
-    // Rows keep the one height; columns the widths they are given, the last one too, and a
-    // teacher may still drag a column wider.
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view_->horizontalHeader()->setStretchLastSection(false);
-    // A new column comes narrow until its width is drawn: columns that fit the list never pass
-    // its width while they are added, so no scroll bar shows and goes again.
-    view_->horizontalHeader()->setDefaultSectionSize(view_->horizontalHeader()->minimumSectionSize());
-    view_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    view_->horizontalHeader()->setHighlightSections(false);
-    view_->setWordWrap(false);
-    view_->setShowGrid(false);
-    view_->setCornerButtonEnabled(false);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // White words on a deep blue: the selected row stays as readable as the others. The grid
-    // is drawn in the middle shade.
-    QPalette palette = view_->palette();
-    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0x0A, 0x24, 0x6A));
-    palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Mid, QColor(0xc0, 0xc0, 0xc0));
-    view_->setPalette(palette);
-}
-
-void ListView::setColumns(const QList<std::pair<QString, int>>& columns)
-{
-    // All in one go: the headers are measured once.
-    rows_->setColumns(columns);
-    for (int column = 0; column < columnCount(); ++column)
-        drawColumnWidth(column);
-}
-
-int ListView::columnCount() const { return static_cast<int>(rows_->columns.size()); }
-
-void ListView::applyScale()
-{
-    Control::applyScale();
-    // A window drawn smaller for a small screen keeps its list's type readable; its rows grow
-    // with it and scroll.
-    if (QFontInfo(view_->font()).pixelSize() < kSmallestReadablePixels) {
-        QFont readable = view_->font();
-        readable.setPixelSize(kSmallestReadablePixels);
-        view_->setFont(readable);
-    }
-    for (int column = 0; column < columnCount(); ++column)
-        drawColumnWidth(column);
-}
-
-// Rounded at the column's edges rather than its width, so columns that fit the list in twips
-// fit it in pixels too.
-void ListView::drawColumnWidth(int column)
-{
-    int start = 0;
-    for (int before = 0; before < column; ++before)
-        start += columnWidth(before);
-    const int end = start + columnWidth(column);
-    view_->setColumnWidth(column, drawScale().pixels(end) - drawScale().pixels(start));
-}
-
-void ListView::addRows(const QList<QStringList>& rows)
-{
-    if (!rows.isEmpty())
-        rows_->append(rows);
-}
-
-void ListView::clearRows()
-{
-    if (rowCount() > 0)
-        rows_->clear();
-}
-
-int ListView::rowCount() const { return static_cast<int>(rows_->rows.size()); }
-
-QString ListView::cell(int row, int column) const { return rows_->rows.value(row).value(column); }
-
-void ListView::setCell(int row, int column, const QString& text)
-{
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        throw std::out_of_range("list view cell " + std::to_string(row) + ", " + std::to_string(column));
-    rows_->rows[row][column] = text;
-    rows_->dataChanged(rows_->index(row, column), rows_->index(row, column));
-}
-
-QString ListView::header(int column) const { return rows_->columns.value(column).first; }
-
-int ListView::columnWidth(int column) const { return rows_->columns.at(column).second; }
-
-QRect ListView::rowRect(int row) const
-{
-    if (columnCount() == 0)
-        return {};
-    return view_->visualRect(rows_->index(row, 0)) | view_->visualRect(rows_->index(row, columnCount() - 1));
-}
-
-bool ListView::rowSelected(int row) const { return view_->selectionModel()->isRowSelected(row, {}); }
-
-void ListView::setFlat(bool flat)
-{
-    view_->setFrameShape(flat ? QFrame::Box : QFrame::StyledPanel);
-    view_->setFrameShadow(flat ? QFrame::Plain : QFrame::Sunken);
-}
-
-void ListView::setSelectionAlwaysShown(bool shown)
-{
-    QPalette palette = view_->palette();
-    const QPalette standard = QApplication::palette(view_);
-    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role,
-                         shown ? palette.color(QPalette::Active, role) : standard.color(QPalette::Inactive, role));
-    view_->setPalette(palette);
-}
-
-void ListView::setGridLines(bool on) { view_->setShowGrid(on); }
 
 } // namespace forms

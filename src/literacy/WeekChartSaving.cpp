@@ -84,16 +84,17 @@ void WeekChartWindow::printChart(const QString& pdfFile) const
 
 QList<QStringList> WeekChartWindow::sheetRows(int columns) const
 {
-    const int shown = std::min(columns, ResultsView.columnCount());
+    const literacy::ChartTable& table = ResultsView.table();
+    const int shown = std::min(columns, table.columnCount());
     QList<QStringList> rows;
     QStringList headers;
     for (int c = 0; c < shown; ++c)
-        headers.append(ResultsView.header(c));
+        headers.append(table.columns()[c].header);
     rows.append(headers);
-    for (int r = 0; r < ResultsView.rowCount(); ++r) {
+    for (int r = 0; r < table.rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < shown; ++c)
-            cells.append(ResultsView.cell(r, c));
+            cells.append(table.cell(r, c));
         rows.append(cells);
     }
     return rows;

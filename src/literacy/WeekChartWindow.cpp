@@ -55,13 +55,6 @@ WeekChartWindow::WeekChartWindow() : forms::Form(QStringLiteral("LiteracyStation
     setPicture(design(QStringLiteral("Background")));
 
     ResultsView.place(*this, QStringLiteral("ResultsView"), 0, 1200, 14895, 6855);
-    // Small enough that a class of 31 shows whole at full size, so a picture of the chart holds
-    // every row; on a smaller screen the type stays readable and the rows scroll.
-    QFont grid = forms::DesignFont(QStringLiteral("Arial"), 8.25);
-    // Names and one-letter marks in some 900 cells: plain text, which the toolkit sets in half
-    // the time unshaped (a name in a script that needs shaping still gets it).
-    grid.setStyleStrategy(QFont::PreferNoShaping);
-    ResultsView.setFont(grid);
     designLabels();
     designButtons();
 }
@@ -129,20 +122,9 @@ void WeekChartWindow::CheckToSeeWhatDayIsChosen()
 
 // ---- Columns and rows
 
-void WeekChartWindow::setColumns(const QList<literacy::ChartColumn>& columns)
-{
-    ResultsView.setFlat(true);
-    ResultsView.setSelectionAlwaysShown(true);
-    ResultsView.setGridLines(true);
-    QList<std::pair<QString, int>> headersAndWidths;
-    for (const literacy::ChartColumn& column : columns)
-        headersAndWidths.append({column.header, column.width});
-    ResultsView.setColumns(headersAndWidths);
-}
-
 void WeekChartWindow::InitializeListViewONEDAY()
 {
-    setColumns(literacy::OneDayColumns());
+    ResultsView.table().setColumns(literacy::OneDayColumns());
 }
 
 void WeekChartWindow::InitializeListViewWHOLEWEEK()
@@ -158,7 +140,7 @@ void WeekChartWindow::InitializeListViewWHOLEWEEK()
         FindOutWhatDayWas(day, today);
     setCaption(literacy::kWholeWeekTitle + DayLBL[1].caption() + QStringLiteral(" - ")
                + DayLBL[literacy::kSchoolDays].caption());
-    setColumns(literacy::WholeWeekColumns());
+    ResultsView.table().setColumns(literacy::WholeWeekColumns());
 }
 
 void WeekChartWindow::LOADStudentRosterNames()
@@ -170,7 +152,7 @@ void WeekChartWindow::LOADStudentRosterNames()
     QList<QStringList> rows;
     for (const QString& name : LoadWholeLines(rosters::RosterFile(rosters::stem::Names, board.rosterOnBoard())))
         rows.append({static_cast<int>(rows.size()) < students ? name : QString()});
-    ResultsView.addRows(rows);
+    ResultsView.table().addRows(rows);
 }
 
 // ---- Marks
@@ -179,12 +161,12 @@ void WeekChartWindow::markPicks(int day, const QString& mark)
 {
     const literacy::DayOfPicks& board = forms::the<LiteracyBoard>().dayOfPicks;
     // A list without a row (a names file of fewer lines) has nowhere to show its marks.
-    const int rows = std::min(ResultsView.rowCount(), static_cast<int>(LiteracyBoard::kSlots));
+    const int rows = std::min(ResultsView.table().rowCount(), static_cast<int>(LiteracyBoard::kSlots));
     for (int index = 0; index < rows; ++index) {
         for (const QString& entry : board.StudentChoices[index]) {
             for (const literacy::StationChoice& station : literacy::kStations) {
                 if (literacy::EntryNamesStation(entry, station))
-                    ResultsView.setCell(index, literacy::StationSubItem(day, station), mark);
+                    ResultsView.table().setCell(index, literacy::StationSubItem(day, station), mark);
             }
         }
     }

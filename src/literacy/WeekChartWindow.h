@@ -6,6 +6,7 @@
 // exported as a spreadsheet workbook into the class's SavedTrackerCharts folder.
 #include "forms/ControlArray.h"
 #include "forms/Forms.h"
+#include "literacy/ChartGrid.h"
 #include "literacy/WeekChart.h"
 
 #include <QImage>
@@ -16,7 +17,7 @@ class WeekChartWindow : public forms::Form {
 public:
     WeekChartWindow();
 
-    forms::ListView ResultsView;
+    literacy::ChartGrid ResultsView;
     // MondayLBL to FridayLBL, numbered 1 to 5: each day's date above its group of columns.
     forms::ControlArray<forms::Label, literacy::kSchoolDays> DayLBL;
     forms::Label AttentionLBL;
@@ -59,7 +60,6 @@ public:
 private:
     void designLabels();
     void designButtons();
-    void setColumns(const QList<literacy::ChartColumn>& columns);
     // Marks each station named in the board's lists at its sub-item for the day (0: one day).
     void markPicks(int day, const QString& mark);
     // The header row and each chart row, as many columns as the export takes.

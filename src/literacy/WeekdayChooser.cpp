@@ -25,12 +25,15 @@ constexpr DayButton kDayButtons[] = {
 };
 constexpr DayButton kAllWeekButton{"ChooseAllWeek", kRightColumn, 5400};
 
-// The chart window shown, with its rows removed for a new build.
-WeekChartWindow& freshChart()
+// The chart window shown with the export of its kind alone (the other's picture is never
+// unpacked), its rows removed for a new build.
+WeekChartWindow& freshChart(bool wholeWeek)
 {
     WeekChartWindow& chart = forms::the<WeekChartWindow>();
+    chart.SaveToExcelWHOLEWEEK.setVisible(wholeWeek);
+    chart.SaveToExcelONEDAY.setVisible(!wholeWeek);
     chart.Show();
-    chart.ResultsView.clearRows();
+    chart.ResultsView.table().clearRows();
     return chart;
 }
 
@@ -59,19 +62,17 @@ WeekdayChooser::WeekdayChooser() : forms::Form(QStringLiteral("ChooseLiteracySta
 
 void WeekdayChooser::ChooseDay_Click(int day)
 {
-    WeekChartWindow& chart = freshChart();
+    WeekChartWindow& chart = freshChart(false);
     forms::the<LiteracyBoard>().dayOfPicks.LoadPicksOfDay(literacy::SchoolDayName(day));
     chart.CheckToSeeWhatDayIsChosen();
     chart.InitializeListViewONEDAY();
     chart.LOADStudentRosterNames();
     chart.CheckChoiceListStudent1();
-    chart.SaveToExcelWHOLEWEEK.setVisible(false);
-    chart.SaveToExcelONEDAY.setVisible(true);
 }
 
 void WeekdayChooser::ChooseAllWeek_Click()
 {
-    WeekChartWindow& chart = freshChart();
+    WeekChartWindow& chart = freshChart(true);
     literacy::DayOfPicks& board = forms::the<LiteracyBoard>().dayOfPicks;
     board.LoadPicksOfDay(literacy::SchoolDayName(1));
     chart.InitializeListViewWHOLEWEEK();
@@ -82,8 +83,6 @@ void WeekdayChooser::ChooseAllWeek_Click()
         board.LoadPicksOfDay(literacy::SchoolDayName(day));
         chart.CheckChoiceListStudentWHOLEWEEK(day);
     }
-    chart.SaveToExcelWHOLEWEEK.setVisible(true);
-    chart.SaveToExcelONEDAY.setVisible(false);
 }
 
 void WeekdayChooser::BackButton_Click()

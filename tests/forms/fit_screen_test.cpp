@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableView>
 
 #include <algorithm>
 
@@ -55,14 +54,11 @@ public:
         Face.place(Box, QStringLiteral("Face"), 600, 600);
         Twin.place(Box, QStringLiteral("Twin"), 3000, 600);
         Go.place(*this, QStringLiteral("Go"), 15000, 15000, 3000, 1500);
-        Faces.place(*this, QStringLiteral("Faces"), 15000, 3000, 6000, 3000);
-        Faces.setColumns({{QStringLiteral("Name"), 3000}, {QStringLiteral("Points"), 1500}});
     }
     forms::Label Title;
     forms::PictureBox Box;
     forms::Image Face, Twin;
     forms::CommandButton Go;
-    forms::ListView Faces;
 };
 
 using FitScreen = ProgramFixture;
@@ -97,7 +93,6 @@ TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
     // Rounded at its edges.
     EXPECT_EQ(poster.Go.widget()->geometry(), QRect(QPoint(px(15000), px(15000)), QPoint(px(18000) - 1, px(16500) - 1)));
     EXPECT_EQ(poster.Go.left(), 15000);
-    EXPECT_EQ(poster.Faces.view()->columnWidth(0), px(3000));
     // Fonts: the design font is kept, the drawn one scaled.
     EXPECT_EQ(poster.Title.font().pixelSize(), 24);
     EXPECT_EQ(poster.Title.shownFont().pixelSize(), static_cast<int>(std::lround(24 * factor)));

@@ -2,6 +2,7 @@
 // chart's columns, rows, day labels and marks cell by cell, the way back, and keeping the
 // chart as a bitmap, on paper (a PDF file here) and as a spreadsheet workbook read back.
 #include "common/Modules.h"
+#include "literacy/ChartTable.h"
 #include "literacy/WeekdayChooser.h"
 #include "literacy/LiteracyRosterPicker.h"
 #include "literacy/LiteracyLaunch.h"
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace quillon::test {
@@ -144,6 +146,25 @@ TEST(LiteracyChartRules, SavedChartsAreNamedByTitleOrLabelsWithHyphensAndTheMome
               kCharts + "\\Literacy Station Picks For Monday 3-2-26 to Friday 2-27-26 - Saved On 05-03-2026 - 09-07-03.xlsx");
 }
 
+// The grid asks the table for any cell it draws: a row given fewer texts than there are columns
+// has empty cells, and a cell the chart does not have is refused, never written.
+TEST(LiteracyChartRules, EveryRowOfTheTableHasACellForEachColumnAndNoOther)
+{
+    ChartTable table;
+    table.setColumns(OneDayColumns());
+    table.addRows({{QStringLiteral("Ann")}, {QStringLiteral("Bo")}});
+    table.setCell(1, 6, kOneDayMark);
+    EXPECT_EQ(table.data(table.index(0, 6), Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(table.data(table.index(1, 6), Qt::DisplayRole).toString(), kOneDayMark);
+    EXPECT_THROW(table.setCell(0, 7, kOneDayMark), std::out_of_range);
+    EXPECT_THROW(table.setCell(2, 1, kOneDayMark), std::out_of_range);
+    EXPECT_THROW(table.setCell(-1, 1, kOneDayMark), std::out_of_range);
+    // New columns start with no rows.
+    table.setColumns(WholeWeekColumns());
+    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_EQ(table.columnCount(), 31);
+}
+
 // ---- The chart on a class
 
 class LiteracyChart : public ProgramFixture {
@@ -177,11 +198,11 @@ protected:
     static QList<QStringList> rows()
     {
         QList<QStringList> all;
-        const forms::ListView& view = chart().ResultsView;
-        for (int r = 0; r < view.rowCount(); ++r) {
+        const ChartTable& table = chart().ResultsView.table();
+        for (int r = 0; r < table.rowCount(); ++r) {
             QStringList cells;
-            for (int c = 0; c < view.columnCount(); ++c)
-                cells << view.cell(r, c);
+            for (int c = 0; c < table.columnCount(); ++c)
+                cells << table.cell(r, c);
             all << cells;
         }
         return all;
@@ -190,8 +211,8 @@ protected:
     static QStringList headers()
     {
         QStringList all;
-        for (int c = 0; c < chart().ResultsView.columnCount(); ++c)
-            all << chart().ResultsView.header(c);
+        for (const ChartColumn& column : chart().ResultsView.table().columns())
+            all << column.header;
         return all;
     }
 
@@ -302,7 +323,7 @@ TEST_F(LiteracyChart, TheWholeWeekMarksEachDaysGroupFromItsOwnFilesAndEndsOnFrid
 
     // A day after the week: seven columns again, and the one-day export.
     Click(days.ChooseDay[kTuesday]);
-    EXPECT_EQ(chart().ResultsView.columnCount(), 7);
+    EXPECT_EQ(chart().ResultsView.table().columnCount(), 7);
     EXPECT_EQ(rows()[0][1], QString());
     EXPECT_EQ(rows()[0][2], kOneDayMark);
     EXPECT_TRUE(chart().SaveToExcelONEDAY.visible());
@@ -354,7 +375,8 @@ TEST_F(LiteracyChart, APickFileOrPickFolderLinkedOutOfTheProgramFolderIsToldAndN
 }
 
 // On the common classroom screen, a netbook's and the smallest, each day's date stands over its
-// own six columns clear of the next day's, the grid's type stays readable and the note shows whole.
+// own six columns clear of the next day's, the columns are drawn in proportion, the grid's type
+// stays readable and the note shows whole.
 TEST_F(LiteracyChart, DayLabelsStandOverTheirColumnsAndTheGridAndNoteStayReadableOnEveryScreen)
 {
     const QStringList longDates{"Monday 21 Dec 2026", "Tuesday 22 Dec 2026", "Wednesday 23 Dec 2026",
@@ -383,6 +405,11 @@ TEST_F(LiteracyChart, DayLabelsStandOverTheirColumnsAndTheGridAndNoteStayReadabl
             EXPECT_TRUE(ShowsWhole(label));
             before = text;
         }
+        // Columns in proportion, rounded at their edges: the 31 of them end where their twips do.
+        const double factor = week.drawScale().factor();
+        const auto px = [factor](int twips) { return static_cast<int>(std::lround(twips * factor / 15)); };
+        EXPECT_EQ(header->sectionSize(0), px(1850));
+        EXPECT_EQ(header->sectionPosition(30) + header->sectionSize(30), px(14850));
         EXPECT_GE(QFontInfo(week.ResultsView.view()->font()).pixelSize(), forms::kSmallestReadablePixels);
         EXPECT_GE(QFontInfo(header->font()).pixelSize(), forms::kSmallestReadablePixels);
         EXPECT_TRUE(ShowsWhole(week.AttentionLBL));
@@ -440,7 +467,7 @@ TEST_F(LiteracyChart, GoBackClosesTheChartAndTheNextOpeningStartsFromItsDesign)
     EXPECT_TRUE(days.visible());
     WeekChartWindow& fresh = chart();
     EXPECT_EQ(fresh.caption(), QStringLiteral("Literacy Station Student Picks For Week Of"));
-    EXPECT_EQ(fresh.ResultsView.columnCount(), 0);
+    EXPECT_EQ(fresh.ResultsView.table().columnCount(), 0);
     EXPECT_EQ(fresh.DayLBL[kMonday].caption(), QStringLiteral("Monday"));
 }
 
@@ -451,7 +478,7 @@ TEST_F(LiteracyChart, AMissingNamesFileStopsTheBuildAndIsReported)
     Click(days.ChooseDay[kFriday]);
     ASSERT_EQ(failures.size(), 1U);
     EXPECT_TRUE(failures[0].failure.file().endsWith(QStringLiteral("Roster1.txt")));
-    EXPECT_EQ(chart().ResultsView.rowCount(), 0);
+    EXPECT_EQ(chart().ResultsView.table().rowCount(), 0);
     EXPECT_TRUE(chart().visible());
 }
 
@@ -491,11 +518,16 @@ TEST_F(LiteracyChart, AClickedRowStaysHighlightedAndReadableOnScreenAndInTheCapt
     Click(chooser().ChooseDay[kWednesday]);
     WeekChartWindow& view = chart();
     QTableView* tree = view.ResultsView.view();
-    const QRect selectedRow = view.ResultsView.rowRect(0);
-    const QRect plainRow = view.ResultsView.rowRect(1);
+    // A row's rectangle on the viewport, across its columns.
+    const auto rowRect = [tree](int row) {
+        return tree->visualRect(tree->model()->index(row, 0))
+               | tree->visualRect(tree->model()->index(row, tree->model()->columnCount() - 1));
+    };
+    const QRect selectedRow = rowRect(0);
+    const QRect plainRow = rowRect(1);
 
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, selectedRow.center());
-    ASSERT_TRUE(view.ResultsView.rowSelected(0));
+    ASSERT_TRUE(tree->selectionModel()->isRowSelected(0, {}));
 
     const QImage capture = view.CaptureWindowToPicture();
     const QPoint at = tree->viewport()->mapTo(view.widget(), QPoint(0, 0));
