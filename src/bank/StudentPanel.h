@@ -44,8 +44,11 @@ struct StudentPanel {
         if (!relative.isEmpty() && control.picture().path == relative)
             return;
         const Decoding decoding = StudentBankBack.visible() ? Decoding::Now : Decoding::WhenDrawn;
-        control.setPicture(LoadStudentPicture(relative, QStringLiteral("the default picture"), decoding)
-                               .value_or(board_->design(designName)));
+        // The design picture is looked up only when it is needed.
+        if (const std::optional<Picture> own = LoadStudentPicture(relative, QStringLiteral("the default picture"), decoding))
+            control.setPicture(*own);
+        else
+            control.setPicture(board_->design(designName));
     }
 
 private:
