@@ -25,7 +25,8 @@ bool PutCountPicture(forms::Image& picture, const QString& file)
     // Every refresh of the board puts the same number pictures back.
     if (picture.picture().path == file)
         return true;
-    const std::optional<Picture> loaded = LoadStudentPicture(file, QStringLiteral("the count as text"));
+    // Shown at once: read once and decoded now.
+    const std::optional<Picture> loaded = LoadStudentPicture(file, QStringLiteral("the count as text"), Decoding::Now);
     if (loaded)
         picture.setPicture(*loaded);
     return loaded.has_value();

@@ -34,14 +34,21 @@ struct StudentPanel {
     // The student's own look again and the count, or the question mark while counts are hidden.
     void markPresent(const QString& avatar, const QString& banner, const QString& count, bool countsHidden);
     // A picture from the program folder: one that is missing or no picture shows the control's
-    // design picture `designName` in its place, told once, and the step goes on.
+    // design picture `designName` in its place, told once, and the step goes on. A panel of the
+    // class shows what it is given, so its file is read once and decoded now; a panel beyond
+    // the class reads only what it would draw, when it shows.
     template <class Control>
     void putPicture(Control& control, const QString& relative, const QString& designName)
     {
         // Whole-board refreshes put the same pictures back over and over.
         if (!relative.isEmpty() && control.picture().path == relative)
             return;
-        control.setPicture(LoadStudentPicture(relative).value_or(board_->design(designName)));
+        const Decoding decoding = StudentBankBack.visible() ? Decoding::Now : Decoding::WhenDrawn;
+        // The design picture is looked up only when it is needed.
+        if (const std::optional<Picture> own = LoadStudentPicture(relative, QStringLiteral("the default picture"), decoding))
+            control.setPicture(*own);
+        else
+            control.setPicture(board_->design(designName));
     }
 
 private:

@@ -52,7 +52,8 @@ void TalkingCalendar::paintInOneGo(const std::function<void()>& painters)
 void TalkingCalendar::showChosenCells()
 {
     // Taken whole, so a picture that cannot be read leaves no choice behind. Most painters give
-    // many cells one picture: find and read it once per run.
+    // many cells one picture: find and read it once per run. Every cell shows, so each file is
+    // decoded as it is read.
     const std::array<QString, kCells> chosen = std::exchange(chosenCells_, {});
     QString lastPath;
     Picture last;
@@ -61,7 +62,7 @@ void TalkingCalendar::showChosenCells()
         if (file.isEmpty())
             continue;
         if (file != lastPath) {
-            last = LoadPictureFile(file);
+            last = LoadPictureFile(file, Decoding::Now);
             lastPath = file;
         }
         Day[i].setPicture(last);

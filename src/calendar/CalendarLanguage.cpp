@@ -248,7 +248,7 @@ void TalkingCalendar::LoadMonthPic()
 void TalkingCalendar::LoadYearPic()
 {
     const QString file = art(QStringLiteral("Years\\") + Yearlbl.text() + QStringLiteral(".bmp"));
-    YearBanner.setPicture(FindPath(file) ? LoadPictureFile(file) : drawnYearTitle(Yearlbl.text()));
+    YearBanner.setPicture(FindPath(file) ? LoadPictureFile(file, Decoding::Now) : drawnYearTitle(Yearlbl.text()));
 }
 
 void TalkingCalendar::ConvertMonthandWeekdays()
@@ -259,12 +259,13 @@ void TalkingCalendar::ConvertMonthandWeekdays()
     const bool french = code == kFrench;
     if (const int month = ExactNumberUpTo(MonthNames.text(), 12)) {
         const QString name = french ? calendar::FrenchMonthName(month) : calendar::EnglishMonthName(month);
-        MonthNamesBanner.setPicture(LoadPictureFile(art(name + QStringLiteral(".bmp"))));
+        // The month's name and the weekdays over the grid show at once: each file read once.
+        MonthNamesBanner.setPicture(LoadPictureFile(art(name + QStringLiteral(".bmp")), Decoding::Now));
     }
     forms::Image* headers[] = {&Sun, &Mon, &Tues, &Wed, &Thurs, &Fri, &Sat};
     for (int weekday = 0; weekday < calendar::kDaysInWeek; ++weekday) {
         const QString file = QStringLiteral("CalendarWeekdays\\") + calendar::EnglishWeekdayName(weekday) + ending(french);
-        headers[weekday]->setPicture(LoadPictureFile(art(file + QStringLiteral(".bmp"))));
+        headers[weekday]->setPicture(LoadPictureFile(art(file + QStringLiteral(".bmp")), Decoding::Now));
     }
 }
 

@@ -306,20 +306,23 @@ QPixmap freshFilePixmap(const QString& relative)
 
 } // namespace
 
-Picture LoadPictureFile(const QString& relative)
+Picture LoadPictureFile(const QString& relative, Decoding decoding)
 {
-    const auto load = [&relative]() -> Picture {
+    const auto load = [&relative, decoding]() -> Picture {
         const FileLookup lookup = lookUp(relative);
         QPixmap kept;
         if (QPixmapCache::find(lookup.key, &kept))
             return Picture(kept, relative);
-        // A bitmap (every one the program folder ships) is read when first drawn.
-        if (const std::optional<QSize> size = bitmapLookedAt(lookup.file, relative)) {
-            Picture picture;
-            picture.path = relative;
-            picture.source_ =
-                std::make_shared<const Picture::Source>(Picture::Source{lookup.key, *size, lookup.file, CurrentStep()});
-            return picture;
+        // A bitmap (every one the program folder ships) is read when first drawn, unless it is
+        // drawn at once anyway.
+        if (decoding == Decoding::WhenDrawn) {
+            if (const std::optional<QSize> size = bitmapLookedAt(lookup.file, relative)) {
+                Picture picture;
+                picture.path = relative;
+                picture.source_ =
+                    std::make_shared<const Picture::Source>(Picture::Source{lookup.key, *size, lookup.file, CurrentStep()});
+                return picture;
+            }
         }
         return Picture(cachedPicture(lookup.key, [&] { return decodeFile(lookup.file, relative); }), relative);
     };
@@ -339,13 +342,13 @@ void SharePictureLookups(bool on)
     sharedLookups().byPath.clear();
 }
 
-std::optional<Picture> LoadStudentPicture(const QString& relative, const QString& shownInstead)
+std::optional<Picture> LoadStudentPicture(const QString& relative, const QString& shownInstead, Decoding decoding)
 {
     // The same words whatever window or step asks, so the file is told once.
     const QString doing = QStringLiteral("show a student's picture");
     Picture picture;
     try {
-        picture = LoadPictureFile(relative);
+        picture = LoadPictureFile(relative, decoding);
     } catch (const Failure& failure) {
         ReportFailure(failure, doing, QStringLiteral("Quillon showed %1 in its place and carried on.").arg(shownInstead));
         return std::nullopt;

@@ -12,6 +12,11 @@
 
 namespace quillon {
 
+// When a picture file's pixels are read: when first drawn, so a control that stays hidden
+// never reads more than a bitmap's header; or now, for a picture shown at once (a board's
+// panels), its file read a single time and any fault in it found here.
+enum class Decoding { WhenDrawn, Now };
+
 // A picture with the path it came from: several steps copy "the picture shown" and later
 // compare or store its path. A design picture, or a bitmap file, is unpacked or read the first
 // time its pixels are needed: a control of a window never shown, or hidden, never reads it.
@@ -44,16 +49,16 @@ public:
 
 private:
     friend Picture DesignPicture(const QString& window, const QString& name);
-    friend Picture LoadPictureFile(const QString& relative);
-    friend std::optional<Picture> LoadStudentPicture(const QString& relative, const QString& shownInstead);
+    friend Picture LoadPictureFile(const QString& relative, Decoding decoding);
+    friend std::optional<Picture> LoadStudentPicture(const QString& relative, const QString& shownInstead, Decoding decoding);
     struct Source;
     std::shared_ptr<const Source> source_;
     QPixmap pixmap_;
 };
 
 // The BMP or JPG at ProgramFolder + relative path. Throws Failure when it is missing or is
-// no picture: a bitmap is then only looked at, its header and its length.
-Picture LoadPictureFile(const QString& relative);
+// no picture: a bitmap decoded when drawn is then only looked at, its header and its length.
+Picture LoadPictureFile(const QString& relative, Decoding decoding = Decoding::WhenDrawn);
 // While on (through one teacher action: the outermost event handler), each file is looked up
 // in the folder once, however many controls load it (a board shows the same pictures over
 // and over); turned off, the lookups are forgotten, so the next action sees a file replaced.
@@ -65,7 +70,8 @@ void SharePictureLookups(bool on);
 // student's bad file never stops a window. The program's own pictures take LoadPictureFile,
 // whose failure stops the step.
 std::optional<Picture> LoadStudentPicture(const QString& relative,
-                                          const QString& shownInstead = QStringLiteral("the default picture"));
+                                          const QString& shownInstead = QStringLiteral("the default picture"),
+                                          Decoding decoding = Decoding::WhenDrawn);
 
 // Replaces the file at the relative program path with the image as a bitmap, through the one
 // writer (FileWriter.h). Throws Failure when it cannot, leaving the old file as it was.

@@ -1,6 +1,7 @@
 // Pictures: one decoded picture shared by every control that shows it, a damaged file no
-// picture, a bitmap spoilt between its look and its drawing told as a spoilt load is, and the
-// cache holding no more than its budget, the least recently used leaving.
+// picture, a bitmap spoilt between its look and its drawing told as a spoilt load is, one
+// decoded at its load whole or told there, and the cache holding no more than its budget, the
+// least recently used leaving.
 #include "support/TestProgram.h"
 
 #include <QBuffer>
@@ -213,6 +214,36 @@ TEST_F(Pictures, ABitmapSpoiltAfterItsLookIsToldWhenDrawnAsASpoiltLoadIsTold)
             SetFailureSink(SetFailureSink({}));
         }
     }
+}
+
+TEST_F(Pictures, APictureDecodedNowIsWholeAtItsLoadOrTellsItsFaultThere)
+{
+    const QString relative = QStringLiteral("\\Scratch\\face.bmp");
+    const QByteArray whole = bitmapOf(gradient(QImage::Format_RGB32), false);
+    // A bitmap's header with a depth no bitmap has: only its reading finds it no picture.
+    QByteArray oddDepth = whole;
+    qToLittleEndian<quint16>(7, oddDepth.data() + 28);
+    writeBytes(relative, oddDepth);
+    EXPECT_NO_THROW(LoadPictureFile(relative)) << "when drawn, only its header is looked at";
+    ClearPictureCache();
+    EXPECT_THROW(LoadPictureFile(relative, Decoding::Now), Failure);
+    failures.clear();
+    EXPECT_FALSE(LoadStudentPicture(relative, QStringLiteral("the default picture"), Decoding::Now));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0].message().contains(QStringLiteral("Quillon showed the default picture in its place and carried on.")))
+        << failures[0].message().toStdString();
+
+    // Read at its load, it is drawn as it was then, whatever becomes of the file.
+    writeBytes(relative, whole);
+    Frame& frame = forms::the<Frame>();
+    frame.Shown.setPicture(LoadPictureFile(relative, Decoding::Now));
+    removeFile(relative);
+    failures.clear();
+    frame.Show();
+    frame.widget()->grab();
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(frame.Shown.shownPixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              gradient(QImage::Format_RGB32));
 }
 
 } // namespace
