@@ -3,6 +3,8 @@
 // cache holding no more than its budget, the least recently used leaving.
 #include "support/TestProgram.h"
 
+#include "common/PackedPixels.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -51,6 +53,45 @@ TEST_F(Pictures, ADesignPictureIsUnpackedOnceAndSharedByEveryControlShowingIt)
     EXPECT_TRUE(second.sameAs(first));
     EXPECT_EQ(second.pixmap().cacheKey(), first.pixmap().cacheKey());
     EXPECT_THROW(DesignPicture(QStringLiteral("DockBar"), QStringLiteral("NoSuchPicture")), Failure);
+}
+
+// A ground's tiling read back as written; one that cannot be a ground's (a tile or piece empty or
+// past the picture, too many pieces, bytes cut short) is none, so it is told damaged and nothing
+// is read past its bytes.
+TEST(PackedGround, ATilingIsReadAsWrittenAndOneOutsideItsPictureIsNone)
+{
+    const packed::Header picture{100, 60, packed::kOpaque | packed::kTiled};
+    const auto bytesOf = [&picture](const packed::Tiling& tiling) {
+        std::vector<unsigned char> bytes(packed::kHeaderBytes + tiling.bytes());
+        packed::WriteHeader(picture, bytes.data());
+        packed::WriteTiling(tiling, bytes.data() + packed::kHeaderBytes);
+        return bytes;
+    };
+    const packed::Tiling ribbonAndStrip{{0, 0, 80, 60}, {{10, 5, 70, 20}, {90, 0, 10, 60}}};
+    const std::vector<unsigned char> good = bytesOf(ribbonAndStrip);
+    const std::optional<packed::Tiling> read = packed::ReadTiling(picture, good.data(), good.size());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->tile.width, 80u);
+    ASSERT_EQ(read->pieces.size(), 2u);
+    EXPECT_EQ(read->pieces[1].left, 90u);
+    EXPECT_EQ(read->pieces[1].height, 60u);
+    EXPECT_FALSE(packed::ReadTiling(picture, good.data(), good.size() - 1)) << "cut short";
+
+    const struct {
+        const char* name;
+        packed::Tiling tiling;
+    } cases[] = {
+        {"an empty tile", {{0, 0, 0, 60}, {}}},
+        {"a tile wider than the picture", {{0, 0, 101, 60}, {}}},
+        {"a piece past the right edge", {{0, 0, 80, 60}, {{90, 0, 11, 60}}}},
+        {"a piece that starts past the bottom", {{0, 0, 80, 60}, {{0, 60, 10, 1}}}},
+        {"a piece whose end wraps round", {{0, 0, 80, 60}, {{10, 0, 0xFFFFFFF8u, 10}}}},
+        {"too many pieces", {{0, 0, 80, 60}, std::vector<packed::Area>(packed::kMostPieces + 1, {0, 0, 1, 1})}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<unsigned char> bytes = bytesOf(c.tiling);
+        EXPECT_FALSE(packed::ReadTiling(picture, bytes.data(), bytes.size())) << c.name;
+    }
 }
 
 // `image` as a 24-bit bitmap, stored from the bottom up as writers do, or from the top down.
