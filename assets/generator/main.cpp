@@ -15,7 +15,6 @@
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrent>
 #include <cstdio>
-#include <functional>
 #include <unistd.h>
 #include <zstd.h>
 
@@ -68,109 +67,47 @@ bool isStale(const Asset& a, const QString& target, qint64 generatorTime) {
     return !info.exists() || info.lastModified().toMSecsSinceEpoch() < std::max(a.sourceTime, generatorTime);
 }
 
-namespace packed = quillon::packed;
-
-// Runs of `true`, first and last index of each; runs fewer than `gap` apart are one.
-QList<std::pair<int, int>> runsOf(const QList<bool>& marks, int gap) {
-    QList<std::pair<int, int>> runs;
-    for (int i = 0; i < marks.size(); ++i) {
-        if (!marks[i]) continue;
-        if (!runs.isEmpty() && i - runs.last().second <= gap)
-            runs.last().second = i;
-        else
-            runs.append({i, i});
-    }
-    return runs;
-}
-
-// The rectangles that hold every pixel where the picture is not its tile repeated from the
-// top-left corner (a title ribbon, a strip): the runs of columns that hold any, and in each the
-// runs of rows, narrowed to their own columns. Pieces a few pixels apart are one.
-QList<QRect> piecesOn(const QImage& image, const QImage& tile) {
-    constexpr int kGap = 8;
-    const int w = image.width(), h = image.height();
-    QList<bool> differs(w * h);
-    QList<bool> columns(w);
-    for (int y = 0; y < h; ++y) {
+// Whether the picture is `tile` repeated from its top-left corner, pixel for pixel.
+bool repeats(const QImage& image, const QImage& tile) {
+    for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         const auto* tileRow = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
-        for (int x = 0; x < w; ++x)
-            if (row[x] != tileRow[x % tile.width()]) differs[y * w + x] = columns[x] = true;
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] != tileRow[x % tile.width()]) return false;
     }
-    QList<QRect> pieces;
-    for (const auto& [left, right] : runsOf(columns, kGap)) {
-        QList<bool> rows(h);
-        for (int y = 0; y < h; ++y)
-            for (int x = left; x <= right && !rows[y]; ++x) rows[y] = differs[y * w + x];
-        for (const auto& [top, bottom] : runsOf(rows, kGap)) {
-            QList<bool> own(w);
-            for (int y = top; y <= bottom; ++y)
-                for (int x = left; x <= right; ++x) own[x] = own[x] || differs[y * w + x];
-            const QList<std::pair<int, int>> spans = runsOf(own, w);
-            pieces.append(QRect(QPoint(spans.first().first, top), QPoint(spans.first().second, bottom)));
-        }
-    }
-    return pieces;
+    return true;
 }
 
-// A window's ground as its tile and the pieces on it, when the pieces are few and cover less
-// than half of it; nothing when it had better be packed whole.
-std::optional<packed::Tiling> tilingOf(const QImage& image, const QImage& tile) {
-    const QList<QRect> pieces = piecesOn(image, tile);
-    qint64 covered = 0;
-    for (const QRect& piece : pieces) covered += qint64(piece.width()) * piece.height();
-    if (pieces.size() > int(packed::kMostPieces) || covered * 2 >= qint64(image.width()) * image.height())
-        return std::nullopt;
-    packed::Tiling tiling{{0, 0, quint32(tile.width()), quint32(tile.height())}, {}};
-    for (const QRect& piece : pieces)
-        tiling.pieces.push_back({quint32(piece.left()), quint32(piece.top()), quint32(piece.width()), quint32(piece.height())});
-    return tiling;
-}
-
-// A design picture in the program's packed form (common/PackedPixels.h); a window's ground
-// whose quilt repeats `tile` as that tile and the pieces that lie on it.
-QByteArray packPixels(const QImage& drawn, const std::optional<QImage>& tile) {
+// A design picture in the program's packed form (common/PackedPixels.h); a window's ground that
+// is `tile` repeated, as its header and the tile packed.
+QByteArray packPixels(const QImage& drawn, const std::optional<QImage>& tile = std::nullopt) {
     const QImage image = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    namespace packed = quillon::packed;
     packed::Header header{quint32(image.width()), quint32(image.height()), 0};
+    QByteArray pixels(qsizetype(header.pixelBytes()), Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(pixels.data());
     bool opaque = true;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) opaque = opaque && qAlpha(row[x]) == 255;
+        for (int x = 0; x < image.width(); ++x, out += 4) {
+            packed::putWord(out, row[x]);
+            opaque = opaque && qAlpha(row[x]) == 255;
+        }
     }
     header.flags = opaque ? packed::kOpaque : 0;
-    // A window fills itself with an opaque tile alone.
-    const QImage ground = tile && opaque ? tile->convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
-    const std::optional<packed::Tiling> tiling = ground.isNull() ? std::nullopt : tilingOf(image, ground);
-    // The tile's pixels, then each piece's, clear where the tile shows through; or the whole
-    // picture's.
-    QList<packed::Area> areas{{0, 0, header.width, header.height}};
-    if (tiling) {
+    if (opaque && tile && repeats(image, tile->convertToFormat(QImage::Format_ARGB32_Premultiplied))) {
         header.flags |= packed::kTiled;
-        areas = {};
-        for (const packed::Area& piece : tiling->pieces) areas.append(piece);
+        QByteArray file(qsizetype(packed::kHeaderBytes), Qt::Uninitialized);
+        packed::WriteHeader(header, reinterpret_cast<unsigned char*>(file.data()));
+        const QByteArray packedTile = packPixels(*tile);
+        return packedTile.isEmpty() ? QByteArray() : file + packedTile;
     }
-    QByteArray pixels;
-    const auto put = [&pixels](const packed::Area& area, const std::function<QRgb(int x, int y)>& pixel) {
-        QByteArray words(qsizetype(area.pixelBytes()), Qt::Uninitialized);
-        auto* out = reinterpret_cast<unsigned char*>(words.data());
-        for (int y = int(area.top); y < int(area.top + area.height); ++y)
-            for (int x = int(area.left); x < int(area.left + area.width); ++x, out += 4) packed::putWord(out, pixel(x, y));
-        pixels += words;
-    };
-    const auto at = [](const QImage& from, int x, int y) { return reinterpret_cast<const QRgb*>(from.constScanLine(y))[x]; };
-    if (tiling) put(tiling->tile, [&](int x, int y) { return at(ground, x, y); });
-    for (const packed::Area& area : areas)
-        put(area, [&](int x, int y) {
-            const QRgb own = at(image, x, y);
-            return tiling && own == at(ground, x % ground.width(), y % ground.height()) ? QRgb(0) : own;
-        });
-    const qsizetype before = qsizetype(packed::kHeaderBytes + (tiling ? tiling->bytes() : 0));
-    QByteArray file(before + qsizetype(ZSTD_compressBound(pixels.size())), Qt::Uninitialized);
+    QByteArray file(qsizetype(packed::kHeaderBytes + ZSTD_compressBound(pixels.size())), Qt::Uninitialized);
     packed::WriteHeader(header, reinterpret_cast<unsigned char*>(file.data()));
-    if (tiling) packed::WriteTiling(*tiling, reinterpret_cast<unsigned char*>(file.data()) + packed::kHeaderBytes);
-    const size_t size = ZSTD_compress(file.data() + before, file.size() - before, pixels.constData(), pixels.size(), 19);
+    const size_t size = ZSTD_compress(file.data() + packed::kHeaderBytes, file.size() - packed::kHeaderBytes,
+                                      pixels.constData(), pixels.size(), 19);
     if (ZSTD_isError(size)) return {};
-    file.resize(before + qsizetype(size));
+    file.resize(qsizetype(packed::kHeaderBytes + size));
     return file;
 }
 

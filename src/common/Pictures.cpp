@@ -17,61 +17,34 @@
 
 #include <zstd.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <optional>
-#include <vector>
 
 namespace quillon {
 namespace {
 
 // ---- Decoding
 
-// An image of `width` x `height` for a packed picture's pixels, not yet set; a null image when
-// it cannot be made.
-QImage imageFor(std::uint32_t width, std::uint32_t height, bool opaque)
+// The image a packed picture unpacks into, its pixels not yet set; a null image when it cannot
+// be made.
+QImage imageFor(const packed::Header& header)
 {
     // Opaque pixels are drawn without blending.
-    QImage image(int(width), int(height), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || std::size_t(image.sizeInBytes()) != packed::Area{0, 0, width, height}.pixelBytes())
+    QImage image(int(header.width), int(header.height),
+                 header.opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || std::size_t(image.sizeInBytes()) != header.pixelBytes())
         return {};
     return image;
 }
 
-// A packed picture (common/PackedPixels.h) as it lies in its bytes.
-struct Packed {
-    packed::Header header;
-    std::optional<packed::Tiling> tiling; // a window's ground
-    const unsigned char* frame = nullptr; // the compressed pixels
-    std::size_t frameSize = 0;
-};
-
-std::optional<Packed> readPacked(const unsigned char* data, std::size_t size)
+// A packed picture's pixels (common/PackedPixels.h) unpacked straight into `pixels`, the
+// header's bytes of an image made for it; false when they are damaged.
+bool unpackInto(uchar* pixels, const packed::Header& header, const unsigned char* data, std::size_t size)
 {
-    const std::optional<packed::Header> header = packed::ReadHeader(data, size);
-    if (!header)
-        return std::nullopt;
-    Packed picture{*header, std::nullopt};
-    std::size_t at = packed::kHeaderBytes;
-    if (header->tiled()) {
-        picture.tiling = header->opaque() ? packed::ReadTiling(*header, data, size) : std::nullopt;
-        if (!picture.tiling)
-            return std::nullopt;
-        at += picture.tiling->bytes();
-    }
-    picture.frame = data + at;
-    picture.frameSize = size - at;
-    return picture;
-}
-
-// The compressed pixels unpacked straight into `bytes` bytes at `pixels`; false when they are
-// damaged.
-bool unpackInto(uchar* pixels, std::size_t bytes, const Packed& picture)
-{
-    const std::size_t unpacked = ZSTD_decompress(pixels, bytes, picture.frame, picture.frameSize);
-    if (ZSTD_isError(unpacked) || unpacked != bytes)
+    const std::size_t unpacked =
+        ZSTD_decompress(pixels, header.pixelBytes(), data + packed::kHeaderBytes, size - packed::kHeaderBytes);
+    if (ZSTD_isError(unpacked) || unpacked != header.pixelBytes())
         return false;
 #if Q_BYTE_ORDER == Q_BIG_ENDIAN
     for (std::size_t at = 0; at < unpacked; at += 4)
@@ -80,87 +53,41 @@ bool unpackInto(uchar* pixels, std::size_t bytes, const Packed& picture)
     return true;
 }
 
-// A ground's tile and pieces, unpacked.
-struct GroundParts {
-    QImage tile;
-    std::vector<std::pair<QPoint, QImage>> pieces;
-};
-
-std::optional<GroundParts> unpackGround(const Packed& picture)
+// A design picture in its packed form, unpacked: a ground's tile, or any other picture whole; a
+// null image when the bytes are no packed picture or are damaged.
+QImage unpackPixels(const unsigned char* data, std::size_t size)
 {
-    const packed::Tiling& tiling = *picture.tiling;
-    if (ZSTD_getFrameContentSize(picture.frame, picture.frameSize) != tiling.pixelBytes())
-        return std::nullopt;
-    QByteArray pixels(qsizetype(tiling.pixelBytes()), Qt::Uninitialized);
-    if (!unpackInto(reinterpret_cast<uchar*>(pixels.data()), std::size_t(pixels.size()), picture))
-        return std::nullopt;
-    const char* from = pixels.constData();
-    const auto take = [&](const packed::Area& area, bool opaque) {
-        QImage image = imageFor(area.width, area.height, opaque);
-        if (!image.isNull())
-            std::memcpy(image.bits(), from, area.pixelBytes());
-        from += area.pixelBytes();
-        return image;
-    };
-    GroundParts parts{take(tiling.tile, true), {}};
-    for (const packed::Area& piece : tiling.pieces)
-        parts.pieces.emplace_back(QPoint(int(piece.left), int(piece.top)), take(piece, false));
-    const bool made = !parts.tile.isNull() &&
-                      std::all_of(parts.pieces.begin(), parts.pieces.end(), [](const auto& piece) { return !piece.second.isNull(); });
-    return made ? std::optional(std::move(parts)) : std::nullopt;
-}
-
-// The whole picture a ground's parts make: the tile repeated, the pieces laid on it.
-QImage wholeGround(const packed::Header& header, const GroundParts& parts)
-{
-    QImage image = imageFor(header.width, header.height, header.opaque());
-    if (image.isNull())
-        return {};
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(image.rect(), QBrush(parts.tile));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (const auto& [at, piece] : parts.pieces)
-        painter.drawImage(at, piece);
-    return image;
-}
-
-// A packed picture unpacked whole; a null image when its pixels are damaged.
-QImage unpackPixels(const Packed& picture)
-{
-    if (picture.tiling) {
-        const std::optional<GroundParts> parts = unpackGround(picture);
-        return parts ? wholeGround(picture.header, *parts) : QImage();
+    std::optional<packed::Header> header = packed::ReadHeader(data, size);
+    if (header && header->tiled()) {
+        header = packed::ReadTile(*header, data, size);
+        data += packed::kHeaderBytes;
+        size -= packed::kHeaderBytes;
     }
-    QImage image = imageFor(picture.header.width, picture.header.height, picture.header.opaque());
-    if (image.isNull() || !unpackInto(image.bits(), picture.header.pixelBytes(), picture))
+    if (!header)
+        return {};
+    QImage image = imageFor(*header);
+    if (image.isNull() || !unpackInto(image.bits(), *header, data, size))
         return {};
     return image;
 }
 
-Failure damaged(const QString& path)
-{
-    return Failure(Failure::Action::LoadPicture, path, QStringLiteral("it is damaged"));
-}
-
-// The design picture packed at the resource path. Throws Failure when the program was built
-// without it, or its bytes are no packed picture.
-Packed designAt(const QString& path)
+// The design picture packed at the resource path; a ground packed as its tile gives the tile,
+// or with `whole` the picture the tile makes repeated.
+QImage decodeDesign(const QString& path, bool whole = true)
 {
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
-    const std::optional<Packed> picture = readPacked(resource.data(), std::size_t(resource.size()));
-    if (!picture)
-        throw damaged(path);
-    return *picture;
-}
-
-QImage decodeDesign(const QString& path)
-{
-    QImage image = unpackPixels(designAt(path));
+    const auto* data = resource.data();
+    const auto size = std::size_t(resource.size());
+    QImage image = unpackPixels(data, size);
     if (image.isNull())
-        throw damaged(path);
+        throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("it is damaged"));
+    if (const packed::Header header = *packed::ReadHeader(data, size); whole && header.tiled()) {
+        QImage ground(int(header.width), int(header.height), image.format());
+        QPainter(&ground).fillRect(ground.rect(), QBrush(image));
+        return ground;
+    }
     return image;
 }
 
@@ -289,15 +216,14 @@ QHash<QString, QString> loadPictureWords()
 // A picture read when first drawn: its key in the cache (a design picture's path, or a file
 // with its modification time), its size from its header, and the file it is read from (none for
 // a design picture); for a file, the step it was looked at in and how a failure to read it is
-// told, as a failure of that look would have been. A design picture may be a ground packed as
-// its tile and pieces.
+// told, as a failure of that look would have been.
 struct Picture::Source {
     QString key;
     QSize size;
     QString file;
     TeacherStep step = {};
     Telling telling = {};
-    bool tiled = false;
+    bool tiled = false; // a design picture packed as its tile
 };
 
 namespace {
@@ -325,17 +251,11 @@ QPixmap Picture::pixmap() const
     }
 }
 
-std::optional<Picture::Tiling> Picture::tiling() const
+QPixmap Picture::tile() const
 {
     if (!source_ || !source_->tiled)
-        return std::nullopt;
-    const std::optional<GroundParts> parts = unpackGround(designAt(source_->key));
-    if (!parts)
-        throw damaged(source_->key);
-    Tiling tiling{QPixmap::fromImage(parts->tile), {}};
-    for (const auto& [at, piece] : parts->pieces)
-        tiling.pieces.push_back({at, QPixmap::fromImage(piece)});
-    return tiling;
+        return {};
+    return cachedPicture(source_->key + QStringLiteral(" tile"), [this] { return decodeDesign(source_->key, false); });
 }
 
 const Picture::Telling& Picture::telling() const
@@ -487,9 +407,8 @@ Picture DesignPicture(const QString& window, const QString& name)
             designs.remove(path);
             throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
         }
-        Picture::Source source{path, QSize(int(header->width), int(header->height)), QString()};
-        source.tiled = header->tiled();
-        design = std::make_shared<const Picture::Source>(std::move(source));
+        design = std::make_shared<const Picture::Source>(
+            Picture::Source{path, QSize(int(header->width), int(header->height)), QString(), {}, {}, header->tiled()});
     }
     Picture picture;
     picture.path = path;

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace forms {
 
@@ -26,30 +25,21 @@ public:
         setAttribute(Qt::WA_QuitOnClose, false);
     }
 
-    // The window's picture at its scale, over the window's colour. A ground packed as a tile
-    // and the pieces on it (Picture::tiling) is painted as the tile repeated and the pieces laid
-    // on it; any other picture is painted whole, unpacked when first drawn. (The tile is not the
-    // palette's Window brush: the window's controls would take it, and the style draws their
-    // edges otherwise on a textured window.)
+    // The window's picture at its scale, over the window's colour. A ground packed as its tile
+    // (Picture::tile) is painted as the tile repeated; any other picture is painted whole,
+    // unpacked when first drawn. (The tile is not the palette's Window brush: the window's
+    // controls would take it, and the style draws their edges otherwise on a textured window.)
     void showPicture(const Picture& picture, const DrawScale& scale)
     {
-        std::optional<Picture::Tiling> tiling;
-        Picture whole = picture;
+        whole_.set(picture, scale);
+        tile_ = QPixmap();
         try {
-            tiling = picture.tiling();
+            tile_ = scale.pixmap(picture.tile());
         } catch (const quillon::Failure& failure) {
             TellNotShown(picture, failure);
-            whole = Picture();
+            whole_.set(Picture(), scale);
         }
-        whole_.set(tiling ? Picture() : whole, scale);
-        pieces_.clear();
-        tile_ = QPixmap();
-        size_ = scale.size(picture.size());
-        if (tiling) {
-            tile_ = scaled(tiling->tile, scale);
-            for (const Picture::Tiling::Piece& piece : tiling->pieces)
-                pieces_.push_back({scale.point(piece.at), scaled(piece.pixels, scale)});
-        }
+        ground_ = QRect(QPoint(0, 0), scale.size(picture.size()));
         update();
     }
 
@@ -81,14 +71,10 @@ protected:
 
     void paintEvent(QPaintEvent*) override
     {
-        if (!tile_.isNull()) {
-            QPainter painter(this);
-            painter.fillRect(QRect(QPoint(0, 0), size_), QBrush(tile_));
-            for (const Piece& piece : pieces_)
-                painter.drawPixmap(piece.at, piece.pixels);
-        } else if (!whole_.isNull()) {
+        if (!tile_.isNull())
+            QPainter(this).fillRect(ground_, QBrush(tile_));
+        else if (!whole_.isNull())
             QPainter(this).drawPixmap(0, 0, whole_.drawn());
-        }
     }
 
     void showEvent(QShowEvent* event) override
@@ -141,26 +127,12 @@ private:
             Dispatch(EventSource{form, nullptr, "click"}, [form] { form->Form_Click(); });
     }
 
-    // At the window's scale, smoothed as the whole picture is. The tile keeps whole pixels (its
-    // quilt then ends a pixel or two off where the whole picture's did), and the pieces are
-    // clear where it shows through them, so they lie on it without a seam.
-    static QPixmap scaled(const QPixmap& pixmap, const DrawScale& scale)
-    {
-        return scale.isOne() ? pixmap : pixmap.scaled(scale.size(pixmap.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-
-    struct Piece {
-        QPoint at;
-        QPixmap pixels;
-    };
-
     Form* owner_;
     Clicker clicker_;
     MousePlacement placement_;
     ShownPicture whole_;
     QPixmap tile_;
-    std::vector<Piece> pieces_;
-    QSize size_; // the picture's, as drawn
+    QRect ground_; // the picture's, as drawn
 };
 
 Form::Form(QString className) : className_(std::move(className)), widget_(new FormWidget(this))

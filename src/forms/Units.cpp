@@ -31,13 +31,6 @@ QSize DrawScale::size(QSize pixels) const
     return QSize(scaled(pixels.width()), scaled(pixels.height()));
 }
 
-QPoint DrawScale::point(QPoint pixels) const
-{
-    if (isOne())
-        return pixels;
-    return QPoint(static_cast<int>(std::lround(pixels.x() * factor_)), static_cast<int>(std::lround(pixels.y() * factor_)));
-}
-
 QFont DrawScale::font(const QFont& font) const
 {
     if (isOne())

@@ -31,8 +31,6 @@ public:
     // Twips from the pixels of a mouse position, cut towards zero as whole twips.
     int twips(double pixels) const { return static_cast<int>(pixels * kTwipsPerPixel / factor_); }
     QSize size(QSize pixels) const;
-    // A place in a picture's pixels, where it is drawn.
-    QPoint point(QPoint pixels) const;
     QFont font(const QFont& font) const;
     // A picture at the window's factor, scaled once and kept in the picture cache.
     QPixmap pixmap(const QPixmap& pixmap) const;

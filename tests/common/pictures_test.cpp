@@ -55,42 +55,40 @@ TEST_F(Pictures, ADesignPictureIsUnpackedOnceAndSharedByEveryControlShowingIt)
     EXPECT_THROW(DesignPicture(QStringLiteral("DockBar"), QStringLiteral("NoSuchPicture")), Failure);
 }
 
-// A ground's tiling read back as written; one that cannot be a ground's (a tile or piece empty or
-// past the picture, too many pieces, bytes cut short) is none, so it is told damaged and nothing
-// is read past its bytes.
-TEST(PackedGround, ATilingIsReadAsWrittenAndOneOutsideItsPictureIsNone)
+// A ground's tile read back as written; one that cannot be a ground's (bytes cut short, a tile
+// that is not opaque, is tiled itself or is larger than the picture, a ground not opaque) is
+// none, so it is told damaged.
+TEST(PackedGround, ATileIsReadAsWrittenAndOneOutsideItsPictureIsNone)
 {
-    const packed::Header picture{100, 60, packed::kOpaque | packed::kTiled};
-    const auto bytesOf = [&picture](const packed::Tiling& tiling) {
-        std::vector<unsigned char> bytes(packed::kHeaderBytes + tiling.bytes());
+    const packed::Header ground{100, 60, packed::kOpaque | packed::kTiled};
+    const auto bytesOf = [](const packed::Header& picture, const packed::Header& tile) {
+        std::vector<unsigned char> bytes(2 * packed::kHeaderBytes);
         packed::WriteHeader(picture, bytes.data());
-        packed::WriteTiling(tiling, bytes.data() + packed::kHeaderBytes);
+        packed::WriteHeader(tile, bytes.data() + packed::kHeaderBytes);
         return bytes;
     };
-    const packed::Tiling ribbonAndStrip{{0, 0, 80, 60}, {{10, 5, 70, 20}, {90, 0, 10, 60}}};
-    const std::vector<unsigned char> good = bytesOf(ribbonAndStrip);
-    const std::optional<packed::Tiling> read = packed::ReadTiling(picture, good.data(), good.size());
+    const std::vector<unsigned char> good = bytesOf(ground, {80, 60, packed::kOpaque});
+    const std::optional<packed::Header> read = packed::ReadTile(ground, good.data(), good.size());
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->tile.width, 80u);
-    ASSERT_EQ(read->pieces.size(), 2u);
-    EXPECT_EQ(read->pieces[1].left, 90u);
-    EXPECT_EQ(read->pieces[1].height, 60u);
-    EXPECT_FALSE(packed::ReadTiling(picture, good.data(), good.size() - 1)) << "cut short";
+    EXPECT_EQ(read->width, 80u);
+    EXPECT_EQ(read->height, 60u);
+    EXPECT_FALSE(packed::ReadTile(ground, good.data(), good.size() - 1)) << "cut short";
 
     const struct {
         const char* name;
-        packed::Tiling tiling;
+        packed::Header picture;
+        packed::Header tile;
     } cases[] = {
-        {"an empty tile", {{0, 0, 0, 60}, {}}},
-        {"a tile wider than the picture", {{0, 0, 101, 60}, {}}},
-        {"a piece past the right edge", {{0, 0, 80, 60}, {{90, 0, 11, 60}}}},
-        {"a piece that starts past the bottom", {{0, 0, 80, 60}, {{0, 60, 10, 1}}}},
-        {"a piece whose end wraps round", {{0, 0, 80, 60}, {{10, 0, 0xFFFFFFF8u, 10}}}},
-        {"too many pieces", {{0, 0, 80, 60}, std::vector<packed::Area>(packed::kMostPieces + 1, {0, 0, 1, 1})}},
+        {"an empty tile", ground, {0, 60, packed::kOpaque}},
+        {"a tile wider than the picture", ground, {101, 60, packed::kOpaque}},
+        {"a tile taller than the picture", ground, {80, 61, packed::kOpaque}},
+        {"a tile not opaque", ground, {80, 60, 0}},
+        {"a tile tiled itself", ground, {80, 60, packed::kOpaque | packed::kTiled}},
+        {"a ground not opaque", {100, 60, packed::kTiled}, {80, 60, packed::kOpaque}},
     };
     for (const auto& c : cases) {
-        const std::vector<unsigned char> bytes = bytesOf(c.tiling);
-        EXPECT_FALSE(packed::ReadTiling(picture, bytes.data(), bytes.size())) << c.name;
+        const std::vector<unsigned char> bytes = bytesOf(c.picture, c.tile);
+        EXPECT_FALSE(packed::ReadTile(c.picture, bytes.data(), bytes.size())) << c.name;
     }
 }
 

@@ -1,6 +1,6 @@
-// A window's ground that repeats a tile, drawn as the tile with its pieces laid on it (a title
-// ribbon, its words, a strip): pixel for pixel its picture, the window's colour past it, and on
-// a small screen the picture drawn smaller, alike wherever the window repaints.
+// A window's ground that repeats a tile, drawn as the tile repeated, and one with a ribbon on
+// it, drawn whole: pixel for pixel its picture, the window's colour past it, and on a small
+// screen the picture drawn smaller, alike wherever the window repaints.
 #include "support/TestProgram.h"
 
 #include "forms/Screen.h"
@@ -17,11 +17,11 @@ public:
 
 struct GroundCase {
     const char* window;
-    std::size_t pieces;
+    bool tiled;
 };
 
-// A plain quilt; a ribbon and a strip; a ribbon, the words under it and a strip.
-const GroundCase kGrounds[] = {{"BankV3", 0}, {"ChooseAvatar", 2}, {"RewardsMenu", 3}};
+// Plain quilts; a ribbon, the words under it and a strip on the quilt.
+const GroundCase kGrounds[] = {{"BankV3", true}, {"TheCalendar", true}, {"RewardsMenu", false}};
 
 using Grounds = ProgramFixture;
 
@@ -58,9 +58,7 @@ TEST_F(Grounds, AreDrawnPixelForPixelTheWindowsColourPastThem)
     for (const GroundCase& c : kGrounds) {
         SCOPED_TRACE(c.window);
         const Picture ground = DesignPicture(QLatin1String(c.window), QStringLiteral("Background"));
-        const std::optional<Picture::Tiling> tiling = ground.tiling();
-        ASSERT_TRUE(tiling) << "packed as a tile";
-        EXPECT_EQ(tiling->pieces.size(), c.pieces);
+        EXPECT_EQ(!ground.tile().isNull(), c.tiled) << "packed as a tile";
         const QImage picture = rgb(ground.pixmap().toImage());
 
         // Larger than its picture, by 40 pixels each way.
@@ -93,8 +91,8 @@ TEST_F(Grounds, OnASmallScreenAreTheirPictureDrawnSmaller)
         const forms::DrawScale scale = window.drawScale();
         ASSERT_LT(scale.factor(), 0.8);
 
-        // The whole picture drawn smaller: the quilt's squares and the pieces' edges may fall a
-        // pixel or a fraction of one off, the ribbon, its words and the strip lie where they did.
+        // The whole picture drawn smaller: the quilt's squares may fall a pixel or a fraction of
+        // one off.
         const QImage smaller = rgb(ground.pixmap().toImage().scaled(scale.size(ground.size()), Qt::IgnoreAspectRatio,
                                                                     Qt::SmoothTransformation));
         const QRect both = smaller.rect() & shown.rect();
