@@ -67,8 +67,20 @@ bool isStale(const Asset& a, const QString& target, qint64 generatorTime) {
     return !info.exists() || info.lastModified().toMSecsSinceEpoch() < std::max(a.sourceTime, generatorTime);
 }
 
-// A design picture in the program's packed form (common/PackedPixels.h).
-QByteArray packPixels(const QImage& drawn) {
+// Whether the picture is `tile` repeated from its top-left corner, pixel for pixel.
+bool repeats(const QImage& image, const QImage& tile) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* tileRow = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] != tileRow[x % tile.width()]) return false;
+    }
+    return true;
+}
+
+// A design picture in the program's packed form (common/PackedPixels.h); a window's ground that
+// is `tile` repeated, as its header and the tile packed.
+QByteArray packPixels(const QImage& drawn, const std::optional<QImage>& tile = std::nullopt) {
     const QImage image = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     namespace packed = quillon::packed;
     packed::Header header{quint32(image.width()), quint32(image.height()), 0};
@@ -83,6 +95,13 @@ QByteArray packPixels(const QImage& drawn) {
         }
     }
     header.flags = opaque ? packed::kOpaque : 0;
+    if (opaque && tile && repeats(image, tile->convertToFormat(QImage::Format_ARGB32_Premultiplied))) {
+        header.flags |= packed::kTiled;
+        QByteArray file(qsizetype(packed::kHeaderBytes), Qt::Uninitialized);
+        packed::WriteHeader(header, reinterpret_cast<unsigned char*>(file.data()));
+        const QByteArray packedTile = packPixels(*tile);
+        return packedTile.isEmpty() ? QByteArray() : file + packedTile;
+    }
     QByteArray file(qsizetype(packed::kHeaderBytes + ZSTD_compressBound(pixels.size())), Qt::Uninitialized);
     packed::WriteHeader(header, reinterpret_cast<unsigned char*>(file.data()));
     const size_t size = ZSTD_compress(file.data() + packed::kHeaderBytes, file.size() - packed::kHeaderBytes,
@@ -106,7 +125,7 @@ QStringList savePicture(const Asset& a, const QString& target) {
     bool ok = false;
     if (a.inDesignResource()) {
         // A PNG of it stays in the stage beside the packed form, for people and the contact sheet.
-        const QByteArray packed = packPixels(image);
+        const QByteArray packed = packPixels(image, groundTile(a));
         QSaveFile file(target);
         ok = !packed.isEmpty() && image.save(target.chopped(int(qstrlen(quillon::packed::kSuffix))) + QStringLiteral(".png"), "PNG") &&
              file.open(QIODevice::WriteOnly) && file.write(packed) == packed.size() && file.commit();

@@ -253,12 +253,14 @@ void iconAndText(QPainter& p, const QRectF& box, const QString& icon, const QStr
 
 // The tool's colour in soft squares. The squares lean away from the family's ink (darker under
 // light words, lighter under dark ones), so words read on every square as on the base.
+qreal quiltCell(const QSizeF& size) { return qBound<qreal>(16, qMin(size.width(), size.height()) / 10, 40); }
+
 void quilt(QPainter& p, const QRectF& r, const Family& f) {
     p.fillRect(r, f.base);
     const bool lightInk = contrast(f.ink, Qt::black) > contrast(f.ink, Qt::white);
     QColor pattern = lightInk ? f.dark : f.light;
     pattern.setAlphaF(lightInk ? 0.14 : 0.2);
-    const qreal cell = qBound<qreal>(16, qMin(r.width(), r.height()) / 10, 40);
+    const qreal cell = quiltCell(r.size());
     p.setPen(Qt::NoPen);
     p.setBrush(pattern);
     for (qreal y = 0; y < r.height() + cell; y += cell)
@@ -881,6 +883,25 @@ const QStringList& pictureStyles() {
 }
 
 bool fillsCorners(const QString& style) { return styleTable().value(style).fillsCorners; }
+
+std::optional<QImage> groundTile(const Asset& asset) {
+    if (!asset.inDesignResource() || asset.style != QLatin1String("background") ||
+        !asset.path.endsWith(QLatin1String("/Background.png")))
+        return std::nullopt;
+    // Two squares by two, the quilt's whole pattern; squares that end between pixels repeat in
+    // no whole number of them.
+    const qreal side = 2 * quiltCell(QSizeF(asset.pixels));
+    if (side != qRound(side) || side > asset.pixels.width() || side > asset.pixels.height()) return std::nullopt;
+    // The quilt alone, as paint() draws it beneath the rest.
+    QImage ground(asset.pixels, QImage::Format_ARGB32_Premultiplied);
+    ground.fill(Qt::transparent);
+    QPainter p(&ground);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const QString colour = asset.colour.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('+'), 0, 0);
+    quilt(p, QRectF(QPointF(0, 0), QSizeF(asset.pixels)), family(colour));
+    p.end();
+    return ground.copy(0, 0, qRound(side), qRound(side));
+}
 
 void loadFonts() {
     // The system's fontconfig normally finds both; the explicit files help on a bare machine.

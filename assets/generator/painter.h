@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "manifest.h"
 
@@ -34,6 +35,11 @@ const QStringList& pictureStyles();
 // Whether a style paints to the picture's corners; the others leave them to the ground
 // (transparent in a design picture, the named ground in a file).
 bool fillsCorners(const QString& style);
+
+// The tile a window's own picture (its Background, of style `background`) repeats from its
+// top-left corner where nothing lies on its quilt: two of the quilt's squares by two, as
+// drawn. Nothing for any other picture.
+std::optional<QImage> groundTile(const Asset& asset);
 
 // Draws the picture at its size. Design pictures keep transparency; files get a white ground.
 // With `words`, also tells where every word went; with `icons`, every icon drawn with words.

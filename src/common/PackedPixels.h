@@ -2,8 +2,9 @@
 // The form design pictures take in design.rcc: their pixels as the program draws them
 // (premultiplied 32-bit ARGB words, little-endian), compressed with zstd, behind a 16-byte
 // header. Unpacking is one decompression straight into the picture's memory, where a PNG of a
-// window's background costs a full inflate and unfiltering pass. Shared by the asset
-// generator, which packs them, and the program, which unpacks them; free of Qt and zstd.
+// window's background costs a full inflate and unfiltering pass. A window's ground that is one
+// tile repeated holds only the tile (kTiled). Shared by the asset generator, which packs them,
+// and the program, which unpacks them; free of Qt and zstd.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,9 @@ inline constexpr std::size_t kHeaderBytes = 16;
 inline constexpr const char* kSuffix = ".pixels";
 // Every pixel has alpha 255: the picture is drawn without blending.
 inline constexpr std::uint8_t kOpaque = 1;
+// A window's ground that is one tile repeated from its top-left corner: its header is followed
+// by the tile, a packed opaque picture of its own. A ground is opaque (kOpaque too).
+inline constexpr std::uint8_t kTiled = 2;
 // No design picture is anywhere near this; a larger header is a damaged file.
 inline constexpr std::uint32_t kLargestSide = 16384;
 
@@ -26,6 +30,7 @@ struct Header {
 
     std::size_t pixelBytes() const { return std::size_t(width) * height * 4; }
     bool opaque() const { return flags & kOpaque; }
+    bool tiled() const { return flags & kTiled; }
 };
 
 inline void putWord(unsigned char* at, std::uint32_t value)
@@ -58,6 +63,17 @@ inline std::optional<Header> ReadHeader(const unsigned char* data, std::size_t s
     if (header.width == 0 || header.height == 0 || header.width > kLargestSide || header.height > kLargestSide)
         return std::nullopt;
     return header;
+}
+
+// The header of the tile that follows the header of the tiled picture of `header`, in the
+// `size` bytes at `data`; nothing when they hold no tile a ground repeats (an opaque one, no
+// larger than the picture).
+inline std::optional<Header> ReadTile(const Header& header, const unsigned char* data, std::size_t size)
+{
+    const std::optional<Header> tile = size < kHeaderBytes ? std::nullopt : ReadHeader(data + kHeaderBytes, size - kHeaderBytes);
+    if (!tile || !header.opaque() || tile->flags != kOpaque || tile->width > header.width || tile->height > header.height)
+        return std::nullopt;
+    return tile;
 }
 
 } // namespace quillon::packed

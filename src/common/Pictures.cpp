@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QResource>
 #include <QtEndian>
@@ -52,11 +53,16 @@ bool unpackInto(uchar* pixels, const packed::Header& header, const unsigned char
     return true;
 }
 
-// A design picture in its packed form, unpacked; a null image when the bytes are no packed
-// picture or are damaged.
+// A design picture in its packed form, unpacked: a ground's tile, or any other picture whole; a
+// null image when the bytes are no packed picture or are damaged.
 QImage unpackPixels(const unsigned char* data, std::size_t size)
 {
-    const std::optional<packed::Header> header = packed::ReadHeader(data, size);
+    std::optional<packed::Header> header = packed::ReadHeader(data, size);
+    if (header && header->tiled()) {
+        header = packed::ReadTile(*header, data, size);
+        data += packed::kHeaderBytes;
+        size -= packed::kHeaderBytes;
+    }
     if (!header)
         return {};
     QImage image = imageFor(*header);
@@ -65,14 +71,23 @@ QImage unpackPixels(const unsigned char* data, std::size_t size)
     return image;
 }
 
-QImage decodeDesign(const QString& path)
+// The design picture packed at the resource path; a ground packed as its tile gives the tile,
+// or with `whole` the picture the tile makes repeated.
+QImage decodeDesign(const QString& path, bool whole = true)
 {
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
-    QImage image = unpackPixels(resource.data(), std::size_t(resource.size()));
+    const auto* data = resource.data();
+    const auto size = std::size_t(resource.size());
+    QImage image = unpackPixels(data, size);
     if (image.isNull())
         throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("it is damaged"));
+    if (const packed::Header header = *packed::ReadHeader(data, size); whole && header.tiled()) {
+        QImage ground(int(header.width), int(header.height), image.format());
+        QPainter(&ground).fillRect(ground.rect(), QBrush(image));
+        return ground;
+    }
     return image;
 }
 
@@ -208,6 +223,7 @@ struct Picture::Source {
     QString file;
     TeacherStep step = {};
     Telling telling = {};
+    bool tiled = false; // a design picture packed as its tile
 };
 
 namespace {
@@ -233,6 +249,13 @@ QPixmap Picture::pixmap() const
         const NamedStep step(source_->step);
         return freshFilePixmap(path);
     }
+}
+
+QPixmap Picture::tile() const
+{
+    if (!source_ || !source_->tiled)
+        return {};
+    return cachedPicture(source_->key + QStringLiteral(" tile"), [this] { return decodeDesign(source_->key, false); });
 }
 
 const Picture::Telling& Picture::telling() const
@@ -387,7 +410,8 @@ Picture DesignPicture(const QString& window, const QString& name)
             designs.remove(path);
             throw Failure(Failure::Action::LoadPicture, path, QStringLiteral("the program was built without it"));
         }
-        design = std::make_shared<const Picture::Source>(Picture::Source{path, QSize(int(header->width), int(header->height)), QString()});
+        design = std::make_shared<const Picture::Source>(
+            Picture::Source{path, QSize(int(header->width), int(header->height)), QString(), {}, {}, header->tiled()});
     }
     Picture picture;
     picture.path = path;

@@ -42,6 +42,10 @@ public:
         QString outcome;
     };
     const Telling& telling() const;
+    // A window's ground packed as the tile it repeats from its top-left corner
+    // (common/PackedPixels.h): that tile, which pixmap() gives repeated over its size. A null
+    // pixmap for any other picture. Throws Failure as pixmap() does.
+    QPixmap tile() const;
     // The same picture: the same design picture or file, or the same pixels.
     bool sameAs(const Picture& other) const;
     // The words drawn on it, as a screen reader says them; empty for a picture without words.

@@ -24,7 +24,24 @@ public:
         setMouseTracking(true);
         setAttribute(Qt::WA_QuitOnClose, false);
     }
-    ShownPicture background;
+
+    // The window's picture at its scale, over the window's colour. A ground packed as its tile
+    // (Picture::tile) is painted as the tile repeated; any other picture is painted whole,
+    // unpacked when first drawn. (The tile is not the palette's Window brush: the window's
+    // controls would take it, and the style draws their edges otherwise on a textured window.)
+    void showPicture(const Picture& picture, const DrawScale& scale)
+    {
+        whole_.set(picture, scale);
+        tile_ = QPixmap();
+        try {
+            tile_ = scale.pixmap(picture.tile());
+        } catch (const quillon::Failure& failure) {
+            TellNotShown(picture, failure);
+            whole_.set(Picture(), scale);
+        }
+        ground_ = QRect(QPoint(0, 0), scale.size(picture.size()));
+        update();
+    }
 
     // Seen: shown and wholly inside the window (a design may keep boxes past its edge).
     void focusFirstSeen()
@@ -54,8 +71,10 @@ protected:
 
     void paintEvent(QPaintEvent*) override
     {
-        if (!background.isNull())
-            QPainter(this).drawPixmap(0, 0, background.drawn());
+        if (!tile_.isNull())
+            QPainter(this).fillRect(ground_, QBrush(tile_));
+        else if (!whole_.isNull())
+            QPainter(this).drawPixmap(0, 0, whole_.drawn());
     }
 
     void showEvent(QShowEvent* event) override
@@ -111,6 +130,9 @@ private:
     Form* owner_;
     Clicker clicker_;
     MousePlacement placement_;
+    ShownPicture whole_;
+    QPixmap tile_;
+    QRect ground_; // the picture's, as drawn
 };
 
 Form::Form(QString className) : className_(std::move(className)), widget_(new FormWidget(this))
@@ -193,8 +215,7 @@ void Form::setScale(DrawScale scale)
     scale_ = scale;
     // Captions without a font of their own take the window's, scaled with it.
     widget_->setFont(scale_.isOne() ? QFont() : scale_.font(QApplication::font(widget_)));
-    widget_->background.set(picture_, scale_);
-    widget_->update();
+    widget_->showPicture(picture_, scale_);
     for (Control* control : controls_)
         control->applyScale();
     applyGeometry();
@@ -320,8 +341,7 @@ void Form::applyFlags()
 void Form::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    widget_->background.set(picture, scale_);
-    widget_->update();
+    widget_->showPicture(picture, scale_);
 }
 
 void Form::setBackColor(const QColor& color)

@@ -13,15 +13,20 @@ using quillon::Picture;
 
 // When the pixels cannot be had (a file changed since it was looked at), the teacher is told as
 // of a failed load, and nothing is drawn.
+inline void TellNotShown(const Picture& picture, const quillon::Failure& failure)
+{
+    if (const Picture::Telling& telling = picture.telling(); !telling.doing.isEmpty())
+        quillon::ReportFailure(failure, telling.doing, telling.outcome);
+    else
+        detail::reportFailure(EventSource{}, failure);
+}
+
 inline QPixmap PixelsToShow(const Picture& picture)
 {
     try {
         return picture.pixmap();
     } catch (const quillon::Failure& failure) {
-        if (const Picture::Telling& telling = picture.telling(); !telling.doing.isEmpty())
-            quillon::ReportFailure(failure, telling.doing, telling.outcome);
-        else
-            detail::reportFailure(EventSource{}, failure);
+        TellNotShown(picture, failure);
         return {};
     }
 }

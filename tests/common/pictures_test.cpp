@@ -4,6 +4,8 @@
 // least recently used leaving.
 #include "support/TestProgram.h"
 
+#include "common/PackedPixels.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -52,6 +54,43 @@ TEST_F(Pictures, ADesignPictureIsUnpackedOnceAndSharedByEveryControlShowingIt)
     EXPECT_TRUE(second.sameAs(first));
     EXPECT_EQ(second.pixmap().cacheKey(), first.pixmap().cacheKey());
     EXPECT_THROW(DesignPicture(QStringLiteral("DockBar"), QStringLiteral("NoSuchPicture")), Failure);
+}
+
+// A ground's tile read back as written; one that cannot be a ground's (bytes cut short, a tile
+// that is not opaque, is tiled itself or is larger than the picture, a ground not opaque) is
+// none, so it is told damaged.
+TEST(PackedGround, ATileIsReadAsWrittenAndOneOutsideItsPictureIsNone)
+{
+    const packed::Header ground{100, 60, packed::kOpaque | packed::kTiled};
+    const auto bytesOf = [](const packed::Header& picture, const packed::Header& tile) {
+        std::vector<unsigned char> bytes(2 * packed::kHeaderBytes);
+        packed::WriteHeader(picture, bytes.data());
+        packed::WriteHeader(tile, bytes.data() + packed::kHeaderBytes);
+        return bytes;
+    };
+    const std::vector<unsigned char> good = bytesOf(ground, {80, 60, packed::kOpaque});
+    const std::optional<packed::Header> read = packed::ReadTile(ground, good.data(), good.size());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 80u);
+    EXPECT_EQ(read->height, 60u);
+    EXPECT_FALSE(packed::ReadTile(ground, good.data(), good.size() - 1)) << "cut short";
+
+    const struct {
+        const char* name;
+        packed::Header picture;
+        packed::Header tile;
+    } cases[] = {
+        {"an empty tile", ground, {0, 60, packed::kOpaque}},
+        {"a tile wider than the picture", ground, {101, 60, packed::kOpaque}},
+        {"a tile taller than the picture", ground, {80, 61, packed::kOpaque}},
+        {"a tile not opaque", ground, {80, 60, 0}},
+        {"a tile tiled itself", ground, {80, 60, packed::kOpaque | packed::kTiled}},
+        {"a ground not opaque", {100, 60, packed::kTiled}, {80, 60, packed::kOpaque}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<unsigned char> bytes = bytesOf(c.picture, c.tile);
+        EXPECT_FALSE(packed::ReadTile(c.picture, bytes.data(), bytes.size())) << c.name;
+    }
 }
 
 // `image` as a 24-bit bitmap, stored from the bottom up as writers do, or from the top down.
