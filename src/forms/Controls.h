@@ -16,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTextEdit;
-class QPushButton;
 class QAbstractItemView;
 
 namespace forms {
@@ -139,29 +138,12 @@ private:
 class PictureBox : public Image, public Container {
 public:
     PictureBox();
-    void setBorder(bool border);
     void setMousePointer(Qt::CursorShape shape);
     QWidget* host() override { return widget(); }
     Form* form() override { return Control::form(); }
     Control* asControl() override { return this; }
 
     QAccessible::Role accessibleRole() const override { return onClick ? QAccessible::Button : QAccessible::Pane; }
-};
-
-class CommandButton : public Control {
-public:
-    CommandButton();
-    void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
-    QString caption() const;
-    void setCaption(const QString& caption);
-    // A graphical button shows its picture instead of the system's face.
-    const Picture& picture() const { return picture_; }
-    void setPicture(const Picture& picture);
-    void applyScale() override;
-
-private:
-    QPushButton* button_;
-    Picture picture_;
 };
 
 // Single-line text box; `onChange` runs for every change of its text, typed or set.

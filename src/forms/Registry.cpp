@@ -69,16 +69,6 @@ void Registry::close(Form& form, CloseReason reason)
         onLastWindowClosed_();
 }
 
-void Registry::closeAllExcept(const Form* keep, CloseReason reason)
-{
-    std::vector<Form*> forms = openForms();
-    std::reverse(forms.begin(), forms.end());
-    for (Form* form : forms) {
-        if (form != keep)
-            close(*form, reason);
-    }
-}
-
 std::vector<Form*> Registry::openForms() const
 {
     std::vector<Form*> forms;

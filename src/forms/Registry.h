@@ -35,8 +35,6 @@ public:
 
     // Runs the close handler, then discards the window; nothing for one already closed.
     void close(Form& form, CloseReason reason);
-    // Closes every window but `keep`, newest first.
-    void closeAllExcept(const Form* keep, CloseReason reason);
     std::vector<Form*> openForms() const;
     bool empty() const { return open_.empty(); }
 

@@ -28,7 +28,7 @@ public:
             box->onChange = [this, box] { changes << box->name() + QLatin1Char('=') + box->text(); };
     }
     forms::TextBox Field, First, Second, Third;
-    forms::CommandButton Done;
+    forms::ListBox Done;
     QStringList changes;
 };
 
