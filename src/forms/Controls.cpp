@@ -13,7 +13,6 @@ Qt::Alignment QtAlignment(Alignment alignment)
 {
     switch (alignment) {
     case Alignment::Left: return Qt::AlignLeft | Qt::AlignTop;
-    case Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
     case Alignment::Center: return Qt::AlignHCenter | Qt::AlignTop;
     }
     return Qt::AlignLeft;

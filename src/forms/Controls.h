@@ -20,7 +20,7 @@ class QAbstractItemView;
 
 namespace forms {
 
-enum class Alignment { Left, Right, Center };
+enum class Alignment { Left, Center };
 // At the top, as a design lays captions.
 Qt::Alignment QtAlignment(Alignment alignment);
 
@@ -154,7 +154,6 @@ public:
     void setText(const QString& text);
     void setAlignment(Alignment alignment);
     void setLocked(bool locked);
-    void setMaxLength(int length);
     void setFocus();
     std::function<void()> onChange;
     // Each character typed (not pasted or set) before the box takes it: the handler may change
@@ -186,8 +185,8 @@ private:
 };
 
 // The lines of a list, one chosen at a time. Click comes from a press and a release on one line
-// (once for a double click, then DblClick), a key that moves the choice, or code setting it; a
-// drag over the lines clicks none.
+// (once for a double click), a key that moves the choice, or code setting it; a drag over the
+// lines clicks none.
 class ListBox : public Control {
 public:
     ListBox();

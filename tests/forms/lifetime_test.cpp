@@ -35,7 +35,7 @@ public:
     {
         journal.push_back(QStringLiteral("Pupil close %1").arg(static_cast<int>(reason)));
     }
-    void Form_MouseDown(const forms::MouseEvent&) override { journal.push_back(QStringLiteral("window down")); }
+    void Form_Click() override { journal.push_back(QStringLiteral("window click")); }
 
     // Touches only another window, so it must not create this one.
     static void OpenTeacher();
@@ -165,8 +165,8 @@ TEST_F(Lifetime, MouseEventsStayWithTheControlUnderThePointer)
     sendMouse(pupil.TileName, QEvent::MouseButtonPress, QPoint(10, 4));
     EXPECT_EQ(journal.back(), "name down 150,60") << "positions are in twips";
     EXPECT_EQ(std::count(journal.begin(), journal.end(), QStringLiteral("tile down")), 0);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), QStringLiteral("window down")), 0);
     sendMouse(pupil.TileName, QEvent::MouseButtonRelease, QPoint(10, 4));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), QStringLiteral("window click")), 0);
 }
 
 TEST_F(Lifetime, GeometryIsInTwipsAndOuterSizesIncludeTheFrame)

@@ -22,10 +22,8 @@ public:
             Go.addItem(QStringLiteral("Go"));
         Go.onClick = [this] { log << QStringLiteral("Go click"); };
         Stop.onClick = [this] { log << QStringLiteral("Stop click"); };
-        Stop.onDblClick = [this] { log << QStringLiteral("Stop double click"); };
         Stop.onMouseDown = [this](const forms::MouseEvent&) { log << QStringLiteral("Stop down"); };
     }
-    void Form_MouseDown(const forms::MouseEvent& e) override { log << QStringLiteral("Form down %1").arg(e.x); }
     void Form_Click() override { log << QStringLiteral("Form click"); }
 
     forms::ListBox Go;
@@ -63,13 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, MovedUnderAClick,
     testing::Values(MovedCase{"MovedTheImageAwayTheListUnder", "Stop", 1, 400, 200, {"Go click"}},
                     MovedCase{"MovedTheListAwayTheImageUnder", "Go", 1, 400, -200, {"Stop down", "Stop click"}},
-                    MovedCase{"MovedTheListAwayTheBackgroundUnder", "Go", 1, 400, -100, {"Form down 2535", "Form click"}},
+                    MovedCase{"MovedTheListAwayTheBackgroundUnder", "Go", 1, 400, -100, {"Form click"}},
                     MovedCase{"MovedFromUnderThePointer", "Go", 1, 400, 500, {}},
                     // As the dock narrows: its right edge stays where it was.
                     MovedCase{"NarrowedKeepingItsRightEdge", "Stop", 1, 200, 200, {"Go click"}},
                     MovedCase{"NarrowedFromUnderThePointer", "Stop", 1, 200, 0, {}},
                     MovedCase{"DoubleClickOnTheImageNowUnder", "Go", 2, 400, -200,
-                              {"Stop down", "Stop click", "Stop down", "Stop double click"}}),
+                              {"Stop down", "Stop click", "Stop down"}}),
     NameFrom(&MovedCase::name));
 
 // A release goes to the control its press went to, and clicks it only when the pointer is

@@ -46,7 +46,6 @@ public:
             };
         Face.onClick = [this] { pressed.push_back(QStringLiteral("Face click")); };
         Name.onClick = [this] { pressed.push_back(QStringLiteral("Name click")); };
-        Name.onDblClick = [this] { pressed.push_back(QStringLiteral("Name double click")); };
     }
     forms::Image Ground;
     forms::PictureBox Tile;
@@ -129,16 +128,16 @@ TEST_F(PlacedControls, ADisabledPictureLetsTheMouseThroughToItsBox)
     EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Tile 150,75"), QStringLiteral("Face 150,75")}));
 }
 
-// A double click on a label or a picture clicks it once, then raises its DblClick: the second
-// press is never a second click. The press of each reaches its handler.
-TEST_F(PlacedControls, ADoubleClickClicksOnceThenRaisesDoubleClick)
+// A double click on a label or a picture clicks it once: the second press is never a second
+// click. The press of each reaches its handler.
+TEST_F(PlacedControls, ADoubleClickClicksOnce)
 {
     Board& board = forms::the<Board>();
     board.Show();
     DoubleClickAt(board.Name.widget(), board.Name.widget()->rect().topLeft() + QPoint(3, 2));
     DoubleClickAt(board.Face.widget(), board.Face.widget()->rect().topLeft() + QPoint(10, 5));
     EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Name 45,30"), QStringLiteral("Name click"),
-                                          QStringLiteral("Name 45,30"), QStringLiteral("Name double click"),
+                                          QStringLiteral("Name 45,30"),
                                           QStringLiteral("Face 150,75"), QStringLiteral("Face click"),
                                           QStringLiteral("Face 150,75")}));
 }
@@ -166,7 +165,7 @@ TEST_F(PlacedControls, TheWindowsColourFillsWhatItsPictureLeaves)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlainWindow& window = forms::the<PlainWindow>();
-        window.setBackColor(Qt::yellow);
+        SetWindowColour(window, Qt::yellow);
         if (!c.picture.isNull())
             window.setPicture(c.picture);
         const QImage shown = PaintedWindow(window);
