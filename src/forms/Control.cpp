@@ -202,16 +202,6 @@ void Control::setVisible(bool visible)
         widget_->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
 }
 
-void Control::setEnabled(bool enabled)
-{
-    widget_->setEnabled(enabled);
-    // A disabled label or picture lets the mouse through.
-    if (clicks_ == Clicks::Own) {
-        widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
-        widget_->setAttribute(Qt::WA_NoMousePropagation, enabled);
-    }
-}
-
 void Control::setFont(const QFont& font)
 {
     designFont_ = font;
@@ -239,8 +229,6 @@ bool Control::handleWidgetEvent(QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        if (!widget_->isEnabled())
-            return false;
         takeMouse(*static_cast<const QMouseEvent*>(event));
         return clicks_ == Clicks::Own;
     default:

@@ -74,8 +74,6 @@ public:
     // The widget's own flag: true even while its window is hidden.
     bool visible() const;
     void setVisible(bool visible);
-    bool enabled() const { return widget_->isEnabledTo(widget_->parentWidget()); }
-    void setEnabled(bool enabled);
 
     void setFont(const QFont& font);
     QFont font() const;

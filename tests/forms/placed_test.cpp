@@ -83,9 +83,6 @@ TEST_F(PlacedControls, AreStackedAsPlacedUnderWindowedControlsAndCutAtTheirBoxsE
     EXPECT_FALSE(board.Face.showing()) << "hidden with its box";
     EXPECT_TRUE(board.Face.visible()) << "its own flag kept";
     EXPECT_EQ(pixelAt(board, {50, 50}), QColor(Qt::darkGreen));
-    board.Shelf.setEnabled(false);
-    EXPECT_FALSE(board.ShelfBox.widget()->isEnabled()) << "disabled with its box";
-    EXPECT_TRUE(board.ShelfBox.enabled());
 }
 
 TEST_F(PlacedControls, TheInnermostControlUnderThePointerTakesThePressAndKeepsItToTheRelease)
@@ -112,20 +109,6 @@ TEST_F(PlacedControls, TheInnermostControlUnderThePointerTakesThePressAndKeepsIt
     board.pressed.clear();
     QTest::mouseClick(board.widget()->windowHandle(), Qt::LeftButton, {}, QPoint(170, 50));
     EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Ground 2550,750")}));
-}
-
-// A picture disabled lets the mouse through to the box beneath it, and takes it again once
-// enabled.
-TEST_F(PlacedControls, ADisabledPictureLetsTheMouseThroughToItsBox)
-{
-    Board& board = forms::the<Board>();
-    board.Show();
-    board.Face.setEnabled(false);
-    SendMouse(board.Face, QEvent::MouseButtonPress, {10, 5});
-    SendMouse(board.Face, QEvent::MouseButtonRelease, {10, 5}, Qt::LeftButton, Qt::NoButton);
-    board.Face.setEnabled(true);
-    SendMouse(board.Face, QEvent::MouseButtonPress, {10, 5});
-    EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Tile 150,75"), QStringLiteral("Face 150,75")}));
 }
 
 // A double click on a label or a picture clicks it once: the second press is never a second

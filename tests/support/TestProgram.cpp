@@ -217,7 +217,7 @@ QStringList CrLfLines(const QByteArray& bytes)
 void Click(forms::Control& control)
 {
     QWidget* widget = control.widget();
-    if (!control.visible() || !control.enabled() || !widget || !widget->isEnabled()) {
+    if (!control.visible() || !widget || !widget->isEnabled()) {
         ADD_FAILURE() << "a person cannot click " << control.name().toStdString() << ": it is hidden or disabled";
         return;
     }
