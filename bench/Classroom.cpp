@@ -188,7 +188,12 @@ void OpenThrough(const Opening& opening)
 
 void CloseAllButDock()
 {
-    forms::Registry::instance().closeAllExcept(&dock(), forms::CloseReason::Program);
+    std::vector<forms::Form*> open = forms::Registry::instance().openForms();
+    // Newest first, as they stand on the screen.
+    for (auto form = open.rbegin(); form != open.rend(); ++form) {
+        if (*form != &dock())
+            (*form)->Close();
+    }
     forms::Registry::instance().destroyClosed();
 }
 

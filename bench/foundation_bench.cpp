@@ -76,7 +76,7 @@ public:
     std::array<forms::PictureBox, 100> Panel;
     std::array<forms::Label, 100> Name;
     std::array<forms::Image, 100> Count;
-    std::array<forms::CommandButton, 100> Plus;
+    std::array<forms::Label, 100> Plus;
 };
 
 void BM_WindowOf400ControlsCreateShowClose(benchmark::State& state)

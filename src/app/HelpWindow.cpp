@@ -52,7 +52,6 @@ HelpWindow::HelpWindow() : forms::Form(QStringLiteral("Wendle"))
         forms::PictureBox& bar = HelpOpt[n];
         bar.placeDesigned(*this, QStringLiteral("HelpOpt%1").arg(n), kBarsLeft, kBarsTop + kBarStep * (n - 1), kBarWidth,
                           kBarHeight);
-        bar.setBorder(false);
         bar.onClick = [this, n] { HelpOpt_Click(n); };
 
         forms::Label& question = HelpLBL[n];
@@ -63,7 +62,6 @@ HelpWindow::HelpWindow() : forms::Form(QStringLiteral("Wendle"))
     }
 
     HelpBoxBack.placeDesigned(*this, QStringLiteral("HelpBoxBack"), kBarsLeft, kPanelDesignTop, kBarWidth, 4780);
-    HelpBoxBack.setBorder(false);
     HelpTXT.place(HelpBoxBack, QStringLiteral("HelpTXT"), 240, 240, 9375, 3255);
     HelpTXT.setFont(forms::DesignFont(QStringLiteral("Arial"), 15.75, true));
     HelpTXT.setAlignment(forms::Alignment::Center);

@@ -69,7 +69,6 @@ void AttendanceScreen::designTiles()
         const bool eighteen = slot == 18;
         Container[slot].place(*this, QStringLiteral("Container") + k, 0, 0, eighteen ? 2000 : al::kTileWidth,
                               eighteen ? 1460 : al::kTileHeight);
-        Container[slot].setBorder(false);
         const al::Place place = al::Over21Place(slot);
         sheet_.tile(slot) = {eighteen ? 6360.0F : static_cast<float>(place.left), static_cast<float>(place.top)};
         showTile(slot);

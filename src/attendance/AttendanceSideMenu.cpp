@@ -52,7 +52,6 @@ void AttendanceSideMenu::designSideMenu(forms::Container& sideBar, AttendanceShe
     int top = 1800;
     for (const auto& b : buttons) {
         b.button->placeDesigned(SideBarMenu, QString::fromLatin1(b.name), 0, top, kButtonWidth, kButtonHeight);
-        b.button->setBorder(false);
         b.button->onClick = [this, click = b.click] { (this->*click)(); };
         top += 600;
     }

@@ -33,14 +33,12 @@ AvatarChooser::AvatarChooser() : forms::Form(QStringLiteral("ChooseAvatar"))
 
     OldAvatar.placeDesigned(*this, QStringLiteral("OldAvatar"), 1200, 360, 1050, 900);
     NewAvatar.placeDesigned(*this, QStringLiteral("NewAvatar"), 9240, 120, 2040, 2060);
-    NewAvatar.setBorder(false);
     Image1.placeDesigned(*this, QStringLiteral("Image1"), 360, 2280, 10905, 5025);
     for (int place : AvatarButton.indexes()) {
         const int column = (place - 1) % avatars::kColumns;
         const int row = (place - 1) / avatars::kColumns;
         forms::PictureBox& avatar = AvatarButton[place];
         avatar.placeDesigned(*this, entryAt(place).button, 480 + 1200 * column, 2400 + 960 * row, 1055, 900);
-        avatar.setBorder(false);
         avatar.onClick = [this, place] { Avatar_Click(place); };
     }
     DoneButton.placeDesigned(*this, QStringLiteral("DoneButton"), 11760, 6000, 1830, 1380);

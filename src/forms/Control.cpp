@@ -19,6 +19,15 @@ int shiftOf(Qt::KeyboardModifiers m)
     return (m & Qt::ShiftModifier ? ShiftKey : 0) | (m & Qt::ControlModifier ? CtrlKey : 0) | (m & Qt::AltModifier ? AltKey : 0);
 }
 
+const char* mouseEventName(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseMove: return "mouse move";
+    case QEvent::MouseButtonRelease: return "mouse up";
+    default: return "mouse down";
+    }
+}
+
 } // namespace
 
 MouseEvent MakeMouseEvent(const QMouseEvent& mouse, QPointF at, const DrawScale& scale)
@@ -193,16 +202,6 @@ void Control::setVisible(bool visible)
         widget_->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
 }
 
-void Control::setEnabled(bool enabled)
-{
-    widget_->setEnabled(enabled);
-    // A disabled label or picture lets the mouse through.
-    if (clicks_ == Clicks::Own) {
-        widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
-        widget_->setAttribute(Qt::WA_NoMousePropagation, enabled);
-    }
-}
-
 void Control::setFont(const QFont& font)
 {
     designFont_ = font;
@@ -230,8 +229,6 @@ bool Control::handleWidgetEvent(QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        if (!widget_->isEnabled())
-            return false;
         takeMouse(*static_cast<const QMouseEvent*>(event));
         return clicks_ == Clicks::Own;
     default:
@@ -244,41 +241,28 @@ void Control::takeMouse(const QMouseEvent& mouse)
     // Handlers may close the window and take the control with it.
     const QPointer<QWidget> widget = widget_;
     const MouseEvent e = MakeMouseEvent(mouse, mouse.position(), drawScale());
-    const Clicker::Click click = clicker_.take(mouse, *widget_);
+    const bool clicked = clicker_.take(mouse, *widget_);
     const QEvent::Type type = mouse.type();
-    fireMouse(MouseEventName(type),
+    fireMouse(mouseEventName(type),
               type == QEvent::MouseMove ? onMouseMove : type == QEvent::MouseButtonRelease ? onMouseUp : onMouseDown, e);
-    if (clicks_ == Clicks::Own && click != Clicker::Click::None && widget) {
-        const bool doubled = click == Clicker::Click::Double;
-        fire(doubled ? "double click" : "click", doubled ? onDblClick : onClick);
-    }
+    if (clicks_ == Clicks::Own && clicked && widget)
+        fire("click", onClick);
 }
 
-Clicker::Click Clicker::take(const QMouseEvent& mouse, const QWidget& widget)
+bool Clicker::take(const QMouseEvent& mouse, const QWidget& widget)
 {
     const bool left = mouse.button() == Qt::LeftButton;
     switch (mouse.type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
         pressed_ = left;
-        doubled_ = mouse.type() == QEvent::MouseButtonDblClick;
-        return Click::None;
-    case QEvent::MouseButtonRelease: {
-        const bool clicked = std::exchange(pressed_, false) && left && widget.rect().contains(mouse.position().toPoint());
-        const bool doubled = std::exchange(doubled_, false);
-        return !clicked ? Click::None : doubled ? Click::Double : Click::Single;
-    }
+        return false;
+    case QEvent::MouseButtonDblClick:
+        pressed_ = false;
+        return false;
+    case QEvent::MouseButtonRelease:
+        return std::exchange(pressed_, false) && left && widget.rect().contains(mouse.position().toPoint());
     default:
-        return Click::None;
-    }
-}
-
-const char* MouseEventName(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseMove: return "mouse move";
-    case QEvent::MouseButtonRelease: return "mouse up";
-    default: return "mouse down";
+        return false;
     }
 }
 

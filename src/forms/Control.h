@@ -22,19 +22,16 @@ using quillon::Picture;
 class Form;
 class Control;
 
-// A left press and release make a click; after the second press of a double click, the
-// release makes the double click and no click.
+// A left press and release on the widget make a click; the second press of a double click
+// makes none, so a double click clicks once.
 class Clicker {
 public:
-    enum class Click { None, Single, Double };
-    Click take(const QMouseEvent& mouse, const QWidget& widget);
+    // True for the release that makes a click.
+    bool take(const QMouseEvent& mouse, const QWidget& widget);
 
 private:
     bool pressed_ = false;
-    bool doubled_ = false;
 };
-
-const char* MouseEventName(QEvent::Type type);
 
 // A window or a picture box: something controls are placed on.
 class Container {
@@ -77,8 +74,6 @@ public:
     // The widget's own flag: true even while its window is hidden.
     bool visible() const;
     void setVisible(bool visible);
-    bool enabled() const { return widget_->isEnabledTo(widget_->parentWidget()); }
-    void setEnabled(bool enabled);
 
     void setFont(const QFont& font);
     QFont font() const;
@@ -91,7 +86,6 @@ public:
     virtual QString accessibleName() const { return {}; }
 
     std::function<void()> onClick;
-    std::function<void()> onDblClick;
     std::function<void(const MouseEvent&)> onMouseDown;
     std::function<void(const MouseEvent&)> onMouseMove;
     std::function<void(const MouseEvent&)> onMouseUp;

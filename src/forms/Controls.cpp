@@ -1,4 +1,4 @@
-// The controls that show a caption or a picture, the button and the timer.
+// The controls that show a caption or a picture, and the timer.
 #include "forms/Controls.h"
 
 #include "forms/CaptionFit.h"
@@ -6,7 +6,6 @@
 #include "forms/ShownPicture.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace forms {
 
@@ -14,20 +13,12 @@ Qt::Alignment QtAlignment(Alignment alignment)
 {
     switch (alignment) {
     case Alignment::Left: return Qt::AlignLeft | Qt::AlignTop;
-    case Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
     case Alignment::Center: return Qt::AlignHCenter | Qt::AlignTop;
     }
     return Qt::AlignLeft;
 }
 
 namespace {
-
-template <class Shows>
-void placeWithDesign(Shows& control, Container& parent, const QString& name, int left, int top, int width, int height)
-{
-    control.place(parent, name, left, top, width, height);
-    control.setPicture(control.form()->design(name));
-}
 
 QSize pictureTwips(const Picture& picture)
 {
@@ -273,49 +264,7 @@ void Image::showPixmap() { static_cast<QLabel*>(widget())->setPixmap(shownPixmap
 
 PictureBox::PictureBox() : Image(Layer::Windowed, Sizing::AsPlaced) {}
 
-void PictureBox::setBorder(bool border)
-{
-    static_cast<QFrame*>(widget())->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-}
-
 void PictureBox::setMousePointer(Qt::CursorShape shape) { widget()->setCursor(shape); }
-
-// ---- CommandButton
-
-CommandButton::CommandButton()
-    : Control(new Hooked<QPushButton>(), Clicks::Toolkit), button_(static_cast<QPushButton*>(widget()))
-{
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] { fire("click", onClick); });
-}
-
-QString CommandButton::caption() const { return button_->text(); }
-
-void CommandButton::setCaption(const QString& caption) { button_->setText(caption); }
-
-void CommandButton::placeDesigned(Container& parent, const QString& name, int left, int top, int width, int height)
-{
-    placeWithDesign(*this, parent, name, left, top, width, height);
-}
-
-void CommandButton::setPicture(const Picture& picture)
-{
-    picture_ = picture;
-    const QPixmap drawn = drawScale().pixmap(PixelsToShow(picture));
-    button_->setIcon(QIcon(drawn));
-    button_->setIconSize(drawn.size());
-    button_->setFlat(!picture.isNull());
-    // A button of a picture alone says the words drawn on it (only a new name: telling screen
-    // readers costs).
-    if (const QString words = picture.words(); words != button_->accessibleName())
-        button_->setAccessibleName(words);
-}
-
-void CommandButton::applyScale()
-{
-    Control::applyScale();
-    if (!picture_.isNull())
-        setPicture(picture_);
-}
 
 // ---- Timer
 

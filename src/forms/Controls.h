@@ -16,12 +16,11 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTextEdit;
-class QPushButton;
 class QAbstractItemView;
 
 namespace forms {
 
-enum class Alignment { Left, Right, Center };
+enum class Alignment { Left, Center };
 // At the top, as a design lays captions.
 Qt::Alignment QtAlignment(Alignment alignment);
 
@@ -139,29 +138,12 @@ private:
 class PictureBox : public Image, public Container {
 public:
     PictureBox();
-    void setBorder(bool border);
     void setMousePointer(Qt::CursorShape shape);
     QWidget* host() override { return widget(); }
     Form* form() override { return Control::form(); }
     Control* asControl() override { return this; }
 
     QAccessible::Role accessibleRole() const override { return onClick ? QAccessible::Button : QAccessible::Pane; }
-};
-
-class CommandButton : public Control {
-public:
-    CommandButton();
-    void placeDesigned(Container& parent, const QString& name, int left, int top, int width = -1, int height = -1);
-    QString caption() const;
-    void setCaption(const QString& caption);
-    // A graphical button shows its picture instead of the system's face.
-    const Picture& picture() const { return picture_; }
-    void setPicture(const Picture& picture);
-    void applyScale() override;
-
-private:
-    QPushButton* button_;
-    Picture picture_;
 };
 
 // Single-line text box; `onChange` runs for every change of its text, typed or set.
@@ -172,7 +154,6 @@ public:
     void setText(const QString& text);
     void setAlignment(Alignment alignment);
     void setLocked(bool locked);
-    void setMaxLength(int length);
     void setFocus();
     std::function<void()> onChange;
     // Each character typed (not pasted or set) before the box takes it: the handler may change
@@ -204,8 +185,8 @@ private:
 };
 
 // The lines of a list, one chosen at a time. Click comes from a press and a release on one line
-// (once for a double click, then DblClick), a key that moves the choice, or code setting it; a
-// drag over the lines clicks none.
+// (once for a double click), a key that moves the choice, or code setting it; a drag over the
+// lines clicks none.
 class ListBox : public Control {
 public:
     ListBox();

@@ -116,14 +116,11 @@ private:
     {
         event->accept();
         Form* form = owner_;
-        const MouseEvent e = MakeMouseEvent(*event, event->position(), form->drawScale());
-        const Clicker::Click click = clicker_.take(*event, *this);
-        const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonRelease) {
-            Dispatch(EventSource{form, nullptr, MouseEventName(type)},
-                     [&] { type == QEvent::MouseMove ? form->Form_MouseMove(e) : form->Form_MouseDown(e); });
+        if (event->type() == QEvent::MouseMove) {
+            const MouseEvent e = MakeMouseEvent(*event, event->position(), form->drawScale());
+            Dispatch(EventSource{form, nullptr, "mouse move"}, [&] { form->Form_MouseMove(e); });
         }
-        if (click == Clicker::Click::Single)
+        if (clicker_.take(*event, *this))
             Dispatch(EventSource{form, nullptr, "click"}, [form] { form->Form_Click(); });
     }
 
@@ -342,13 +339,6 @@ void Form::setPicture(const Picture& picture)
 {
     picture_ = picture;
     widget_->showPicture(picture, scale_);
-}
-
-void Form::setBackColor(const QColor& color)
-{
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Window, color);
-    widget_->setPalette(palette);
 }
 
 Picture Form::design(const QString& name) const { return quillon::DesignPicture(className_, name); }

@@ -30,7 +30,6 @@ public:
     virtual void Form_Load() {}
     virtual void Form_QueryUnload(CloseReason reason) {}
     virtual void Form_Click() {}
-    virtual void Form_MouseDown(const MouseEvent& e) {}
     virtual void Form_MouseMove(const MouseEvent& e) {}
     // A window whose load failed is discarded, unless it must stay in reach all the same.
     virtual bool keepsFailedLoad() const { return false; }
@@ -66,7 +65,6 @@ public:
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
-    void setBackColor(const QColor& color);
     // This window's design picture `name` (":/design/<class>/<name>.pixels").
     Picture design(const QString& name) const;
 

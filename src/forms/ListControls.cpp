@@ -18,7 +18,6 @@ namespace {
 class LineList : public Hooked<QListWidget> {
 public:
     std::function<void()> clicked;
-    std::function<void()> doubleClicked;
     // The lines' width changed: the list was resized, or a scroll bar came or went.
     std::function<void()> roomChanged;
 
@@ -71,8 +70,6 @@ protected:
     {
         pressed_ = -1;
         event->accept();
-        if (event->button() == Qt::LeftButton && lineAt(*event) >= 0 && doubleClicked)
-            doubleClicked();
     }
     void focusInEvent(QFocusEvent* event) override
     {
@@ -125,7 +122,6 @@ ListBox::ListBox() : Control(new LineList(), Clicks::Toolkit), list_(static_cast
 {
     auto* lines = static_cast<LineList*>(list_);
     lines->clicked = [this] { fire("click", onClick); };
-    lines->doubleClicked = [this] { fire("double click", onDblClick); };
     lines->roomChanged = [this] { fitItems(); };
 }
 

@@ -11,11 +11,6 @@ Registry& Registry::instance()
     return registry;
 }
 
-void Registry::add(std::type_index type, std::unique_ptr<Form> form)
-{
-    open_.push_back(Entry{type, std::move(form)});
-}
-
 void Registry::load(Form& form)
 {
     Dispatch(EventSource{&form, nullptr, "opening"}, [this, &form] {
@@ -30,9 +25,9 @@ void Registry::load(Form& form)
     });
 }
 
-std::vector<Registry::Entry>::iterator Registry::entryOf(const Form& form)
+std::vector<std::unique_ptr<Form>>::iterator Registry::entryOf(const Form& form)
 {
-    return std::find_if(open_.begin(), open_.end(), [&form](const Entry& entry) { return entry.form.get() == &form; });
+    return std::find_if(open_.begin(), open_.end(), [&form](const std::unique_ptr<Form>& open) { return open.get() == &form; });
 }
 
 void Registry::discard(Form& form)
@@ -42,18 +37,9 @@ void Registry::discard(Form& form)
         return;
     form.closed_ = true;
     form.widget()->hide();
-    closed_.push_back(std::move(at->form));
+    closed_.push_back(std::move(*at));
     open_.erase(at);
     scheduleDestroy();
-}
-
-Form* Registry::findByType(std::type_index type) const
-{
-    for (const Entry& entry : open_) {
-        if (entry.type == type)
-            return entry.form.get();
-    }
-    return nullptr;
 }
 
 void Registry::close(Form& form, CloseReason reason)
@@ -69,22 +55,12 @@ void Registry::close(Form& form, CloseReason reason)
         onLastWindowClosed_();
 }
 
-void Registry::closeAllExcept(const Form* keep, CloseReason reason)
-{
-    std::vector<Form*> forms = openForms();
-    std::reverse(forms.begin(), forms.end());
-    for (Form* form : forms) {
-        if (form != keep)
-            close(*form, reason);
-    }
-}
-
 std::vector<Form*> Registry::openForms() const
 {
     std::vector<Form*> forms;
     forms.reserve(open_.size());
-    for (const Entry& entry : open_)
-        forms.push_back(entry.form.get());
+    for (const std::unique_ptr<Form>& form : open_)
+        forms.push_back(form.get());
     return forms;
 }
 
@@ -107,15 +83,15 @@ void Registry::destroyClosed()
 // went away and the toolkit called exit): deleting them would touch the toolkit torn down.
 Registry::~Registry()
 {
-    for (Entry& entry : open_)
-        static_cast<void>(entry.form.release());
+    for (std::unique_ptr<Form>& form : open_)
+        static_cast<void>(form.release());
     for (std::unique_ptr<Form>& form : closed_)
         static_cast<void>(form.release());
 }
 
 void Registry::reset()
 {
-    std::vector<Entry> open;
+    std::vector<std::unique_ptr<Form>> open;
     open.swap(open_);
     while (!open.empty())
         open.pop_back();

@@ -5,7 +5,7 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace forms {
@@ -20,9 +20,8 @@ public:
     {
         if (F* existing = find<F>())
             return *existing;
-        auto created = std::make_unique<F>();
-        F& form = *created;
-        add(std::type_index(typeid(F)), std::move(created));
+        open_.push_back(std::make_unique<F>());
+        F& form = static_cast<F&>(*open_.back());
         load(form);
         return form;
     }
@@ -30,13 +29,15 @@ public:
     template <class F>
     F* find() const
     {
-        return static_cast<F*>(findByType(std::type_index(typeid(F))));
+        for (const std::unique_ptr<Form>& form : open_) {
+            if (typeid(*form) == typeid(F))
+                return static_cast<F*>(form.get());
+        }
+        return nullptr;
     }
 
     // Runs the close handler, then discards the window; nothing for one already closed.
     void close(Form& form, CloseReason reason);
-    // Closes every window but `keep`, newest first.
-    void closeAllExcept(const Form* keep, CloseReason reason);
     std::vector<Form*> openForms() const;
     bool empty() const { return open_.empty(); }
 
@@ -47,19 +48,13 @@ public:
     void reset();
 
 private:
-    struct Entry {
-        std::type_index type;
-        std::unique_ptr<Form> form;
-    };
-    void add(std::type_index type, std::unique_ptr<Form> form);
     void load(Form& form);
     // Without its close handler; deleted after the event.
     void discard(Form& form);
-    Form* findByType(std::type_index type) const;
-    std::vector<Entry>::iterator entryOf(const Form& form);
+    std::vector<std::unique_ptr<Form>>::iterator entryOf(const Form& form);
     void scheduleDestroy();
 
-    std::vector<Entry> open_;
+    std::vector<std::unique_ptr<Form>> open_;
     std::vector<std::unique_ptr<Form>> closed_;
     std::function<void()> onLastWindowClosed_;
     bool destroyScheduled_ = false;

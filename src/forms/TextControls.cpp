@@ -83,8 +83,6 @@ protected:
 
 // ---- TextBox
 
-constexpr int kMostLetters = 32767;
-
 TextBox::TextBox() : Control(new LineEdit(), Clicks::Toolkit), edit_(static_cast<QLineEdit*>(widget()))
 {
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { fire("change", onChange); });
@@ -113,12 +111,6 @@ void TextBox::setPlaceholderRule(std::function<bool(const QString&)> isPlacehold
 void TextBox::setAlignment(Alignment alignment) { edit_->setAlignment(QtAlignment(alignment) & Qt::AlignHorizontal_Mask); }
 
 void TextBox::setLocked(bool locked) { edit_->setReadOnly(locked); }
-
-void TextBox::setMaxLength(int length)
-{
-    // 0 is no limit but the line edit's own.
-    edit_->setMaxLength(length > 0 ? length : kMostLetters);
-}
 
 void TextBox::setFocus() { edit_->setFocus(); }
 

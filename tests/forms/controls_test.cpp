@@ -84,7 +84,7 @@ public:
     Poster() : Form(QStringLiteral("Poster"))
     {
         setClientSize(11000, 2400);
-        setBackColor(QColor(40, 60, 90));
+        SetWindowColour(*this, QColor(40, 60, 90));
         Title.place(*this, QStringLiteral("Title"), 300, 300, 10500, 1800);
         Title.setStyle(forms::WhiteBoldCentred(60));
         Title.setCaption(QStringLiteral("Ticket Draw Winner"));

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -58,7 +57,7 @@ public:
     forms::Label Title;
     forms::PictureBox Box;
     forms::Image Face, Twin;
-    forms::CommandButton Go;
+    forms::TextBox Go;
 };
 
 using FitScreen = ProgramFixture;
@@ -108,8 +107,6 @@ TEST_F(FitScreen, AWindowTooLargeIsDrawnInProportionAndSpeaksTwips)
     EXPECT_EQ(drawn.size(), QSize(static_cast<int>(std::lround(100 * factor)), static_cast<int>(std::lround(80 * factor))));
     EXPECT_EQ(drawn.cacheKey(), poster.Twin.shownPixmap().cacheKey());
     EXPECT_EQ(poster.Face.widget()->rect().size(), drawn.size());
-    poster.Go.setPicture(red);
-    EXPECT_EQ(static_cast<QPushButton*>(poster.Go.widget())->iconSize(), drawn.size());
 
     // The mouse: a press 40 pixels into the face is 40 / factor pixels into the design.
     forms::MouseEvent seen;

@@ -64,7 +64,7 @@ TEST_F(Grounds, AreDrawnPixelForPixelTheWindowsColourPastThem)
         // Larger than its picture, by 40 pixels each way.
         Ground& window = forms::the<Ground>();
         window.setClientSize(forms::PixelsToTwips(picture.width() + 40), forms::PixelsToTwips(picture.height() + 40));
-        window.setBackColor(Qt::yellow);
+        SetWindowColour(window, Qt::yellow);
         window.setPicture(ground);
         const QImage shown = rgb(PaintedWindow(window));
         ASSERT_EQ(window.drawScale().factor(), 1.0);

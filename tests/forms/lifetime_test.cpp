@@ -3,6 +3,7 @@
 #include "support/TestProgram.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -21,8 +22,9 @@ public:
         Name.setCaption(QStringLiteral("design name"));
         Tile.place(*this, QStringLiteral("Tile"), 120, 600, 1995, 1455);
         TileName.place(Tile, QStringLiteral("TileName"), 0, 0, 1920, 375);
-        SaveButton.place(*this, QStringLiteral("SaveButton"), 2000, 120, 900, 400);
-        SaveButton.onClick = [this] { SaveButton_Click(); };
+        SaveList.place(*this, QStringLiteral("SaveList"), 2000, 120, 900, 400);
+        SaveList.addItem(QStringLiteral("Save"));
+        SaveList.onClick = [this] { SaveList_Click(); };
         Tile.onMouseDown = [](const forms::MouseEvent&) { journal.push_back(QStringLiteral("tile down")); };
         TileName.onMouseDown = [](const forms::MouseEvent& e) {
             journal.push_back(QStringLiteral("name down %1,%2").arg(e.x).arg(e.y));
@@ -33,12 +35,12 @@ public:
     {
         journal.push_back(QStringLiteral("Pupil close %1").arg(static_cast<int>(reason)));
     }
-    void Form_MouseDown(const forms::MouseEvent&) override { journal.push_back(QStringLiteral("window down")); }
+    void Form_Click() override { journal.push_back(QStringLiteral("window click")); }
 
     // Touches only another window, so it must not create this one.
     static void OpenTeacher();
 
-    void SaveButton_Click()
+    void SaveList_Click()
     {
         Count.setText(QStringLiteral("1"));
         SaveListFile(QStringLiteral("\\NoSuchFolder\\x.txt"), {Count.text()});
@@ -48,7 +50,7 @@ public:
     forms::Label Name;
     forms::PictureBox Tile;
     forms::Label TileName;
-    forms::CommandButton SaveButton;
+    forms::ListBox SaveList;
     forms::Field Count{QStringLiteral("0")};
 };
 
@@ -135,7 +137,7 @@ TEST_F(Lifetime, TheCloseBoxClosesWithTheUsersReasonAndTheLastCloseEndsTheProgra
 TEST_F(Lifetime, AFailureStopsTheEventKeepsWhatWasDoneAndIsReported)
 {
     Pupil& pupil = forms::the<Pupil>();
-    forms::Dispatch(forms::EventSource{&pupil, nullptr, "click"}, [&] { pupil.SaveButton_Click(); });
+    forms::Dispatch(forms::EventSource{&pupil, nullptr, "click"}, [&] { pupil.SaveList_Click(); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(pupil.Count.text(), "1") << "what ran before the failure stays done; nothing after it ran";
     EXPECT_EQ(failures[0].failure.file(), "\\NoSuchFolder\\x.txt");
@@ -149,8 +151,8 @@ TEST_F(Lifetime, AClickRaisedByTheToolkitIsCaughtAtTheBoundary)
 {
     Pupil& pupil = forms::the<Pupil>();
     pupil.Show();
-    sendMouse(pupil.SaveButton, QEvent::MouseButtonPress, QPoint(5, 5));
-    sendMouse(pupil.SaveButton, QEvent::MouseButtonRelease, QPoint(5, 5));
+    // On its line, as the toolkit hands a press and a release to the list.
+    QTest::mouseClick(static_cast<QListWidget*>(pupil.SaveList.widget())->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(pupil.Count.text(), "1");
     EXPECT_EQ(failures[0].doing, "save the changes") << "in a teacher's words, no control names";
@@ -163,8 +165,8 @@ TEST_F(Lifetime, MouseEventsStayWithTheControlUnderThePointer)
     sendMouse(pupil.TileName, QEvent::MouseButtonPress, QPoint(10, 4));
     EXPECT_EQ(journal.back(), "name down 150,60") << "positions are in twips";
     EXPECT_EQ(std::count(journal.begin(), journal.end(), QStringLiteral("tile down")), 0);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), QStringLiteral("window down")), 0);
     sendMouse(pupil.TileName, QEvent::MouseButtonRelease, QPoint(10, 4));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), QStringLiteral("window click")), 0);
 }
 
 TEST_F(Lifetime, GeometryIsInTwipsAndOuterSizesIncludeTheFrame)

@@ -20,11 +20,9 @@ public:
         Names.place(*this, QStringLiteral("Names"), 300, 300, 3000, 3000); // 200 x 200 px
         Names.setFont(forms::DesignFont(QStringLiteral("Arial"), 12, true));
         Names.onClick = [this] { clicked << Names.text(); };
-        Names.onDblClick = [this] { ++doubleClicks; };
     }
     forms::ListBox Names;
     QStringList clicked;
-    int doubleClicks = 0;
 };
 
 class ListBoxes : public ProgramFixture {
@@ -113,8 +111,8 @@ TEST_F(ListBoxes, ASlipWithinALineClicksItOnceAndADragOverLinesClicksNone)
     EXPECT_EQ(roll.Names.listIndex(), 0);
 }
 
-// A double click is one click on its line, then DblClick, even when the first click took its
-// line away and the next one slid up under the pointer.
+// A double click is one click on its line, even when the first click took its line away and
+// the next one slid up under the pointer.
 TEST_F(ListBoxes, ADoubleClickIsOneClickOnItsLine)
 {
     Roll& roll = this->roll({QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy")});
@@ -125,7 +123,6 @@ TEST_F(ListBoxes, ADoubleClickIsOneClickOnItsLine)
     DoubleClickAt(view(roll).viewport(), lineAt(roll, 0));
     EXPECT_EQ(roll.clicked, QStringList({QStringLiteral("Ann")}));
     EXPECT_EQ(roll.Names.items(), QStringList({QStringLiteral("Bo"), QStringLiteral("Cy")}));
-    EXPECT_EQ(roll.doubleClicks, 1);
 }
 
 TEST_F(ListBoxes, TheChoiceStaysWithItsLineAndGoesWithIt)

@@ -2,13 +2,11 @@
 // handled only after its window moved (a click that waited while the program was busy).
 #include "support/TestProgram.h"
 
-#include <QPushButton>
-
 namespace quillon::test {
 namespace {
 
-// A bar of two controls, 200 pixels apart: a button (the toolkit's own press and release)
-// and an image (the forms layer's own), over a background that takes clicks of its own.
+// A bar of two controls, 200 pixels apart: a list (a press and a release the toolkit delivers to
+// it) and an image (the forms layer's own), over a background that takes clicks of its own.
 class Bar : public forms::Form {
 public:
     Bar() : Form(QStringLiteral("Bar"))
@@ -19,16 +17,16 @@ public:
         move(6000, 6000);
         Go.place(*this, QStringLiteral("Go"), 300, 300, 1500, 900);
         Stop.place(*this, QStringLiteral("Stop"), 3300, 300, 1500, 900);
+        // Lines from top to bottom, so the middle of the list is on one.
+        for (int line = 0; line < 4; ++line)
+            Go.addItem(QStringLiteral("Go"));
         Go.onClick = [this] { log << QStringLiteral("Go click"); };
-        Go.onMouseDown = [this](const forms::MouseEvent&) { log << QStringLiteral("Go down"); };
         Stop.onClick = [this] { log << QStringLiteral("Stop click"); };
-        Stop.onDblClick = [this] { log << QStringLiteral("Stop double click"); };
         Stop.onMouseDown = [this](const forms::MouseEvent&) { log << QStringLiteral("Stop down"); };
     }
-    void Form_MouseDown(const forms::MouseEvent& e) override { log << QStringLiteral("Form down %1").arg(e.x); }
     void Form_Click() override { log << QStringLiteral("Form click"); }
 
-    forms::CommandButton Go;
+    forms::ListBox Go;
     forms::Image Stop;
     QStringList log;
 };
@@ -56,21 +54,20 @@ TEST_P(MovedUnderAClick, TheControlNowUnderThePointerOnTheScreenActs)
     ClickMadeEarlier(bar, made, c.clicks);
 
     EXPECT_EQ(bar.log.join(", ").toStdString(), c.log.join(", ").toStdString());
-    EXPECT_FALSE(static_cast<QPushButton*>(bar.Go.widget())->isDown());
 }
 
 // The middle of Go is 69 pixels in, the middle of Stop 269.
 INSTANTIATE_TEST_SUITE_P(
     Forms, MovedUnderAClick,
-    testing::Values(MovedCase{"MovedTheImageAwayTheButtonUnder", "Stop", 1, 400, 200, {"Go down", "Go click"}},
-                    MovedCase{"MovedTheButtonAwayTheImageUnder", "Go", 1, 400, -200, {"Stop down", "Stop click"}},
-                    MovedCase{"MovedTheButtonAwayTheBackgroundUnder", "Go", 1, 400, -100, {"Form down 2535", "Form click"}},
+    testing::Values(MovedCase{"MovedTheImageAwayTheListUnder", "Stop", 1, 400, 200, {"Go click"}},
+                    MovedCase{"MovedTheListAwayTheImageUnder", "Go", 1, 400, -200, {"Stop down", "Stop click"}},
+                    MovedCase{"MovedTheListAwayTheBackgroundUnder", "Go", 1, 400, -100, {"Form click"}},
                     MovedCase{"MovedFromUnderThePointer", "Go", 1, 400, 500, {}},
                     // As the dock narrows: its right edge stays where it was.
-                    MovedCase{"NarrowedKeepingItsRightEdge", "Stop", 1, 200, 200, {"Go down", "Go click"}},
+                    MovedCase{"NarrowedKeepingItsRightEdge", "Stop", 1, 200, 200, {"Go click"}},
                     MovedCase{"NarrowedFromUnderThePointer", "Stop", 1, 200, 0, {}},
                     MovedCase{"DoubleClickOnTheImageNowUnder", "Go", 2, 400, -200,
-                              {"Stop down", "Stop click", "Stop down", "Stop double click"}}),
+                              {"Stop down", "Stop click", "Stop down"}}),
     NameFrom(&MovedCase::name));
 
 // A release goes to the control its press went to, and clicks it only when the pointer is
@@ -93,8 +90,8 @@ TEST_F(MovedUnderARelease, ItGoesToThePressedControlAndClicksOnlyWhereThePointer
     moveBy(-200);
     ReleaseMadeEarlier(bar, overStop);
 
-    EXPECT_EQ(bar.log, QStringList({"Go down", "Stop down"}));
-    EXPECT_FALSE(static_cast<QPushButton*>(bar.Go.widget())->isDown());
+    EXPECT_EQ(bar.log, QStringList({"Stop down"}));
+    EXPECT_EQ(bar.Go.listIndex(), -1) << "released off it, the list chose no line";
 }
 
 } // namespace

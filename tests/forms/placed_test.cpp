@@ -46,7 +46,6 @@ public:
             };
         Face.onClick = [this] { pressed.push_back(QStringLiteral("Face click")); };
         Name.onClick = [this] { pressed.push_back(QStringLiteral("Name click")); };
-        Name.onDblClick = [this] { pressed.push_back(QStringLiteral("Name double click")); };
     }
     forms::Image Ground;
     forms::PictureBox Tile;
@@ -84,9 +83,6 @@ TEST_F(PlacedControls, AreStackedAsPlacedUnderWindowedControlsAndCutAtTheirBoxsE
     EXPECT_FALSE(board.Face.showing()) << "hidden with its box";
     EXPECT_TRUE(board.Face.visible()) << "its own flag kept";
     EXPECT_EQ(pixelAt(board, {50, 50}), QColor(Qt::darkGreen));
-    board.Shelf.setEnabled(false);
-    EXPECT_FALSE(board.ShelfBox.widget()->isEnabled()) << "disabled with its box";
-    EXPECT_TRUE(board.ShelfBox.enabled());
 }
 
 TEST_F(PlacedControls, TheInnermostControlUnderThePointerTakesThePressAndKeepsItToTheRelease)
@@ -115,30 +111,16 @@ TEST_F(PlacedControls, TheInnermostControlUnderThePointerTakesThePressAndKeepsIt
     EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Ground 2550,750")}));
 }
 
-// A picture disabled lets the mouse through to the box beneath it, and takes it again once
-// enabled.
-TEST_F(PlacedControls, ADisabledPictureLetsTheMouseThroughToItsBox)
-{
-    Board& board = forms::the<Board>();
-    board.Show();
-    board.Face.setEnabled(false);
-    SendMouse(board.Face, QEvent::MouseButtonPress, {10, 5});
-    SendMouse(board.Face, QEvent::MouseButtonRelease, {10, 5}, Qt::LeftButton, Qt::NoButton);
-    board.Face.setEnabled(true);
-    SendMouse(board.Face, QEvent::MouseButtonPress, {10, 5});
-    EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Tile 150,75"), QStringLiteral("Face 150,75")}));
-}
-
-// A double click on a label or a picture clicks it once, then raises its DblClick: the second
-// press is never a second click. The press of each reaches its handler.
-TEST_F(PlacedControls, ADoubleClickClicksOnceThenRaisesDoubleClick)
+// A double click on a label or a picture clicks it once: the second press is never a second
+// click. The press of each reaches its handler.
+TEST_F(PlacedControls, ADoubleClickClicksOnce)
 {
     Board& board = forms::the<Board>();
     board.Show();
     DoubleClickAt(board.Name.widget(), board.Name.widget()->rect().topLeft() + QPoint(3, 2));
     DoubleClickAt(board.Face.widget(), board.Face.widget()->rect().topLeft() + QPoint(10, 5));
     EXPECT_EQ(board.pressed, QStringList({QStringLiteral("Name 45,30"), QStringLiteral("Name click"),
-                                          QStringLiteral("Name 45,30"), QStringLiteral("Name double click"),
+                                          QStringLiteral("Name 45,30"),
                                           QStringLiteral("Face 150,75"), QStringLiteral("Face click"),
                                           QStringLiteral("Face 150,75")}));
 }
@@ -166,7 +148,7 @@ TEST_F(PlacedControls, TheWindowsColourFillsWhatItsPictureLeaves)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlainWindow& window = forms::the<PlainWindow>();
-        window.setBackColor(Qt::yellow);
+        SetWindowColour(window, Qt::yellow);
         if (!c.picture.isNull())
             window.setPicture(c.picture);
         const QImage shown = PaintedWindow(window);

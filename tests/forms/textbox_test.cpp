@@ -28,7 +28,7 @@ public:
             box->onChange = [this, box] { changes << box->name() + QLatin1Char('=') + box->text(); };
     }
     forms::TextBox Field, First, Second, Third;
-    forms::CommandButton Done;
+    forms::ListBox Done;
     QStringList changes;
 };
 
@@ -122,19 +122,14 @@ TEST_F(TextBoxes, TextDroppedOnABoxLandsInIt)
     EXPECT_EQ(boxes.changes, QStringList({QStringLiteral("Second=Eve")}));
 }
 
-TEST_F(TextBoxes, ABoxKeepsItsTextAsALineEditWouldAndTellsEachChange)
+TEST_F(TextBoxes, ABoxTellsEachChangeOfItsTextOnce)
 {
     Boxes& boxes = forms::the<Boxes>();
-    boxes.First.setMaxLength(4);
     boxes.First.setText(QStringLiteral("Bartholomew"));
-    boxes.First.setText(QStringLiteral("Bart"));
-    EXPECT_EQ(boxes.First.text(), QStringLiteral("Bart")) << "no longer than its most letters";
+    boxes.First.setText(QStringLiteral("Bartholomew"));
     boxes.Second.setText(QStringLiteral("Christopher"));
-    boxes.Second.setMaxLength(5);
-    boxes.Second.setMaxLength(0);
-    EXPECT_EQ(boxes.changes, QStringList({QStringLiteral("First=Bart"), QStringLiteral("Second=Christopher"),
-                                          QStringLiteral("Second=Chris")}));
-
+    EXPECT_EQ(boxes.changes, QStringList({QStringLiteral("First=Bartholomew"), QStringLiteral("Second=Christopher")}))
+        << "the same text again is no change";
 }
 
 // A key rule acts on each character typed, where the caret is, and the caret stays after it;

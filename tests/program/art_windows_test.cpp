@@ -110,8 +110,6 @@ const Picture* pictureOf(forms::Control* control)
         return &image->picture();
     if (auto* box = dynamic_cast<forms::PictureBox*>(control))
         return &box->picture();
-    if (auto* button = dynamic_cast<forms::CommandButton*>(control))
-        return &button->picture();
     return nullptr;
 }
 

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QPushButton>
 #include <QTableView>
 
 namespace quillon::test {
@@ -156,11 +155,6 @@ protected:
                         EXPECT_GE(QFontInfo(font).pixelSize(), forms::kSmallestReadablePixels) << name << " row " << row;
                     }
                 }
-            }
-            if (auto* button = dynamic_cast<forms::CommandButton*>(control); button && button->picture().isNull() && !button->caption().isEmpty()) {
-                const auto* face = static_cast<const QPushButton*>(button->widget());
-                EXPECT_LE(QFontMetrics(face->font()).horizontalAdvance(button->caption()), face->width())
-                    << name << ": \"" << button->caption().toStdString() << "\" is wider than its button";
             }
         }
     }

@@ -199,6 +199,13 @@ QImage PaintedWindow(forms::Form& form)
     return form.widget()->grab().toImage();
 }
 
+void SetWindowColour(forms::Form& form, const QColor& colour)
+{
+    QPalette palette = form.widget()->palette();
+    palette.setColor(QPalette::Window, colour);
+    form.widget()->setPalette(palette);
+}
+
 QStringList CrLfLines(const QByteArray& bytes)
 {
     QStringList lines = DecodeDataFile(bytes).value_or(QString()).split(QStringLiteral("\r\n"));
@@ -210,7 +217,7 @@ QStringList CrLfLines(const QByteArray& bytes)
 void Click(forms::Control& control)
 {
     QWidget* widget = control.widget();
-    if (!control.visible() || !control.enabled() || !widget || !widget->isEnabled()) {
+    if (!control.visible() || !widget || !widget->isEnabled()) {
         ADD_FAILURE() << "a person cannot click " << control.name().toStdString() << ": it is hidden or disabled";
         return;
     }

@@ -101,6 +101,8 @@ void SetDesktopOpensFiles(bool opens);
 
 // Shows the window and lets it paint: its client area as a person sees it.
 QImage PaintedWindow(forms::Form& form);
+// The colour the toolkit fills the window with beneath what it paints.
+void SetWindowColour(forms::Form& form, const QColor& colour);
 
 // The lines of a file as written: CR LF separated, the last break required, decoded as the
 // program decodes its data files (Windows-1252, or UTF-8 after a byte-order mark).
