@@ -21,16 +21,6 @@ inline void TellNotShown(const Picture& picture, const quillon::Failure& failure
         detail::reportFailure(EventSource{}, failure);
 }
 
-inline QPixmap PixelsToShow(const Picture& picture)
-{
-    try {
-        return picture.pixmap();
-    } catch (const quillon::Failure& failure) {
-        TellNotShown(picture, failure);
-        return {};
-    }
-}
-
 class ShownPicture {
 public:
     void set(const Picture& picture, const DrawScale& scale)
@@ -42,8 +32,14 @@ public:
     bool isNull() const { return picture_.isNull(); }
     const QPixmap& drawn()
     {
-        if (!drawn_)
-            drawn_ = scale_.pixmap(PixelsToShow(picture_));
+        if (drawn_)
+            return *drawn_;
+        try {
+            drawn_ = scale_.pixmap(picture_.pixmap());
+        } catch (const quillon::Failure& failure) {
+            TellNotShown(picture_, failure);
+            drawn_ = QPixmap();
+        }
         return *drawn_;
     }
 
