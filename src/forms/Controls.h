@@ -153,7 +153,6 @@ public:
     QString text() const;
     void setText(const QString& text);
     void setAlignment(Alignment alignment);
-    void setLocked(bool locked);
     void setFocus();
     std::function<void()> onChange;
     // Each character typed (not pasted or set) before the box takes it: the handler may change

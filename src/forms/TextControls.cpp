@@ -110,8 +110,6 @@ void TextBox::setPlaceholderRule(std::function<bool(const QString&)> isPlacehold
 
 void TextBox::setAlignment(Alignment alignment) { edit_->setAlignment(QtAlignment(alignment) & Qt::AlignHorizontal_Mask); }
 
-void TextBox::setLocked(bool locked) { edit_->setReadOnly(locked); }
-
 void TextBox::setFocus() { edit_->setFocus(); }
 
 // ---- TextArea
