@@ -164,7 +164,6 @@ public:
 
 private:
     QLineEdit* edit_;
-    std::function<bool(const QString&)> isPlaceholder_;
 };
 
 // Multi-line text box with a vertical scroll bar; Tab and Shift+Tab move the keyboard on.
