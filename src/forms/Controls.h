@@ -153,7 +153,6 @@ public:
     QString text() const;
     void setText(const QString& text);
     void setAlignment(Alignment alignment);
-    void setLocked(bool locked);
     void setFocus();
     std::function<void()> onChange;
     // Each character typed (not pasted or set) before the box takes it: the handler may change
@@ -165,7 +164,6 @@ public:
 
 private:
     QLineEdit* edit_;
-    std::function<bool(const QString&)> isPlaceholder_;
 };
 
 // Multi-line text box with a vertical scroll bar; Tab and Shift+Tab move the keyboard on.

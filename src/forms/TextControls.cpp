@@ -33,19 +33,15 @@ protected:
 
 class LineEdit : public Hooked<QLineEdit> {
 public:
-    LineEdit()
-    {
-        connect(this, &QLineEdit::textEdited, this, [this] { holdsPlaceholder = false; });
-    }
     std::function<int(int)> keyPress;
-    // Put there as a placeholder, and not edited since.
-    bool holdsPlaceholder = false;
+    // Whether a text put there and not edited since (the line edit's modified flag) is a placeholder.
+    std::function<bool(const QString&)> isPlaceholder;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const QString typed = event->text();
-        if (holdsPlaceholder && !isReadOnly() && editsText(*event))
+        if (isPlaceholder && !isModified() && !isReadOnly() && editsText(*event) && isPlaceholder(text()))
             selectAll();
         if (!keyPress || typed.size() != 1 || !typed.front().isPrint() || isReadOnly()) {
             QLineEdit::keyPressEvent(event);
@@ -99,18 +95,16 @@ void TextBox::setText(const QString& text)
 {
     if (text != edit_->text())
         edit_->setText(text);
-    static_cast<LineEdit*>(edit_)->holdsPlaceholder = isPlaceholder_ && isPlaceholder_(text);
+    // Put there by the program, as if afresh.
+    edit_->setModified(false);
 }
 
 void TextBox::setPlaceholderRule(std::function<bool(const QString&)> isPlaceholder)
 {
-    isPlaceholder_ = std::move(isPlaceholder);
-    setText(edit_->text());
+    static_cast<LineEdit*>(edit_)->isPlaceholder = std::move(isPlaceholder);
 }
 
 void TextBox::setAlignment(Alignment alignment) { edit_->setAlignment(QtAlignment(alignment) & Qt::AlignHorizontal_Mask); }
-
-void TextBox::setLocked(bool locked) { edit_->setReadOnly(locked); }
 
 void TextBox::setFocus() { edit_->setFocus(); }
 
